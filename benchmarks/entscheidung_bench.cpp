@@ -1,0 +1,68 @@
+// Decisions per second: the engine alone, and the entry model as a keystroke drives it.
+
+#include "entry/notenmodell.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+using namespace quenlar;
+
+namespace {
+
+// Report grades as teachers give them: mostly 2 to 4, some 5s, few 1s and 6s; every class level.
+std::vector<Notensatz> notensaetze(int anzahl)
+{
+    std::mt19937 zufall(2005);
+    std::discrete_distribution<int> note{4, 20, 30, 30, 12, 4};
+    std::vector<Notensatz> v;
+    for (int i = 0; i < anzahl; ++i) {
+        Notensatz ns;
+        ns.jahrgang = 6 + i % 6;
+        ns.kursM = (i / 6) % 2 ? TKurs::E : TKurs::G;
+        ns.kursE = (i / 12) % 2 ? TKurs::E : TKurs::G;
+        ns.abschluss = ns.jahrgang == Klasse10A;
+        ns.schuljahr = 1 + i % 3;
+        ns.mutter = i % 7 == 0 ? "2" : "";
+        for (int k = 1; k <= FachAnzahl; ++k) {
+            ns.gruppe[k] = klassenGruppe(ns.jahrgang, k);
+            ns.note[k] = Note('1' + note(zufall));
+        }
+        v.push_back(ns);
+    }
+    return v;
+}
+
+void EntscheidClickEngine(benchmark::State &state)
+{
+    const auto saetze = notensaetze(1024);
+    Entscheider e;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        Notensatz ns = saetze[i++ & 1023];
+        benchmark::DoNotOptimize(e.EntscheidClick(ns));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(EntscheidClickEngine);
+
+// One typed grade: the model builds the grade set from its fields, decides and keeps the result.
+void TastendruckImModell(benchmark::State &state)
+{
+    Notenmodell m;
+    m.klasseKlick(9);
+    m.kursKlickM(TKurs::E);
+    const QChar noten[] = {u'2', u'3', u'4', u'5'};
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(m.Keytest(Deutsch + i % 12, noten[i % 4]));
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(TastendruckImModell);
+
+} // namespace
+
+BENCHMARK_MAIN();

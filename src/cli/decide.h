@@ -1,0 +1,14 @@
+#pragma once
+// quenlar-cli decide: one grade set per JSON line in, one decision per JSON line out.
+
+#include <QByteArray>
+
+namespace quenlar::cli {
+
+// Decides one input line and returns the answer line (without line end).
+QByteArray entscheideZeile(const QByteArray &zeile);
+
+// Reads JSON Lines from stdin until its end; returns the exit code.
+int decide();
+
+} // namespace quenlar::cli

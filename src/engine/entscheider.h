@@ -1,0 +1,60 @@
+#pragma once
+// The decision engine: grade analysis, the rule steps of each class level and the driver that runs
+// them. It owns the decision's working state (counters, lists, outcomes, warnings).
+
+#include "entscheidung.h"
+#include "notensatz.h"
+
+#include <optional>
+#include <string_view>
+
+namespace quenlar {
+
+struct TNotenzaehlung {
+    int anz12FG1 = 0, anz12FG2 = 0;
+    int anz123FG1 = 0, anz123FG2 = 0;
+    int anz4FG1 = 0, anz4FG2 = 0;
+    int anz5FG1 = 0, anz5FG2 = 0;
+    int anz6FG1 = 0, anz6FG2 = 0;
+};
+
+enum class Modus { versa, versb, Q10B, QV };
+// The analysis compares its mode text without regard to case; anything unknown counts as "QV".
+Modus modusAusText(std::string_view text);
+
+// Subject offered for re-examination: not Deutsch, Mathematik, Englisch in class 10 from 2006/2007.
+bool nachpruefbar(const Notensatz &ns, int slot);
+
+// Englisch "5" is not counted when the native-language grade is "1", "2" or "12".
+void Englischbefreiung(Notensatz &ns);
+
+class Entscheider {
+public:
+    // One complete decision. Changes the groups of ns as the window's decision does: Mathematik
+    // stays in group I, and in class 10 Typ B WPU is withdrawn.
+    const TEntscheidung &EntscheidClick(Notensatz &ns);
+
+    const TEntscheidung &ergebnis() const { return e_; }
+    const TNotenzaehlung &zaehlung() const { return z_; }
+    int letzteFuenf() const { return letzteFuenf_; }
+
+    // The single steps, open for tests of one rule at a time.
+    void Auswerten(const Notensatz &ns, Modus modus);
+    void ListenLeeren(int a, int b);
+    void ListeFiltern(int liste, int how);
+    void SetzeErgebnis(std::string_view key, bool versA, bool NPRa, bool versB, bool NPRb, bool quali, bool QPR);
+    void RegelnA();
+    void Klasse9B(Notensatz &ns);
+    void AbschlussB(Notensatz &ns);
+    void Qualifikationsvermerk(const Notensatz &ns);
+    void Leerlistenkorrektur();
+
+private:
+    bool EKursBedingung(const Notensatz &ns) const;
+
+    TEntscheidung e_;
+    TNotenzaehlung z_;
+    int letzteFuenf_ = 0;
+};
+
+} // namespace quenlar

@@ -1,0 +1,76 @@
+#include "fach.h"
+
+namespace quenlar {
+
+namespace {
+constexpr std::array<std::string_view, FachAnzahl + 1> namen{
+    "", "Deutsch", "Mathematik", "Arbeitslehre", "Naturwissenschaften", "Englisch",
+    "Religion", "Geschichte", "Erdkunde", "Biologie", "Physik", "Chemie", "WPU",
+    "Technik", "Wirtschaft", "Hauswirtschaft", "Musik", "Kunst", "Textilgestaltung", "Sport"};
+
+constexpr std::array<std::string_view, FachAnzahl + 1> beschriftungen{
+    "", "Deutsch", "Mathematik", "Arbeitslehre", "Naturwissensch.", "Englisch ",
+    "Religion", "Geschichte/ Politik", "Erdkunde", "Biologie", "Physik", "Chemie",
+    "Wahlpflicht- unterricht", "Technik", "Wirtschaft", "Hauswirtschaft", "Musik", "Kunst",
+    "Textilgestaltung", "Sport"};
+} // namespace
+
+std::string_view fachName(int slot)
+{
+    return slot >= 1 && slot <= FachAnzahl ? namen[slot] : std::string_view{};
+}
+
+std::string_view fachBeschriftung(int slot)
+{
+    return slot >= 1 && slot <= FachAnzahl ? beschriftungen[slot] : std::string_view{};
+}
+
+int slotVonName(std::string_view name)
+{
+    for (int i = 1; i <= FachAnzahl; ++i)
+        if (namen[i] == name)
+            return i;
+    return 0;
+}
+
+bool istGueltigerJahrgang(TJahrgang j) { return j >= 6 && j <= 11; }
+
+std::string_view jahrgangKurztext(TJahrgang j)
+{
+    switch (j) {
+    case 6: return "6";
+    case 7: return "7";
+    case 8: return "8";
+    case 9: return "9";
+    case Klasse10A: return "10A";
+    case Klasse10B: return "10B";
+    default: return "";
+    }
+}
+
+TFachgruppe klassenGruppe(TJahrgang j, int slot)
+{
+    switch (slot) {
+    case Deutsch:
+    case Mathematik:
+        return Gruppe1;
+    case Arbeitslehre:
+    case Naturwissenschaften:
+        return j == Klasse10A ? Gruppe1 : NichtGezaehlt;
+    case Englisch:
+        return j <= 7 ? Gruppe1 : Gruppe2;
+    case WPU:
+        return j == 6 ? NichtGezaehlt : Gruppe2;
+    case Biologie:
+    case Physik:
+    case Chemie:
+    case Technik:
+    case Wirtschaft:
+    case Hauswirtschaft:
+        return j == Klasse10A ? NichtGezaehlt : Gruppe2;
+    default:
+        return Gruppe2;
+    }
+}
+
+} // namespace quenlar

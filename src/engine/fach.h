@@ -1,0 +1,53 @@
+#pragma once
+// Subjects, grades, groups, class levels and course levels: the vocabulary of every decision.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace quenlar {
+
+// Slot numbers 1..19; the slot is a subject's identity everywhere (record, lists, loops).
+enum TFach : int {
+    Deutsch = 1, Mathematik, Arbeitslehre, Naturwissenschaften, Englisch,
+    Religion, Geschichte, Erdkunde, Biologie, Physik, Chemie, WPU,
+    Technik, Wirtschaft, Hauswirtschaft, Musik, Kunst, Textilgestaltung, Sport
+};
+inline constexpr int FachAnzahl = 19;
+
+// 0 not counted, 1 Fächergruppe I, 2 Fächergruppe II; the case record adds 3 for an excluded subject.
+using TFachgruppe = std::uint8_t;
+inline constexpr TFachgruppe NichtGezaehlt = 0;
+inline constexpr TFachgruppe Gruppe1 = 1;
+inline constexpr TFachgruppe Gruppe2 = 2;
+
+// Class numbers 6..11; 10 is class 10 Typ A, 11 is class 10 Typ B.
+using TJahrgang = int;
+inline constexpr TJahrgang Klasse10A = 10;
+inline constexpr TJahrgang Klasse10B = 11;
+
+enum class TKurs : std::uint8_t { G, E };
+
+// A grade is one character or nothing. Held as the character itself with 0 for the empty text, so
+// the rules' text comparisons ("sorts below '4'") are plain character comparisons and the empty
+// text sorts below every grade.
+using Note = unsigned char;
+inline constexpr Note KeineNote = 0;
+
+// Subject name as the grade field is named: what lists and messages show.
+std::string_view fachName(int slot);
+// Caption of the subject's label in the entry panel.
+std::string_view fachBeschriftung(int slot);
+// Slot from a subject name, 0 when there is none.
+int slotVonName(std::string_view name);
+
+// "1".."6" as first character.
+constexpr bool istGueltigeNote(Note n) { return n >= '1' && n <= '6'; }
+
+bool istGueltigerJahrgang(TJahrgang j);
+// The group a class level gives a slot (class 10 Typ B: before a decision withdraws WPU).
+TFachgruppe klassenGruppe(TJahrgang j, int slot);
+// "6".."9", "10A", "10B".
+std::string_view jahrgangKurztext(TJahrgang j);
+
+} // namespace quenlar

@@ -1,0 +1,261 @@
+// The rule steps of APO-S I: column A, class 9 track B, class 10 Typ B certificate and
+// Qualifikationsvermerk. Each step reads the counters of the analysis it ran and prunes its lists.
+
+#include "entscheider.h"
+
+namespace quenlar {
+
+namespace {
+constexpr bool ja = true;
+constexpr bool nein = false;
+
+// Deficits that rule out promotion or certificate without re-examination (A and certificate B).
+bool ausgeschlossen(const TNotenzaehlung &z, int defizit)
+{
+    return z.anz6FG1 >= 1 || z.anz6FG2 >= 2 || z.anz5FG2 >= 4 || z.anz5FG1 >= 3 || defizit >= 4;
+}
+} // namespace
+
+void Entscheider::RegelnA()
+{
+    const auto &z = z_;
+    const int defizit = z.anz5FG1 + z.anz5FG2 + z.anz6FG2;
+    if (ausgeschlossen(z, defizit)) {
+        ListenLeeren(1, 4);
+        SetzeErgebnis("HS_01", nein, nein, nein, nein, nein, nein);
+    } else if (z.anz5FG1 <= 1 && z.anz6FG2 <= 1 && defizit <= 2) {
+        ListenLeeren(1, 6);
+        SetzeErgebnis("HS_02", ja, nein, nein, nein, nein, nein);
+    } else if (z.anz6FG2 <= 1 && defizit <= 3) {
+        if (z.anz5FG1 == 2)
+            ListenLeeren(2, 2);
+        SetzeErgebnis("HS_03", nein, ja, nein, nein, nein, nein);
+    }
+}
+
+bool Entscheider::EKursBedingung(const Notensatz &ns) const
+{
+    return z_.anz123FG1 == 2
+        && ((ns.note[Mathematik] < '4' && ns.kursM == TKurs::E)
+            || (ns.note[Englisch] < '4' && ns.kursE == TKurs::E));
+}
+
+void Entscheider::Klasse9B(Notensatz &ns)
+{
+    const bool vA = e_.versA, nA = e_.NPRa;
+    ns.gruppe[Englisch] = Gruppe1;
+    ns.gruppe[Mathematik] = Gruppe1;
+    if (ns.kursM == TKurs::G && ns.kursE == TKurs::G)
+        e_.labelErw = true;
+    Auswerten(ns, Modus::Q10B);
+
+    const auto &z = z_;
+    const Note deu = ns.note[Deutsch], mat = ns.note[Mathematik], eng = ns.note[Englisch];
+    const bool mE = ns.kursM == TKurs::E, eE = ns.kursE == TKurs::E;
+    auto setze = [&](std::string_view key, bool vB, bool nB) { SetzeErgebnis(key, vA, nA, vB, nB, nein, nein); };
+
+    if (e_.labelErw || z.anz6FG1 + z.anz6FG2 >= 1 || z.anz5FG1 + z.anz5FG2 >= 2) {
+        setze("HS_04", nein, nein);
+    } else if ((z.anz12FG1 == 3 && z.anz123FG2 >= 2) || (z.anz123FG1 == 3 && z.anz12FG2 >= 2)
+               || (EKursBedingung(ns) && z.anz12FG2 >= 4)) {
+        setze("HS_04", ja, nein);
+    } else if (z.anz123FG1 >= 2 && z.anz4FG1 == 1 && z.anz12FG2 == 3 && z.anz123FG2 >= 4) {
+        ListeFiltern(4, 2);
+        ListeFiltern(3, 1);
+        if ((mat == '4' && !eE) || (eng == '4' && !mE))
+            ListenLeeren(4, 4);
+        setze("npq10B3", nein, ja);
+    } else if (z.anz123FG1 == 3 && z.anz12FG1 == 2 && z.anz123FG2 >= 2 && z.anz12FG2 == 1) {
+        ListeFiltern(4, 2);
+        setze("npq10B4", nein, ja);
+    } else if ((z.anz123FG1 == 1 && z.anz4FG1 >= 1 && z.anz12FG2 >= 4)
+               || (z.anz123FG1 >= 2 && z.anz4FG1 == 1 && z.anz12FG2 >= 2)) {
+        ListenLeeren(3, 4);
+        auto &l3 = e_.liste(3);
+        // A name enters once even when two branches name it (both courses E).
+        auto add = [&](int slot) { if (!l3.contains(slot, false)) l3.add(slot, false); };
+        if (z.anz4FG1 == 1) {
+            if (deu == '4') add(Deutsch);
+            if (eng == '4') add(Englisch);
+            if (mat == '4') add(Mathematik);
+        } else {
+            if (eng < '4' && eE) { add(Deutsch); add(Mathematik); }
+            if (mat < '4' && mE) { add(Deutsch); add(Englisch); }
+            if (deu <= '4') {
+                if (eE) add(Englisch);
+                if (mE) add(Mathematik);
+            }
+        }
+        setze("npq10B1", nein, ja);
+    } else if ((z.anz12FG2 == 3 && z.anz123FG2 >= 4 && EKursBedingung(ns))
+               || (z.anz123FG2 >= 2 && z.anz12FG2 == 1 && z.anz123FG1 == 3)) {
+        ListenLeeren(3, 3);
+        ListeFiltern(4, 2);
+        setze("npq10B2", nein, ja);
+    } else if (z.anz123FG1 == 3 && z.anz12FG1 == 2 && z.anz123FG2 >= 2) {
+        ListenLeeren(4, 4);
+        ListeFiltern(3, 2);
+        setze("npqh321", nein, ja);
+    } else if (z.anz123FG2 == 1 && z.anz4FG2 >= 1 && z.anz12FG1 == 3) {
+        ListenLeeren(3, 3);
+        ListeFiltern(4, 1);
+        setze("npqh32", nein, ja);
+    }
+
+    // Exactly one 5: track B is refused; the re-examination is open, in that subject, only when the
+    // other grades alone reached B.
+    if (z.anz5FG1 + z.anz5FG2 == 1) {
+        ListenLeeren(3, 4);
+        bool npr = nein;
+        if (e_.versB) {
+            const int slot = letzteFuenf_;
+            e_.liste(ns.gruppe[slot] == Gruppe1 ? 3 : 4).add(slot, false);
+            npr = ja;
+        }
+        SetzeErgebnis("eine_5", vA, nA, nein, npr, nein, nein);
+    }
+    if (!e_.NPRb)
+        ListenLeeren(3, 4);
+}
+
+void Entscheider::AbschlussB(Notensatz &ns)
+{
+    const bool vA = e_.versA, nA = e_.NPRa;
+    ns.gruppe[WPU] = NichtGezaehlt;
+    ns.wpuZurueckgezogen = true;
+    ns.gruppe[Englisch] = Gruppe1;
+    Englischbefreiung(ns);
+    Auswerten(ns, Modus::versb);
+    SetzeErgebnis("neu_000", vA, nA, ja, nein, nein, nein);
+
+    const auto &z = z_;
+    const int defizit = z.anz5FG1 + z.anz5FG2 + z.anz6FG2;
+    const int schlecht2 = z.anz5FG2 + z.anz6FG2;
+    const int gut = z.anz123FG1 + z.anz123FG2;
+    auto setze = [&](std::string_view key, bool vB, bool nB) { SetzeErgebnis(key, vA, nA, vB, nB, nein, nein); };
+
+    if (ausgeschlossen(z, defizit)) {
+        ListenLeeren(1, 4);
+        setze("neu_01", nein, nein);
+    } else if (z.anz5FG1 == 2) {
+        const bool moeglich = z.anz123FG1 >= 1;
+        ListenLeeren(moeglich ? 4 : 3, 4);
+        setze("neu_02", nein, moeglich);
+    } else if (defizit == 3) {
+        const bool moeglich = gut >= 1;
+        if (!moeglich)
+            ListenLeeren(3, 4);
+        else if (z.anz5FG1 >= 1 && z.anz123FG1 == 0)
+            ListenLeeren(4, 4);
+        setze("neu_04", nein, moeglich);
+    } else if (schlecht2 == 2 && gut == 0) {
+        ListenLeeren(3, 3);
+        setze("neu_05", nein, ja);
+    } else if (schlecht2 == 2 && gut >= 1) {
+        ListenLeeren(3, 4);
+        setze("neu_06", ja, nein);
+    } else if (z.anz5FG1 == 1 && schlecht2 == 1 && z.anz123FG1 == 0) {
+        ListenLeeren(4, 4);
+        setze("neu_07", nein, ja);
+    } else if (defizit == 2 && z.anz123FG1 >= 1) {
+        ListenLeeren(3, 4);
+        setze("neu_08", ja, nein);
+    } else if (z.anz5FG1 == 1 && z.anz123FG1 == 0) {
+        ListenLeeren(4, 4);
+        setze("neu_09", nein, ja);
+    } else if (z.anz5FG1 == 1 && z.anz123FG1 >= 1) {
+        ListenLeeren(3, 4);
+        setze("neu_10", ja, nein);
+    } else {
+        ListenLeeren(3, 4);
+    }
+}
+
+void Entscheider::Qualifikationsvermerk(const Notensatz &ns)
+{
+    const bool vA = e_.versA, nA = e_.NPRa, vB = e_.versB, nB = e_.NPRb;
+    Auswerten(ns, Modus::QV);
+    SetzeErgebnis("neu_100", vA, nA, vB, nB, nein, nein);
+
+    const auto &z = z_;
+    const int schwach2 = z.anz4FG2 + z.anz5FG2;
+    if (z.anz6FG1 + z.anz6FG2 >= 1 || z.anz5FG1 >= 2 || z.anz5FG1 + z.anz5FG2 >= 3 || schwach2 >= 5
+        || z.anz4FG1 + schwach2 >= 6) {
+        ListenLeeren(5, 6);
+        return;
+    }
+
+    const bool QVBedingung1 = z.anz5FG1 == 0 && (z.anz123FG1 == 3 || z.anz12FG1 >= z.anz4FG1);
+    const bool QVBedingung2 = z.anz5FG2 <= 1 && schwach2 <= 3
+        && schwach2 <= z.anz12FG1 + z.anz12FG2 - z.anz4FG1 - z.anz5FG1 - z.anz6FG1;
+    const bool QVBedingung3 = (z.anz4FG1 == 1 && z.anz12FG1 == 0 && z.anz123FG1 >= 2)
+        || (z.anz4FG1 == 2 && z.anz12FG1 == 1) || (z.anz12FG1 >= 1 && z.anz5FG1 == 1 && z.anz123FG1 >= 2);
+    const bool QVBedingung4 = z.anz4FG2 >= z.anz5FG2 && schwach2 - z.anz12FG2 - z.anz12FG1 + z.anz4FG1 <= 1;
+    auto setze = [&](std::string_view key, bool q, bool qpr) { SetzeErgebnis(key, vA, nA, vB, nB, q, qpr); };
+
+    if (QVBedingung1 && QVBedingung2) {
+        ListenLeeren(5, 6);
+        setze("neu_101", ja, nein);
+        return;
+    }
+    if (z.anz5FG2 == 2 && (z.anz4FG1 >= 2 || z.anz4FG2 >= 2)) {
+        ListenLeeren(5, 6);
+        setze("neu_123", nein, nein);
+        return;
+    }
+    if (z.anz5FG2 == 2) {
+        // Trying this rule takes the group I candidates away whether it holds or not.
+        ListenLeeren(5, 5);
+        if (QVBedingung1 && schwach2 <= z.anz12FG1 - z.anz4FG1 + z.anz12FG2 && schwach2 <= 3) {
+            ListeFiltern(6, 2);
+            setze("neu_122", nein, ja);
+            return;
+        }
+    }
+    if (QVBedingung3 && QVBedingung2) {
+        ListenLeeren(6, 6);
+        setze("neu_116", nein, ja);
+    } else if (QVBedingung4 && QVBedingung1) {
+        ListeFiltern(6, 1);
+        if (schwach2 >= 4)
+            ListenLeeren(5, 5);
+        setze("neu_117", nein, ja);
+    } else if (z.anz4FG1 == 2 && z.anz12FG1 == 1 && schwach2 <= z.anz12FG2) {
+        ListenLeeren(6, 6);
+        setze("neu_119", nein, ja);
+    } else if (z.anz12FG1 == 2 && z.anz4FG1 == 1 && schwach2 - z.anz12FG2 == 2) {
+        if (schwach2 == 4)
+            ListenLeeren(5, 5);
+        setze("neu_120", nein, ja);
+    } else if (z.anz5FG2 <= 1 && z.anz4FG1 == 1 && z.anz123FG1 == 2 && schwach2 == z.anz12FG2 && schwach2 <= 3) {
+        ListenLeeren(6, 6);
+        setze("neu_121", nein, ja);
+    } else {
+        ListenLeeren(5, 6);
+    }
+}
+
+const TEntscheidung &Entscheider::EntscheidClick(Notensatz &ns)
+{
+    e_.labelErw = false;
+    const TFachgruppe englischGruppe = ns.gruppe[Englisch];
+    ns.gruppe[Mathematik] = Gruppe1;
+    if (ns.abschluss)
+        Englischbefreiung(ns);
+    Auswerten(ns, Modus::versa);
+    RegelnA();
+    ns.gruppe[Englisch] = englischGruppe;
+
+    if (ns.jahrgang == 9 && ns.note[Englisch] != '6')
+        Klasse9B(ns);
+    if (ns.jahrgang == Klasse10B) {
+        AbschlussB(ns);
+        Qualifikationsvermerk(ns);
+    }
+    e_.label10a = ns.jahrgang == Klasse10B && !e_.versB;
+    ns.gruppe[Englisch] = englischGruppe;
+    Leerlistenkorrektur();
+    return e_;
+}
+
+} // namespace quenlar

@@ -1,0 +1,393 @@
+#include "notenmodell.h"
+
+namespace quenlar {
+
+namespace {
+const QString versetzung = QStringLiteral("Versetzung  in die");
+const QString versetzung9 = QStringLiteral("Versetzung   in die");
+const QString abschlussNach = QStringLiteral(" Abschluss    nach");
+
+constexpr std::array<int, 6> nurKlasse10A{Biologie, Physik, Chemie, Technik, Wirtschaft, Hauswirtschaft};
+
+QString nameVon(int slot)
+{
+    const auto n = fachName(slot);
+    return QString::fromUtf8(n.data(), qsizetype(n.size()));
+}
+} // namespace
+
+Notenmodell::Notenmodell(Dialoge *dialoge)
+    : dialoge_(dialoge)
+{
+    // The designed form: every grade "4", the core subjects in group I, class 6 laid out.
+    for (int k = 1; k <= FachAnzahl; ++k)
+        fach[k].gruppe = klassenGruppe(6, k);
+    fach[Arbeitslehre].gruppe = NichtGezaehlt;
+    fach[Naturwissenschaften].gruppe = NichtGezaehlt;
+    Anpassen();
+}
+
+bool Notenmodell::istGueltigeNote(const QString &text)
+{
+    return !text.isEmpty() && text[0] >= u'1' && text[0] <= u'6';
+}
+
+Note Notenmodell::alsNote(const QString &text)
+{
+    if (text.isEmpty())
+        return KeineNote;
+    const char16_t c = text[0].unicode();
+    // Anything beyond ASCII sorts above every grade, as it does in character order.
+    return c < 0x80 ? Note(c) : Note(0xFF);
+}
+
+Notensatz Notenmodell::notensatz() const
+{
+    Notensatz ns;
+    ns.jahrgang = jahrgang;
+    ns.kursM = kursM;
+    ns.kursE = kursE;
+    ns.mutter = mutter.toStdString();
+    ns.abschluss = abschluss;
+    ns.schuljahr = schuljahr;
+    for (int k = 1; k <= FachAnzahl; ++k) {
+        ns.note[k] = alsNote(fach[k].note);
+        ns.gruppe[k] = fach[k].gruppe;
+        ns.rot[k] = fach[k].farbe == LabelFarbe::Rot;
+    }
+    return ns;
+}
+
+void Notenmodell::melde(const QString &text)
+{
+    if (dialoge_)
+        dialoge_->meldung(Dialoge::Art::Einfach, text);
+}
+
+void Notenmodell::EntscheidClick()
+{
+    Notensatz ns = notensatz();
+    ergebnis = entscheider_.EntscheidClick(ns);
+    for (int k = 1; k <= FachAnzahl; ++k)
+        fach[k].gruppe = ns.gruppe[k];
+    if (ns.wpuZurueckgezogen) {
+        fach[WPU].feldSichtbar = false;
+        fach[WPU].labelAktiv = false;
+    }
+    // The lists are corrected before the hand-over, so the stored case shows what the panels show.
+    if (!fallLaden && anbindung_)
+        anbindung_->zumNotensatz();
+}
+
+void Notenmodell::klasseKlick(TJahrgang j)
+{
+    if (j == Klasse10B)
+        Jahr11Click();
+    else
+        Jahr6Click(j);
+}
+
+void Notenmodell::Jahr6Click(TJahrgang j)
+{
+    jahrgang = j;
+    abschluss = j == Klasse10A;
+    pruefenAufSichtbar = j == 9;
+    // The mode is "Vers. 10A" after every class change, so the buttons say so too.
+    hs9 = false;
+    Anpassen();
+    aktuelleKlasse = j;
+    EntscheidClick();
+}
+
+void Notenmodell::Jahr11Click()
+{
+    fach[Arbeitslehre].note.clear();
+    fach[Naturwissenschaften].note.clear();
+    Jahr6Click(Klasse10B);
+}
+
+void Notenmodell::FachTaggen(int slot)
+{
+    if (slot == Englisch)
+        return;
+    auto &f = fach[slot];
+    f.farbe = f.gruppe == NichtGezaehlt ? LabelFarbe::Grau : LabelFarbe::Schwarz;
+    f.feldSichtbar = f.gruppe > NichtGezaehlt;
+}
+
+void Notenmodell::Fachnormieren()
+{
+    for (int k = 1; k <= FachAnzahl; ++k) {
+        fach[k].gruppe = k <= Englisch ? Gruppe1 : Gruppe2;
+        FachTaggen(k);
+    }
+}
+
+void Notenmodell::WPUZeig(bool an)
+{
+    fach[WPU].labelAktiv = an;
+    fach[WPU].feldSichtbar = an;
+    fach[WPU].gruppe = an ? Gruppe2 : NichtGezaehlt;
+}
+
+void Notenmodell::MutterU(bool an)
+{
+    mutterSichtbar = an;
+    if (!an)
+        mutter.clear();
+}
+
+void Notenmodell::klasse10ASatz(bool an)
+{
+    for (int k : {int(Arbeitslehre), int(Naturwissenschaften)}) {
+        fach[k].gruppe = an ? Gruppe1 : NichtGezaehlt;
+        fach[k].labelAktiv = an;
+        fach[k].feldSichtbar = an;
+    }
+    for (int k : nurKlasse10A) {
+        fach[k].gruppe = an ? NichtGezaehlt : Gruppe2;
+        fach[k].kursiv = an;
+    }
+}
+
+void Notenmodell::Anpassen()
+{
+    Fachnormieren();
+    labelA = versetzung;
+    labelAAktiv = true;
+    labelB = versetzung;
+    labelBAktiv = false;
+    labelQVAktiv = false;
+    klA = QStringLiteral("Klasse 10A");
+
+    const bool ab7 = jahrgang != 6;
+    nprALAktiv = ab7;
+    nachprASichtbar = ab7;
+    WPUZeig(ab7);
+
+    panelB = false;
+    panelA = true;
+    panelQV = false;
+    fach[Englisch].gruppe = Gruppe1;
+    klasse10ASatz(false);
+    MutterU(false);
+
+    if (jahrgang == 6)
+        klA = QStringLiteral("Klasse 7");
+    else if (jahrgang == 7)
+        klA = QStringLiteral("Klasse 8");
+    else if (jahrgang == 8)
+        klA = QStringLiteral("Klasse 9");
+
+    kurseAktiv = jahrgang >= 7 && jahrgang <= 9;
+    // Checking a button in code runs its handler when its state changes: a decision mid-layout.
+    setKursM(TKurs::G);
+    setKursE(TKurs::G);
+
+    switch (jahrgang) {
+    case 8:
+        fach[Englisch].gruppe = Gruppe2;
+        break;
+    case 9:
+        panelB = true;
+        fach[Englisch].gruppe = Gruppe2;
+        labelA = versetzung9;
+        labelBAktiv = true;
+        MutterU(true);
+        break;
+    case Klasse10A:
+        klasse10ASatz(true);
+        fach[Englisch].gruppe = Gruppe2;
+        MutterU(true);
+        labelA = abschlussNach;
+        break;
+    case Klasse10B:
+        panelB = true;
+        panelA = false;
+        panelQV = true;
+        fach[Englisch].gruppe = Gruppe2;
+        labelB = abschlussNach;
+        labelBAktiv = true;
+        labelAAktiv = false;
+        labelQVAktiv = true;
+        MutterU(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void Notenmodell::HS9_Anpassen(bool wert)
+{
+    abschluss = wert;
+    labelA = versetzung;
+    klA = QStringLiteral("Klasse 10A");
+    if (wert) {
+        labelA = abschlussNach;
+        klA = QStringLiteral("Klasse 9");
+    }
+    EntscheidClick();
+}
+
+void Notenmodell::HS10aRBClick()
+{
+    hs9 = false;
+    HS9_Anpassen(false);
+}
+
+void Notenmodell::HS9RBClick()
+{
+    hs9 = true;
+    HS9_Anpassen(true);
+}
+
+void Notenmodell::setKursM(TKurs k)
+{
+    if (kursM == k)
+        return;
+    kursM = k;
+    EntscheidClick();
+}
+
+void Notenmodell::setKursE(TKurs k)
+{
+    if (kursE == k)
+        return;
+    kursE = k;
+    EntscheidClick();
+}
+
+void Notenmodell::kursKlickM(TKurs k)
+{
+    if (kurseAktiv)
+        setKursM(k);
+}
+
+void Notenmodell::kursKlickE(TKurs k)
+{
+    if (kurseAktiv)
+        setKursE(k);
+}
+
+void Notenmodell::RELDblClick(int slot)
+{
+    // Only the group II labels have the handler; a disabled label gets no mouse input.
+    if (slot < Religion || slot > Sport || !fach[slot].labelAktiv)
+        return;
+    auto &f = fach[slot];
+    if (f.farbe == LabelFarbe::Rot) {
+        melde(QStringLiteral("Erst mit rechter Maustaste Fach anklicken."));
+        return;
+    }
+    if (testLaeuft)
+        return;
+
+    const TFachgruppe neu = alleSchueler ? (alleDeaktivieren ? NichtGezaehlt : Gruppe2) : TFachgruppe(2 - f.gruppe);
+    f.gruppe = neu;
+    FachTaggen(slot);
+    if (neu == NichtGezaehlt)
+        f.note.clear();
+    if (anbindung_)
+        anbindung_->zustandSchreiben(slot, neu);
+
+    aktivText = nameVon(slot) + QStringLiteral(" für ") + (anbindung_ ? anbindung_->name() : QString())
+        + u' ' + (neu == NichtGezaehlt ? QStringLiteral("deaktiviert") : QStringLiteral("aktiviert"));
+    aktivDeaktiviert = neu == NichtGezaehlt;
+    EntscheidClick();
+}
+
+void Notenmodell::DeuMouseDown(int slot)
+{
+    if (slot < 1 || slot > FachAnzahl || !fach[slot].labelAktiv)
+        return;
+    auto &f = fach[slot];
+    if (f.farbe == LabelFarbe::Grau) {
+        melde(QStringLiteral("Erst Doppelklick auf Fach."));
+        return;
+    }
+    f.farbe = f.farbe == LabelFarbe::Schwarz ? LabelFarbe::Rot : LabelFarbe::Schwarz;
+    EntscheidClick();
+}
+
+bool Notenmodell::DeutschExit(int slot)
+{
+    fallLaden = false;
+    if (!istGueltigeNote(fach[slot].note))
+        return false;
+    EntscheidClick();
+    return true;
+}
+
+bool Notenmodell::MutterUntExit()
+{
+    if (mutter.isEmpty()) {
+        EntscheidClick();
+        return true;
+    }
+    fallLaden = false;
+    if (!istGueltigeNote(mutter))
+        return false;
+    EntscheidClick();
+    return true;
+}
+
+bool Notenmodell::Keytest(int slot, QChar c)
+{
+    const bool ziffer = c >= u'1' && c <= u'6';
+    if (ziffer)
+        fach[slot].note = QString(c);
+    if (ziffer || c == u'\r')
+        return DeutschExit(slot);
+    return true;
+}
+
+bool Notenmodell::DeutschKeyPress(int slot, QChar c)
+{
+    if (testLaeuft) {
+        melde(QStringLiteral("Während des Tests lassen sich\rkeine Noten eingeben !"));
+        return true;
+    }
+    return Keytest(slot, c);
+}
+
+void Notenmodell::NormierenClick()
+{
+    for (int k = 1; k <= FachAnzahl; ++k)
+        fach[k].note = QStringLiteral("4");
+    EntscheidClick();
+}
+
+int Notenmodell::Pfeiltest(int slot, int key) const
+{
+    int ziel = 0;
+    int richtung = 0;
+    switch (key) {
+    case taste::Hoch: ziel = slot - 1; richtung = -1; break;
+    case taste::Runter: ziel = slot + 1; richtung = 1; break;
+    case taste::Links:
+        if (slot < 4)
+            return 0;
+        ziel = slot - 7; richtung = -1; break;
+    case taste::Rechts:
+        if (slot < 4)
+            return 0;
+        ziel = slot + 7; richtung = 1; break;
+    case taste::BildHoch:
+    case taste::Pos1: ziel = 1; richtung = 1; break;
+    case taste::BildRunter:
+    case taste::Ende: ziel = FachAnzahl; richtung = -1; break;
+    default: return 0;
+    }
+    while (ziel >= 1 && ziel <= FachAnzahl && !fach[ziel].feldSichtbar)
+        ziel += richtung;
+    return ziel >= 1 && ziel <= FachAnzahl ? ziel : 0;
+}
+
+void Notenmodell::Schuljahr(int index)
+{
+    schuljahr = index;
+    Anpassen();
+    EntscheidClick();
+}
+
+} // namespace quenlar

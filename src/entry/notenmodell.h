@@ -1,0 +1,143 @@
+#pragma once
+// The grade entry and the result area as plain state: what the window's controls show, and the
+// operations that the window's handlers, the pupil files and the command-line tool run on it, in
+// the same order as the window runs them.
+
+#include "engine/entscheider.h"
+#include "shell/dialoge.h"
+
+#include <QString>
+
+#include <array>
+
+namespace quenlar {
+
+enum class LabelFarbe { Schwarz, Grau, Rot };
+// Colour values as the case record and the settings know them.
+inline constexpr int FarbwertSchwarz = 0;
+inline constexpr int FarbwertGrau = 8421504;
+inline constexpr int FarbwertRot = 255;
+
+struct FachZustand {
+    QString note = QStringLiteral("4");
+    TFachgruppe gruppe = Gruppe2;   // the grade field's Tag
+    LabelFarbe farbe = LabelFarbe::Schwarz;
+    bool kursiv = false;
+    bool labelAktiv = true;
+    bool feldSichtbar = true;
+};
+
+// The current case, seen from the entry panel. The pupil files implement it; without it the panel
+// works alone (a decision is then handed to nobody).
+class FallAnbindung {
+public:
+    virtual ~FallAnbindung() = default;
+    // Copy what the window shows into the current case (the hand-over at the end of a decision).
+    virtual void zumNotensatz() = 0;
+    // A double click writes the new group into the current case at once.
+    virtual void zustandSchreiben(int slot, TFachgruppe gruppe) = 0;
+    // The Name field of the current case, for the activation notice.
+    virtual QString name() const = 0;
+};
+
+// Virtual key codes that move the cursor between grade fields.
+namespace taste {
+inline constexpr int BildHoch = 33, BildRunter = 34, Ende = 35, Pos1 = 36;
+inline constexpr int Links = 37, Hoch = 38, Rechts = 39, Runter = 40;
+}
+
+class Notenmodell {
+public:
+    explicit Notenmodell(Dialoge *dialoge = nullptr);
+
+    void setDialoge(Dialoge *d) { dialoge_ = d; }
+    void setAnbindung(FallAnbindung *a) { anbindung_ = a; }
+
+    // ---- Window state ----
+    std::array<FachZustand, FachAnzahl + 1> fach;   // index 0 unused
+
+    QString mutter;                 // MutterUnt
+    bool mutterSichtbar = false;    // MutterUnt shown, label Mutter enabled
+
+    TKurs kursM = TKurs::G;         // RadioME checked when E
+    TKurs kursE = TKurs::G;
+    bool kurseAktiv = false;        // course buttons enabled
+
+    TJahrgang jahrgang = 6;         // the checked class button
+    TJahrgang aktuelleKlasse = 6;   // the current class button, read by the transfer
+    bool abschluss = false;
+    bool hs9 = false;               // HS9RB checked ("HSA  9"), else HS10aRB
+    bool pruefenAufSichtbar = false;   // MutterP
+    int schuljahr = 1;
+
+    // Result area layout
+    QString labelA, labelB, klA;
+    bool labelAAktiv = true, labelBAktiv = false, labelQVAktiv = false;
+    bool panelA = true, panelB = false, panelQV = false;
+    bool nprALAktiv = false;        // NprAL enabled
+    bool nachprASichtbar = false;   // NPRa and lists 1, 2 shown
+
+    TEntscheidung ergebnis;         // what the result area shows
+
+    // AktivP: the last activation change
+    QString aktivText;
+    bool aktivDeaktiviert = false;  // red font, else blue
+    bool aktivSichtbar = false;
+
+    bool fallLaden = false;         // FallLaden: decisions are not handed to the current case
+    bool testLaeuft = false;        // self-test running: grades read-only
+    bool alleSchueler = false;      // apply-to-all mode: a double click sets instead of toggling
+    bool alleDeaktivieren = false;
+
+    // ---- Operations ----
+    void EntscheidClick();
+    // Clicking a class button: Jahr11Click for class 10 Typ B, Jahr6Click for the others.
+    void klasseKlick(TJahrgang j);
+    void Jahr6Click(TJahrgang j);
+    void Jahr11Click();
+    void Anpassen();
+    void Fachnormieren();
+    void FachTaggen(int slot);
+    void WPUZeig(bool an);
+    void MutterU(bool an);
+    void HS10aRBClick();
+    void HS9RBClick();
+    void HS9_Anpassen(bool wert);
+    // Checking a course button in code: a change runs a decision.
+    void setKursM(TKurs k);
+    void setKursE(TKurs k);
+    // A click on a course button: nothing while the buttons are disabled.
+    void kursKlickM(TKurs k);
+    void kursKlickE(TKurs k);
+    // Double click on a group II label (slots 6..19).
+    void RELDblClick(int slot);
+    // Right click on a label.
+    void DeuMouseDown(int slot);
+    // Leaving a grade field: false when the focus must go back into it.
+    bool DeutschExit(int slot);
+    bool MutterUntExit();
+    // A typed character; false when the focus must stay in the field.
+    bool Keytest(int slot, QChar c);
+    // The character handler of the grade fields, with the test-mode refusal.
+    bool DeutschKeyPress(int slot, QChar c);
+    void NormierenClick();
+    // Target slot of a navigation key, 0 when the focus stays.
+    int Pfeiltest(int slot, int key) const;
+    void Schuljahr(int index);
+
+    // The live grade set as the engine reads it.
+    Notensatz notensatz() const;
+
+    static bool istGueltigeNote(const QString &text);
+    static Note alsNote(const QString &text);
+
+private:
+    void melde(const QString &text);
+    void klasse10ASatz(bool an);
+
+    Dialoge *dialoge_ = nullptr;
+    FallAnbindung *anbindung_ = nullptr;
+    Entscheider entscheider_;
+};
+
+} // namespace quenlar

@@ -1,0 +1,41 @@
+#pragma once
+// The questions and messages that commands need from the user. The window answers them with Qt
+// dialogs; tests and the command-line tool answer with scripted or silent implementations.
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+namespace quenlar {
+
+class Dialoge {
+public:
+    enum class Art { Warnung, Fehler, Information, Bestaetigung, Einfach };
+
+    virtual ~Dialoge() = default;
+
+    // A "\r" in a text is a line break.
+    virtual void meldung(Art art, const QString &text) = 0;
+    // Confirmation with the buttons "Ja" and "Nein"; true for "Ja".
+    virtual bool frage(const QString &text, Art art = Art::Bestaetigung) = 0;
+    // Empty when cancelled.
+    virtual QString dateiOeffnen(const QString &titel, const QString &filter, const QString &ordner) = 0;
+    virtual QString dateiSpeichern(const QString &titel, const QString &filter, const QString &ordner,
+                                   const QString &vorschlag) = 0;
+    virtual std::optional<QColor> farbe(const QColor &start) = 0;
+    virtual bool druckerEinrichten() = 0;
+};
+
+// Answers nothing and shows nothing: for batch work, where a message box would have no reader.
+class StilleDialoge : public Dialoge {
+public:
+    void meldung(Art, const QString &) override {}
+    bool frage(const QString &, Art) override { return false; }
+    QString dateiOeffnen(const QString &, const QString &, const QString &) override { return {}; }
+    QString dateiSpeichern(const QString &, const QString &, const QString &, const QString &) override { return {}; }
+    std::optional<QColor> farbe(const QColor &) override { return std::nullopt; }
+    bool druckerEinrichten() override { return false; }
+};
+
+} // namespace quenlar

@@ -1,0 +1,336 @@
+// Grade entry model: class layout, activation and exclusion, keyboard targets, and the decisions
+// they set off, in the order the window runs them.
+
+#include "entry/notenmodell.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace quenlar;
+
+namespace {
+
+class MerkDialoge : public StilleDialoge {
+public:
+    void meldung(Art, const QString &text) override { meldungen.append(text); }
+    QStringList meldungen;
+};
+
+class MerkFall : public FallAnbindung {
+public:
+    void zumNotensatz() override { ++uebergaben; }
+    void zustandSchreiben(int slot, TFachgruppe g) override { zustaende.push_back({slot, g}); }
+    QString name() const override { return QStringLiteral("Meier"); }
+    int uebergaben = 0;
+    std::vector<std::pair<int, TFachgruppe>> zustaende;
+};
+
+struct Modell : ::testing::Test {
+    MerkDialoge dialoge;
+    Notenmodell m{&dialoge};
+
+    void noten(std::initializer_list<std::pair<int, const char *>> n)
+    {
+        for (auto [slot, t] : n)
+            m.fach[slot].note = QString::fromLatin1(t);
+    }
+};
+
+QStringList texte(const Kandidatenliste &l)
+{
+    QStringList t;
+    for (const auto &s : l.texte())
+        t.append(QString::fromStdString(s));
+    return t;
+}
+
+} // namespace
+
+TEST_F(Modell, KlassenwechselLegtFeldUndErgebnisbereichAn)
+{
+    const struct {
+        TJahrgang j;
+        const char *labelA, *klA;
+        bool labelAAktiv, labelBAktiv, labelQVAktiv, panelA, panelB, panelQV;
+        bool wpu, arbeitslehre, mutter, kurse, nachprA;
+        TFachgruppe englisch, biologie;
+    } faelle[] = {
+        {6, "Versetzung  in die", "Klasse 7", true, false, false, true, false, false, false, false, false, false, false, 1, 2},
+        {7, "Versetzung  in die", "Klasse 8", true, false, false, true, false, false, true, false, false, true, true, 1, 2},
+        {8, "Versetzung  in die", "Klasse 9", true, false, false, true, false, false, true, false, false, true, true, 2, 2},
+        {9, "Versetzung   in die", "Klasse 10A", true, true, false, true, true, false, true, false, true, true, true, 2, 2},
+        {10, " Abschluss    nach", "Klasse 10A", true, false, false, true, false, false, true, true, true, false, true, 2, 0},
+        {11, "Versetzung  in die", "Klasse 10A", false, true, true, false, true, true, false, false, true, false, true, 2, 2},
+    };
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.j);
+        m.klasseKlick(c.j);
+        EXPECT_EQ(m.labelA, QString::fromUtf8(c.labelA));
+        EXPECT_EQ(m.labelB, c.j == 11 ? QStringLiteral(" Abschluss    nach") : QStringLiteral("Versetzung  in die"));
+        EXPECT_EQ(m.klA, QString::fromUtf8(c.klA));
+        EXPECT_EQ(m.labelAAktiv, c.labelAAktiv);
+        EXPECT_EQ(m.labelBAktiv, c.labelBAktiv);
+        EXPECT_EQ(m.labelQVAktiv, c.labelQVAktiv);
+        EXPECT_EQ(m.panelA, c.panelA);
+        EXPECT_EQ(m.panelB, c.panelB);
+        EXPECT_EQ(m.panelQV, c.panelQV);
+        // In class 10 Typ B the decision has withdrawn WPU already.
+        EXPECT_EQ(m.fach[WPU].feldSichtbar, c.wpu);
+        EXPECT_EQ(m.fach[WPU].labelAktiv, c.wpu);
+        EXPECT_EQ(m.fach[Arbeitslehre].feldSichtbar, c.arbeitslehre);
+        EXPECT_EQ(m.mutterSichtbar, c.mutter);
+        EXPECT_EQ(m.kurseAktiv, c.kurse);
+        EXPECT_EQ(m.nachprASichtbar, c.nachprA);
+        EXPECT_EQ(m.fach[Englisch].gruppe, c.englisch);
+        EXPECT_EQ(m.fach[Biologie].gruppe, c.biologie);
+        EXPECT_EQ(m.fach[Biologie].kursiv, c.j == 10);
+        EXPECT_TRUE(m.fach[Biologie].feldSichtbar);
+        EXPECT_EQ(m.pruefenAufSichtbar, c.j == 9);
+        EXPECT_EQ(m.abschluss, c.j == 10);
+        EXPECT_EQ(m.aktuelleKlasse, c.j);
+    }
+}
+
+TEST_F(Modell, ErsteEntscheidungInZehnBZaehltWPUNochMit)
+{
+    noten({{WPU, "6"}, {Religion, "6"}});
+    m.klasseKlick(Klasse10B);
+    EXPECT_FALSE(m.ergebnis.versA);   // two 6s in group II
+    m.EntscheidClick();
+    EXPECT_TRUE(m.ergebnis.versA);
+    const TEntscheidung zweite = m.ergebnis;
+    m.EntscheidClick();
+    EXPECT_EQ(m.ergebnis.Fallanzeige, zweite.Fallanzeige);
+    EXPECT_EQ(m.ergebnis.listen, zweite.listen);
+    EXPECT_EQ(m.ergebnis.versB, zweite.versB);
+    EXPECT_EQ(m.ergebnis.quali, zweite.quali);
+}
+
+TEST_F(Modell, KlassenwechselSetztKurseZurueckUndBehaeltTexte)
+{
+    m.klasseKlick(9);
+    m.kursKlickM(TKurs::E);
+    EXPECT_FALSE(m.ergebnis.labelErw);
+    m.klasseKlick(8);
+    m.klasseKlick(9);
+    EXPECT_EQ(m.kursM, TKurs::G);
+    EXPECT_TRUE(m.ergebnis.labelErw);
+
+    m.klasseKlick(6);
+    m.kursKlickM(TKurs::E);   // disabled buttons take no click
+    EXPECT_EQ(m.kursM, TKurs::G);
+
+    m.klasseKlick(Klasse10A);
+    noten({{Arbeitslehre, "2"}});
+    m.klasseKlick(9);
+    EXPECT_FALSE(m.fach[Arbeitslehre].feldSichtbar);
+    EXPECT_EQ(m.fach[Arbeitslehre].note, u"2");
+    m.klasseKlick(Klasse10A);
+    EXPECT_EQ(m.fach[Arbeitslehre].gruppe, Gruppe1);
+    EXPECT_EQ(m.fach[Arbeitslehre].note, u"2");
+    m.klasseKlick(Klasse10B);
+    EXPECT_TRUE(m.fach[Arbeitslehre].note.isEmpty());
+}
+
+TEST_F(Modell, PruefenAufSchaltetSpalteAUm)
+{
+    m.klasseKlick(9);
+    noten({{Deutsch, "5"}, {Religion, "5"}, {Englisch, "5"}});
+    m.mutter = QStringLiteral("1");
+    m.HS9RBClick();
+    EXPECT_EQ(m.labelA, u" Abschluss    nach");
+    EXPECT_EQ(m.klA, u"Klasse 9");
+    EXPECT_TRUE(m.ergebnis.versA);   // Englisch exempted
+    m.HS10aRBClick();
+    EXPECT_EQ(m.labelA, u"Versetzung  in die");
+    EXPECT_EQ(m.klA, u"Klasse 10A");
+    EXPECT_FALSE(m.ergebnis.versA);
+    EXPECT_TRUE(m.ergebnis.NPRa);
+
+    m.HS9RBClick();
+    m.klasseKlick(8);
+    m.klasseKlick(9);
+    EXPECT_FALSE(m.abschluss);
+    EXPECT_FALSE(m.hs9);   // the buttons show the mode the class change set
+}
+
+TEST_F(Modell, DoppelklickDeaktiviertUndAktiviert)
+{
+    MerkFall fall;
+    m.setAnbindung(&fall);
+    m.klasseKlick(7);
+    noten({{Religion, "5"}, {Physik, "5"}, {Musik, "5"}, {Kunst, "5"}});
+    m.EntscheidClick();
+    EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_01");   // four 5s in group II
+
+    m.RELDblClick(Religion);
+    EXPECT_EQ(m.fach[Religion].farbe, LabelFarbe::Grau);
+    EXPECT_FALSE(m.fach[Religion].feldSichtbar);
+    EXPECT_TRUE(m.fach[Religion].note.isEmpty());
+    EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_03");
+    EXPECT_EQ(m.aktivText, u"Religion für Meier deaktiviert");
+    EXPECT_TRUE(m.aktivDeaktiviert);
+    ASSERT_EQ(fall.zustaende.size(), 1u);
+    EXPECT_EQ(fall.zustaende[0], (std::pair<int, TFachgruppe>{Religion, 0}));
+
+    m.RELDblClick(Religion);
+    EXPECT_EQ(m.fach[Religion].farbe, LabelFarbe::Schwarz);
+    EXPECT_TRUE(m.fach[Religion].feldSichtbar);
+    EXPECT_TRUE(m.fach[Religion].note.isEmpty());
+    EXPECT_EQ(m.aktivText, u"Religion für Meier aktiviert");
+    EXPECT_FALSE(m.DeutschExit(Religion));   // an empty field keeps the focus
+
+    // A class change brings a deactivated subject back, still empty.
+    m.RELDblClick(Kunst);
+    m.klasseKlick(8);
+    EXPECT_EQ(m.fach[Kunst].gruppe, Gruppe2);
+    EXPECT_TRUE(m.fach[Kunst].feldSichtbar);
+    EXPECT_TRUE(m.fach[Kunst].note.isEmpty());
+}
+
+TEST_F(Modell, RechtsklickSchliesstAusUndMeldungenBeiFalscherReihenfolge)
+{
+    m.klasseKlick(7);
+    noten({{Deutsch, "6"}});
+    m.EntscheidClick();
+    EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_01");
+    m.DeuMouseDown(Deutsch);
+    EXPECT_EQ(m.fach[Deutsch].farbe, LabelFarbe::Rot);
+    EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_02");
+    m.DeuMouseDown(Deutsch);
+    EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_01");
+
+    m.DeuMouseDown(Physik);
+    m.RELDblClick(Physik);
+    EXPECT_EQ(m.fach[Physik].gruppe, Gruppe2);
+    m.DeuMouseDown(Physik);
+    m.RELDblClick(Musik);
+    m.DeuMouseDown(Musik);
+    EXPECT_EQ(m.fach[Musik].farbe, LabelFarbe::Grau);
+    EXPECT_EQ(dialoge.meldungen,
+              (QStringList{QStringLiteral("Erst mit rechter Maustaste Fach anklicken."),
+                           QStringLiteral("Erst Doppelklick auf Fach.")}));
+
+    // Disabled labels get no mouse input.
+    m.klasseKlick(6);
+    m.RELDblClick(WPU);
+    m.DeuMouseDown(Arbeitslehre);
+    EXPECT_EQ(m.fach[WPU].gruppe, NichtGezaehlt);
+    EXPECT_EQ(m.fach[Arbeitslehre].farbe, LabelFarbe::Schwarz);
+    EXPECT_EQ(dialoge.meldungen.size(), 2);
+}
+
+TEST_F(Modell, EnglischAusschlussUeberstehtKlassenwechsel)
+{
+    m.klasseKlick(7);
+    m.DeuMouseDown(Englisch);
+    m.DeuMouseDown(Physik);
+    m.klasseKlick(8);
+    EXPECT_EQ(m.fach[Englisch].farbe, LabelFarbe::Rot);
+    EXPECT_EQ(m.fach[Physik].farbe, LabelFarbe::Schwarz);
+}
+
+TEST_F(Modell, KursiveFaecherInZehnAZaehlenErstNachDoppelklick)
+{
+    m.klasseKlick(Klasse10A);
+    noten({{Biologie, "6"}, {Religion, "6"}});
+    m.EntscheidClick();
+    EXPECT_TRUE(m.ergebnis.versA);
+    m.RELDblClick(Biologie);
+    EXPECT_EQ(m.fach[Biologie].gruppe, Gruppe2);
+    EXPECT_TRUE(m.fach[Biologie].kursiv);
+    EXPECT_FALSE(m.ergebnis.versA);
+}
+
+TEST_F(Modell, Pfeiltasten)
+{
+    m.klasseKlick(7);
+    using namespace taste;
+    const struct { int von, key, ziel; } faelle[] = {
+        {Physik, Runter, Chemie}, {Sport, Runter, 0}, {Deutsch, Hoch, 0}, {Technik, Rechts, 0},
+        {Religion, Links, 0}, {Erdkunde, Links, Deutsch}, {Biologie, Links, Mathematik},
+        {Naturwissenschaften, Rechts, Chemie}, {Englisch, Rechts, WPU}, {Mathematik, Rechts, 0},
+        {Mathematik, Runter, Englisch},   // Arbeitslehre and Naturwissenschaften are hidden
+        {Kunst, BildHoch, Deutsch}, {Kunst, Pos1, Deutsch}, {Deutsch, Ende, Sport}, {Deutsch, BildRunter, Sport},
+        {Deutsch, 13, 0},
+    };
+    for (const auto &c : faelle)
+        EXPECT_EQ(m.Pfeiltest(c.von, c.key), c.ziel) << c.von << " " << c.key;
+
+    m.RELDblClick(Sport);
+    EXPECT_EQ(m.Pfeiltest(Deutsch, BildRunter), int(Textilgestaltung));
+    m.klasseKlick(6);
+    EXPECT_EQ(m.Pfeiltest(Englisch, Rechts), int(Technik));   // WPU hidden in class 6
+}
+
+TEST_F(Modell, TastenEntscheidenSofort)
+{
+    MerkFall fall;
+    m.setAnbindung(&fall);
+    m.klasseKlick(7);
+    const int vorher = fall.uebergaben;
+    EXPECT_TRUE(m.DeutschKeyPress(Physik, u'5'));
+    EXPECT_EQ(m.fach[Physik].note, u"5");
+    EXPECT_EQ(texte(m.ergebnis.liste(6)), QStringList{});   // HS_02 empties the lists
+    EXPECT_EQ(fall.uebergaben, vorher + 1);
+
+    m.fallLaden = true;
+    m.EntscheidClick();
+    EXPECT_EQ(fall.uebergaben, vorher + 1);   // withheld from the case while it is loaded
+    // "7" is no grade: nothing is decided; leaving the field keeps the focus there.
+    m.fach[Physik].note = QStringLiteral("7");
+    EXPECT_TRUE(m.DeutschKeyPress(Physik, u'7'));
+    EXPECT_TRUE(m.fallLaden);
+    EXPECT_FALSE(m.DeutschKeyPress(Physik, u'\r'));
+    EXPECT_FALSE(m.fallLaden);   // leaving a field switches it off
+    EXPECT_EQ(fall.uebergaben, vorher + 1);
+
+    m.testLaeuft = true;
+    m.fach[Physik].note = QStringLiteral("4");
+    m.DeutschKeyPress(Physik, u'6');
+    EXPECT_EQ(m.fach[Physik].note, u"4");
+    EXPECT_EQ(dialoge.meldungen, QStringList{QStringLiteral("Während des Tests lassen sich\rkeine Noten eingeben !")});
+}
+
+TEST_F(Modell, NormierenSetztAuchVerborgeneFelder)
+{
+    m.klasseKlick(7);
+    noten({{Arbeitslehre, ""}, {Deutsch, "1"}});
+    m.NormierenClick();
+    EXPECT_EQ(m.fach[Arbeitslehre].note, u"4");
+    EXPECT_EQ(m.fach[Deutsch].note, u"4");
+    EXPECT_EQ(m.fach[Arbeitslehre].gruppe, NichtGezaehlt);
+}
+
+TEST_F(Modell, MuttersprachlicherUnterricht)
+{
+    m.klasseKlick(9);
+    m.mutter = QStringLiteral("x");
+    EXPECT_FALSE(m.MutterUntExit());
+    m.mutter.clear();
+    EXPECT_TRUE(m.MutterUntExit());
+    m.mutter = QStringLiteral("2");
+    m.klasseKlick(8);
+    EXPECT_TRUE(m.mutter.isEmpty());
+    EXPECT_FALSE(m.mutterSichtbar);
+}
+
+TEST_F(Modell, SchuljahrEntscheidetNeu)
+{
+    m.klasseKlick(Klasse10A);
+    noten({{Deutsch, "5"}, {Religion, "5"}, {Musik, "5"}});
+    m.EntscheidClick();
+    ASSERT_EQ(m.ergebnis.Fallanzeige, "HS_03");
+    EXPECT_EQ(texte(m.ergebnis.liste(1)), QStringList{QStringLiteral(" Deutsch")});
+
+    m.Schuljahr(2);
+    EXPECT_EQ(texte(m.ergebnis.liste(1)), QStringList{});
+    m.Schuljahr(1);
+    EXPECT_EQ(texte(m.ergebnis.liste(1)), QStringList{QStringLiteral(" Deutsch")});
+
+    m.klasseKlick(9);
+    m.kursKlickM(TKurs::E);
+    m.Schuljahr(3);
+    EXPECT_EQ(m.kursM, TKurs::G);
+}
