@@ -1,6 +1,7 @@
 // quenlar-cli: the decision engine and the pupil files for scripting and batch work.
 
 #include "decide.h"
+#include "falldateibefehle.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -10,7 +11,11 @@
 namespace {
 void hilfe()
 {
-    std::fputs("Aufruf: quenlar-cli decide  < notensaetze.jsonl\n", stderr);
+    std::fputs("Aufruf: quenlar-cli decide  < notensaetze.jsonl\n"
+               "        quenlar-cli show DATEI.hst\n"
+               "        quenlar-cli decide-file EIN.hst -o AUS.hst\n"
+               "        quenlar-cli export DATEI.hst (--ziffern | --worte) -o AUS.txt\n",
+               stderr);
 }
 } // namespace
 
@@ -20,6 +25,12 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() >= 2 && args[1] == u"decide")
         return quenlar::cli::decide();
+    if (args.size() >= 2 && args[1] == u"show")
+        return quenlar::cli::show(args.mid(2));
+    if (args.size() >= 2 && args[1] == u"decide-file")
+        return quenlar::cli::decideFile(args.mid(2));
+    if (args.size() >= 2 && args[1] == u"export")
+        return quenlar::cli::exportDatei(args.mid(2));
     hilfe();
     return 2;
 }

@@ -1,0 +1,232 @@
+#include "falldateibefehle.h"
+
+#include "files/falldatei.h"
+#include "files/falltabelle.h"
+#include "files/falluebergabe.h"
+#include "files/textexport.h"
+#include "shell/einstellungen.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace quenlar::cli {
+
+namespace {
+
+void fehlerAusgeben(QString text)
+{
+    text.replace(u'\r', u'\n');
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    std::fputc('\n', stderr);
+}
+
+// Messages of core commands go to standard error; there is nobody to answer a question.
+class FehlerDialoge : public StilleDialoge {
+public:
+    void meldung(Art, const QString &text) override { fehlerAusgeben(text); }
+};
+
+int aufrufFehler(const QString &text)
+{
+    fehlerAusgeben(text);
+    return 2;
+}
+
+// JSON text without a document: the keys keep the order in which they are written.
+class JsonZeile {
+public:
+    JsonZeile &feld(const char *key, const QByteArray &wert)
+    {
+        zeile_ += (zeile_.isEmpty() ? "{\"" : ",\"") + QByteArray(key) + "\":" + wert;
+        return *this;
+    }
+    QByteArray ende() const { return zeile_ + '}'; }
+
+    static QByteArray text(const QString &t)
+    {
+        QByteArray out = "\"";
+        for (const char c : t.toUtf8()) {
+            switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (quint8(c) < 0x20)
+                    out += "\\u00" + QByteArray::number(quint8(c), 16).rightJustified(2, '0');
+                else
+                    out += c;
+            }
+        }
+        return out + '"';
+    }
+    static QByteArray zahl(int n) { return QByteArray::number(n); }
+    static QByteArray wahr(bool b) { return b ? "true" : "false"; }
+    template<typename F>
+    static QByteArray liste(int von, int bis, F element)
+    {
+        QByteArray out = "[";
+        for (int i = von; i <= bis; ++i)
+            out += (i > von ? "," : "") + element(i);
+        return out + ']';
+    }
+
+private:
+    QByteArray zeile_;
+};
+
+// FILE -o OUT with the given switches allowed once each; empty strings where missing.
+struct Aufruf {
+    QString datei, ziel;
+    QStringList schalter;
+};
+
+bool zerlege(const QStringList &args, const QStringList &erlaubt, bool mitZiel, Aufruf &a, QString &fehler)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if (mitZiel && arg == u"-o") {
+            if (i + 1 >= args.size() || !a.ziel.isEmpty()) {
+                fehler = QStringLiteral("Nach -o fehlt der Name der Zieldatei.");
+                return false;
+            }
+            a.ziel = args[++i];
+        } else if (erlaubt.contains(arg) && !a.schalter.contains(arg)) {
+            a.schalter.append(arg);
+        } else if (!arg.startsWith(u'-') && a.datei.isEmpty()) {
+            a.datei = arg;
+        } else {
+            fehler = QStringLiteral("Unbekanntes Argument: %1").arg(arg);
+            return false;
+        }
+    }
+    if (a.datei.isEmpty()) {
+        fehler = QStringLiteral("Es fehlt die Falldatei.");
+        return false;
+    }
+    if (mitZiel && a.ziel.isEmpty()) {
+        fehler = QStringLiteral("Es fehlt die Zieldatei (-o DATEI).");
+        return false;
+    }
+    return true;
+}
+
+bool lies(const QString &pfad, Falltabelle &tabelle)
+{
+    QString fehler;
+    if (tabelle.oeffnen(pfad, fehler))
+        return true;
+    fehlerAusgeben(fehler);
+    return false;
+}
+
+// The settings file beside the tool, as the program reads its own; the defaults without one.
+TEinstellungen werkzeugEinstellungen()
+{
+    TEinstellungen e;
+    e.lesen(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("PEVU.ein")));
+    return e;
+}
+
+} // namespace
+
+QByteArray fallAlsJson(int nr, const TFallSatz &r)
+{
+    using J = JsonZeile;
+    return JsonZeile()
+        .feld("nr", J::zahl(nr))
+        .feld("klasse", J::zahl(r.klasse()))
+        .feld("noten", J::liste(1, TFallSatz::Noten, [&](int k) { return J::text(r.note(k)); }))
+        .feld("testmarke", J::zahl(r.testmarke()))
+        .feld("kursME", J::wahr(r.kursME()))
+        .feld("kursEE", J::wahr(r.kursEE()))
+        .feld("kursiv", J::liste(1, FachAnzahl, [&](int k) { return J::wahr(r.gezeigtNichtGezaehlt(k)); }))
+        .feld("wpu", J::text(r.wpu()))
+        .feld("name", J::text(r.name()))
+        .feld("vorname", J::text(r.vorname()))
+        .feld("felder", J::liste(1, TFallSatz::Felder, [&](int k) { return J::text(r.feld(k)); }))
+        .feld("status", J::liste(1, TFallSatz::Noten, [&](int k) { return J::zahl(r.status(k)); }))
+        .feld("versz", J::text(r.versz()))
+        .feld("zellen", J::liste(1, TFallSatz::Zellen, [&](int j) { return J::text(r.zelle(j)); }))
+        .feld("npA", J::text(r.nachpruefung(TFallSatz::SpalteA)))
+        .feld("npQV", J::text(r.nachpruefung(TFallSatz::SpalteQV)))
+        .feld("npB", J::text(r.nachpruefung(TFallSatz::SpalteB)))
+        .feld("bemerkungen", J::liste(1, TFallSatz::Bemerkungen, [&](int k) { return J::text(r.bemerkung(k)); }))
+        .ende();
+}
+
+int show(const QStringList &args)
+{
+    Aufruf a;
+    QString fehler;
+    if (!zerlege(args, {}, false, a, fehler))
+        return aufrufFehler(fehler + QStringLiteral("\rAufruf: quenlar-cli show DATEI.hst"));
+    auto tabelle = std::make_unique<Falltabelle>();
+    if (!lies(a.datei, *tabelle))
+        return 1;
+    QByteArray ausgabe;
+    for (int i = 1; i <= tabelle->Fallanzahl; ++i)
+        ausgabe += fallAlsJson(i, tabelle->fall(i)) + '\n';
+    std::fwrite(ausgabe.constData(), 1, size_t(ausgabe.size()), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int decideFile(const QStringList &args)
+{
+    Aufruf a;
+    QString fehler;
+    if (!zerlege(args, {}, true, a, fehler))
+        return aufrufFehler(fehler + QStringLiteral("\rAufruf: quenlar-cli decide-file EIN.hst -o AUS.hst"));
+    auto tabelle = std::make_unique<Falltabelle>();
+    if (!lies(a.datei, *tabelle))
+        return 1;
+    // A class number without a class button cannot be decided; deciding it as another class
+    // would store a decision the teacher never asked for.
+    for (int i = 1; i <= tabelle->Fallanzahl; ++i) {
+        const int k = tabelle->fall(i).klasse();
+        if (!istGueltigerJahrgang(k)) {
+            fehlerAusgeben(QStringLiteral("Fall %1 hat die ungültige Klassennummer %2.\rNichts wurde geschrieben.")
+                               .arg(i).arg(k));
+            return 1;
+        }
+    }
+
+    FehlerDialoge dialoge;
+    Notenmodell modell(&dialoge);
+    modell.Schuljahr(werkzeugEinstellungen().schuljahr());
+    Falluebergabe uebergabe(modell, *tabelle, &dialoge);
+    uebergabe.jedenFallEntscheiden();
+
+    if (!Falldatei::schreiben(a.ziel, &tabelle->fall(1), tabelle->Fallanzahl, fehler)) {
+        fehlerAusgeben(fehler);
+        return 1;
+    }
+    return 0;
+}
+
+int exportDatei(const QStringList &args)
+{
+    Aufruf a;
+    QString fehler;
+    const QString ziffern = QStringLiteral("--ziffern"), worte = QStringLiteral("--worte");
+    const QString aufruf = QStringLiteral("\rAufruf: quenlar-cli export DATEI.hst (--ziffern | --worte) -o AUS.txt");
+    if (!zerlege(args, {ziffern, worte}, true, a, fehler))
+        return aufrufFehler(fehler + aufruf);
+    if (a.schalter.size() != 1)
+        return aufrufFehler(QStringLiteral("Genau eines von --ziffern und --worte angeben.") + aufruf);
+    auto tabelle = std::make_unique<Falltabelle>();
+    if (!lies(a.datei, *tabelle))
+        return 1;
+
+    FehlerDialoge dialoge;
+    if (!alleEntschieden(*tabelle, &dialoge))
+        return 2;
+    Textexport exporter(*tabelle, &dialoge, Exportbeschriftung::aus(werkzeugEinstellungen()));
+    return exporter.exportieren(a.ziel, a.schalter.first() == worte) ? 0 : 1;
+}
+
+} // namespace quenlar::cli

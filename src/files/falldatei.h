@@ -1,0 +1,29 @@
+#pragma once
+// Falldatei: a file of 4670-byte case records, nothing else. Reading and writing of whole files;
+// the case table decides where the records go.
+
+#include "files/fallsatz.h"
+
+#include <QList>
+#include <QString>
+
+namespace quenlar {
+
+namespace Falldatei {
+
+// Reads every whole record of the file into `saetze` (a trailing part shorter than a record is
+// ignored). A file of more than `hoechstens` records is refused. On failure `saetze` is left
+// alone and `fehler` holds a German message ("\r" is a line break).
+bool lesen(const QString &pfad, qsizetype hoechstens, QList<TFallSatz> &saetze, QString &fehler);
+
+// Replaces the file atomically with `anzahl` records starting at `erster`: on failure the old
+// file stays whole and `fehler` says why.
+bool schreiben(const QString &pfad, const TFallSatz *erster, qsizetype anzahl, QString &fehler);
+
+} // namespace Falldatei
+
+// The chosen name with its extension replaced by `endung` (".hst", ".txt", ".bem"); a name
+// without extension gets it appended.
+QString mitEndung(const QString &pfad, const QString &endung);
+
+} // namespace quenlar

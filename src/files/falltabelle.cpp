@@ -1,0 +1,61 @@
+#include "falltabelle.h"
+
+#include "files/falldatei.h"
+
+#include <QFileInfo>
+
+namespace quenlar {
+
+bool Falltabelle::lesenClick(const QString &pfad, QString &fehler)
+{
+    QList<TFallSatz> saetze;
+    if (!Falldatei::lesen(pfad, Plaetze - Fallanzahl, saetze, fehler))
+        return false;
+    for (const TFallSatz &s : saetze)
+        slots_[Fallanzahl++] = s;
+    return true;
+}
+
+bool Falltabelle::Saven(int n, QString &fehler) const
+{
+    return Falldatei::schreiben(Dateipfad, slots_.data(), qBound(0, n, Plaetze), fehler);
+}
+
+bool Falltabelle::oeffnen(const QString &pfad, QString &fehler)
+{
+    const int vorher = Fallanzahl;
+    Fallanzahl = 0;
+    if (!lesenClick(pfad, fehler)) {
+        Fallanzahl = vorher;
+        return false;
+    }
+    aktuellerFall = 1;
+    Dateiname = QFileInfo(pfad).fileName();
+    Dateipfad = QFileInfo(pfad).absoluteFilePath();
+    return true;
+}
+
+bool Falltabelle::speichernUnter(const QString &pfad, QString &fehler)
+{
+    if (!Falldatei::schreiben(pfad, slots_.data(), Fallanzahl, fehler))
+        return false;
+    Dateiname = QFileInfo(pfad).fileName();
+    Dateipfad = QFileInfo(pfad).absoluteFilePath();
+    return true;
+}
+
+bool alleEntschieden(const Falltabelle &tabelle, Dialoge *dialoge)
+{
+    bool ergebnis = true;
+    for (int i = 1; i <= tabelle.Fallanzahl; ++i)
+        if (tabelle.fall(i).zelle(1) == u"x")
+            ergebnis = false;
+    if (!ergebnis && dialoge)
+        dialoge->meldung(Dialoge::Art::Warnung,
+                         QStringLiteral("  Sie müssen erst bei allen Schülern die\r"
+                                        "  Versetzungsentscheidung prüfen! Geben Sie\r"
+                                        "  bei jedem Schüler mindestens eine Note ein."));
+    return ergebnis;
+}
+
+} // namespace quenlar

@@ -1,0 +1,54 @@
+#pragma once
+// Falltabelle: the cases of the open Falldatei in memory, 100 slots numbered 1..100, with the
+// number of cases, the current case and the names of the file they belong to.
+//
+// The file commands of the window build on these operations:
+//   open        -> oeffnen(pfad)            (then show case 1 with FallLaden on and decide)
+//   save        -> Saven(Fallanzahl)        to Dateipfad
+//   save as     -> speichernUnter(pfad)
+//   close       -> Fallanzahl = 0, aktuellerFall = 1 (the slots keep their bytes)
+// A failed read or write changes nothing in the table, the count or the names.
+
+#include "files/fallsatz.h"
+#include "shell/dialoge.h"
+
+#include <array>
+
+namespace quenlar {
+
+class Falltabelle {
+public:
+    static constexpr int Plaetze = 100;
+
+    // n = 1..100. Slots above Fallanzahl keep whatever they held.
+    TFallSatz &fall(int n) { return slots_[n - 1]; }
+    const TFallSatz &fall(int n) const { return slots_[n - 1]; }
+
+    int Fallanzahl = 0;
+    // The case shown in the window; with no file open slot 1 is the working record.
+    int aktuellerFall = 1;
+    bool ungespeichert = false;
+    QString Dateiname;   // without folder
+    QString Dateipfad;   // the file that Saven writes
+
+    // Appends the file's cases behind Fallanzahl and raises it. A file that does not fit into the
+    // free slots is refused as a whole: nothing is lost later by a save of a shortened table.
+    bool lesenClick(const QString &pfad, QString &fehler);
+    // Writes slots 1..n as the whole file Dateipfad.
+    bool Saven(int n, QString &fehler) const;
+
+    // The file alone: on success it replaces the cases, becomes the named file, and case 1 is
+    // current. On failure everything stays as it was.
+    bool oeffnen(const QString &pfad, QString &fehler);
+    // Writes all cases to `pfad`; on success that file becomes the named file.
+    bool speichernUnter(const QString &pfad, QString &fehler);
+
+private:
+    std::array<TFallSatz, Plaetze> slots_;
+};
+
+// Every case has been decided: no case holds "x" (never decided) in its first decision cell.
+// Otherwise the warning goes through `dialoge` and the result is false.
+bool alleEntschieden(const Falltabelle &tabelle, Dialoge *dialoge);
+
+} // namespace quenlar

@@ -1,0 +1,190 @@
+#include "falluebergabe.h"
+
+namespace quenlar {
+
+namespace {
+QString text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+} // namespace
+
+QString nachpruefFaecher(const Kandidatenliste &oben, const Kandidatenliste &unten, const QString &wpuBezeichnung)
+{
+    constexpr int max = TFallSatz::NachpruefungMax;
+    QString s;
+    for (const Kandidatenliste *l : {&oben, &unten})
+        for (int i = 0; i < l->size(); ++i)
+            s = (s + QString::fromStdString(l->text(i)) + QStringLiteral(", ")).left(max);
+    const qsizetype wpu = s.indexOf(QStringLiteral("WPU"));
+    if (wpu >= 0) {
+        s.remove(wpu, 3);
+        if (!wpuBezeichnung.isEmpty())
+            s.insert(wpu, QStringLiteral("Wahlpflichtunterricht(") + wpuBezeichnung + u')');
+    }
+    // Only the final separator goes: a text cut at the limit keeps its last characters.
+    if (s.endsWith(QStringLiteral(", ")))
+        s.chop(2);
+    return s.left(max);
+}
+
+Falluebergabe::Falluebergabe(Notenmodell &modell, Falltabelle &tabelle, Dialoge *dialoge)
+    : modell_(modell), tabelle_(tabelle), dialoge_(dialoge)
+{
+    modell_.setAnbindung(this);
+}
+
+Falluebergabe::~Falluebergabe()
+{
+    modell_.setAnbindung(nullptr);
+}
+
+void Falluebergabe::zumNotensatz()
+{
+    zumNotensatz(aktuell());
+}
+
+void Falluebergabe::zumNotensatz(int n)
+{
+    zumNotensatz(tabelle_.fall(qBound(1, n, Falltabelle::Plaetze)));
+}
+
+void Falluebergabe::zumNotensatz(TFallSatz &r)
+{
+    tabelle_.ungespeichert = true;
+    const TJahrgang klasse = modell_.aktuelleKlasse;
+    r.setKlasse(klasse);
+
+    const TEntscheidung &e = modell_.ergebnis;
+    const QString wpu = r.wpu();
+    r.setNachpruefung(TFallSatz::SpalteA, klasse > 6 ? nachpruefFaecher(e.liste(1), e.liste(2), wpu) : QString());
+    r.setNachpruefung(TFallSatz::SpalteB, klasse > 8 ? nachpruefFaecher(e.liste(3), e.liste(4), wpu) : QString());
+    r.setNachpruefung(TFallSatz::SpalteQV, klasse == Klasse10B ? nachpruefFaecher(e.liste(5), e.liste(6), wpu) : QString());
+
+    for (int k = 1; k <= FachAnzahl; ++k) {
+        const FachZustand &f = modell_.fach[k];
+        r.setNote(k, f.note.left(1));
+        r.setStatus(k, f.gruppe);
+        r.setGezeigtNichtGezaehlt(k, f.farbe == LabelFarbe::Schwarz && f.kursiv && f.gruppe == NichtGezaehlt);
+        if (f.farbe == LabelFarbe::Rot)
+            r.setStatus(k, 3);
+    }
+    for (int k = 1; k <= FachAnzahl; ++k)
+        if (modell_.fach[k].gruppe == NichtGezaehlt && modell_.fach[k].farbe == LabelFarbe::Grau)
+            r.setNote(k, QString());
+    r.setNote(TFallSatz::MutterNote, modell_.mutter.left(1));
+
+    const QString zellen[TFallSatz::Zellen] = {
+        text(ergebnisText(e.versA)), text(ergebnisText(e.NPRa)),
+        QString::number(e.liste(1).size()), QString::number(e.liste(2).size()),
+        text(ergebnisText(e.versB)), text(ergebnisText(e.NPRb)),
+        QString::number(e.liste(3).size()), QString::number(e.liste(4).size()),
+        text(ergebnisText(e.quali)), text(ergebnisText(e.QPR)),
+        QString::number(e.liste(5).size()), QString::number(e.liste(6).size()),
+    };
+    for (int j = 1; j <= TFallSatz::Zellen; ++j)
+        r.setZelle(j, zellen[j - 1].left(4));
+
+    r.setKursME(modell_.kursM == TKurs::E);
+    r.setKursEE(modell_.kursE == TKurs::E);
+}
+
+void Falluebergabe::Zuordnen(int n)
+{
+    n = qBound(1, n, Falltabelle::Plaetze);
+    // A copy: a caller that left FallLaden off gets decisions handed into slot n midway, and the
+    // case must still be shown as it was stored.
+    const TFallSatz r = tabelle_.fall(n);
+    // A damaged class number has no class button; the case is shown in class 6 instead.
+    const TJahrgang klasse = istGueltigerJahrgang(r.klasse()) ? r.klasse() : 6;
+
+    if (modell_.jahrgang != klasse)
+        modell_.klasseKlick(klasse);
+    modell_.aktuelleKlasse = klasse;
+
+    // The buttons are checked in the order ME, EE, MG, EG; only a button that becomes checked
+    // decides.
+    const bool mE = r.kursME(), eE = r.kursEE();
+    if (mE)
+        modell_.setKursM(TKurs::E);
+    if (eE)
+        modell_.setKursE(TKurs::E);
+    if (!mE)
+        modell_.setKursM(TKurs::G);
+    if (!eE)
+        modell_.setKursE(TKurs::G);
+
+    for (int k = 1; k <= FachAnzahl; ++k) {
+        FachZustand &f = modell_.fach[k];
+        f.note = r.note(k);
+        const int s = r.status(k);
+        // A disabled label's subject keeps the group of the class layout: a stored group must
+        // not bring back a subject that this class level does not count.
+        if (f.labelAktiv) {
+            // A state byte beyond 3 means nothing; the subject counts as its class level says.
+            const TFachgruppe gruppe = s <= 3 ? TFachgruppe(s) : klassenGruppe(klasse, k);
+            f.gruppe = gruppe;
+            modell_.FachTaggen(k);
+            if (r.gezeigtNichtGezaehlt(k)) {
+                f.gruppe = Gruppe2;
+                modell_.FachTaggen(k);
+                f.gruppe = gruppe;
+            }
+        }
+        if (s == 3) {
+            f.farbe = LabelFarbe::Rot;
+            if (f.labelAktiv)
+                f.gruppe = klassenGruppe(klasse, k);
+        } else if (f.farbe == LabelFarbe::Rot) {
+            // Englisch and disabled labels are not re-coloured by FachTaggen; the previous
+            // pupil's exclusion must not stay with this one.
+            f.farbe = k != Englisch && f.gruppe == NichtGezaehlt ? LabelFarbe::Grau : LabelFarbe::Schwarz;
+        }
+    }
+    modell_.mutter = r.note(TFallSatz::MutterNote);
+
+    daten_.NameE = r.name();
+    daten_.VornameE = r.vorname();
+    const bool wpuGeaendert = daten_.Wpf2E != r.wpu();
+    daten_.Wpf2E = r.wpu();
+    if (wpuGeaendert)
+        modell_.EntscheidClick();
+    for (int k = 1; k <= TFallSatz::Felder; ++k)
+        daten_.FeldE[k - 1] = r.feld(k);
+    daten_.NrL = QString::number(n) + u'[' + QString::number(tabelle_.Fallanzahl) + u']';
+    for (int k = 1; k <= TFallSatz::Bemerkungen; ++k)
+        daten_.BemM[k - 1] = r.bemerkung(k);
+    daten_.JahrgP = QStringLiteral("Klasse ") + text(jahrgangKurztext(klasse));
+}
+
+void Falluebergabe::jedenFallEntscheiden()
+{
+    for (int i = 1; i <= tabelle_.Fallanzahl; ++i) {
+        tabelle_.aktuellerFall = i;
+        modell_.fallLaden = true;
+        Zuordnen(i);
+        modell_.fallLaden = false;
+        modell_.EntscheidClick();
+    }
+}
+
+bool Falluebergabe::abspeicherbar()
+{
+    if (!modell_.ergebnis.labelErw)
+        return true;
+    if (dialoge_)
+        dialoge_->meldung(Dialoge::Art::Fehler, QStringLiteral("Nicht abspeicherbar, da\rErweiterungskurs fehlt!"));
+    return false;
+}
+
+void Falluebergabe::zustandSchreiben(int slot, TFachgruppe gruppe)
+{
+    aktuell().setStatus(slot, gruppe);
+}
+
+QString Falluebergabe::name() const
+{
+    return aktuell().name();
+}
+
+} // namespace quenlar

@@ -1,0 +1,64 @@
+#pragma once
+// The transfer between the current case record and the grade entry: zumNotensatz copies what the
+// entry panel and the result area show into a record, Zuordnen shows a record. The entry model
+// calls zumNotensatz through FallAnbindung at the end of every decision unless FallLaden is on.
+
+#include "entry/notenmodell.h"
+#include "files/falltabelle.h"
+
+#include <array>
+
+namespace quenlar {
+
+// What the pupil data panel, the remarks window and the two case captions show; the window binds
+// its fields to it. Edits in the window are written into the current case by the window itself.
+struct Schuelerdaten {
+    QString NameE, VornameE, Wpf2E;
+    std::array<QString, TFallSatz::Felder> FeldE;        // Feld1E..Feld12E
+    std::array<QString, TFallSatz::Bemerkungen> BemM;    // BemM1..BemM3
+    QString NrL;      // "3[12]": case number and count
+    QString JahrgP;   // "Klasse 10A"
+};
+
+// The text of two candidate lists as stored in a record: entries joined by ", ", WPU named by the
+// case's WPU designation, at most 160 characters.
+QString nachpruefFaecher(const Kandidatenliste &oben, const Kandidatenliste &unten, const QString &wpuBezeichnung);
+
+class Falluebergabe : public FallAnbindung {
+public:
+    // Registers itself with the model; both must outlive it.
+    Falluebergabe(Notenmodell &modell, Falltabelle &tabelle, Dialoge *dialoge = nullptr);
+    ~Falluebergabe() override;
+
+    // Copies the entry panel and the result area into record n; sets ungespeichert.
+    void zumNotensatz(int n);
+    void zumNotensatz(TFallSatz &r);
+    // Shows record n in the entry panel and the pupil data. Runs the decisions that changing the
+    // class or a course runs; callers switch FallLaden on around it when record n may differ
+    // from what the panel shows.
+    void Zuordnen(int n);
+    // Decides every case of the table on its own grade set, as the import does: each case becomes
+    // current, is shown with FallLaden on and then decided, which hands the result to it.
+    // aktuellerFall is left at the last case.
+    void jedenFallEntscheiden();
+    // False, with the error message, while class 9 lacks an E course.
+    bool abspeicherbar();
+
+    const Schuelerdaten &daten() const { return daten_; }
+
+    // FallAnbindung: the current case.
+    void zumNotensatz() override;
+    void zustandSchreiben(int slot, TFachgruppe gruppe) override;
+    QString name() const override;
+
+private:
+    TFallSatz &aktuell() { return tabelle_.fall(qBound(1, tabelle_.aktuellerFall, Falltabelle::Plaetze)); }
+    const TFallSatz &aktuell() const { return tabelle_.fall(qBound(1, tabelle_.aktuellerFall, Falltabelle::Plaetze)); }
+
+    Notenmodell &modell_;
+    Falltabelle &tabelle_;
+    Dialoge *dialoge_;
+    Schuelerdaten daten_;
+};
+
+} // namespace quenlar

@@ -1,0 +1,171 @@
+#include "textexport.h"
+
+#include "engine/fach.h"
+#include "files/falldatei.h"
+#include "shell/einstellungen.h"
+
+#include <QSaveFile>
+
+namespace quenlar {
+
+namespace {
+const char *const titel[34] = {
+    "Nr", "Kla", "D", "M", "AL", "NW", "E", "MEU", "RL", "GP", "EK", "BI", "PH", "CH", "WP", "TC", "WI",
+    "HW", "MU", "KU", "TX", "SP", "verA", "NPA", "F1A", "F2A", "verB", "NPB", "F1B", "F2B", "QV", "NPQV",
+    "F1Q", "F2Q"};
+
+const char *const notenworte[6] = {"sehr gut", "gut", "befriedigend", "ausreichend", "mangelhaft", "ungenügend"};
+
+QString klassentext(int c)
+{
+    return c == Klasse10A ? QStringLiteral("10A") : c == Klasse10B ? QStringLiteral("10B") : QString::number(c);
+}
+
+void leeren(Spaltentabelle &z, int von, int bis)
+{
+    for (int i = von; i <= bis; ++i)
+        z[i].clear();
+}
+} // namespace
+
+Exportbeschriftung::Exportbeschriftung()
+{
+    for (int k = 1; k <= TFallSatz::Felder; ++k)
+        felder[k - 1] = QStringLiteral("Feld%1").arg(k);
+    for (int k = 1; k <= TFallSatz::Bemerkungen; ++k)
+        bemerkungen[k - 1] = QStringLiteral("Bemerkung %1").arg(k);
+}
+
+Exportbeschriftung Exportbeschriftung::aus(const TEinstellungen &e)
+{
+    Exportbeschriftung b;
+    for (int k = 1; k <= 8; ++k)
+        b.felder[k - 1] = e.name(k);
+    for (int k = 1; k <= TFallSatz::Bemerkungen; ++k)
+        b.bemerkungen[k - 1] = e.bemerkungTitel(k);
+    return b;
+}
+
+Textexport::Textexport(Falltabelle &tabelle, Dialoge *dialoge, Exportbeschriftung beschriftung)
+    : tabelle_(tabelle), dialoge_(dialoge), beschriftung_(std::move(beschriftung))
+{
+}
+
+QString Textexport::Kopfzeile(bool fuerExport)
+{
+    QString zeile;
+    for (int i = 1; i <= 34; ++i) {
+        spalten[i] = QString::fromLatin1(titel[i - 1]);
+        zeile += spalten[i] + u';';
+    }
+    if (!fuerExport)
+        return zeile;
+    zeile += QStringLiteral("Typ;GE_KursE;GE_KursM;NPverF;NPverBF;NPqvF;Name;Vorname;WPUBez;");
+    for (const QString &f : beschriftung_.felder)
+        zeile += f + u';';
+    for (const QString &b : beschriftung_.bemerkungen)
+        zeile += b + u';';
+    return zeile + QStringLiteral("versz");
+}
+
+QString Textexport::Exportzeile(int i, bool worte)
+{
+    TFallSatz &r = tabelle_.fall(i);
+    const int c = r.klasse();
+    auto &z = spalten;
+
+    QString s[TFallSatz::Noten + 1];
+    for (int k = 1; k <= TFallSatz::Noten; ++k) {
+        s[k] = r.note(k);
+        if (worte) {
+            const char16_t n = s[k].isEmpty() ? 0 : s[k][0].unicode();
+            s[k] = n >= u'1' && n <= u'6' ? QString::fromUtf8(notenworte[n - u'1']) : QStringLiteral("----------");
+        } else if ((k == Englisch && r.kursEE()) || (k == Mathematik && r.kursME())) {
+            s[k] += u'e';
+        }
+    }
+    z[1] = QString::number(i);
+    z[2] = klassentext(c);
+    for (int k = 1; k <= 5; ++k)
+        z[2 + k] = s[k];
+    z[8] = s[TFallSatz::MutterNote];
+    for (int k = 6; k <= FachAnzahl; ++k)
+        z[3 + k] = s[k];
+    for (int j = 1; j <= TFallSatz::Zellen; ++j)
+        z[22 + j] = r.zelle(j);
+
+    if (c != Klasse10A)
+        leeren(z, 5, 6);
+    if (c != 9 && c != Klasse10B)
+        leeren(z, 27, 34);
+    if (c == 6) {
+        z[15].clear();
+        leeren(z, 24, 26);
+    }
+    if (c != Klasse10B)
+        leeren(z, 31, 34);
+
+    const QString erweitert = QStringLiteral("Erweiterungskurs"), grund = QStringLiteral("Grundkurs");
+    z[35] = z[27] == u"ja" ? QStringLiteral("Typ B") : QStringLiteral("Typ A");
+    z[36] = r.kursEE() ? erweitert : grund;
+    z[37] = r.kursME() ? erweitert : grund;
+
+    z[38] = r.name();
+    z[39] = r.vorname();
+    z[40] = r.wpu();
+    for (int k = 1; k <= TFallSatz::Felder; ++k)
+        z[40 + k] = r.feld(k);
+    for (int k = 1; k <= Spaltentabelle::Zellen; ++k)
+        z[k].truncate(Spaltentabelle::ZelleMax);
+
+    const bool nicht = (c < Klasse10B && z[23] == u"nein") || (c == Klasse10B && z[24] == u"nein");
+    r.setVersz(nicht ? QStringLiteral("nicht") : QString());
+
+    QString zeile;
+    for (int k = 1; k <= Spaltentabelle::Notenzellen; ++k)
+        zeile += z[k] + u';';
+    for (auto sp : {TFallSatz::SpalteA, TFallSatz::SpalteB, TFallSatz::SpalteQV})
+        zeile += r.nachpruefung(sp) + u';';
+    for (int k = Spaltentabelle::Notenzellen + 1; k <= Spaltentabelle::Zellen; ++k)
+        zeile += z[k] + u';';
+    for (int k = 1; k <= TFallSatz::Bemerkungen; ++k)
+        zeile += u'"' + r.bemerkung(k) + QStringLiteral("\";");
+    return zeile + r.versz();
+}
+
+bool Textexport::exportieren(const QString &pfad, bool worte)
+{
+    QString text = Kopfzeile(true) + QStringLiteral("\r\n");
+    for (int i = 1; i <= tabelle_.Fallanzahl; ++i)
+        text += Exportzeile(i, worte) + QStringLiteral("\r\n");
+    const QByteArray bytes = nachCp1252(text);
+
+    QSaveFile f(pfad);
+    const bool ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+    if (!ok && dialoge_)
+        dialoge_->meldung(Dialoge::Art::Fehler, QStringLiteral("Exportfehler. Datei evtl. von\randerem Programm geöffnet?"));
+    return ok;
+}
+
+bool Textexport::Export_Click(bool worte, const QString &dialogordner)
+{
+    if (!dialoge_)
+        return false;
+    const QString name = dialoge_->dateiSpeichern(QString(), QStringLiteral("Exportdateien (*.txt)|*.txt"),
+                                                  dialogordner, QString());
+    if (name.isEmpty())
+        return false;
+    return exportieren(mitEndung(name, QStringLiteral(".txt")), worte);
+}
+
+bool Textexport::NotenalsText1Click(const QString &dialogordner)
+{
+    return alleEntschieden(tabelle_, dialoge_) && Export_Click(true, dialogordner);
+}
+
+bool Textexport::NotenalsZiffern1Click(const QString &dialogordner)
+{
+    return alleEntschieden(tabelle_, dialoge_) && Export_Click(false, dialogordner);
+}
+
+} // namespace quenlar

@@ -1,0 +1,65 @@
+#pragma once
+// The text export: one title line and one line of 59 semicolon-separated columns per case,
+// Windows-1252 with CR LF. The row builder also fills the cells that the printed grade list reads.
+
+#include "files/falltabelle.h"
+
+#include <array>
+
+namespace quenlar {
+
+class TEinstellungen;
+
+// The captions of the free fields and the remark titles in the title line.
+struct Exportbeschriftung {
+    std::array<QString, TFallSatz::Felder> felder;           // Feld1N..Feld12N
+    std::array<QString, TFallSatz::Bemerkungen> bemerkungen; // Bem1N..Bem3N
+    // "Feld1".."Feld12", "Bemerkung 1".."Bemerkung 3".
+    Exportbeschriftung();
+    // Captions 1..8 and the remark titles from the settings; 9..12 have no stored caption.
+    static Exportbeschriftung aus(const TEinstellungen &e);
+};
+
+// The text cells of one line: 1..37 grades and decisions, 38..52 the pupil texts.
+class Spaltentabelle {
+public:
+    static constexpr int Zellen = 52;
+    static constexpr int Notenzellen = 37;
+    static constexpr int ZelleMax = 80;
+    QString &operator[](int i) { return zellen_[i - 1]; }
+    const QString &operator[](int i) const { return zellen_[i - 1]; }
+
+private:
+    std::array<QString, Zellen> zellen_;
+};
+
+class Textexport {
+public:
+    static constexpr int Spalten = 59;
+
+    Textexport(Falltabelle &tabelle, Dialoge *dialoge, Exportbeschriftung beschriftung = {});
+
+    // The cells of the last line built; the printed grade list reads them.
+    Spaltentabelle spalten;
+
+    // Titles "Nr".."F2Q" into cells 1..34; the line, whole for the export, else the 34 titles.
+    QString Kopfzeile(bool fuerExport);
+    // Fills the cells for case i, writes the case's versz into its record, returns its line.
+    QString Exportzeile(int i, bool worte);
+
+    // Writes the title line and every case to `pfad`, atomically; an error shows the export's
+    // message and leaves an existing file whole.
+    bool exportieren(const QString &pfad, bool worte);
+    // The menu command: asks for a name (".txt" forced), then exports. False when cancelled.
+    bool Export_Click(bool worte, const QString &dialogordner);
+    // "Noten als Text" and "Noten als Ziffern": the all-decided check first.
+    bool NotenalsText1Click(const QString &dialogordner);
+    bool NotenalsZiffern1Click(const QString &dialogordner);
+
+private:
+    Falltabelle &tabelle_;
+    Dialoge *dialoge_;
+    Exportbeschriftung beschriftung_;
+};
+
+} // namespace quenlar
