@@ -1,8 +1,9 @@
 #include "falldatei.h"
 
+#include "files/ersetzen.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace quenlar {
 
@@ -34,17 +35,15 @@ bool Falldatei::lesen(const QString &pfad, qsizetype hoechstens, QList<TFallSatz
 
 bool Falldatei::schreiben(const QString &pfad, const TFallSatz *erster, qsizetype anzahl, QString &fehler)
 {
-    QSaveFile f(pfad);
-    bool ok = f.open(QIODevice::WriteOnly);
-    for (qsizetype i = 0; ok && i < anzahl; ++i)
-        ok = f.write(erster[i].bytes()) == TFallSatz::Groesse;
-    ok = ok && f.commit();
-    if (!ok) {
-        fehler = QStringLiteral("Die Datei %1 lässt sich nicht speichern:\r%2")
-                     .arg(QFileInfo(pfad).fileName(), f.errorString());
-        f.cancelWriting();
-    }
-    return ok;
+    QByteArray daten;
+    daten.reserve(anzahl * TFallSatz::Groesse);
+    for (qsizetype i = 0; i < anzahl; ++i)
+        daten += erster[i].bytes();
+    QString grund;
+    if (ersetzeDatei(pfad, daten, grund))
+        return true;
+    fehler = QStringLiteral("Die Datei %1 lässt sich nicht speichern:\r%2").arg(QFileInfo(pfad).fileName(), grund);
+    return false;
 }
 
 QString mitEndung(const QString &pfad, const QString &endung)

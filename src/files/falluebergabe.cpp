@@ -121,8 +121,12 @@ void Falluebergabe::Zuordnen(int n)
         // A disabled label's subject keeps the group of the class layout: a stored group must
         // not bring back a subject that this class level does not count.
         if (f.labelAktiv) {
-            // A state byte beyond 3 means nothing; the subject counts as its class level says.
-            const TFachgruppe gruppe = s <= 3 ? TFachgruppe(s) : klassenGruppe(klasse, k);
+            // Only the subjects with an activation switch carry a pupil's own group (0 or 2);
+            // the others, and state bytes that the program never writes, count as the case's
+            // class level says. Otherwise a case moved to another class would keep the groups
+            // of the old one (Englisch in group I in class 8).
+            const bool eigeneGruppe = k >= Religion && (s == NichtGezaehlt || s == Gruppe2);
+            const TFachgruppe gruppe = s == 3 ? TFachgruppe(3) : eigeneGruppe ? TFachgruppe(s) : klassenGruppe(klasse, k);
             f.gruppe = gruppe;
             modell_.FachTaggen(k);
             if (r.gezeigtNichtGezaehlt(k)) {

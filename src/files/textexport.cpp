@@ -1,10 +1,9 @@
 #include "textexport.h"
 
 #include "engine/fach.h"
+#include "files/ersetzen.h"
 #include "files/falldatei.h"
 #include "shell/einstellungen.h"
-
-#include <QSaveFile>
 
 namespace quenlar {
 
@@ -140,8 +139,8 @@ bool Textexport::exportieren(const QString &pfad, bool worte)
         text += Exportzeile(i, worte) + QStringLiteral("\r\n");
     const QByteArray bytes = nachCp1252(text);
 
-    QSaveFile f(pfad);
-    const bool ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+    QString grund;
+    const bool ok = ersetzeDatei(pfad, bytes, grund);
     if (!ok && dialoge_)
         dialoge_->meldung(Dialoge::Art::Fehler, QStringLiteral("Exportfehler. Datei evtl. von\randerem Programm geöffnet?"));
     return ok;

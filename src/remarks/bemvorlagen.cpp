@@ -1,8 +1,9 @@
 #include "bemvorlagen.h"
 
+#include "files/ersetzen.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace quenlar {
 
@@ -37,14 +38,14 @@ bool Bemerkungsvorlagen::lesen(const QString &pfad, QString &fehler)
 
 bool Bemerkungsvorlagen::schreiben(const QString &pfad, QString &fehler) const
 {
-    QSaveFile f(pfad);
-    bool ok = f.open(QIODevice::WriteOnly);
+    QByteArray daten;
     for (const Bytesatz &s : saetze_)
-        ok = ok && f.write(s.bytes()) == Satzgroesse;
-    ok = ok && f.commit();
-    if (!ok)
-        fehler = QStringLiteral("Die Datei %1 lässt sich nicht speichern:\r%2").arg(QFileInfo(pfad).fileName(), f.errorString());
-    return ok;
+        daten += s.bytes();
+    QString grund;
+    if (ersetzeDatei(pfad, daten, grund))
+        return true;
+    fehler = QStringLiteral("Die Datei %1 lässt sich nicht speichern:\r%2").arg(QFileInfo(pfad).fileName(), grund);
+    return false;
 }
 
 } // namespace quenlar

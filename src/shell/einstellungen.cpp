@@ -1,7 +1,8 @@
 #include "einstellungen.h"
 
+#include "files/ersetzen.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace quenlar {
 
@@ -62,10 +63,10 @@ bool TEinstellungen::lesen(const QString &pfad)
 
 bool TEinstellungen::schreiben(const QString &pfad, QString *fehler) const
 {
-    QSaveFile f(pfad);
-    const bool ok = f.open(QIODevice::WriteOnly) && f.write(satz_.bytes()) == Groesse && f.commit();
+    QString grund;
+    const bool ok = ersetzeDatei(pfad, satz_.bytes(), grund);
     if (!ok && fehler)
-        *fehler = f.errorString();
+        *fehler = grund;
     return ok;
 }
 

@@ -1,0 +1,17 @@
+#include "ersetzen.h"
+
+#include <QSaveFile>
+
+namespace quenlar {
+
+bool ersetzeDatei(const QString &pfad, const QByteArray &daten, QString &fehler)
+{
+    QSaveFile f(pfad);
+    if (f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size() && f.flush() && f.commit())
+        return true;
+    fehler = f.errorString();
+    f.cancelWriting();
+    return false;
+}
+
+} // namespace quenlar

@@ -1,0 +1,14 @@
+#pragma once
+// Replacing a file as a whole: the old file stays whole unless the new one was written entirely.
+
+#include <QByteArray>
+#include <QString>
+
+namespace quenlar {
+
+// Writes `daten` as the file `pfad`, atomically. On failure `fehler` holds the system's reason.
+// QSaveFile::commit alone reports success for a write that a full disk cut short (Qt 6.4), so
+// the data is flushed and checked before the new file takes the old one's place.
+bool ersetzeDatei(const QString &pfad, const QByteArray &daten, QString &fehler);
+
+} // namespace quenlar

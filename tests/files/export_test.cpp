@@ -1,0 +1,251 @@
+// Text export: title line, the cells of a case line under the class rules, versz, the file's
+// bytes, and the command with the all-decided check and its failure message.
+
+#include "hilfe.h"
+
+#include "engine/fach.h"
+#include "files/textexport.h"
+#include "shell/einstellungen.h"
+
+#include <QDir>
+#include <QFileDevice>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace quenlar;
+using namespace quenlar::test;
+
+namespace {
+
+const char *const kopf =
+    "Nr;Kla;D;M;AL;NW;E;MEU;RL;GP;EK;BI;PH;CH;WP;TC;WI;HW;MU;KU;TX;SP;verA;NPA;F1A;F2A;verB;NPB;F1B;F2B;QV;NPQV;"
+    "F1Q;F2Q;Typ;GE_KursE;GE_KursM;NPverF;NPverBF;NPqvF;Name;Vorname;WPUBez;";
+
+// A decided case with every decision cell filled, so that the class rules show.
+TFallSatz entschieden(int klasse)
+{
+    TFallSatz r = importfall("Meier", klasse);
+    const char *zellen[] = {"ja", "nein", "1", "2", "ja", "ja", "3", "0", "nein", "ja", "1", "1"};
+    for (int j = 1; j <= 12; ++j)
+        r.setZelle(j, zellen[j - 1]);
+    r.setNachpruefung(TFallSatz::SpalteA, "Deutsch");
+    r.setNachpruefung(TFallSatz::SpalteQV, "Chemie");
+    r.setNachpruefung(TFallSatz::SpalteB, "Kunst");
+    r.setWpu("Informatik");
+    return r;
+}
+
+QStringList spalten(const QString &zeile) { return zeile.split(u';'); }
+
+} // namespace
+
+TEST(Export, Kopfzeile)
+{
+    Falltabelle t;
+    Textexport standard(t, nullptr);
+    QString erwartet = QString::fromLatin1(kopf);
+    for (int k = 1; k <= 12; ++k)
+        erwartet += QStringLiteral("Feld%1;").arg(k);
+    erwartet += "Bemerkung 1;Bemerkung 2;Bemerkung 3;versz";
+    EXPECT_EQ(standard.Kopfzeile(true), erwartet);
+    EXPECT_EQ(erwartet.count(u';'), 58);
+
+    TEinstellungen e;
+    e.setName(1, "Klasse");
+    e.setName(8, QString::fromUtf8("Förderung"));
+    e.setName(9, "Zeugnis");
+    Textexport eigene(t, nullptr, Exportbeschriftung::aus(e));
+    const QStringList s = spalten(eigene.Kopfzeile(true));
+    EXPECT_EQ(s.size(), 59);
+    EXPECT_EQ(s.mid(43, 15), (QStringList{"Klasse", "Feld2", "Feld3", "Feld4", "Feld5", "Feld6", "Feld7",
+                                          QString::fromUtf8("Förderung"), "Feld9", "Feld10", "Feld11", "Feld12",
+                                          "Zeugnis", "Bemerkung 2", "Bemerkung 3"}));
+
+    // For the printed list: the 34 titles, also in the cells.
+    EXPECT_EQ(eigene.Kopfzeile(false), QString::fromLatin1(kopf).left(QString::fromLatin1(kopf).indexOf("Typ;")));
+    EXPECT_EQ(eigene.spalten[1], "Nr");
+    EXPECT_EQ(eigene.spalten[34], "F2Q");
+}
+
+TEST(Export, ZeileNachKlassenregeln)
+{
+    using Pruefung = std::function<void(const QStringList &, const TFallSatz &)>;
+    const struct {
+        const char *was;
+        int klasse;
+        bool worte;
+        std::function<void(TFallSatz &)> setze;
+        Pruefung pruefe;
+    } faelle[] = {
+        {"Klasse 9 mit Ziffern", 9, false,
+         [](TFallSatz &r) { r.setNote(Mathematik, "2"); r.setKursME(true); r.setNote(Englisch, "4"); },
+         [](const QStringList &s, const TFallSatz &) {
+             EXPECT_EQ(s[1], "9");
+             EXPECT_EQ(s[3], "2e");
+             EXPECT_EQ(s[6], "4");
+             EXPECT_EQ(s[35], "Grundkurs");
+             EXPECT_EQ(s[36], "Erweiterungskurs");
+             EXPECT_EQ(s.mid(22, 12), (QStringList{"ja", "nein", "1", "2", "ja", "ja", "3", "0", "", "", "", ""}));
+             EXPECT_EQ(s[34], "Typ B");
+             EXPECT_EQ(s[4] + s[5], "");
+             EXPECT_EQ(s.mid(37, 3), (QStringList{"Deutsch", "Kunst", "Chemie"}));
+         }},
+        {"Klasse 9 mit Worten", 9, true,
+         [](TFallSatz &r) { r.setNote(Mathematik, "2"); r.setKursME(true); r.setNote(Englisch, "4"); r.setNote(Kunst, ""); r.setNote(Sport, "x"); },
+         [](const QStringList &s, const TFallSatz &) {
+             EXPECT_EQ(s[2], "ausreichend");
+             EXPECT_EQ(s[3], "gut");
+             EXPECT_EQ(s[6], "ausreichend");
+             EXPECT_EQ(s[7], "----------");   // no native-language grade
+             EXPECT_EQ(s[19], "----------");
+             EXPECT_EQ(s[21], "----------");
+         }},
+        {"Worte für alle Noten", 7, true,
+         [](TFallSatz &r) { const char *n[] = {"1", "2", "3", "4", "5", "6"}; for (int k = 1; k <= 6; ++k) r.setNote(5 + k, n[k - 1]); },
+         [](const QStringList &s, const TFallSatz &) {
+             EXPECT_EQ(s.mid(8, 6), (QStringList{"sehr gut", "gut", "befriedigend", "ausreichend", "mangelhaft",
+                                                 QString::fromUtf8("ungenügend")}));
+         }},
+        {"leere Note im E-Kurs", 8, false,
+         [](TFallSatz &r) { r.setNote(Englisch, ""); r.setKursEE(true); },
+         [](const QStringList &s, const TFallSatz &) {
+             EXPECT_EQ(s[6], "e");
+             EXPECT_EQ(s[35], "Erweiterungskurs");
+         }},
+        {"Klasse 8", 8, false, [](TFallSatz &) {},
+         [](const QStringList &s, const TFallSatz &r) {
+             EXPECT_EQ(s[4] + s[5], "");
+             EXPECT_EQ(s.mid(26, 8).join(""), "");
+             EXPECT_EQ(s[34], "Typ A");
+             EXPECT_EQ(s[14], "4");
+             EXPECT_EQ(s[37], "Deutsch");   // the stored texts are written as they are
+             EXPECT_EQ(r.versz(), "");
+         }},
+        {"Klasse 6", 6, false, [](TFallSatz &r) { r.setZelle(1, "nein"); },
+         [](const QStringList &s, const TFallSatz &r) {
+             EXPECT_EQ(s[14], "");
+             EXPECT_EQ(s.mid(22, 4), (QStringList{"nein", "", "", ""}));
+             EXPECT_EQ(r.versz(), "nicht");
+             EXPECT_EQ(s[58], "nicht");
+         }},
+        {"Klasse 10A", 10, false, [](TFallSatz &r) { r.setNote(Arbeitslehre, "3"); },
+         [](const QStringList &s, const TFallSatz &) {
+             EXPECT_EQ(s[1], "10A");
+             EXPECT_EQ(s[4], "3");
+             EXPECT_EQ(s[5], "4");
+             EXPECT_EQ(s.mid(26, 8).join(""), "");
+         }},
+        {"Klasse 10B, NPA nein", 11, false, [](TFallSatz &) {},
+         [](const QStringList &s, const TFallSatz &r) {
+             EXPECT_EQ(s[1], "10B");
+             EXPECT_EQ(s.mid(22, 12), (QStringList{"ja", "nein", "1", "2", "ja", "ja", "3", "0", "nein", "ja", "1", "1"}));
+             EXPECT_EQ(r.versz(), "nicht");
+         }},
+        {"Klasse 10B, NPA ja", 11, false, [](TFallSatz &r) { r.setZelle(1, "nein"); r.setZelle(2, "ja"); },
+         [](const QStringList &s, const TFallSatz &r) {
+             EXPECT_EQ(r.versz(), "");
+             EXPECT_EQ(s[58], "");
+         }},
+        {"Klasse 9 nicht versetzt", 9, false, [](TFallSatz &r) { r.setZelle(1, "nein"); r.setZelle(5, "nein"); },
+         [](const QStringList &s, const TFallSatz &r) {
+             EXPECT_EQ(r.versz(), "nicht");
+             EXPECT_EQ(s[34], "Typ A");
+         }},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        Falltabelle t;
+        t.fall(3) = entschieden(f.klasse);
+        t.fall(3).setVersz("alt");
+        f.setze(t.fall(3));
+        t.Fallanzahl = 3;
+        Textexport x(t, nullptr);
+        const QStringList s = spalten(x.Exportzeile(3, f.worte));
+        ASSERT_EQ(s.size(), 59);
+        EXPECT_EQ(s[0], "3");
+        EXPECT_EQ(s.mid(40, 3), (QStringList{"Meier", "Vorname Meier", "Informatik"}));
+        EXPECT_EQ(s[43], "---------");
+        EXPECT_EQ(s.mid(55, 3), (QStringList{"\"keine\"", "\"keine\"", "\"keine\""}));
+        EXPECT_FALSE(t.ungespeichert);
+        f.pruefe(s, t.fall(3));
+        // The cells that the printed list reads hold the same texts.
+        for (int k = 1; k <= 37; ++k)
+            EXPECT_EQ(x.spalten[k], s[k - 1]) << k;
+        for (int k = 38; k <= 52; ++k)
+            EXPECT_EQ(x.spalten[k], s[k + 2]) << k;
+    }
+}
+
+TEST(Export, DateiInWindows1252MitZeilenumbruechenInBemerkungen)
+{
+    QTemporaryDir dir;
+    MerkDialoge d;
+    Falltabelle t;
+    Textexport x(t, &d);
+    const QString pfad = dir.filePath("leer.txt");
+    ASSERT_TRUE(x.exportieren(pfad, false));
+    EXPECT_EQ(leseDatei(pfad), nachCp1252(x.Kopfzeile(true)) + "\r\n");
+
+    t.fall(1) = entschieden(7);
+    t.fall(1).setName(QString::fromUtf8("Öztürk"));
+    t.fall(1).setBemerkung(1, QString::fromUtf8("Zeile „eins“\r\nZeile 2 – 5 €"));
+    t.fall(2) = entschieden(8);
+    t.Fallanzahl = 2;
+    ASSERT_TRUE(x.exportieren(pfad, true));
+    const QByteArray bytes = leseDatei(pfad);
+    const QList<QByteArray> zeilen = bytes.split('\n');
+    ASSERT_EQ(zeilen.size(), 5);   // title, case 1 over two lines, case 2, nothing after the last CR LF
+    EXPECT_TRUE(zeilen[4].isEmpty());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(zeilen[i].endsWith('\r')) << i;
+    EXPECT_TRUE(zeilen[1].startsWith("1;7;ausreichend;"));
+    EXPECT_TRUE(zeilen[1].contains(";\xd6zt\xfcrk;"));
+    EXPECT_TRUE(zeilen[1].endsWith(";\"Zeile \x84" "eins\x93\r"));
+    EXPECT_TRUE(zeilen[2].startsWith("Zeile 2 \x96 5 \x80\";\"keine\";\"keine\";"));
+    EXPECT_TRUE(zeilen[3].startsWith("2;8;"));
+    EXPECT_EQ(zeilen[3].count(';'), 58);
+    EXPECT_TRUE(d.meldungen.isEmpty());
+}
+
+TEST(Export, BefehlMitPruefungUndFehlermeldung)
+{
+    QTemporaryDir dir;
+    MerkDialoge d;
+    Falltabelle t;
+    t.fall(1) = entschieden(9);
+    t.fall(2) = importfall("Neu");
+    t.Fallanzahl = 2;
+    Textexport x(t, &d);
+
+    // Undecided: the warning, no file dialog.
+    d.antwortName = dir.filePath("noten.hst");
+    EXPECT_FALSE(x.NotenalsZiffern1Click(dir.path()));
+    EXPECT_EQ(d.arten, QList<Dialoge::Art>{Dialoge::Art::Warnung});
+    EXPECT_TRUE(d.filter_.isEmpty());
+
+    // Decided: the chosen name gets ".txt".
+    t.fall(2).setZelle(1, "ja");
+    EXPECT_TRUE(x.NotenalsText1Click(dir.path()));
+    EXPECT_EQ(d.filter_, "Exportdateien (*.txt)|*.txt");
+    EXPECT_TRUE(QFile::exists(dir.filePath("noten.txt")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("noten.hst")));
+    d.antwortName.clear();
+    EXPECT_FALSE(x.NotenalsText1Click(dir.path()));   // cancelled
+    EXPECT_EQ(d.meldungen.size(), 1);
+
+    // A write that fails: the message, the old file whole.
+    const QString alt = dir.filePath("alt.txt");
+    ASSERT_TRUE(schreibeDatei(alt, "alter Inhalt"));
+    {
+        Dateigrenze grenze(100);
+        EXPECT_FALSE(x.exportieren(alt, false));
+    }
+    EXPECT_EQ(d.meldungen.last(), QString::fromUtf8("Exportfehler. Datei evtl. von\randerem Programm geöffnet?"));
+    EXPECT_EQ(d.arten.last(), Dialoge::Art::Fehler);
+    EXPECT_EQ(leseDatei(alt), "alter Inhalt");
+    EXPECT_FALSE(x.exportieren(dir.filePath("fehlt/neu.txt"), false));
+    EXPECT_EQ(d.meldungen.size(), 3);
+}

@@ -1,0 +1,273 @@
+// Case record layout byte for byte, and the Falldatei with the case table: round trips, trailing
+// fragments, oversized files, failed reads and saves that change nothing.
+
+#include "hilfe.h"
+
+#include "files/falldatei.h"
+
+#include <QDir>
+#include <QFileDevice>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+using namespace quenlar;
+using namespace quenlar::test;
+
+namespace {
+
+QByteArray zufallsbytes(qsizetype n, unsigned saat)
+{
+    std::mt19937 z(saat);
+    QByteArray b(n, '\0');
+    for (auto &c : b)
+        c = char(z() & 0xFF);
+    return b;
+}
+
+TFallSatz zufallssatz(unsigned saat)
+{
+    TFallSatz r;
+    r.setBytes(zufallsbytes(TFallSatz::Groesse, saat));
+    return r;
+}
+
+} // namespace
+
+TEST(Fallsatz, JedesFeldLiegtAnSeinemOffset)
+{
+    const struct {
+        const char *was;
+        std::function<void(TFallSatz &)> setze;
+        qsizetype offset;
+        QByteArray bytes;
+    } faelle[] = {
+        {"Klasse 10B", [](TFallSatz &r) { r.setKlasse(11); }, 0, "\x0b"},
+        {"Deutsch", [](TFallSatz &r) { r.setNote(1, "3"); }, 1, "\x01" "3"},
+        {"Sport", [](TFallSatz &r) { r.setNote(19, "5"); }, 37, "\x01" "5"},
+        {"Muttersprache", [](TFallSatz &r) { r.setNote(20, "2"); }, 39, "\x01\x32"},
+        {"Testmarke", [](TFallSatz &r) { r.setTestmarke(1); }, 41, "\x01"},
+        {"Mathe E, Englisch G", [](TFallSatz &r) { r.setKursME(true); r.setKursEE(false); }, 42, QByteArray("\x01\x00", 2)},
+        {"Englisch E", [](TFallSatz &r) { r.setKursEE(true); }, 43, "\x01"},
+        {"kursiv Biologie", [](TFallSatz &r) { r.setGezeigtNichtGezaehlt(9, true); }, 52, "\x01"},
+        {"WPU", [](TFallSatz &r) { r.setWpu("Informatik"); }, 63, "\x0aInformatik"},
+        {"Name", [](TFallSatz &r) { r.setName(QString::fromUtf8("Müller")); }, 84, "\x06M\xfcller"},
+        {"Vorname", [](TFallSatz &r) { r.setVorname("Anna"); }, 105, "\x04" "Anna"},
+        {"Feld 1", [](TFallSatz &r) { r.setFeld(1, "9b"); }, 126, "\x02" "9b"},
+        {"Feld 12", [](TFallSatz &r) { r.setFeld(12, "x"); }, 1017, "\x01x"},
+        {"Status Deutsch", [](TFallSatz &r) { r.setStatus(1, 1); }, 1098, "\x01"},
+        {"Status 20", [](TFallSatz &r) { r.setStatus(20, 2); }, 1117, "\x02"},
+        {"versz", [](TFallSatz &r) { r.setVersz("nicht"); }, 1118, "\x05nicht"},
+        {"Zelle 1", [](TFallSatz &r) { r.setZelle(1, "nein"); }, 1124, "\x04nein"},
+        {"Zelle 12", [](TFallSatz &r) { r.setZelle(12, "2"); }, 1179, "\x01" "2"},
+        {"Nachprüfung A", [](TFallSatz &r) { r.setNachpruefung(TFallSatz::SpalteA, "Deutsch"); }, 1184, "\x07" "Deutsch"},
+        {"Nachprüfung QV vor B", [](TFallSatz &r) { r.setNachpruefung(TFallSatz::SpalteQV, "Chemie"); }, 1345, "\x06" "Chemie"},
+        {"Nachprüfung B", [](TFallSatz &r) { r.setNachpruefung(TFallSatz::SpalteB, "Kunst"); }, 1506, "\x05Kunst"},
+        {"Bemerkung 1", [](TFallSatz &r) { r.setBemerkung(1, "a\r\nb"); }, 1667, QByteArray("a\r\nb\0", 5)},
+        {"Bemerkung 2", [](TFallSatz &r) { r.setBemerkung(2, QString::fromUtf8("„€–")); }, 2668, QByteArray("\x84\x80\x96\0", 4)},
+        {"Bemerkung 3", [](TFallSatz &r) { r.setBemerkung(3, "z"); }, 3669, QByteArray("z\0", 2)},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        TFallSatz r;
+        f.setze(r);
+        EXPECT_EQ(r.bytes().size(), 4670);
+        EXPECT_EQ(r.bytes().mid(f.offset, f.bytes.size()), f.bytes);
+        // Nothing else is touched.
+        QByteArray rest = r.bytes();
+        rest.replace(f.offset, f.bytes.size(), QByteArray(f.bytes.size(), '\0'));
+        EXPECT_EQ(rest, QByteArray(4670, '\0'));
+    }
+}
+
+TEST(Fallsatz, LesenWieGespeichertUndBeschaedigteLaengen)
+{
+    TFallSatz r = zufallssatz(1);
+    QByteArray b = r.bytes();
+    b[84] = char(200);                       // length byte larger than the field
+    b[1] = char(7);                          // a grade "of 7 characters"
+    b[42] = char(0x80);                      // any byte but 0 is a set flag
+    b[1667 + 1000] = '\x41';                 // remark without a zero byte in its field
+    b.replace(1667, 1000, QByteArray(1000, 'x'));
+    ASSERT_TRUE(r.setBytes(b));
+    EXPECT_EQ(r.name(), ausCp1252(b.mid(85, 20)));
+    EXPECT_EQ(r.note(1).size(), 1);
+    EXPECT_TRUE(r.kursME());
+    EXPECT_EQ(r.bemerkung(1).size(), 1001);
+    EXPECT_EQ(r.bytes(), b);
+
+    // Writing a short text leaves the bytes behind it as they were.
+    r.setName("Li");
+    EXPECT_EQ(r.bytes().mid(84, 3), QByteArray("\x02Li"));
+    EXPECT_EQ(r.bytes().mid(87, 18), b.mid(87, 18));
+    r.setBemerkung(2, "kurz");
+    EXPECT_EQ(r.bytes().mid(2668 + 5, 996), b.mid(2668 + 5, 996));
+    // Texts are cut to their fields, not beyond.
+    r.setWpu(QString(30, u'W'));
+    EXPECT_EQ(r.wpu(), QString(20, u'W'));
+    EXPECT_EQ(r.bytes().at(84), '\x02');
+    r.setBemerkung(3, QString(1500, u'b'));
+    EXPECT_EQ(r.bemerkung(3).size(), 1000);
+    EXPECT_EQ(r.bytes().size(), 4670);
+}
+
+TEST(Falldatei, RundreiseUndBruchstueck)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("klasse.hst");
+    const QList<TFallSatz> saetze{zufallssatz(1), zufallssatz(2), zufallssatz(3)};
+
+    const struct {
+        const char *was;
+        QByteArray datei;
+        int faelle;
+    } faelle[] = {
+        {"leer", QByteArray(), 0},
+        {"nur ein Bruchstück", zufallsbytes(4669, 9), 0},
+        {"zwei Sätze und 100 Bytes", alsDatei(saetze.mid(0, 2)) + zufallsbytes(100, 8), 2},
+        {"drei Sätze", alsDatei(saetze), 3},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_TRUE(schreibeDatei(pfad, f.datei));
+        Falltabelle t;
+        QString fehler;
+        ASSERT_TRUE(t.oeffnen(pfad, fehler)) << fehler.toStdString();
+        EXPECT_EQ(t.Fallanzahl, f.faelle);
+        EXPECT_EQ(t.aktuellerFall, 1);
+        EXPECT_EQ(t.Dateiname, "klasse.hst");
+        for (int i = 1; i <= f.faelle; ++i)
+            EXPECT_EQ(t.fall(i), saetze[i - 1]);
+        // Saving writes back exactly what was read; the fragment is gone.
+        ASSERT_TRUE(t.Saven(t.Fallanzahl, fehler));
+        EXPECT_EQ(leseDatei(pfad), f.datei.left(f.faelle * 4670));
+    }
+}
+
+TEST(Falldatei, LesenHaengtAnUndZuVieleFaelleWerdenAbgelehnt)
+{
+    QTemporaryDir dir;
+    const QString sechzig = dir.filePath("sechzig.hst"), hundert = dir.filePath("hundert.hst"),
+                  zuviel = dir.filePath("zuviel.hst");
+    QList<TFallSatz> saetze;
+    for (int i = 0; i < 101; ++i)
+        saetze.append(importfall(QString::number(i + 1)));
+    ASSERT_TRUE(schreibeDatei(sechzig, alsDatei(saetze.mid(0, 60))));
+    ASSERT_TRUE(schreibeDatei(hundert, alsDatei(saetze.mid(0, 100))));
+    ASSERT_TRUE(schreibeDatei(zuviel, alsDatei(saetze) + "abc"));
+
+    Falltabelle t;
+    QString fehler;
+    ASSERT_TRUE(t.oeffnen(hundert, fehler));
+    EXPECT_EQ(t.Fallanzahl, 100);
+    EXPECT_EQ(t.fall(100).name(), "100");
+
+    // 101 records: refused as a whole with a message, the open file untouched.
+    EXPECT_FALSE(t.oeffnen(zuviel, fehler));
+    EXPECT_EQ(fehler, QString::fromUtf8("Die Datei zuviel.hst enthält 101 Fälle.\rEs lassen sich höchstens 100 Fälle öffnen."));
+    EXPECT_EQ(t.Fallanzahl, 100);
+    EXPECT_EQ(t.Dateiname, "hundert.hst");
+
+    // Appending: 60 behind 60 would overrun the table.
+    t.Fallanzahl = 60;
+    t.fall(61).setName("bleibt");
+    EXPECT_FALSE(t.lesenClick(sechzig, fehler));
+    EXPECT_EQ(t.Fallanzahl, 60);
+    EXPECT_EQ(t.fall(61).name(), "bleibt");
+    t.Fallanzahl = 40;
+    ASSERT_TRUE(t.lesenClick(sechzig, fehler));
+    EXPECT_EQ(t.Fallanzahl, 100);
+    EXPECT_EQ(t.fall(41).name(), "1");
+    EXPECT_EQ(t.fall(100).name(), "60");
+}
+
+TEST(Falldatei, FehlschlagLaesstAllesWieEsWar)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("a.hst");
+    const QByteArray inhalt = alsDatei({importfall("Erster"), importfall("Zweiter")});
+    ASSERT_TRUE(schreibeDatei(pfad, inhalt));
+
+    Falltabelle t;
+    QString fehler;
+    ASSERT_TRUE(t.oeffnen(pfad, fehler));
+    t.aktuellerFall = 2;
+    for (const QString &kaputt : {dir.filePath("fehlt.hst"), dir.path()}) {
+        SCOPED_TRACE(kaputt.toStdString());
+        fehler.clear();
+        EXPECT_FALSE(t.oeffnen(kaputt, fehler));
+        EXPECT_FALSE(fehler.isEmpty());
+        EXPECT_EQ(t.Fallanzahl, 2);
+        EXPECT_EQ(t.aktuellerFall, 2);
+        EXPECT_EQ(t.Dateiname, "a.hst");
+        EXPECT_EQ(t.Dateipfad, QFileInfo(pfad).absoluteFilePath());
+        EXPECT_EQ(t.fall(2).name(), "Zweiter");
+    }
+
+    // A save that fails midway leaves the old file whole, and "save as" keeps the old names.
+    t.fall(1).setName("geändert");
+    const QString ziel = dir.filePath("b.hst");
+    ASSERT_TRUE(schreibeDatei(ziel, inhalt));
+    {
+        Dateigrenze grenze(5000);
+        EXPECT_FALSE(t.speichernUnter(ziel, fehler));
+        EXPECT_TRUE(fehler.startsWith(QString::fromUtf8("Die Datei b.hst lässt sich nicht speichern:")));
+        EXPECT_EQ(t.Dateiname, "a.hst");
+        t.Dateipfad = ziel;
+        EXPECT_FALSE(t.Saven(t.Fallanzahl, fehler));
+    }
+    EXPECT_EQ(leseDatei(ziel), inhalt);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"a.hst", "b.hst"}));
+
+    // A read-only folder, where the rights make it one.
+    const QString gesperrt = dir.filePath("gesperrt");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("gesperrt"));
+    ASSERT_TRUE(schreibeDatei(gesperrt + "/c.hst", inhalt));
+    if (sperreOrdner(gesperrt)) {
+        t.Dateipfad = gesperrt + "/c.hst";
+        EXPECT_FALSE(t.Saven(t.Fallanzahl, fehler));
+        EXPECT_EQ(leseDatei(gesperrt + "/c.hst"), inhalt);
+    }
+    sperreOrdner(gesperrt, false);
+}
+
+TEST(Falldatei, MitEndung)
+{
+    const struct {
+        const char *ein, *aus;
+    } faelle[] = {
+        {"/tmp/klasse", "/tmp/klasse.txt"},
+        {"/tmp/klasse.hst", "/tmp/klasse.txt"},
+        {"/tmp/klasse.9b.hst", "/tmp/klasse.9b.txt"},
+        {"/tmp/ordner.neu/klasse", "/tmp/ordner.neu/klasse.txt"},
+        {"C:\\Daten.alt\\klasse", "C:\\Daten.alt\\klasse.txt"},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(mitEndung(f.ein, ".txt"), f.aus) << f.ein;
+}
+
+TEST(Falltabelle, AlleEntschieden)
+{
+    MerkDialoge d;
+    Falltabelle t;
+    EXPECT_TRUE(alleEntschieden(t, &d));   // an empty table passes
+    for (int i = 1; i <= 10; ++i) {
+        t.fall(i) = importfall(QString::number(i));
+        t.fall(i).setZelle(1, i == 7 ? "x" : "ja");
+    }
+    t.fall(11).setZelle(1, "x");           // behind the count: not a case
+    t.Fallanzahl = 10;
+    EXPECT_FALSE(alleEntschieden(t, &d));
+    ASSERT_EQ(d.meldungen.size(), 1);
+    EXPECT_EQ(d.arten[0], Dialoge::Art::Warnung);
+    EXPECT_EQ(d.meldungen[0], QString::fromUtf8("  Sie müssen erst bei allen Schülern die\r  Versetzungsentscheidung prüfen! "
+                                                "Geben Sie\r  bei jedem Schüler mindestens eine Note ein."));
+    t.fall(7).setZelle(1, "nein");
+    EXPECT_TRUE(alleEntschieden(t, &d));
+    t.fall(7).setZelle(1, "xx");           // only exactly "x" is undecided
+    EXPECT_TRUE(alleEntschieden(t, &d));
+    EXPECT_EQ(d.meldungen.size(), 1);
+}

@@ -1,0 +1,123 @@
+#pragma once
+// Fixtures shared by the pupil-file tests: a recording Dialoge, raw files, and cases built the
+// way the import builds them.
+
+#include "files/falltabelle.h"
+#include "shell/dialoge.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <QFileDevice>
+#include <QFileInfo>
+
+#include <csignal>
+#include <ostream>
+#include <sys/resource.h>
+
+// Readable failure messages.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace quenlar::test {
+
+class MerkDialoge : public StilleDialoge {
+public:
+    void meldung(Art art, const QString &text) override
+    {
+        arten.append(art);
+        meldungen.append(text);
+    }
+    QString dateiSpeichern(const QString &, const QString &filter, const QString &, const QString &) override
+    {
+        filter_ = filter;
+        return antwortName;
+    }
+    QList<Art> arten;
+    QStringList meldungen;
+    QString antwortName;
+    QString filter_;
+};
+
+// Every write into a file beyond `bytes` fails while it lives, as on a full disk; it also hits
+// root, whom folder permissions do not stop.
+class Dateigrenze {
+public:
+    explicit Dateigrenze(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &alt_);
+        rlimit neu = alt_;
+        neu.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~Dateigrenze() { setrlimit(RLIMIT_FSIZE, &alt_); }
+    Dateigrenze(const Dateigrenze &) = delete;
+    Dateigrenze &operator=(const Dateigrenze &) = delete;
+
+private:
+    rlimit alt_{};
+};
+
+// Makes a folder read-only; false where the rights ignore it (root).
+inline bool sperreOrdner(const QString &ordner, bool sperren = true)
+{
+    QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                      | (sperren ? QFileDevice::Permissions() : QFileDevice::WriteOwner));
+    return !sperren || !QFileInfo(ordner).isWritable();
+}
+
+inline bool schreibeDatei(const QString &pfad, const QByteArray &b)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(b) == b.size();
+}
+
+inline QByteArray leseDatei(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// An imported, never decided case: grade 4 everywhere, groups I and II, class 6, versA "x".
+inline TFallSatz importfall(const QString &name, int klasse = 6)
+{
+    TFallSatz r;
+    r.setKlasse(klasse);
+    for (int k = 1; k <= 19; ++k) {
+        r.setNote(k, QStringLiteral("4"));
+        r.setStatus(k, k <= 5 ? 1 : 2);
+    }
+    r.setStatus(20, 2);
+    r.setZelle(1, QStringLiteral("x"));
+    r.setName(name);
+    r.setVorname(QStringLiteral("Vorname ") + name);
+    for (int k = 1; k <= 7; ++k)
+        r.setFeld(k, QStringLiteral("---------"));
+    for (int k = 1; k <= 3; ++k)
+        r.setBemerkung(k, QStringLiteral("keine"));
+    return r;
+}
+
+inline QByteArray alsDatei(const QList<TFallSatz> &faelle)
+{
+    QByteArray b;
+    for (const auto &f : faelle)
+        b += f.bytes();
+    return b;
+}
+
+// The bytes that zumNotensatz does not write: Testmarke, the pupil texts, state byte 20, versz and
+// the remarks. Empty when a and b agree there, else the first offset that differs.
+inline QString unberuehrtVerschieden(const TFallSatz &a, const TFallSatz &b)
+{
+    for (auto [von, bis] : {std::pair{41, 41}, {63, 1097}, {1117, 1123}, {1667, 4669}})
+        for (int i = von; i <= bis; ++i)
+            if (a.bytes()[i] != b.bytes()[i])
+                return QString::number(i);
+    return {};
+}
+
+} // namespace quenlar::test
