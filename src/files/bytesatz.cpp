@@ -1,11 +1,16 @@
 #include "bytesatz.h"
 
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
+
 namespace quenlar {
 
-QString ausCp1252(const QByteArray &bytes)
+namespace {
+
+QString icuAus(const QByteArray &bytes)
 {
     QStringDecoder dec("windows-1252");
     if (!dec.isValid())
@@ -13,12 +18,71 @@ QString ausCp1252(const QByteArray &bytes)
     return dec.decode(bytes);
 }
 
-QByteArray nachCp1252(const QString &text)
+QByteArray icuNach(const QString &text)
 {
     QStringEncoder enc("windows-1252");
     if (!enc.isValid())
         return text.toLatin1();
     return enc.encode(text);
+}
+
+// The code page as a table, built once from the converter: opening a converter for every short
+// text made showing and storing a case cost tens of microseconds.
+struct Codetabelle {
+    std::array<char16_t, 256> zeichen{};
+    QHash<char16_t, char> bytes;
+    bool gueltig = false;
+
+    Codetabelle()
+    {
+        QByteArray alle(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            alle[b] = char(b);
+        const QString t = icuAus(alle);
+        if (t.size() != 256)
+            return;
+        for (int b = 0; b < 256; ++b) {
+            zeichen[b] = t[b].unicode();
+            bytes.insert(zeichen[b], char(b));
+        }
+        gueltig = bytes.size() == 256;
+    }
+};
+
+const Codetabelle &codetabelle()
+{
+    static const Codetabelle t;
+    return t;
+}
+
+} // namespace
+
+QString ausCp1252(const QByteArray &bytes)
+{
+    const Codetabelle &t = codetabelle();
+    if (!t.gueltig)
+        return icuAus(bytes);
+    QString s(bytes.size(), Qt::Uninitialized);
+    QChar *z = s.data();
+    for (const char b : bytes)
+        *z++ = QChar(t.zeichen[quint8(b)]);
+    return s;
+}
+
+QByteArray nachCp1252(const QString &text)
+{
+    const Codetabelle &t = codetabelle();
+    if (!t.gueltig)
+        return icuNach(text);
+    QByteArray b(text.size(), Qt::Uninitialized);
+    char *z = b.data();
+    for (const QChar c : text) {
+        const auto it = t.bytes.constFind(c.unicode());
+        if (it == t.bytes.cend())
+            return icuNach(text);   // not in the code page: the converter's substitution
+        *z++ = *it;
+    }
+    return b;
 }
 
 bool Bytesatz::setBytes(const QByteArray &b)

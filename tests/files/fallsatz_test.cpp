@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFileDevice>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -36,6 +38,24 @@ TFallSatz zufallssatz(unsigned saat)
 }
 
 } // namespace
+
+TEST(Cp1252, JedesByteHinUndZurueckWieDerKonverter)
+{
+    QByteArray alle(256, '\0');
+    for (int b = 0; b < 256; ++b)
+        alle[b] = char(b);
+    QStringDecoder dec("windows-1252");
+    ASSERT_TRUE(dec.isValid());
+    const QString text = ausCp1252(alle);
+    EXPECT_EQ(text, dec.decode(alle));
+    EXPECT_EQ(text.mid(0x80, 5), QString::fromUtf8("€\u0081‚ƒ„"));
+    EXPECT_EQ(nachCp1252(text), alle);
+    // Characters outside the code page get the converter's substitution.
+    for (const char *fremd : {"Ω", "a😀b", "ça ω"}) {
+        QStringEncoder enc("windows-1252");
+        EXPECT_EQ(nachCp1252(QString::fromUtf8(fremd)), QByteArray(enc.encode(QString::fromUtf8(fremd)))) << fremd;
+    }
+}
 
 TEST(Fallsatz, JedesFeldLiegtAnSeinemOffset)
 {

@@ -1,0 +1,260 @@
+// quenlar-cli show, decide-file and export: output, exit codes, German errors, and no file
+// written on any error.
+
+#include "falldateibefehle.h"
+
+#include "../files/hilfe.h"
+#include "files/falluebergabe.h"
+#include "files/textexport.h"
+#include "shell/einstellungen.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace quenlar;
+using namespace quenlar::test;
+
+namespace {
+
+struct Lauf {
+    int code;
+    QByteArray aus, fehler;
+};
+
+Lauf starte(const QStringList &args, const QString &programm = QStringLiteral(QUENLAR_CLI))
+{
+    QProcess p;
+    p.start(programm, args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+TFallSatz beispiel()
+{
+    TFallSatz r = importfall(QString::fromUtf8("Müller"), 9);
+    r.setNote(Mathematik, "2");
+    r.setNote(20, "1");
+    r.setKursME(true);
+    r.setStatus(Physik, 3);
+    r.setWpu(QString::fromUtf8("Französisch"));
+    r.setFeld(12, "\"zitiert\"");
+    r.setBemerkung(2, QString::fromUtf8("Zeile 1\r\nZeile 2 €"));
+    r.setNachpruefung(TFallSatz::SpalteQV, "QV");
+    r.setNachpruefung(TFallSatz::SpalteB, "B");
+    return r;
+}
+
+} // namespace
+
+TEST(Show, JsonZeileMitFesterSchluesselfolge)
+{
+    TFallSatz r = beispiel();
+    QByteArray b = r.bytes();
+    b[43] = char(0x80);    // any byte but 0 is true
+    b[105] = char(99);     // Vorname's length byte beyond its field
+    r.setBytes(b);
+
+    const QByteArray zeile = cli::fallAlsJson(7, r);
+    const char *schluessel[] = {"nr", "klasse", "noten", "testmarke", "kursME", "kursEE", "kursiv", "wpu", "name",
+                                "vorname", "felder", "status", "versz", "zellen", "npA", "npQV", "npB", "bemerkungen"};
+    qsizetype pos = -1;
+    for (const char *s : schluessel) {
+        const qsizetype neu = zeile.indexOf(QByteArray("\"") + s + "\":");
+        EXPECT_GT(neu, pos) << s;
+        pos = neu;
+    }
+    QJsonParseError pe;
+    const QJsonObject o = QJsonDocument::fromJson(zeile, &pe).object();
+    ASSERT_EQ(pe.error, QJsonParseError::NoError) << zeile.constData();
+    EXPECT_EQ(o.size(), 18);
+    EXPECT_EQ(o["nr"].toInt(), 7);
+    EXPECT_EQ(o["klasse"].toInt(), 9);
+    EXPECT_EQ(o["noten"].toArray().size(), 20);
+    EXPECT_EQ(o["noten"].toArray()[1].toString(), "2");
+    EXPECT_EQ(o["noten"].toArray()[19].toString(), "1");
+    EXPECT_TRUE(o["kursME"].toBool());
+    EXPECT_TRUE(o["kursEE"].toBool());
+    EXPECT_EQ(o["kursiv"].toArray().size(), 19);
+    EXPECT_EQ(o["wpu"].toString(), QString::fromUtf8("Französisch"));
+    EXPECT_EQ(o["name"].toString(), QString::fromUtf8("Müller"));
+    EXPECT_EQ(o["vorname"].toString().size(), 20);
+    EXPECT_EQ(o["felder"].toArray()[11].toString(), "\"zitiert\"");
+    EXPECT_EQ(o["status"].toArray().size(), 20);
+    EXPECT_EQ(o["status"].toArray()[9].toInt(), 3);
+    EXPECT_EQ(o["status"].toArray()[19].toInt(), 2);
+    EXPECT_EQ(o["zellen"].toArray()[0].toString(), "x");
+    EXPECT_EQ(o["npQV"].toString(), "QV");
+    EXPECT_EQ(o["npB"].toString(), "B");
+    EXPECT_EQ(o["bemerkungen"].toArray()[1].toString(), QString::fromUtf8("Zeile 1\r\nZeile 2 €"));
+    EXPECT_FALSE(zeile.contains('\n'));
+}
+
+TEST(Show, DateiUndFehler)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("klasse.hst");
+    ASSERT_TRUE(schreibeDatei(pfad, alsDatei({beispiel(), importfall("Zwei")}) + "Rest"));
+    Lauf l = starte({"show", pfad});
+    EXPECT_EQ(l.code, 0) << l.fehler.constData();
+    const QList<QByteArray> zeilen = l.aus.split('\n');
+    ASSERT_EQ(zeilen.size(), 3);
+    EXPECT_TRUE(zeilen[2].isEmpty());
+    EXPECT_EQ(QJsonDocument::fromJson(zeilen[1]).object()["name"].toString(), "Zwei");
+    EXPECT_EQ(QJsonDocument::fromJson(zeilen[0]).object()["name"].toString(), QString::fromUtf8("Müller"));
+
+    ASSERT_TRUE(schreibeDatei(dir.filePath("leer.hst"), {}));
+    l = starte({"show", dir.filePath("leer.hst")});
+    EXPECT_EQ(l.code, 0);
+    EXPECT_TRUE(l.aus.isEmpty());
+
+    QList<TFallSatz> viele(101, importfall("x"));
+    ASSERT_TRUE(schreibeDatei(dir.filePath("viele.hst"), alsDatei(viele)));
+    const struct {
+        QStringList args;
+        int code;
+        const char *meldung;
+    } fehler[] = {
+        {{"show", dir.filePath("fehlt.hst")}, 1, "Die Datei fehlt.hst lässt sich nicht öffnen"},
+        {{"show", dir.path()}, 1, "Die Datei"},
+        {{"show", dir.filePath("viele.hst")}, 1, "Die Datei viele.hst enthält 101 Fälle.\nEs lassen sich höchstens 100 Fälle öffnen."},
+        {{"show"}, 2, "Es fehlt die Falldatei."},
+        {{"show", pfad, "--bunt"}, 2, "Unbekanntes Argument: --bunt"},
+    };
+    for (const auto &f : fehler) {
+        SCOPED_TRACE(f.args.join(' ').toStdString());
+        l = starte(f.args);
+        EXPECT_EQ(l.code, f.code);
+        EXPECT_TRUE(l.aus.isEmpty());
+        EXPECT_TRUE(QString::fromUtf8(l.fehler).startsWith(QString::fromUtf8(f.meldung))) << l.fehler.constData();
+    }
+}
+
+TEST(DecideFile, EntscheidetJedenFallWieDerImport)
+{
+    QTemporaryDir dir;
+    const QString ein = dir.filePath("ein.hst"), aus = dir.filePath("aus.hst");
+    TFallSatz zehnB = importfall("Zehn", 11);
+    zehnB.setNote(Deutsch, "5");
+    TFallSatz englischAus = importfall("Englisch", 8);
+    englischAus.setStatus(Englisch, 3);
+    englischAus.setNote(Englisch, "6");
+    const QList<TFallSatz> saetze{beispiel(), englischAus, importfall("Sechs"), zehnB, importfall("Neun", 9)};
+    ASSERT_TRUE(schreibeDatei(ein, alsDatei(saetze) + "Rest"));
+
+    Lauf l = starte({"decide-file", ein, "-o", aus});
+    ASSERT_EQ(l.code, 0) << l.fehler.constData();
+    EXPECT_TRUE(l.fehler.isEmpty());
+
+    // The same run in process.
+    Notenmodell m;
+    Falltabelle t;
+    Falluebergabe u(m, t);
+    for (int i = 1; i <= saetze.size(); ++i)
+        t.fall(i) = saetze[i - 1];
+    t.Fallanzahl = int(saetze.size());
+    u.jedenFallEntscheiden();
+
+    const QByteArray ergebnis = leseDatei(aus);
+    ASSERT_EQ(ergebnis.size(), saetze.size() * 4670);
+    for (int i = 0; i < saetze.size(); ++i) {
+        SCOPED_TRACE(i);
+        TFallSatz r;
+        r.setBytes(ergebnis.mid(i * 4670, 4670));
+        EXPECT_EQ(r, t.fall(i + 1));
+        EXPECT_EQ(unberuehrtVerschieden(r, saetze[i]), "");
+        EXPECT_TRUE(r.zelle(1) == "ja" || r.zelle(1) == "nein");
+    }
+    EXPECT_EQ(leseDatei(ein).size(), saetze.size() * 4670 + 4);   // the input stays as it was
+}
+
+TEST(DecideFile, FehlerSchreibenNichts)
+{
+    QTemporaryDir dir;
+    const QString gut = dir.filePath("gut.hst"), kaputt = dir.filePath("kaputt.hst"), aus = dir.filePath("aus.hst");
+    ASSERT_TRUE(schreibeDatei(gut, alsDatei({importfall("a")})));
+    ASSERT_TRUE(schreibeDatei(kaputt, alsDatei({importfall("a"), importfall("b", 12)})));
+    const struct {
+        QStringList args;
+        int code;
+        const char *meldung;
+    } faelle[] = {
+        {{"decide-file", kaputt, "-o", aus}, 1, "Fall 2 hat die ungültige Klassennummer 12."},
+        {{"decide-file", dir.filePath("fehlt.hst"), "-o", aus}, 1, "Die Datei fehlt.hst lässt sich nicht öffnen"},
+        {{"decide-file", gut}, 2, "Es fehlt die Zieldatei (-o DATEI)."},
+        {{"decide-file", gut, "-o"}, 2, "Nach -o fehlt der Name der Zieldatei."},
+        {{"decide-file", gut, "-o", dir.filePath("kein/ordner.hst")}, 1, "Die Datei ordner.hst lässt sich nicht speichern"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.args.join(' ').toStdString());
+        const Lauf l = starte(f.args);
+        EXPECT_EQ(l.code, f.code);
+        EXPECT_TRUE(QString::fromUtf8(l.fehler).startsWith(QString::fromUtf8(f.meldung))) << l.fehler.constData();
+        EXPECT_FALSE(QFile::exists(aus));
+    }
+}
+
+TEST(ExportBefehl, PruefungDateiUndBeschriftung)
+{
+    QTemporaryDir dir;
+    const QString ein = dir.filePath("klasse.hst"), aus = dir.filePath("noten.txt");
+    TFallSatz entschieden = beispiel();
+    entschieden.setZelle(1, "ja");
+    ASSERT_TRUE(schreibeDatei(ein, alsDatei({entschieden, importfall("Neu")})));
+
+    // Undecided: the check's message, exit 2, no file.
+    Lauf l = starte({"export", ein, "--ziffern", "-o", aus});
+    EXPECT_EQ(l.code, 2);
+    EXPECT_EQ(QString::fromUtf8(l.fehler), QString::fromUtf8("  Sie müssen erst bei allen Schülern die\n  Versetzungsentscheidung "
+                                                             "prüfen! Geben Sie\n  bei jedem Schüler mindestens eine Note ein.\n"));
+    EXPECT_FALSE(QFile::exists(aus));
+
+    ASSERT_TRUE(schreibeDatei(ein, alsDatei({entschieden})));
+    for (bool worte : {false, true}) {
+        l = starte({"export", ein, worte ? "--worte" : "--ziffern", "-o", aus});
+        ASSERT_EQ(l.code, 0) << l.fehler.constData();
+        Falltabelle t;
+        t.fall(1) = entschieden;
+        t.Fallanzahl = 1;
+        Textexport x(t, nullptr);
+        EXPECT_EQ(leseDatei(aus), nachCp1252(x.Kopfzeile(true) + "\r\n" + x.Exportzeile(1, worte) + "\r\n"));
+    }
+
+    // Captions from PEVU.ein beside the tool.
+    const QString werkzeug = dir.filePath("werkzeug");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("werkzeug"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUENLAR_CLI), werkzeug + "/quenlar-cli"));
+    TEinstellungen e;
+    e.setName(2, "Klassenlehrer");
+    e.setName(10, "Sozialverhalten");
+    ASSERT_TRUE(e.schreiben(werkzeug + "/PEVU.ein"));
+    l = starte({"export", ein, "--worte", "-o", aus}, werkzeug + "/quenlar-cli");
+    ASSERT_EQ(l.code, 0) << l.fehler.constData();
+    EXPECT_TRUE(leseDatei(aus).contains(";Feld1;Klassenlehrer;Feld3;"));
+    EXPECT_TRUE(leseDatei(aus).contains(";Bemerkung 1;Sozialverhalten;Bemerkung 3;versz\r\n"));
+
+    const struct {
+        QStringList args;
+        const char *meldung;
+    } aufrufe[] = {
+        {{"export", ein, "-o", aus}, "Genau eines von --ziffern und --worte angeben."},
+        {{"export", ein, "--worte", "--ziffern", "-o", aus}, "Genau eines von --ziffern und --worte angeben."},
+        {{"export", ein, "--worte"}, "Es fehlt die Zieldatei (-o DATEI)."},
+    };
+    QFile::remove(aus);
+    for (const auto &a : aufrufe) {
+        l = starte(a.args);
+        EXPECT_EQ(l.code, 2);
+        EXPECT_TRUE(QString::fromUtf8(l.fehler).startsWith(QString::fromUtf8(a.meldung))) << l.fehler.constData();
+        EXPECT_FALSE(QFile::exists(aus));
+    }
+    l = starte({"export", ein, "--worte", "-o", dir.filePath("kein/noten.txt")});
+    EXPECT_EQ(l.code, 1);
+    EXPECT_EQ(QString::fromUtf8(l.fehler), QString::fromUtf8("Exportfehler. Datei evtl. von\nanderem Programm geöffnet?\n"));
+}
