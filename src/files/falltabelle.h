@@ -33,6 +33,7 @@ public:
 
     // Appends the file's cases behind Fallanzahl and raises it. A file that does not fit into the
     // free slots is refused as a whole: nothing is lost later by a save of a shortened table.
+    // Switching the file commands on afterwards (outside the self-test) is the caller's part.
     bool lesenClick(const QString &pfad, QString &fehler);
     // Writes slots 1..n as the whole file Dateipfad.
     bool Saven(int n, QString &fehler) const;

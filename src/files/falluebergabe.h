@@ -30,8 +30,10 @@ public:
     Falluebergabe(Notenmodell &modell, Falltabelle &tabelle, Dialoge *dialoge = nullptr);
     ~Falluebergabe() override;
 
-    // Copies the entry panel and the result area into record n; sets ungespeichert.
+    // Copies the entry panel and the result area into record n; sets ungespeichert. Names, free
+    // fields, remarks, Testmarke, versz and state byte 20 keep their bytes.
     void zumNotensatz(int n);
+    // The same into a record outside the table (the append command's new case).
     void zumNotensatz(TFallSatz &r);
     // Shows record n in the entry panel and the pupil data. Runs the decisions that changing the
     // class or a course runs; callers switch FallLaden on around it when record n may differ

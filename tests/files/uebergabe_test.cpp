@@ -324,6 +324,12 @@ TEST_F(Uebergabe, MehrereSchuelerInEinemLauf)
     // No pupil got another's data.
     for (int i = 1; i <= t.Fallanzahl; ++i)
         EXPECT_EQ(t.fall(i).name(), QString::fromUtf8("Schüler"));
+
+    // Within one pupil a class change keeps the Englisch exclusion.
+    zeigen(1);
+    m.klasseKlick(9);
+    EXPECT_EQ(t.fall(1).klasse(), 9);
+    EXPECT_EQ(t.fall(1).status(Englisch), 3);
 }
 
 TEST_F(Uebergabe, BeschaedigteKlassenUndStatusbytes)
