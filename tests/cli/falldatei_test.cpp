@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace quenlar;
 using namespace quenlar::test;
 
@@ -257,4 +259,37 @@ TEST(ExportBefehl, PruefungDateiUndBeschriftung)
     l = starte({"export", ein, "--worte", "-o", dir.filePath("kein/noten.txt")});
     EXPECT_EQ(l.code, 1);
     EXPECT_EQ(QString::fromUtf8(l.fehler), QString::fromUtf8("Exportfehler. Datei evtl. von\nanderem Programm geöffnet?\n"));
+}
+
+TEST(Robustheit, ZufallsdateienUeberAlleBefehle)
+{
+    QTemporaryDir dir;
+    const QString ein = dir.filePath("zufall.hst"), aus = dir.filePath("aus.hst"), txt = dir.filePath("aus.txt");
+    std::mt19937 z(1118);
+    for (int n = 0; n < 12; ++n) {
+        SCOPED_TRACE(n);
+        QByteArray b(std::uniform_int_distribution<int>(0, 3 * 4670 + 100)(z), '\0');
+        for (auto &c : b)
+            c = char(z() & 0xFF);
+        for (qsizetype off = 0; off + 4670 <= b.size(); off += 4670)
+            b[off] = char(6 + n % 6);   // decidable class numbers, so decide-file goes through
+        ASSERT_TRUE(schreibeDatei(ein, b));
+        const qsizetype faelle = b.size() / 4670;
+
+        Lauf l = starte({"show", ein});
+        EXPECT_EQ(l.code, 0) << l.fehler.constData();
+        EXPECT_EQ(l.aus.count('\n'), faelle);
+        for (const QByteArray &zeile : l.aus.split('\n')) {
+            if (!zeile.isEmpty())
+                EXPECT_TRUE(QJsonDocument::fromJson(zeile).isObject()) << zeile.constData();
+        }
+
+        l = starte({"decide-file", ein, "-o", aus});
+        EXPECT_EQ(l.code, 0) << l.fehler.constData();
+        EXPECT_EQ(leseDatei(aus).size(), faelle * 4670);
+
+        l = starte({"export", aus, "--worte", "-o", txt});
+        EXPECT_EQ(l.code, 0) << l.fehler.constData();
+        EXPECT_TRUE(leseDatei(txt).startsWith("Nr;Kla;"));
+    }
 }
