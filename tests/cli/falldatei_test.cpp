@@ -280,8 +280,9 @@ TEST(Robustheit, ZufallsdateienUeberAlleBefehle)
         EXPECT_EQ(l.code, 0) << l.fehler.constData();
         EXPECT_EQ(l.aus.count('\n'), faelle);
         for (const QByteArray &zeile : l.aus.split('\n')) {
-            if (!zeile.isEmpty())
+            if (!zeile.isEmpty()) {
                 EXPECT_TRUE(QJsonDocument::fromJson(zeile).isObject()) << zeile.constData();
+            }
         }
 
         l = starte({"decide-file", ein, "-o", aus});
