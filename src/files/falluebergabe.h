@@ -47,6 +47,8 @@ public:
     bool abspeicherbar();
 
     const Schuelerdaten &daten() const { return daten_; }
+    // The file commands empty and edit the shown pupil data.
+    Schuelerdaten &daten() { return daten_; }
 
     // FallAnbindung: the current case.
     void zumNotensatz() override;

@@ -35,8 +35,16 @@ public:
         filter_ = filter;
         return antwortName;
     }
+    bool frage(const QString &text, Art) override
+    {
+        fragen.append(text);
+        return antworten.isEmpty() ? false : antworten.takeFirst();
+    }
+    QString dateiOeffnen(const QString &, const QString &, const QString &) override { return antwortName; }
     QList<Art> arten;
     QStringList meldungen;
+    QStringList fragen;
+    QList<bool> antworten;   // answers to the coming questions; "Nein" when none is left
     QString antwortName;
     QString filter_;
 };

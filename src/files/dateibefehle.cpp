@@ -1,0 +1,416 @@
+#include "dateibefehle.h"
+
+#include "files/falldatei.h"
+
+#include <QFileInfo>
+
+namespace quenlar {
+
+namespace {
+const QString leerFeld = QStringLiteral("----------");
+const QString keine = QStringLiteral("keine");
+constexpr int NameMax = 20;
+constexpr int FeldMax = 80;
+
+QString klassenText(TJahrgang j)
+{
+    const auto t = jahrgangKurztext(j);
+    return QString::fromLatin1(t.data(), qsizetype(t.size()));
+}
+} // namespace
+
+bool nameVor(const QString &a, const QString &b)
+{
+    const QByteArray x = nachCp1252(a), y = nachCp1252(b);
+    const qsizetype n = qMin(x.size(), y.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (quint8(x[i]) != quint8(y[i]))
+            return quint8(x[i]) < quint8(y[i]);
+    return x.size() < y.size();
+}
+
+Dateibefehle::Dateibefehle(Notenmodell &modell, Falltabelle &tabelle, Falluebergabe &uebergabe, Dialoge *dialoge)
+    : modell_(modell), tabelle_(tabelle), uebergabe_(uebergabe), dialoge_(dialoge)
+{
+}
+
+void Dateibefehle::meldeFehler(const QString &text)
+{
+    if (dialoge_)
+        dialoge_->meldung(Dialoge::Art::Fehler, text);
+}
+
+bool Dateibefehle::trotzdemFortfahren()
+{
+    if (!tabelle_.ungespeichert || testmodus)
+        return true;
+    return dialoge_ && dialoge_->frage(QStringLiteral("Datei oder Fall noch nicht gespeichert!\r         Trotzdem fortfahren? "),
+                                       Dialoge::Art::Warnung);
+}
+
+void Dateibefehle::DateiButtons(bool an)
+{
+    schalter.dateiButtons = an;
+    // "Datei speichern" writes only to the file the table was read from or saved to.
+    schalter.speichernAktiv = an && !tabelle_.Dateipfad.isEmpty();
+    schalter.testfallCaption = QStringLiteral("Fall in eine") + (an ? QStringLiteral(" andere ") : QStringLiteral(" "))
+        + QStringLiteral("Datei speichern");
+}
+
+void Dateibefehle::zuordnen(int n)
+{
+    const auto &d = uebergabe_.daten();
+    const QString name = d.NameE, vorname = d.VornameE;
+    uebergabe_.Zuordnen(n);
+    // The name fields' change handlers refill the list when showing changes them.
+    if (d.NameE != name || d.VornameE != vorname)
+        ListeFuellen();
+}
+
+void Dateibefehle::zeigeFall(int n, bool entscheiden)
+{
+    modell_.fallLaden = true;
+    tabelle_.aktuellerFall = n;
+    zuordnen(n);
+    if (entscheiden)
+        modell_.EntscheidClick();
+    modell_.fallLaden = false;
+}
+
+void Dateibefehle::FeldLoesch()
+{
+    auto &d = uebergabe_.daten();
+    TFallSatz &r = tabelle_.fall(tabelle_.aktuellerFall);
+    const bool wpuGeaendert = d.Wpf2E != leerFeld;
+    d.NameE = d.VornameE = d.Wpf2E = leerFeld;
+    r.setName(leerFeld);
+    r.setVorname(leerFeld);
+    r.setWpu(leerFeld);
+    for (int k = 1; k <= TFallSatz::Felder; ++k) {
+        d.FeldE[k - 1] = leerFeld;
+        r.setFeld(k, leerFeld);
+    }
+    for (int k = 1; k <= TFallSatz::Bemerkungen; ++k) {
+        d.BemM[k - 1] = keine;
+        r.setBemerkung(k, keine);
+    }
+    // The WPU designation names the elective in the stored re-examination subjects.
+    if (wpuGeaendert)
+        modell_.EntscheidClick();
+}
+
+void Dateibefehle::NeueDateianlegen1Click()
+{
+    if (!trotzdemFortfahren())
+        return;
+    schalter.datenPSichtbar = true;
+    modell_.Fachnormieren();
+    // The new table belongs to no file until it is saved under a name.
+    tabelle_.Dateipfad.clear();
+    DateiButtons(true);
+    const int alt = tabelle_.Fallanzahl;
+    tabelle_.aktuellerFall = 1;
+    tabelle_.fall(1) = TFallSatz();
+    FeldLoesch();
+    uebergabe_.daten().NrL = QStringLiteral("1[1]");
+    schalter.speichernAktiv = false;
+    modell_.NormierenClick();
+    uebergabe_.zumNotensatz(1);
+    for (int i = 2; i <= alt; ++i)
+        tabelle_.fall(i) = tabelle_.fall(1);
+    tabelle_.Fallanzahl = 1;
+    if (titel)
+        titel(QString());
+    modell_.Jahr6Click(6);
+    uebergabe_.daten().JahrgP = QStringLiteral("Klasse 6");
+    ListeFuellen();
+}
+
+void Dateibefehle::OeffnenClick()
+{
+    if (!trotzdemFortfahren() || !dialoge_)
+        return;
+    const QString pfad = dialoge_->dateiOeffnen(QStringLiteral("Datei öffnen"), QStringLiteral("Falldateien (*.hst)"), dialogordner);
+    if (pfad.isEmpty())
+        return;
+    QString fehler;
+    // Read into a separate list first: a file that cannot be read leaves the open table alone.
+    if (!tabelle_.oeffnen(pfad, fehler)) {
+        meldeFehler(fehler);
+        return;
+    }
+    DateiButtons(true);
+    if (titel)
+        titel(tabelle_.Dateiname);
+    schalter.teststartAktiv = true;
+    dialogordner = QFileInfo(pfad).absolutePath();
+    if (tabelle_.Fallanzahl > 0) {
+        zeigeFall(1, false);
+        modell_.EntscheidClick();
+    }
+    schalter.datenPSichtbar = true;
+    ListeFuellen();
+}
+
+void Dateibefehle::SpeichernClick()
+{
+    if (!schalter.speichernAktiv || tabelle_.Dateipfad.isEmpty())
+        return;
+    QString fehler;
+    if (!tabelle_.Saven(tabelle_.Fallanzahl, fehler)) {
+        meldeFehler(fehler);
+        return;
+    }
+    tabelle_.ungespeichert = false;
+    if (titel)
+        titel(tabelle_.Dateiname);
+}
+
+void Dateibefehle::SpeichernUClick()
+{
+    if (!dialoge_)
+        return;
+    QString pfad = dialoge_->dateiSpeichern(QStringLiteral("Datei speichern unter"), QStringLiteral("Testdatei (*.hst)"),
+                                            dialogordner, speicherVorschlag);
+    if (pfad.isEmpty())
+        return;
+    pfad = mitEndung(pfad, QStringLiteral(".hst"));
+    speicherVorschlag = pfad;
+    QString fehler;
+    if (!tabelle_.speichernUnter(pfad, fehler)) {
+        meldeFehler(fehler);
+        return;
+    }
+    schalter.speichernAktiv = true;
+    tabelle_.ungespeichert = false;
+    if (titel)
+        titel(tabelle_.Dateiname);
+    dialogordner = QFileInfo(pfad).absolutePath();
+}
+
+void Dateibefehle::Zumachen()
+{
+    tabelle_.Fallanzahl = 0;
+    tabelle_.aktuellerFall = 1;
+    // Nothing is open any more that "Datei speichern" could write to.
+    tabelle_.Dateipfad.clear();
+    modell_.NormierenClick();
+    if (modell_.jahrgang != 6)
+        modell_.Jahr6Click(6);
+    FeldLoesch();
+    zuordnen(1);
+    DateiButtons(false);
+    schalter.datenPSichtbar = false;
+    if (titel)
+        titel(QString());
+    tabelle_.ungespeichert = false;
+    ListeFuellen();
+}
+
+void Dateibefehle::DateiendeClick()
+{
+    if (trotzdemFortfahren())
+        Zumachen();
+}
+
+void Dateibefehle::TestfallBclick()
+{
+    if (!uebergabe_.abspeicherbar() || !dialoge_)
+        return;
+    QString pfad = dialoge_->dateiSpeichern(QStringLiteral("Fall in eine Datei speichern"), QStringLiteral("Falldateien (*.hst)"),
+                                            dialogordner, speicherVorschlag);
+    if (pfad.isEmpty())
+        return;
+    pfad = mitEndung(pfad, QStringLiteral(".hst"));
+    speicherVorschlag = pfad;
+
+    QList<TFallSatz> saetze;
+    QString fehler;
+    // A file that exists but cannot be read is never replaced by the single new case.
+    if (QFileInfo::exists(pfad) && !Falldatei::lesen(pfad, Falltabelle::Plaetze, saetze, fehler)) {
+        meldeFehler(fehler);
+        return;
+    }
+    if (saetze.size() >= Falltabelle::Plaetze) {
+        dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Mehr als 100 Datensätze nicht möglich!"));
+        return;
+    }
+    TFallSatz neu;
+    uebergabe_.zumNotensatz(neu);
+    saetze.append(neu);
+    if (!Falldatei::schreiben(pfad, saetze.constData(), saetze.size(), fehler)) {
+        meldeFehler(fehler);
+        return;
+    }
+    dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Die Falldatei ") + QFileInfo(pfad).fileName()
+                                                 + QStringLiteral(" wurde auf \r") + QString::number(saetze.size())
+                                                 + QStringLiteral(" Fälle erweitert !"));
+}
+
+void Dateibefehle::anfangBClick()
+{
+    zeigeFall(1, true);
+}
+
+void Dateibefehle::obenBClick()
+{
+    const int n = tabelle_.aktuellerFall;
+    zeigeFall(n > 1 ? n - 1 : n, true);
+}
+
+void Dateibefehle::untenBClick()
+{
+    const int n = tabelle_.aktuellerFall;
+    zeigeFall(n < tabelle_.Fallanzahl ? n + 1 : n, true);
+}
+
+void Dateibefehle::endeBClick()
+{
+    zeigeFall(qMax(tabelle_.Fallanzahl, 1), true);
+}
+
+void Dateibefehle::NeuerDateiFallClick()
+{
+    if (tabelle_.Fallanzahl >= Falltabelle::Plaetze) {
+        if (dialoge_)
+            dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Mehr als 100 Datensätze nicht möglich!"));
+        return;
+    }
+    tabelle_.Fallanzahl += 1;
+    tabelle_.aktuellerFall = tabelle_.Fallanzahl;
+    // A slot freed by a deletion still holds a pupil's bytes; the new pupil starts empty.
+    tabelle_.fall(tabelle_.aktuellerFall) = TFallSatz();
+    FeldLoesch();
+    modell_.NormierenClick();
+    uebergabe_.daten().NrL = QStringLiteral("%1[%2]").arg(tabelle_.aktuellerFall).arg(tabelle_.Fallanzahl);
+    uebergabe_.zumNotensatz(tabelle_.aktuellerFall);
+    ListeFuellen();
+}
+
+void Dateibefehle::FallloeschenClick()
+{
+    if (!dialoge_
+        || !dialoge_->frage(QStringLiteral("Nr.%1 löschen?").arg(tabelle_.aktuellerFall), Dialoge::Art::Warnung))
+        return;
+    if (tabelle_.Fallanzahl < 2) {
+        dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Satz lässt sich nicht löschen!"));
+        return;
+    }
+    for (int j = tabelle_.aktuellerFall; j < tabelle_.Fallanzahl; ++j)
+        tabelle_.fall(j) = tabelle_.fall(j + 1);
+    tabelle_.Fallanzahl -= 1;
+    // Decided without handing over: the panels must not keep showing the deleted pupil's result.
+    zeigeFall(1, true);
+    ListeFuellen();
+}
+
+void Dateibefehle::NachNamen1Click()
+{
+    const int n = tabelle_.Fallanzahl;
+    for (int i = 1; i <= n; ++i)
+        for (int j = i; j <= n; ++j)
+            if (nameVor(tabelle_.fall(j).name(), tabelle_.fall(i).name()))
+                std::swap(tabelle_.fall(i), tabelle_.fall(j));
+    anfangBClick();
+}
+
+void Dateibefehle::ListenClick(int zeile)
+{
+    if (zeile < 0 || zeile >= tabelle_.Fallanzahl)
+        return;
+    zeigeFall(zeile + 1, false);
+    modell_.EntscheidClick();
+}
+
+void Dateibefehle::ListeFuellen()
+{
+    liste.clear();
+    for (int i = 1; i <= tabelle_.Fallanzahl; ++i) {
+        const TFallSatz &r = tabelle_.fall(i);
+        liste.append((QStringLiteral("  ") + QString::number(i)).right(3) + QStringLiteral("  ") + r.name()
+                     + QStringLiteral(", ") + r.vorname());
+    }
+    const TFallSatz &a = tabelle_.fall(qBound(1, tabelle_.aktuellerFall, Falltabelle::Plaetze));
+    const QString wer = a.name() + QStringLiteral(", ") + a.vorname();
+    bemerkungenTitel = QStringLiteral(" Bemerkungen:  ") + wer;
+    uebertragenTitel = QStringLiteral("Übertragen nach ") + wer;
+}
+
+void Dateibefehle::NameEChange(const QString &text)
+{
+    uebergabe_.daten().NameE = text;
+    tabelle_.fall(tabelle_.aktuellerFall).setName(text.left(NameMax));
+    ListeFuellen();
+}
+
+void Dateibefehle::VornameEChange(const QString &text)
+{
+    uebergabe_.daten().VornameE = text;
+    tabelle_.fall(tabelle_.aktuellerFall).setVorname(text.left(NameMax));
+    ListeFuellen();
+}
+
+void Dateibefehle::Wpf2EChange(const QString &text)
+{
+    uebergabe_.daten().Wpf2E = text;
+    tabelle_.fall(tabelle_.aktuellerFall).setWpu(text.left(NameMax));
+    modell_.EntscheidClick();
+}
+
+void Dateibefehle::FeldEChange(int k, const QString &text)
+{
+    uebergabe_.daten().FeldE[k - 1] = text;
+    tabelle_.fall(tabelle_.aktuellerFall).setFeld(k, text.left(FeldMax));
+}
+
+void Dateibefehle::BemerkungChange(int k, const QString &text)
+{
+    uebergabe_.daten().BemM[k - 1] = text;
+    tabelle_.fall(tabelle_.aktuellerFall).setBemerkung(k, text);
+}
+
+void Dateibefehle::SpoMouseUp(int slot, bool nurShift)
+{
+    if (slot < Religion || slot > Sport)
+        return;
+    modell_.alleDeaktivieren = modell_.fach[slot].farbe == LabelFarbe::Schwarz;
+    if (nurShift && dialoge_) {
+        const auto caption = fachBeschriftung(slot);
+        const QString frage = QString::fromUtf8(caption.data(), qsizetype(caption.size()))
+            + QStringLiteral(" für alle Schüler") + u'\r'
+            + (modell_.alleDeaktivieren ? QStringLiteral("deaktivieren?") : QStringLiteral("aktivieren?"));
+        if (dialoge_->frage(frage, Dialoge::Art::Information)) {
+            const int merk = tabelle_.aktuellerFall;
+            modell_.alleSchueler = true;
+            alleLaeuft = true;
+            modell_.aktivSichtbar = true;
+            for (int i = 1; i <= tabelle_.Fallanzahl; ++i) {
+                zeigeFall(i, false);
+                modell_.RELDblClick(slot);
+                if (zwischendurch)
+                    zwischendurch();
+            }
+            zeigeFall(merk, false);
+            modell_.aktivSichtbar = false;
+            alleLaeuft = false;
+        }
+    }
+    modell_.alleSchueler = false;
+}
+
+void Dateibefehle::Religion1Click(int position)
+{
+    SpoMouseUp(Religion + position, true);
+}
+
+void Dateibefehle::Jahr11MouseUp(TJahrgang klasse, bool nurShift)
+{
+    if (!nurShift || !dialoge_)
+        return;
+    if (!dialoge_->frage(QStringLiteral("Alle Datensätze auf Klasse ") + klassenText(klasse) + QStringLiteral(" setzen?")))
+        return;
+    for (int i = 1; i <= tabelle_.Fallanzahl; ++i)
+        tabelle_.fall(i).setKlasse(klasse);
+}
+
+} // namespace quenlar

@@ -1,0 +1,97 @@
+#pragma once
+// The file commands of the decision mode: new, open, save, save as, close and append, the
+// unsaved-changes question, navigation, new and deleted cases, the sort, the pupil list, the edits
+// of the pupil data and the changes for all pupils. Questions and messages go through Dialoge;
+// what the window shows (which commands are on, the captions) is plain state the window reads
+// after each call.
+
+#include "files/falluebergabe.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace quenlar {
+
+// Window state switched by the file commands.
+struct Dateischalter {
+    bool datenPSichtbar = false;   // DatenP
+    // NR, NrL, aktivieren, NeuerDateiFall, Fallloeschen, SpeichernU, Dateiende, ExportV, the four
+    // navigation buttons, Sortieren, DS_Druck and the template transfer buttons.
+    bool dateiButtons = false;
+    bool speichernAktiv = false;   // Speichern
+    bool teststartAktiv = false;   // the file can serve as Testdatei
+    QString testfallCaption = QStringLiteral("Fall in eine andere Datei speichern");
+};
+
+class Dateibefehle {
+public:
+    // `titel` is the shell's caption routine; `zwischendurch` lets the window repaint and wait
+    // between the cases of a change for all pupils.
+    Dateibefehle(Notenmodell &modell, Falltabelle &tabelle, Falluebergabe &uebergabe, Dialoge *dialoge);
+
+    std::function<void(const QString &)> titel;
+    std::function<void()> zwischendurch;
+
+    Dateischalter schalter;
+    bool testmodus = false;        // the unsaved-changes question is not asked in the test mode
+    QString dialogordner;          // initial folder of the file dialogs
+    QString speicherVorschlag;     // the save dialog offers the name last chosen in it
+    bool alleLaeuft = false;       // a change for all pupils is running: other input waits
+
+    // Pupil list and the captions that name the current pupil.
+    QStringList liste;
+    QString bemerkungenTitel;      // caption of the remarks window
+    QString uebertragenTitel;      // caption of the template window's transfer buttons
+
+    bool trotzdemFortfahren();
+    void NeueDateianlegen1Click();
+    void OeffnenClick();
+    void SpeichernClick();
+    void SpeichernUClick();
+    void DateiendeClick();
+    void Zumachen();
+    void TestfallBclick();
+    void DateiButtons(bool an);
+    void FeldLoesch();
+
+    void anfangBClick();
+    void obenBClick();
+    void untenBClick();
+    void endeBClick();
+    void NeuerDateiFallClick();
+    void FallloeschenClick();
+    void NachNamen1Click();
+    void ListenClick(int zeile);
+    void ListeFuellen();
+
+    // Edits of the pupil data fields (k = 1..12 for the free fields).
+    void NameEChange(const QString &text);
+    void VornameEChange(const QString &text);
+    void Wpf2EChange(const QString &text);
+    void FeldEChange(int k, const QString &text);
+    void BemerkungChange(int k, const QString &text);
+
+    // Shift-release on a group II label, or the menu item at `position` 0..13.
+    void SpoMouseUp(int slot, bool nurShift);
+    void Religion1Click(int position);
+    // Shift-release on a class button, after its click has switched the entry to class `klasse`.
+    void Jahr11MouseUp(TJahrgang klasse, bool nurShift);
+
+    // Shows case n with FallLaden on: the record is not overwritten by what showing sets off.
+    void zeigeFall(int n, bool entscheiden);
+
+private:
+    void zuordnen(int n);
+    void meldeFehler(const QString &text);
+
+    Notenmodell &modell_;
+    Falltabelle &tabelle_;
+    Falluebergabe &uebergabe_;
+    Dialoge *dialoge_;
+};
+
+// Names compare as Windows-1252 bytes, unsigned, without case folding; a beginning is lesser.
+bool nameVor(const QString &a, const QString &b);
+
+} // namespace quenlar

@@ -1,0 +1,428 @@
+// File commands: open, save, close, new file, append, navigation, new and deleted cases, sort,
+// pupil list, edits and the changes for all pupils, with scripted answers.
+
+#include "hilfe.h"
+
+#include "files/dateibefehle.h"
+#include "files/falldatei.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace quenlar;
+using namespace quenlar::test;
+
+namespace {
+
+struct Befehle : ::testing::Test {
+    QTemporaryDir dir;
+    MerkDialoge dialoge;
+    Notenmodell m{&dialoge};
+    Falltabelle t;
+    Falluebergabe u{m, t, &dialoge};
+    Dateibefehle b{m, t, u, &dialoge};
+    QStringList titel;
+
+    Befehle()
+    {
+        m.klasseKlick(6);
+        t.ungespeichert = false;
+        b.titel = [this](const QString &s) { titel.append(s); };
+    }
+
+    QString datei(const QString &name, const QList<TFallSatz> &faelle)
+    {
+        const QString pfad = dir.filePath(name);
+        EXPECT_TRUE(schreibeDatei(pfad, alsDatei(faelle)));
+        return pfad;
+    }
+    // A file of decided cases, as the program saves them.
+    QString entschiedeneDatei(const QString &name, const QList<TFallSatz> &faelle)
+    {
+        Notenmodell m2;
+        Falltabelle t2;
+        Falluebergabe u2(m2, t2);
+        for (int i = 1; i <= faelle.size(); ++i)
+            t2.fall(i) = faelle[i - 1];
+        t2.Fallanzahl = int(faelle.size());
+        u2.jedenFallEntscheiden();
+        t2.Dateipfad = dir.filePath(name);
+        QString fehler;
+        EXPECT_TRUE(t2.Saven(t2.Fallanzahl, fehler)) << fehler.toStdString();
+        return t2.Dateipfad;
+    }
+    // Opens without the unsaved-changes question, which has its own test.
+    void oeffne(const QString &pfad)
+    {
+        t.ungespeichert = false;
+        dialoge.antwortName = pfad;
+        b.OeffnenClick();
+    }
+    QList<TFallSatz> klasse(const QStringList &namen, int k = 7)
+    {
+        QList<TFallSatz> l;
+        for (const auto &n : namen)
+            l.append(importfall(n, k));
+        return l;
+    }
+};
+
+} // namespace
+
+TEST_F(Befehle, OeffnenEntscheidetFallEinsUndFragtBeimSchliessen)
+{
+    const QString pfad = entschiedeneDatei("klasse7.hst", klasse({"Abel", "Brandt", "Celik"}));
+    oeffne(pfad);
+    EXPECT_EQ(t.Fallanzahl, 3);
+    EXPECT_EQ(t.aktuellerFall, 1);
+    EXPECT_EQ(t.Dateiname, "klasse7.hst");
+    EXPECT_EQ(titel.last(), "klasse7.hst");
+    EXPECT_TRUE(b.schalter.datenPSichtbar);
+    EXPECT_TRUE(b.schalter.dateiButtons);
+    EXPECT_TRUE(b.schalter.speichernAktiv);
+    EXPECT_EQ(b.schalter.testfallCaption, "Fall in eine andere Datei speichern");
+    EXPECT_EQ(u.daten().NameE, "Abel");
+    EXPECT_EQ(u.daten().NrL, "1[3]");
+    EXPECT_TRUE(t.ungespeichert);
+
+    // Closing asks; "Nein" keeps everything.
+    dialoge.antworten = {false};
+    b.DateiendeClick();
+    EXPECT_EQ(dialoge.fragen.last(), "Datei oder Fall noch nicht gespeichert!\r         Trotzdem fortfahren? ");
+    EXPECT_EQ(t.Fallanzahl, 3);
+    // In the test mode nobody is asked.
+    b.testmodus = true;
+    EXPECT_TRUE(b.trotzdemFortfahren());
+    EXPECT_EQ(dialoge.fragen.size(), 1);
+}
+
+TEST_F(Befehle, SpeichernOhneAenderungSchreibtDieselbenBytes)
+{
+    const QString pfad = entschiedeneDatei("gleich.hst", klasse({"Abel", "Brandt", "Celik", "Dorn"}, 9));
+    const QByteArray vorher = leseDatei(pfad);
+    oeffne(pfad);
+    b.untenBClick();
+    b.untenBClick();
+    b.endeBClick();
+    b.untenBClick();
+    b.obenBClick();
+    b.anfangBClick();
+    b.SpeichernClick();
+    EXPECT_EQ(leseDatei(pfad), vorher);
+    EXPECT_FALSE(t.ungespeichert);
+}
+
+TEST_F(Befehle, NavigationZeigtUndUeberschreibtNichts)
+{
+    QList<TFallSatz> faelle = klasse({"Abel", "Brandt", "Celik", "Dorn", "Ernst"});
+    faelle[3].setKlasse(11);
+    faelle[3].setNote(Deutsch, QStringLiteral("6"));
+    const QString pfad = datei("nav.hst", faelle);
+    oeffne(pfad);
+    t.ungespeichert = false;
+    const TFallSatz vier = t.fall(4);
+
+    const struct { void (Dateibefehle::*knopf)(); int fall; } schritte[] = {
+        {&Dateibefehle::obenBClick, 1}, {&Dateibefehle::untenBClick, 2}, {&Dateibefehle::endeBClick, 5},
+        {&Dateibefehle::untenBClick, 5}, {&Dateibefehle::obenBClick, 4}, {&Dateibefehle::anfangBClick, 1},
+    };
+    for (const auto &s : schritte) {
+        (b.*s.knopf)();
+        EXPECT_EQ(t.aktuellerFall, s.fall);
+    }
+    b.endeBClick();
+    b.obenBClick();
+    EXPECT_EQ(m.jahrgang, Klasse10B);
+    EXPECT_TRUE(m.ergebnis.label10a);     // case 4 decided for the eye
+    EXPECT_EQ(t.fall(4), vier);           // but not stored
+    EXPECT_FALSE(t.ungespeichert);
+    EXPECT_EQ(u.daten().JahrgP, "Klasse 10B");
+
+    // The pupil list shows the case and decides it into the record.
+    b.ListenClick(1);
+    EXPECT_EQ(t.aktuellerFall, 2);
+    EXPECT_TRUE(t.ungespeichert);
+    EXPECT_EQ(t.fall(2).zelle(1), "ja");
+    b.ListenClick(-1);
+    EXPECT_EQ(t.aktuellerFall, 2);
+}
+
+TEST_F(Befehle, FehlgeschlagenesOeffnenBehaeltDieOffeneDatei)
+{
+    const QString gut = datei("gut.hst", klasse({"Abel", "Brandt"}));
+    oeffne(gut);
+    const TFallSatz eins = t.fall(1);
+    QList<TFallSatz> zuviel;
+    for (int i = 0; i < 101; ++i)
+        zuviel.append(importfall(QStringLiteral("N%1").arg(i)));
+    QDir(dir.path()).mkdir("ordner.hst");
+    for (const QString &schlecht : {datei("zuviel.hst", zuviel), dir.filePath("fehlt.hst"), dir.filePath("ordner.hst")}) {
+        const int meldungen = int(dialoge.meldungen.size());
+        oeffne(schlecht);
+        EXPECT_EQ(dialoge.meldungen.size(), meldungen + 1) << schlecht.toStdString();
+        EXPECT_EQ(t.Fallanzahl, 2);
+        EXPECT_EQ(t.Dateiname, "gut.hst");
+        EXPECT_EQ(t.fall(1), eins);
+    }
+    b.SpeichernClick();
+    QList<TFallSatz> gelesen;
+    QString fehler;
+    ASSERT_TRUE(Falldatei::lesen(gut, 100, gelesen, fehler));
+    EXPECT_EQ(gelesen.size(), 2);
+    EXPECT_EQ(leseDatei(dir.filePath("zuviel.hst")).size(), 101 * TFallSatz::Groesse);
+}
+
+TEST_F(Befehle, NeuerFallErbtDieKlasseUndDasLimit)
+{
+    QList<TFallSatz> faelle = klasse({"Abel", "Brandt", "Celik", "Dorn"});
+    faelle[3].setKlasse(11);
+    oeffne(datei("neu.hst", faelle));
+    b.endeBClick();
+    b.NeuerDateiFallClick();
+    EXPECT_EQ(t.Fallanzahl, 5);
+    EXPECT_EQ(t.aktuellerFall, 5);
+    EXPECT_EQ(t.fall(5).klasse(), 11);
+    for (int k : {int(Deutsch), int(Musik), int(Sport)})
+        EXPECT_EQ(t.fall(5).note(k), "4");
+    EXPECT_EQ(t.fall(5).name(), "----------");
+    EXPECT_EQ(t.fall(5).bemerkung(2), "keine");
+    EXPECT_EQ(u.daten().NrL, "5[5]");
+    EXPECT_EQ(b.liste.size(), 5);
+
+    t.Fallanzahl = 100;
+    b.NeuerDateiFallClick();
+    EXPECT_EQ(dialoge.meldungen.last(), "Mehr als 100 Datensätze nicht möglich!");
+    EXPECT_EQ(t.Fallanzahl, 100);
+}
+
+TEST_F(Befehle, LoeschenRuecktNach)
+{
+    oeffne(datei("fuenf.hst", klasse({"Abel", "Brandt", "Celik", "Dorn", "Ernst"})));
+    b.untenBClick();
+    dialoge.antworten = {true};
+    b.FallloeschenClick();
+    EXPECT_EQ(dialoge.fragen.last(), "Nr.2 löschen?");
+    EXPECT_EQ(t.Fallanzahl, 4);
+    QStringList namen;
+    for (int i = 1; i <= 4; ++i)
+        namen.append(t.fall(i).name());
+    EXPECT_EQ(namen, (QStringList{"Abel", "Celik", "Dorn", "Ernst"}));
+    EXPECT_EQ(t.aktuellerFall, 1);
+    EXPECT_EQ(u.daten().NameE, "Abel");
+    EXPECT_EQ(b.liste.first(), "  1  Abel, Vorname Abel");
+
+    // "Nein" keeps the case; the last case cannot go.
+    b.FallloeschenClick();
+    EXPECT_EQ(t.Fallanzahl, 4);
+    t.Fallanzahl = 1;
+    dialoge.antworten = {true};
+    b.FallloeschenClick();
+    EXPECT_EQ(dialoge.meldungen.last(), "Satz lässt sich nicht löschen!");
+    EXPECT_EQ(t.Fallanzahl, 1);
+}
+
+TEST_F(Befehle, SortiertNachWindows1252Bytes)
+{
+    const struct { QStringList namen; QStringList erwartet; } faelle[] = {
+        {{"Zander", "Ärmel", "adam", "Adam"}, {"Adam", "Zander", "adam", "Ärmel"}},
+        {{"B", "B", "A"}, {"A", "B", "B"}},
+    };
+    for (const auto &c : faelle) {
+        QList<TFallSatz> saetze = klasse(c.namen);
+        for (int i = 0; i < saetze.size(); ++i)
+            saetze[i].setVorname(QString::number(i + 1));
+        oeffne(datei("sort.hst", saetze));
+        b.NachNamen1Click();
+        QStringList namen;
+        for (int i = 1; i <= t.Fallanzahl; ++i)
+            namen.append(t.fall(i).name());
+        EXPECT_EQ(namen, c.erwartet);
+        EXPECT_EQ(t.aktuellerFall, 1);
+    }
+    // The exchange sort moved the first B behind the second.
+    EXPECT_EQ(t.fall(2).vorname(), "2");
+    EXPECT_EQ(t.fall(3).vorname(), "1");
+}
+
+TEST_F(Befehle, NeueDateiUeberschreibtDieAltenPlaetze)
+{
+    QStringList namen;
+    for (int i = 0; i < 30; ++i)
+        namen.append(QStringLiteral("Name%1").arg(i));
+    oeffne(datei("dreissig.hst", klasse(namen)));
+    dialoge.antworten = {true};
+    b.NeueDateianlegen1Click();
+    EXPECT_EQ(t.Fallanzahl, 1);
+    // The old pupils are gone from every slot, not only from the count.
+    for (int i = 2; i <= 30; ++i) {
+        EXPECT_EQ(t.fall(i).name(), "----------");
+        EXPECT_EQ(t.fall(i).note(Deutsch), "4");
+    }
+    EXPECT_EQ(t.fall(1).name(), "----------");
+    EXPECT_EQ(t.fall(1).klasse(), 6);
+    EXPECT_FALSE(b.schalter.speichernAktiv);
+    EXPECT_TRUE(b.schalter.datenPSichtbar);
+    EXPECT_EQ(titel.last(), "");
+    // The unnamed file can only be saved under a name: the old file stays as it was.
+    const QByteArray alt = leseDatei(dir.filePath("dreissig.hst"));
+    b.SpeichernClick();
+    EXPECT_EQ(leseDatei(dir.filePath("dreissig.hst")), alt);
+
+    dialoge.antwortName = dir.filePath("neu.txt");
+    b.SpeichernUClick();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("neu.hst")));
+    EXPECT_EQ(t.Dateiname, "neu.hst");
+    EXPECT_TRUE(b.schalter.speichernAktiv);
+    EXPECT_FALSE(t.ungespeichert);
+    dialoge.antwortName = dir.filePath("ohne");
+    b.SpeichernUClick();
+    EXPECT_EQ(leseDatei(dir.filePath("ohne.hst")).size(), TFallSatz::Groesse);
+}
+
+TEST_F(Befehle, SchliessenSperrtSpeichern)
+{
+    const QString pfad = datei("zu.hst", klasse({"Abel"}));
+    oeffne(pfad);
+    const QByteArray alt = leseDatei(pfad);
+    dialoge.antworten = {true};
+    b.DateiendeClick();
+    EXPECT_EQ(t.Fallanzahl, 0);
+    EXPECT_FALSE(b.schalter.dateiButtons);
+    EXPECT_FALSE(b.schalter.speichernAktiv);
+    EXPECT_FALSE(b.schalter.datenPSichtbar);
+    EXPECT_FALSE(t.ungespeichert);
+    EXPECT_EQ(b.schalter.testfallCaption, "Fall in eine Datei speichern");
+    b.DateiButtons(true);   // whatever switches the commands on again, nothing is open to write to
+    b.SpeichernClick();
+    EXPECT_EQ(leseDatei(pfad), alt);
+}
+
+TEST_F(Befehle, FallAnEineAndereDateiAnhaengen)
+{
+    // Into a new file, into a file of 7 and while a file is open: the open file stays as it was.
+    oeffne(datei("offen.hst", klasse({"Abel", "Brandt"})));
+    const TFallSatz offen = t.fall(1);
+    const int offenAnzahl = t.Fallanzahl;
+    const struct { QString name; int vorher; } faelle[] = {{"neu", 0}, {"sieben.hst", 7}};
+    datei("sieben.hst", klasse({"1", "2", "3", "4", "5", "6", "7"}));
+    for (const auto &c : faelle) {
+        dialoge.antwortName = dir.filePath(c.name);
+        b.TestfallBclick();
+        const QString ziel = mitEndung(dir.filePath(c.name), ".hst");
+        EXPECT_EQ(leseDatei(ziel).size(), (c.vorher + 1) * TFallSatz::Groesse);
+        EXPECT_EQ(dialoge.meldungen.last(),
+                  QStringLiteral("Die Falldatei %1 wurde auf \r%2 Fälle erweitert !").arg(QFileInfo(ziel).fileName()).arg(c.vorher + 1));
+    }
+    EXPECT_EQ(t.Fallanzahl, offenAnzahl);
+    EXPECT_EQ(t.Dateiname, "offen.hst");
+    EXPECT_EQ(t.fall(1).name(), offen.name());
+
+    // A full file and an unreadable one are refused and stay whole.
+    QList<TFallSatz> hundert;
+    for (int i = 0; i < 100; ++i)
+        hundert.append(importfall(QString::number(i)));
+    const QString voll = datei("voll.hst", hundert);
+    QByteArray kaputt = QByteArray(10, '\x01');
+    const QString rest = dir.filePath("kaputt.hst");
+    schreibeDatei(rest, kaputt);
+    QDir(dir.path()).mkdir("ordner.hst");
+    for (const QString &ziel : {voll, dir.filePath("ordner.hst")}) {
+        const QByteArray vorher = leseDatei(ziel);
+        dialoge.antwortName = ziel;
+        const int meldungen = int(dialoge.meldungen.size());
+        b.TestfallBclick();
+        EXPECT_EQ(dialoge.meldungen.size(), meldungen + 1);
+        EXPECT_EQ(leseDatei(ziel), vorher);
+    }
+    EXPECT_EQ(dialoge.meldungen.at(dialoge.meldungen.size() - 2), "Mehr als 100 Datensätze nicht möglich!");
+
+    // Class 9 without an E course cannot be stored elsewhere.
+    m.klasseKlick(9);
+    dialoge.antwortName = dir.filePath("neun.hst");
+    b.TestfallBclick();
+    EXPECT_EQ(dialoge.meldungen.last(), "Nicht abspeicherbar, da\rErweiterungskurs fehlt!");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("neun.hst")));
+}
+
+TEST_F(Befehle, FachFuerAlleSchueler)
+{
+    QStringList namen;
+    for (int i = 0; i < 20; ++i)
+        namen.append(QStringLiteral("S%1").arg(i, 2, 10, QChar(u'0')));
+    oeffne(datei("zwanzig.hst", klasse(namen, 8)));
+    b.untenBClick();
+    b.untenBClick();
+    int pausen = 0;
+    b.zwischendurch = [&] { ++pausen; };
+
+    // Without Shift nothing is asked and nothing changes.
+    b.SpoMouseUp(Musik, false);
+    EXPECT_TRUE(dialoge.fragen.isEmpty());
+
+    dialoge.antworten = {true};
+    b.SpoMouseUp(Musik, true);
+    EXPECT_EQ(dialoge.fragen.last(), "Musik für alle Schüler\rdeaktivieren?");
+    EXPECT_EQ(pausen, 20);
+    for (int i = 1; i <= 20; ++i) {
+        EXPECT_EQ(t.fall(i).status(Musik), 0) << i;
+        EXPECT_TRUE(t.fall(i).note(Musik).isEmpty()) << i;
+        EXPECT_EQ(t.fall(i).zelle(1), "ja") << i;
+    }
+    EXPECT_EQ(t.aktuellerFall, 3);
+    EXPECT_EQ(m.fach[Musik].farbe, LabelFarbe::Grau);
+    EXPECT_FALSE(m.alleSchueler);
+    EXPECT_FALSE(b.alleLaeuft);
+
+    // The menu item "Wirtschaft" is slot 14.
+    dialoge.antworten = {true};
+    b.Religion1Click(8);
+    EXPECT_EQ(dialoge.fragen.last(), "Wirtschaft für alle Schüler\rdeaktivieren?");
+    EXPECT_EQ(t.fall(20).status(Wirtschaft), 0);
+}
+
+TEST_F(Befehle, KlasseFuerAlleSchueler)
+{
+    oeffne(datei("klassen.hst", klasse({"Abel", "Brandt", "Celik"})));
+    const QString zelle = t.fall(2).zelle(1);
+    b.Jahr11MouseUp(Klasse10B, false);
+    EXPECT_TRUE(dialoge.fragen.isEmpty());
+    dialoge.antworten = {true};
+    b.Jahr11MouseUp(Klasse10B, true);
+    EXPECT_EQ(dialoge.fragen.last(), "Alle Datensätze auf Klasse 10B setzen?");
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(t.fall(i).klasse(), 11);
+    EXPECT_EQ(t.fall(2).zelle(1), zelle);   // decisions stay until a case is decided again
+}
+
+TEST_F(Befehle, EingabenGehenSofortInDenFall)
+{
+    oeffne(datei("edit.hst", klasse({"Abel", "Brandt"})));
+    t.ungespeichert = false;
+    b.NameEChange(QStringLiteral("Ein sehr langer Nachname der nicht passt"));
+    EXPECT_EQ(t.fall(1).name(), "Ein sehr langer Nach");
+    EXPECT_EQ(b.liste.first(), "  1  Ein sehr langer Nach, Vorname Abel");
+    EXPECT_EQ(b.bemerkungenTitel, " Bemerkungen:  Ein sehr langer Nach, Vorname Abel");
+    EXPECT_EQ(b.uebertragenTitel, "Übertragen nach Ein sehr langer Nach, Vorname Abel");
+    EXPECT_FALSE(t.ungespeichert);
+    b.FeldEChange(3, QString(90, u'x'));
+    EXPECT_EQ(t.fall(1).feld(3), QString(80, u'x'));
+
+    // The WPU designation names the elective in the stored subjects at once.
+    for (int k : {int(Deutsch), int(WPU), int(Musik)})
+        m.fach[k].note = QStringLiteral("5");
+    m.EntscheidClick();
+    ASSERT_EQ(m.ergebnis.Fallanzeige, "HS_03");
+    b.Wpf2EChange(QStringLiteral("Informatik"));
+    EXPECT_EQ(t.fall(1).nachpruefung(TFallSatz::SpalteA), " Deutsch,  Wahlpflichtunterricht(Informatik),  Musik");
+}
+
+TEST_F(Befehle, ListenzeilenSindRechtsbuendig)
+{
+    QStringList namen;
+    for (int i = 1; i <= 42; ++i)
+        namen.append(QStringLiteral("N"));
+    oeffne(datei("liste.hst", klasse(namen)));
+    EXPECT_TRUE(b.liste[6].startsWith("  7  N, "));
+    EXPECT_TRUE(b.liste[41].startsWith(" 42  N, "));
+}
