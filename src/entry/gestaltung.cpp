@@ -36,10 +36,11 @@ void setHintergrund(QWidget *w, const QColor &farbe)
 
 void setTextfarbe(QWidget *w, const QColor &farbe)
 {
+    // A disabled control keeps the platform's grey.
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, farbe);
-    p.setColor(QPalette::Text, farbe);
-    p.setColor(QPalette::ButtonText, farbe);
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive})
+        for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(gruppe, rolle, farbe);
     w->setPalette(p);
 }
 

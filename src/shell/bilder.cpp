@@ -43,18 +43,18 @@ void zeichneStart(QPainter &p, const QRectF &r)
     p.drawRect(QRectF(pt(0.745, 0.52), QSizeF(w * 0.03, h * 0.1)));
 
     // The open report book.
-    const qreal bx = 0.3;   // the book lies to the right, below the house
+    const qreal bx = 0.34;   // the book lies to the right, below the house
     const QPointF mitte = pt(0.5 + bx, 0.78);
     QPainterPath links, rechts;
     links.moveTo(mitte);
-    links.cubicTo(pt(0.44 + bx, 0.74), pt(0.4 + bx, 0.74), pt(0.36 + bx, 0.76));
-    links.lineTo(pt(0.36 + bx, 0.93));
-    links.cubicTo(pt(0.4 + bx, 0.91), pt(0.44 + bx, 0.91), mitte + QPointF(0, h * 0.16));
+    links.cubicTo(pt(0.45 + bx, 0.74), pt(0.42 + bx, 0.74), pt(0.39 + bx, 0.76));
+    links.lineTo(pt(0.39 + bx, 0.93));
+    links.cubicTo(pt(0.42 + bx, 0.91), pt(0.45 + bx, 0.91), mitte + QPointF(0, h * 0.16));
     links.closeSubpath();
     rechts.moveTo(mitte);
-    rechts.cubicTo(pt(0.56 + bx, 0.74), pt(0.6 + bx, 0.74), pt(0.64 + bx, 0.76));
-    rechts.lineTo(pt(0.64 + bx, 0.93));
-    rechts.cubicTo(pt(0.6 + bx, 0.91), pt(0.56 + bx, 0.91), mitte + QPointF(0, h * 0.16));
+    rechts.cubicTo(pt(0.55 + bx, 0.74), pt(0.58 + bx, 0.74), pt(0.61 + bx, 0.76));
+    rechts.lineTo(pt(0.61 + bx, 0.93));
+    rechts.cubicTo(pt(0.58 + bx, 0.91), pt(0.55 + bx, 0.91), mitte + QPointF(0, h * 0.16));
     rechts.closeSubpath();
     p.setPen(QPen(QColor(90, 90, 110), 1.2));
     p.setBrush(Qt::white);
@@ -62,8 +62,8 @@ void zeichneStart(QPainter &p, const QRectF &r)
     p.drawPath(rechts);
     p.setPen(QPen(QColor(150, 150, 170), 1));
     for (int i = 1; i <= 4; ++i) {
-        p.drawLine(pt(0.38 + bx, 0.78 + i * 0.025), pt(0.48 + bx, 0.78 + i * 0.025));
-        p.drawLine(pt(0.52 + bx, 0.78 + i * 0.025), pt(0.62 + bx, 0.78 + i * 0.025));
+        p.drawLine(pt(0.41 + bx, 0.78 + i * 0.025), pt(0.48 + bx, 0.78 + i * 0.025));
+        p.drawLine(pt(0.52 + bx, 0.78 + i * 0.025), pt(0.59 + bx, 0.78 + i * 0.025));
     }
 }
 

@@ -109,6 +109,7 @@ void TZIMHaupt::FormCreate()
     rand->setGeometry(688, 40, 97, 137);
     auto *form = new Rahmenform(farbeAusWert(15592939), flaeche_);
     form->setObjectName(QStringLiteral("SchJahr_3"));
+    form->setAccessibleName(QStringLiteral("Schuljahr"));
     form->setGeometry(696, 270, 84, 39);
     schJahrL_ = neuesLabel(form, "SchJahr_3L", QStringLiteral(" Schuljahr 2005/2006"), QRect(4, 2, 76, 35), 12, true,
                            Qt::red);
@@ -148,18 +149,21 @@ void TZIMHaupt::baueBanner(QWidget *flaeche)
 {
     auto *banner = neuesPanel(flaeche, "Panel8", QRect(44, 1, 613, 71), QStringLiteral("Kopfzeile"));
     auto land = [banner](const char *name, const QColor &farbe, int dx) {
-        auto *l = neuesLabel(banner, name, QStringLiteral("Nordrhein-Westfalen"), QRect(10 + dx, -10 + dx, 600, 60), 48,
+        auto *l = neuesLabel(banner, name, QStringLiteral("Nordrhein-Westfalen"), QRect(8 + dx, -12 + dx, 480, 60), 48,
                              false, farbe);
-        l->setAccessibleName(QString());
+        // Narrowed, so that "Test" finds its place beside it as it does in a narrow face.
+        QFont f = l->font();
+        f.setStretch(82);
+        l->setFont(f);
         return l;
     };
     land("_grau", QColor(128, 128, 128), 4)->hide();
     land("_hellgrau", QColor(192, 192, 192), 2);
     land("_weiss", QColor(0, 128, 0), 0);
-    auto *titel = neuesLabel(banner, "Label3", QStringLiteral("Hauptschule"), QRect(330, 33, 240, 37), 32, true,
+    auto *titel = neuesLabel(banner, "Label3", QStringLiteral("Hauptschule"), QRect(150, 33, 240, 37), 32, true,
                              QColor(0, 0, 128));
     titel->setAccessibleName(QStringLiteral("Versetzung Hauptschule in Nordrhein-Westfalen"));
-    testL_ = neuesLabel(banner, "TestL", QStringLiteral("Test"), QRect(470, -2, 140, 72), 64, false, QColor(128, 0, 0));
+    testL_ = neuesLabel(banner, "TestL", QStringLiteral("Test"), QRect(466, -4, 145, 74), 64, false, QColor(128, 0, 0));
     testL_->hide();
     fallanzeige_ = neuesLabel(banner, "Fallanzeige", QStringLiteral("fall"), QRect(560, 50, 50, 16), 10);
     fallanzeige_->hide();

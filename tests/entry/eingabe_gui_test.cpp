@@ -30,7 +30,7 @@ struct Eingabe : Fenster {
         ASSERT_EQ(QApplication::focusWidget(), feld(slot));
     }
     QColor feldfarbe(int slot) const { return feld(slot)->palette().color(QPalette::Base); }
-    QColor labelfarbe(int slot) const { return label(slot)->palette().color(QPalette::WindowText); }
+    QColor labelfarbe(int slot) const { return label(slot)->palette().color(QPalette::Active, QPalette::WindowText); }
 };
 
 } // namespace
@@ -327,7 +327,7 @@ TEST_F(Eingabe, DoppelklickUndRechtsklickAufFachlabels)
     doppelklick(Deutsch);
     EXPECT_TRUE(feld(Deutsch)->isVisible());
     QTest::mouseClick(label(Arbeitslehre), Qt::RightButton);
-    EXPECT_EQ(labelfarbe(Arbeitslehre), QColor(Qt::black));
+    EXPECT_EQ(w->modell().fach[Arbeitslehre].farbe, LabelFarbe::Schwarz);
 
     // Reactivated: shown again, empty, and it cannot be left empty.
     doppelklick(Religion);
