@@ -12,6 +12,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -60,6 +62,14 @@ constexpr std::array<TEinstellungen::Farbe, 5> farbFelder{TEinstellungen::Gruppe
                                                           TEinstellungen::Ja, TEinstellungen::Nein,
                                                           TEinstellungen::Hintergrund};
 } // namespace
+
+void deutscheDialogeLaden()
+{
+    static QTranslator qtDeutsch;
+    if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtDeutsch);
+}
 
 TZIMHaupt::TZIMHaupt(const QString &programmordner, Dialoge *dialoge)
     : dialoge_(dialoge)

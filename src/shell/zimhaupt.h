@@ -26,6 +26,9 @@ class Klassenwahl;
 class Notenpanel;
 class TInformation;
 
+// Loads Qt's German translations when installed, so file and colour dialogs speak German.
+void deutscheDialogeLaden();
+
 class TZIMHaupt : public QMainWindow {
     Q_OBJECT
 public:

@@ -5,10 +5,13 @@
 
 #include "shell/einstellungen.h"
 #include "shell/information.h"
+#include "shell/qtdialoge.h"
 
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -86,12 +89,12 @@ TEST_F(Haupt, ModiSchaltenBildschirmMenuesUndTitel)
         EXPECT_EQ(menueSichtbar("Extras1"), b.extras);
         EXPECT_EQ(sichtbar("TestP_1"), b.test);
         // The start screen covers the rest; what lies under it keeps its state.
-        if (!b.start)
+        if (!b.start) {
             for (const char *n : {"TestBildP", "TestL", "ZurueckT"})
                 EXPECT_EQ(sichtbar(n), b.test) << n;
-        if (!b.start)
             for (const char *n : {"Normieren", "Panel2", "Notenende", "FallP"})
                 EXPECT_EQ(sichtbar(n), b.normal) << n;
+        }
         EXPECT_EQ(finde<QWidget>("Jahrgang")->isEnabled(), b.jahrgang);
         EXPECT_EQ(w->windowTitle(), QString::fromUtf16(b.titel));
     };
@@ -360,4 +363,38 @@ TEST_F(Haupt, HinweisInfoUndHilfe)
     const QString hilfe = w->hilfe()->browser()->toPlainText();
     for (const char *thema : {"Inhalt", "Noteneingabe", "Klasse", "Nachprüfung", "Falldatei", "Selbsttest"})
         EXPECT_TRUE(hilfe.contains(QString::fromUtf8(thema))) << thema;
+}
+
+TEST(QtDialogeTest, MeldungenUndFragenMitDeutschenKnoepfen)
+{
+    QWidget eltern;
+    QtDialoge d(&eltern);
+    QStringList knoepfe;
+    QString text;
+    auto antworte = [&](const QString &klick) {
+        QTimer::singleShot(0, [&, klick] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            knoepfe.clear();
+            QAbstractButton *ziel = nullptr;
+            for (QAbstractButton *b : box->buttons()) {
+                knoepfe << b->text();
+                if (b->text() == klick)
+                    ziel = b;
+            }
+            ASSERT_NE(ziel, nullptr);
+            ziel->click();
+        });
+    };
+    antworte(QStringLiteral("Ja"));
+    EXPECT_TRUE(d.frage(QStringLiteral("Wollen Sie zuerst Farbein-\rstellungen vornehmen?")));
+    EXPECT_EQ(text, u"Wollen Sie zuerst Farbein-\nstellungen vornehmen?");
+    knoepfe.sort();
+    EXPECT_EQ(knoepfe, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+    antworte(QStringLiteral("Nein"));
+    EXPECT_FALSE(d.frage(QStringLiteral("Trotzdem fortfahren?"), Dialoge::Art::Warnung));
+    antworte(QStringLiteral("OK"));
+    d.meldung(Dialoge::Art::Einfach, QStringLiteral("Erst Doppelklick auf Fach."));
+    EXPECT_EQ(knoepfe, (QStringList{QStringLiteral("OK")}));
 }
