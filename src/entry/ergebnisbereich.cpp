@@ -204,7 +204,6 @@ void Ergebnisbereich::faerben(const QColor &ja, const QColor &nein, const QColor
         p.setColor(QPalette::Text, textfarbeAuf(c));
         listen_[i]->setPalette(p);
     }
-    zeigen();
 }
 
 // ---- Klassenwahl ----

@@ -322,10 +322,11 @@ void TZIMHaupt::baueHinweisP(QWidget *flaeche)
 
 void TZIMHaupt::baueMenues()
 {
+    // The menus carry Alt shortcuts, so the keyboard reaches every command.
     QMenuBar *leiste = menuBar();
     leiste->setObjectName(QStringLiteral("MainMenu1"));
 
-    datei3_ = leiste->addMenu(QStringLiteral("Datei"));
+    datei3_ = leiste->addMenu(QStringLiteral("&Datei"));
     datei3_->setObjectName(QStringLiteral("Datei3"));
     connect(eintrag(datei3_, "VersE", QStringLiteral("Versetzungentscheidung")), &QAction::triggered, this,
             &TZIMHaupt::VersEClick);
@@ -336,7 +337,7 @@ void TZIMHaupt::baueMenues()
 
     // The file commands, quick prints, export, import and remarks come with their own windows;
     // their items stand here now, switched off.
-    datei1_ = leiste->addMenu(QStringLiteral("Datei"));
+    datei1_ = leiste->addMenu(QStringLiteral("&Datei"));
     datei1_->setObjectName(QStringLiteral("Datei1"));
     eintrag(datei1_, "NeueDateianlegen1", QStringLiteral("Neue Datei anlegen"), false);
     eintrag(datei1_, "Oeffnen", QStringLiteral("Datei öffnen"), false);
@@ -352,7 +353,7 @@ void TZIMHaupt::baueMenues()
     connect(eintrag(datei1_, "Ende", QStringLiteral("Programmende")), &QAction::triggered, this,
             &TZIMHaupt::ProgrammendeClick);
 
-    datei2_ = leiste->addMenu(QStringLiteral("Datei"));
+    datei2_ = leiste->addMenu(QStringLiteral("&Datei"));
     datei2_->setObjectName(QStringLiteral("Datei2"));
     eintrag(datei2_, "LadenTestdatei1", QStringLiteral("Laden Testdatei"), false);
     QMenu *druck = untermenue(datei2_, "Drucken", QStringLiteral("Schnelldruck Testdatei"));
@@ -364,7 +365,7 @@ void TZIMHaupt::baueMenues()
     connect(eintrag(datei2_, "Prrogrammende1", QStringLiteral("Programmende")), &QAction::triggered, this,
             &TZIMHaupt::ProgrammendeClick);
 
-    einstellungenM_ = leiste->addMenu(QStringLiteral("Einstellungen"));
+    einstellungenM_ = leiste->addMenu(QStringLiteral("&Einstellungen"));
     einstellungenM_->setObjectName(QStringLiteral("Einstellungen"));
     erlau_ = eintrag(einstellungenM_, "Erlau", QStringLiteral("Erläuterung"));
     erlau_->setCheckable(true);
@@ -375,7 +376,7 @@ void TZIMHaupt::baueMenues()
     untermenue(einstellungenM_, "aktivieren", QStringLiteral("Fach aktivieren/deaktivieren alle Schüler"))
         ->setEnabled(false);
 
-    extras1_ = leiste->addMenu(QStringLiteral("Extras"));
+    extras1_ = leiste->addMenu(QStringLiteral("E&xtras"));
     extras1_->setObjectName(QStringLiteral("Extras1"));
     QMenu *export_ = untermenue(extras1_, "Textexport", QStringLiteral("Textexport"));
     eintrag(export_, "NotenalsText1", QStringLiteral("Noten als Text"), false);
@@ -387,11 +388,11 @@ void TZIMHaupt::baueMenues()
     eintrag(extras1_, "BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen"), false);
     eintrag(extras1_, "BemFenst_zu", QStringLiteral("Bemerkungsfenster schließen"), false);
 
-    hinweis_ = leiste->addAction(QStringLiteral("Hinweis"));
+    hinweis_ = leiste->addAction(QStringLiteral("&Hinweis"));
     hinweis_->setObjectName(QStringLiteral("Hinweis"));
     connect(hinweis_, &QAction::triggered, this, &TZIMHaupt::HinweisClick);
 
-    schuljahr1_ = leiste->addMenu(QStringLiteral("Schuljahr"));
+    schuljahr1_ = leiste->addMenu(QStringLiteral("&Schuljahr"));
     schuljahr1_->setObjectName(QStringLiteral("Schuljahr1"));
     auto *jahre = new QActionGroup(this);
     jahre->setExclusive(true);
@@ -405,7 +406,7 @@ void TZIMHaupt::baueMenues()
         connect(a, &QAction::triggered, this, [this, i] { Schuljahr(i); });
     }
 
-    hilfeM_ = leiste->addMenu(QStringLiteral("Hilfe"));
+    hilfeM_ = leiste->addMenu(QStringLiteral("Hi&lfe"));
     hilfeM_->setObjectName(QStringLiteral("Hilfe"));
     connect(eintrag(hilfeM_, "Inhalt1", QStringLiteral("Inhalt")), &QAction::triggered, this, &TZIMHaupt::Inhalt1Click);
     connect(eintrag(hilfeM_, "Info1", QStringLiteral("Info")), &QAction::triggered, this, &TZIMHaupt::Info1Click);
