@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 namespace quenlar {
@@ -221,9 +222,18 @@ Klassenwahl::Klassenwahl(Notenmodell &modell, QWidget *eltern)
     const std::array<QString, 6> zugang{QStringLiteral("Klasse 6"), QStringLiteral("Klasse 7"),
                                         QStringLiteral("Klasse 8"), QStringLiteral("Klasse 9"),
                                         QStringLiteral("Klasse 10 Typ A"), QStringLiteral("Klasse 10 Typ B")};
+    // The class buttons are no tab stops; Alt+6 to Alt+9, Alt+A and Alt+B reach them from the keyboard.
+    const std::array<QKeyCombination, 6> tasten{Qt::ALT | Qt::Key_6, Qt::ALT | Qt::Key_7, Qt::ALT | Qt::Key_8,
+                                                Qt::ALT | Qt::Key_9, Qt::ALT | Qt::Key_A, Qt::ALT | Qt::Key_B};
     auto *gruppe = new QButtonGroup(this);
     for (int i = 0; i < 6; ++i) {
         auto *r = new QRadioButton(texte[i], this);
+        auto *kurz = new QShortcut(QKeySequence(tasten[i]), this);
+        connect(kurz, &QShortcut::activated, r, [this, r] {
+            if (isEnabled() && isVisible())
+                r->click();
+        });
+        r->setAccessibleDescription(QKeySequence(tasten[i]).toString(QKeySequence::NativeText));
         const TJahrgang j = 6 + i;
         r->setObjectName(QStringLiteral("Jahr%1").arg(j));
         r->setAccessibleName(zugang[i]);

@@ -203,7 +203,12 @@ TEST_F(Eingabe, TabReihenfolgeUeberFelderUndGewaehlteKursknoepfe)
     EXPECT_EQ(weg, (QStringList{QStringLiteral("Mathematik"), QStringLiteral("RadioME"), QStringLiteral("Englisch"),
                                 QStringLiteral("RadioEG"), QStringLiteral("Religion"), QStringLiteral("Geschichte"),
                                 QStringLiteral("Erdkunde")}));
-    // The class buttons, MutterUnt and Normieren are no tab stops.
+    // The class buttons, MutterUnt and Normieren are no tab stops; Alt shortcuts reach the classes.
+    QTest::keyClick(w.get(), Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(w->modell().jahrgang, Klasse10B);
+    QTest::keyClick(w.get(), Qt::Key_7, Qt::AltModifier);
+    EXPECT_EQ(w->modell().jahrgang, 7);
+    EXPECT_TRUE(w->klassenwahl()->knopf(7)->isChecked());
     for (int j = 6; j <= 11; ++j)
         EXPECT_FALSE(w->klassenwahl()->knopf(j)->focusPolicy() & Qt::TabFocus) << j;
     EXPECT_FALSE(finde<QWidget>("MutterUnt")->focusPolicy() & Qt::TabFocus);
