@@ -35,7 +35,7 @@ Ergebnisbereich::Ergebnisbereich(Notenmodell &modell, QWidget *eltern)
     setAccessibleName(QStringLiteral("Entscheidung"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setHintergrund(this, panelfarbe());
-    setProperty("quenlarHinweis", QStringLiteral("Hier wrd automatisch die Versetzungsentscheidung angezeigt"));
+    setHinweis(this, QStringLiteral("Hier wrd automatisch die Versetzungsentscheidung angezeigt"));
 
     auto *kopf = neuesLabel(this, "Label2", QStringLiteral("Entscheidung"), QRect(0, 3, 320, 20), 15, true,
                             QColor(0, 0, 128));

@@ -59,7 +59,7 @@ QFrame *neuesPanel(QWidget *eltern, const char *name, const QRect &ort, const QS
     p->setFrameStyle(QFrame::Panel | (vertieft ? QFrame::Sunken : QFrame::Raised));
     p->setLineWidth(1);
     p->setAccessibleName(zugangsname);
-    p->setProperty(hinweisProperty, hinweis);
+    setHinweis(p, hinweis);
     setHintergrund(p, panelfarbe());
     return p;
 }
@@ -73,6 +73,11 @@ QLabel *neuesLabel(QWidget *eltern, const char *name, const QString &text, const
     setSchrift(l, pixel, fett);
     setTextfarbe(l, farbe);
     return l;
+}
+
+void setHinweis(QWidget *panel, const QString &hinweis)
+{
+    panel->setProperty(hinweisProperty, hinweis);
 }
 
 QPushButton *umbruchKnopf(QWidget *eltern, const char *name, const QString &text, const QRect &ort, int pixel)

@@ -33,6 +33,8 @@ QColor textfarbeAuf(const QColor &hintergrund);
 QPushButton *umbruchKnopf(QWidget *eltern, const char *name, const QString &text, const QRect &ort, int pixel = 11);
 void setKnopftext(QPushButton *knopf, const QString &text);
 
+// The explanation a panel shows as tool tip while explanations are switched on.
+void setHinweis(QWidget *panel, const QString &hinweis);
 // Switches the tool tips of every panel below `wurzel` (panels carry their text as property).
 void hinweiseZeigen(QWidget *wurzel, bool an);
 

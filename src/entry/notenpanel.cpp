@@ -139,7 +139,7 @@ Notenpanel::Notenpanel(Notenmodell &modell, QWidget *eltern)
     setAccessibleName(QStringLiteral("Noteneingabe"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setHintergrund(this, panelfarbe());
-    setProperty("quenlarHinweis", QString());
+    setHinweis(this, QString());
 
     auto *kopf = neuesLabel(this, "Label4", QStringLiteral("Noteneingabe"), QRect(0, 3, 293, 20), 15, true,
                             QColor(0, 0, 128));

@@ -66,7 +66,7 @@ public:
     // Field colours: group I, group II, and the colour Englisch gets at the current class level.
     void faerben(const QColor &gruppe1, const QColor &gruppe2, const QColor &englisch);
     void setNurLesen(bool an);
-    // The tab chain of the panel; `danach` is the first control after it.
+    // The tab chain of the panel: fields in slot order with the checked course buttons.
     void tabReihenfolge();
 
     // Handlers, named as the window's events.

@@ -109,7 +109,7 @@ void TZIMHaupt::FormCreate()
     panel9_ = neuesPanel(flaeche_, "Panel9", QRect(337, 307, 320, 212), QStringLiteral("Klasse und Fälle"));
     klassen_ = new Klassenwahl(modell_, flaeche_);
     klassen_->setGeometry(346, 314, 172, 118);
-    baueFallP(flaeche_);
+    baueFallP();
     datenP_ = neuesPanel(flaeche_, "DatenP", QRect(346, 439, 305, 76), QStringLiteral("Schülerdaten"));
     datenP_->hide();
     baueBanner(flaeche_);
@@ -179,9 +179,8 @@ void TZIMHaupt::baueBanner(QWidget *flaeche)
     fallanzeige_->hide();
 }
 
-void TZIMHaupt::baueFallP(QWidget *flaeche)
+void TZIMHaupt::baueFallP()
 {
-    Q_UNUSED(flaeche);
     fallP_ = neuesPanel(panel9_, "FallP", QRect(184, 5, 131, 160), QStringLiteral("Fälle"), true);
     auto knopf = [this](const char *name, const QString &text, int y, bool aktiv) {
         auto *b = umbruchKnopf(fallP_, name, text, QRect(4, y, 123, 36));

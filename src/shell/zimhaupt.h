@@ -116,7 +116,7 @@ private:
     void baueFarbP(QWidget *flaeche);
     void baueHinweisP(QWidget *flaeche);
     void baueTestPanels(QWidget *flaeche);
-    void baueFallP(QWidget *flaeche);
+    void baueFallP();
 
     std::unique_ptr<Dialoge> eigeneDialoge_;
     Dialoge *dialoge_;
