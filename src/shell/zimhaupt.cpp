@@ -272,10 +272,10 @@ void TZIMHaupt::baueFarbP(QWidget *flaeche)
     setHintergrund(farbP_, Qt::white);
     auto *bild = new Zierbild(Zierbild::Motiv::Start, farbP_);
     bild->setObjectName(QStringLiteral("GIFImage1"));
-    bild->setGeometry(4, 4, 217, 40);
+    bild->setGeometry(4, 4, 217, 54);
     auto *gruppe = new QGroupBox(QStringLiteral("Farbeinstellung"), farbP_);
     gruppe->setObjectName(QStringLiteral("Felder"));
-    gruppe->setGeometry(8, 48, 209, 140);
+    gruppe->setGeometry(8, 60, 209, 130);
     setHintergrund(gruppe, farbeAusWert(12582911));
     felder_ = new QButtonGroup(this);
     const QStringList texte{QStringLiteral("Fächergruppe 1"), QStringLiteral("Fächergruppe 2"),
@@ -284,13 +284,13 @@ void TZIMHaupt::baueFarbP(QWidget *flaeche)
     for (int i = 0; i < texte.size(); ++i) {
         auto *r = new QRadioButton(texte[i], gruppe);
         r->setObjectName(QStringLiteral("Felder%1").arg(i));
-        r->setGeometry(10, 22 + 23 * i, 190, 22);
+        r->setGeometry(10, 21 + 21 * i, 190, 21);
         felder_->addButton(r, i);
     }
     connect(felder_, &QButtonGroup::idClicked, this, &TZIMHaupt::FelderClick);
     auto *schliessen = new QPushButton(QStringLiteral("Schließen"), farbP_);
     schliessen->setObjectName(QStringLiteral("Button1"));
-    schliessen->setGeometry(70, 194, 85, 28);
+    schliessen->setGeometry(70, 195, 85, 28);
     connect(schliessen, &QPushButton::clicked, farbP_, &QWidget::hide);
     farbP_->hide();
 }
@@ -309,7 +309,12 @@ void TZIMHaupt::baueHinweisP(QWidget *flaeche)
     memo1_->setReadOnly(true);
     memo1_->setPlainText(hinweisZeilen.join(u'\n'));
     memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The twelve lines keep their breaks; a narrowed face fits the longest into the panel.
     setSchrift(memo1_, 11);
+    QFont schmal = memo1_->font();
+    schmal.setStretch(84);
+    memo1_->setFont(schmal);
     QPalette p = memo1_->palette();
     p.setColor(QPalette::Base, QColor(192, 192, 192));
     memo1_->setPalette(p);

@@ -398,3 +398,14 @@ TEST(QtDialogeTest, MeldungenUndFragenMitDeutschenKnoepfen)
     d.meldung(Dialoge::Art::Einfach, QStringLiteral("Erst Doppelklick auf Fach."));
     EXPECT_EQ(knoepfe, (QStringList{QStringLiteral("OK")}));
 }
+
+TEST_F(Haupt, MenuesSindPerTastaturErreichbar)
+{
+    QTest::keyClick(w.get(), Qt::Key_H, Qt::AltModifier);
+    EXPECT_TRUE(sichtbar("HinweisP"));
+    QTest::keyClick(w.get(), Qt::Key_S, Qt::AltModifier);
+    QWidget *offen = QApplication::activePopupWidget();
+    ASSERT_NE(offen, nullptr);
+    EXPECT_EQ(offen->objectName(), u"Schuljahr1");
+    offen->close();
+}
