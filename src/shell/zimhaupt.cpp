@@ -110,7 +110,7 @@ void TZIMHaupt::FormCreate()
     klassen_ = new Klassenwahl(modell_, flaeche_);
     klassen_->setGeometry(346, 314, 172, 118);
     baueFallP();
-    datenP_ = neuesPanel(flaeche_, "DatenP", QRect(346, 439, 305, 76), QStringLiteral("Schülerdaten"));
+    datenP_ = neuesPanel(flaeche_, "DatenP", QRect(346, 439, 299, 78), QStringLiteral("Schülerdaten"), true);
     datenP_->hide();
     baueBanner(flaeche_);
 
