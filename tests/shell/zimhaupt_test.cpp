@@ -238,6 +238,20 @@ TEST_F(Haupt, UnberuehrteBytesUeberlebenLesenUndSchreiben)
     EXPECT_EQ(danach.mid(82 + 8 * 51, 51), b.mid(82 + 8 * 51, 51));
 }
 
+TEST_F(Haupt, FensterlageAusserhalbAllerBildschirmeGiltNicht)
+{
+    w.reset();
+    TEinstellungen e;
+    e.setFensterPosition(-5000, 9000);
+    e.setFensterZustand(1);   // minimised
+    schreibeDatei(e.bytes());
+    starten();
+    EXPECT_FALSE(w->Erststart);
+    EXPECT_EQ(w->pos(), QPoint(173, 285));
+    // A window started minimised would look like a program that did not start.
+    EXPECT_FALSE(w->isMinimized());
+}
+
 TEST_F(Haupt, NichtSchreibbareEinstellungenBeendenTrotzdemMitWarnung)
 {
     // A folder in the file's place makes every write fail, also for root.
