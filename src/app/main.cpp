@@ -1,12 +1,15 @@
+#include "shell/zimhaupt.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QLabel fenster(QStringLiteral("Quenlar"));
-    fenster.setWindowTitle(QStringLiteral("Quenlar"));
-    fenster.resize(818, 569);
-    fenster.show();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    quenlar::deutscheDialogeLaden();
+
+    quenlar::TZIMHaupt fenster(QApplication::applicationDirPath());
+    fenster.zeigen();
     return app.exec();
 }

@@ -1,0 +1,284 @@
+#include "ergebnisbereich.h"
+
+#include "entry/gestaltung.h"
+#include "shell/einstellungen.h"
+
+#include <QButtonGroup>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+
+namespace quenlar {
+
+namespace {
+QString qtext(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+constexpr int spaltenBreite = 102;
+constexpr int spaltenOben = 56;
+constexpr std::array<int, 3> spaltenX{5, 109, 213};
+
+constexpr std::array<const char *, 6> listenNamen{"ListeNachprA1", "ListeNachprA2", "ListeNachprb1",
+                                                 "ListeNachprb2", "ListeQPR1", "ListeQPR2"};
+const std::array<QString, 3> spaltenZugang{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("QV")};
+} // namespace
+
+Ergebnisbereich::Ergebnisbereich(Notenmodell &modell, QWidget *eltern)
+    : QFrame(eltern), modell_(modell)
+{
+    setObjectName(QStringLiteral("Panel3"));
+    setAccessibleName(QStringLiteral("Entscheidung"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setHintergrund(this, panelfarbe());
+    setHinweis(this, QStringLiteral("Hier wrd automatisch die Versetzungsentscheidung angezeigt"));
+
+    auto *kopf = neuesLabel(this, "Label2", QStringLiteral("Entscheidung"), QRect(0, 3, 320, 20), 15, true,
+                            QColor(0, 0, 128));
+    kopf->setAlignment(Qt::AlignCenter);
+
+    auto ueberschrift = [this](const char *name, const QString &t, int spalte) {
+        // Narrow enough that the captions break at their run of blanks, as designed.
+        auto *l = neuesLabel(this, name, t, QRect(spaltenX[spalte] + 8, 22, spaltenBreite - 16, 32), 12, true);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    labelA_ = ueberschrift("LabelA", QStringLiteral("Versetzung  in die"), 0);
+    labelB_ = ueberschrift("LabelB", QStringLiteral("Versetzung  in die"), 1);
+    labelQV_ = ueberschrift("LabelQV", QStringLiteral("Qualifikation        für"), 2);
+
+    const std::array<const char *, 3> panelNamen{"PanelA", "PanelB", "PanelQV"};
+    const std::array<const char *, 3> klassenNamen{"KlA", "Label35", "Label8"};
+    const std::array<QString, 3> klassenTexte{QStringLiteral("Klasse 10  A"), QStringLiteral("Klasse 10  B"),
+                                              QStringLiteral("Klasse 11")};
+    const std::array<const char *, 3> ergebnisNamen{"versA", "versB", "quali"};
+    const std::array<const char *, 3> nprLabelNamen{"NprAL", "NprBL", "QPRL"};
+    const std::array<const char *, 3> nprNamen{"NPRa", "NPRb", "QPR"};
+    const std::array<QString, 3> spaltenTitel{QStringLiteral("Spalte A"), QStringLiteral("Spalte B"),
+                                              QStringLiteral("Spalte Qualifikation")};
+
+    for (int s = 0; s < 3; ++s) {
+        Spalte &sp = spalten_[s];
+        sp.panel = neuesPanel(this, panelNamen[s], QRect(spaltenX[s], spaltenOben, spaltenBreite, 176), spaltenTitel[s],
+                              true);
+        sp.klasse = neuesLabel(sp.panel, klassenNamen[s], klassenTexte[s], QRect(2, 2, spaltenBreite - 4, 18), 12, true);
+        sp.klasse->setAlignment(Qt::AlignCenter);
+        sp.ergebnis = neuesLabel(sp.panel, ergebnisNamen[s], QString(), QRect(6, 21, spaltenBreite - 12, 26), 16, true);
+        sp.ergebnis->setAlignment(Qt::AlignCenter);
+        sp.ergebnis->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        sp.nprLabel = neuesLabel(sp.panel, nprLabelNamen[s], QStringLiteral("Nachprüfung"),
+                                 QRect(2, 49, spaltenBreite - 4, 16), 11);
+        sp.nprLabel->setAlignment(Qt::AlignCenter);
+        sp.npr = neuesLabel(sp.panel, nprNamen[s], QString(), QRect(14, 66, spaltenBreite - 28, 20), 13, true);
+        sp.npr->setAlignment(Qt::AlignCenter);
+        sp.npr->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        for (int u = 0; u < 2; ++u) {
+            auto *l = new QListWidget(sp.panel);
+            const int i = 2 * s + u;
+            l->setObjectName(QString::fromLatin1(listenNamen[i]));
+            l->setAccessibleName(QStringLiteral("Fächer Nachprüfung %1, Fächergruppe %2").arg(spaltenZugang[s]).arg(u + 1));
+            l->setGeometry(4, 89 + u * 43, spaltenBreite - 8, 41);
+            l->setFocusPolicy(Qt::NoFocus);
+            l->setSelectionMode(QAbstractItemView::NoSelection);
+            setSchrift(l, 11);
+            listen_[i] = l;
+        }
+    }
+
+    labelErw_ = neuesLabel(this, "LabelErw", QStringLiteral("ACHTUNG !!  Kein Erweite- rungskurs ein- getragen!"),
+                           QRect(spaltenX[2], spaltenOben, spaltenBreite, 80), 13, true, Qt::red);
+    labelErw_->setWordWrap(true);
+    labelErw_->setAlignment(Qt::AlignCenter);
+    label10a_ = neuesLabel(this, "Label10a_Test",
+                           QStringLiteral("Überprüfen Sie bitte die Entschei- dung für Klasse 10 Typ A !"),
+                           QRect(spaltenX[0], spaltenOben, spaltenBreite, 100), 13, true, Qt::red);
+    label10a_->setWordWrap(true);
+    label10a_->setAlignment(Qt::AlignCenter);
+
+    // "Prüfen auf": the lower part of the QV column's place, class 9 only.
+    mutterP_ = neuesPanel(this, "MutterP", QRect(spaltenX[2], 142, spaltenBreite, 74), QStringLiteral("Prüfen auf"));
+    neuesLabel(mutterP_, "Label32", QStringLiteral("Prüfen auf"), QRect(6, 3, 90, 16), 12, true);
+    hs10a_ = new QRadioButton(QStringLiteral("Vers. 10A"), mutterP_);
+    hs10a_->setObjectName(QStringLiteral("HS10aRB"));
+    hs10a_->setAccessibleName(QStringLiteral("Prüfen auf Versetzung in Klasse 10A"));
+    hs10a_->setGeometry(6, 22, 92, 22);
+    hs9_ = new QRadioButton(QStringLiteral("HSA  9"), mutterP_);
+    hs9_->setObjectName(QStringLiteral("HS9RB"));
+    hs9_->setAccessibleName(QStringLiteral("Prüfen auf Hauptschulabschluss nach Klasse 9"));
+    hs9_->setGeometry(6, 46, 92, 22);
+    auto *gruppe = new QButtonGroup(this);
+    gruppe->addButton(hs10a_);
+    gruppe->addButton(hs9_);
+    connect(hs10a_, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) {
+            modell_.HS10aRBClick();
+            emit geaendert();
+        }
+    });
+    connect(hs9_, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) {
+            modell_.HS9RBClick();
+            emit geaendert();
+        }
+    });
+
+    zurueckT_ = new QPushButton(QStringLiteral("Zurück"), this);
+    zurueckT_->setObjectName(QStringLiteral("ZurueckT"));
+    zurueckT_->setGeometry(250, 2, 66, 20);
+    zurueckT_->hide();
+    zeigen();
+}
+
+void Ergebnisbereich::zeigeErgebnis(QLabel *panel, const QString &zugang, bool ja)
+{
+    const QString t = qtext(ergebnisText(ja));
+    panel->setText(t);
+    panel->setAccessibleName(zugang + QStringLiteral(": ") + t);
+}
+
+void Ergebnisbereich::zeigen()
+{
+    const Notenmodell &m = modell_;
+    const TEntscheidung &e = m.ergebnis;
+
+    labelA_->setText(m.labelA);
+    labelA_->setEnabled(m.labelAAktiv);
+    labelB_->setText(m.labelB);
+    labelB_->setEnabled(m.labelBAktiv);
+    labelQV_->setEnabled(m.labelQVAktiv);
+    spalten_[0].klasse->setText(m.klA);
+    spalten_[0].panel->setVisible(m.panelA);
+    spalten_[1].panel->setVisible(m.panelB);
+    spalten_[2].panel->setVisible(m.panelQV);
+    spalten_[0].nprLabel->setEnabled(m.nprALAktiv);
+    spalten_[0].npr->setVisible(m.nachprASichtbar);
+    listen_[0]->setVisible(m.nachprASichtbar);
+    listen_[1]->setVisible(m.nachprASichtbar);
+
+    zeigeErgebnis(spalten_[0].ergebnis, QStringLiteral("Versetzung A"), e.versA);
+    zeigeErgebnis(spalten_[0].npr, QStringLiteral("Nachprüfung A"), e.NPRa);
+    zeigeErgebnis(spalten_[1].ergebnis, QStringLiteral("Versetzung B"), e.versB);
+    zeigeErgebnis(spalten_[1].npr, QStringLiteral("Nachprüfung B"), e.NPRb);
+    zeigeErgebnis(spalten_[2].ergebnis, QStringLiteral("Qualifikation"), e.quali);
+    zeigeErgebnis(spalten_[2].npr, QStringLiteral("Nachprüfung QV"), e.QPR);
+    for (int s = 0; s < 3; ++s) {
+        QLabel *p = spalten_[s].ergebnis;
+        const QColor c = p->text() == QStringLiteral("ja") ? ja_ : nein_;
+        setHintergrund(p, c);
+        setTextfarbe(p, textfarbeAuf(c));
+    }
+
+    for (int i = 0; i < 6; ++i) {
+        QStringList eintraege;
+        for (const std::string &s : e.listen[i].texte())
+            eintraege << QString::fromStdString(s);
+        QListWidget *l = listen_[i];
+        bool gleich = l->count() == eintraege.size();
+        for (int r = 0; gleich && r < l->count(); ++r)
+            gleich = l->item(r)->text() == eintraege[r];
+        if (!gleich) {
+            l->clear();
+            l->addItems(eintraege);
+        }
+    }
+
+    labelErw_->setVisible(e.labelErw);
+    label10a_->setVisible(e.label10a);
+    mutterP_->setVisible(m.pruefenAufSichtbar);
+    const QSignalBlocker b1(hs10a_), b2(hs9_);
+    (m.hs9 ? hs9_ : hs10a_)->setChecked(true);
+}
+
+void Ergebnisbereich::faerben(const QColor &ja, const QColor &nein, const QColor &gruppe1, const QColor &gruppe2)
+{
+    ja_ = ja;
+    nein_ = nein;
+    for (int i = 0; i < 6; ++i) {
+        const QColor c = i % 2 == 0 ? gruppe1 : gruppe2;
+        QPalette p = listen_[i]->palette();
+        p.setColor(QPalette::Base, c);
+        p.setColor(QPalette::Text, textfarbeAuf(c));
+        listen_[i]->setPalette(p);
+    }
+}
+
+// ---- Klassenwahl ----
+
+Klassenwahl::Klassenwahl(Notenmodell &modell, QWidget *eltern)
+    : QGroupBox(QStringLiteral("Klasse"), eltern), modell_(modell)
+{
+    setObjectName(QStringLiteral("Jahrgang"));
+    setAccessibleName(QStringLiteral("Klasse"));
+    setHintergrund(this, panelfarbe());
+    setSchrift(this, 12, true);
+    const std::array<QString, 6> texte{QStringLiteral("Klasse   6"), QStringLiteral("Klasse   7"),
+                                       QStringLiteral("Klasse   8"), QStringLiteral("Klasse   9"),
+                                       QStringLiteral("      Typ A"), QStringLiteral("      Typ B")};
+    const std::array<QString, 6> zugang{QStringLiteral("Klasse 6"), QStringLiteral("Klasse 7"),
+                                        QStringLiteral("Klasse 8"), QStringLiteral("Klasse 9"),
+                                        QStringLiteral("Klasse 10 Typ A"), QStringLiteral("Klasse 10 Typ B")};
+    // The class buttons are no tab stops; Alt+6 to Alt+9, Alt+A and Alt+B reach them from the keyboard.
+    const std::array<QKeyCombination, 6> tasten{Qt::ALT | Qt::Key_6, Qt::ALT | Qt::Key_7, Qt::ALT | Qt::Key_8,
+                                                Qt::ALT | Qt::Key_9, Qt::ALT | Qt::Key_A, Qt::ALT | Qt::Key_B};
+    auto *gruppe = new QButtonGroup(this);
+    for (int i = 0; i < 6; ++i) {
+        auto *r = new QRadioButton(texte[i], this);
+        auto *kurz = new QShortcut(QKeySequence(tasten[i]), this);
+        connect(kurz, &QShortcut::activated, r, [this, r] {
+            if (isEnabled() && isVisible())
+                r->click();
+        });
+        r->setAccessibleDescription(QKeySequence(tasten[i]).toString(QKeySequence::NativeText));
+        const TJahrgang j = 6 + i;
+        r->setObjectName(QStringLiteral("Jahr%1").arg(j));
+        r->setAccessibleName(zugang[i]);
+        r->setProperty("Tag", 100 + j);
+        setSchrift(r, 11);
+        r->setGeometry(i < 4 ? 6 : 88, i < 4 ? 22 + 23 * i : 45 + 23 * (i - 4), i < 4 ? 82 : 80, 21);
+        r->installEventFilter(this);
+        gruppe->addButton(r);
+        knoepfe_[i] = r;
+        connect(r, &QRadioButton::toggled, this, [this, j](bool an) {
+            if (!an)
+                return;
+            modell_.klasseKlick(j);
+            emit geaendert();
+        });
+    }
+    auto *l33 = neuesLabel(this, "Label33", QStringLiteral("Klasse 10"), QRect(94, 22, 74, 18), 11);
+    l33->setAccessibleName(QStringLiteral("Klasse 10"));
+    zeigen();
+}
+
+bool Klassenwahl::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < 6; ++i)
+            if (o == knoepfe_[i])
+                emit losgelassen(6 + i, static_cast<QMouseEvent *>(e)->modifiers());
+    }
+    return QGroupBox::eventFilter(o, e);
+}
+
+void Klassenwahl::zeigen()
+{
+    for (int i = 0; i < 6; ++i) {
+        const QSignalBlocker b(knoepfe_[i]);
+        knoepfe_[i]->setChecked(modell_.jahrgang == 6 + i);
+    }
+}
+
+void TabStoppen(QWidget *fenster)
+{
+    const auto alle = fenster->findChildren<QWidget *>();
+    for (QWidget *w : alle)
+        if (w->property("Tag").toInt() > 100)
+            w->setFocusPolicy(Qt::ClickFocus);
+}
+
+} // namespace quenlar

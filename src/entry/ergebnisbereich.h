@@ -1,0 +1,79 @@
+#pragma once
+// The result area "Entscheidung" with its three columns, and the class buttons "Klasse". Both show
+// a Notenmodell; their handlers call it and then ask the window to show the new state.
+
+#include "entry/notenmodell.h"
+
+#include <QFrame>
+#include <QGroupBox>
+
+#include <array>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace quenlar {
+
+class Ergebnisbereich : public QFrame {
+    Q_OBJECT
+public:
+    Ergebnisbereich(Notenmodell &modell, QWidget *eltern);
+
+    void zeigen();
+    // Outcome colours and the two list colours.
+    void faerben(const QColor &ja, const QColor &nein, const QColor &gruppe1, const QColor &gruppe2);
+    QListWidget *liste(int i) const { return listen_[i]; }
+    QPushButton *zurueckT() const { return zurueckT_; }
+
+signals:
+    void geaendert();
+
+private:
+    struct Spalte {
+        QFrame *panel = nullptr;
+        QLabel *klasse = nullptr;
+        QLabel *ergebnis = nullptr;
+        QLabel *nprLabel = nullptr;
+        QLabel *npr = nullptr;
+    };
+    void zeigeErgebnis(QLabel *panel, const QString &zugang, bool ja);
+
+    Notenmodell &modell_;
+    std::array<Spalte, 3> spalten_;
+    QLabel *labelA_ = nullptr, *labelB_ = nullptr, *labelQV_ = nullptr;
+    std::array<QListWidget *, 6> listen_{};
+    QLabel *labelErw_ = nullptr, *label10a_ = nullptr;
+    QFrame *mutterP_ = nullptr;
+    QRadioButton *hs10a_ = nullptr, *hs9_ = nullptr;
+    QPushButton *zurueckT_ = nullptr;
+    QColor ja_ = Qt::darkGreen, nein_ = Qt::red;
+};
+
+// The group box "Klasse" with the six class buttons Jahr6..Jahr11 (Tags 106..111).
+class Klassenwahl : public QGroupBox {
+    Q_OBJECT
+public:
+    Klassenwahl(Notenmodell &modell, QWidget *eltern);
+
+    void zeigen();
+    QRadioButton *knopf(TJahrgang j) const { return knoepfe_[j - 6]; }
+
+signals:
+    void geaendert();
+    // A class button was released with the mouse (Shift applies the class to all pupils later).
+    void losgelassen(TJahrgang j, Qt::KeyboardModifiers mods);
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    Notenmodell &modell_;
+    std::array<QRadioButton *, 6> knoepfe_{};
+};
+
+// Takes every control whose Tag is above 100 (the class buttons) out of the tab order.
+void TabStoppen(QWidget *fenster);
+
+} // namespace quenlar

@@ -1,0 +1,401 @@
+#include "notenpanel.h"
+
+#include "entry/gestaltung.h"
+#include "shell/einstellungen.h"
+
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace quenlar {
+
+namespace {
+const QString feldHinweis =
+    QStringLiteral("Wählen Sie ein Feld durch Mausklick, mit Tab- oder Pfeiltaste aus und geben eine Note ein.");
+
+QString qtext(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+constexpr int zeile = 24;        // row pitch of the grade rows
+constexpr int feldBreite = 24;
+constexpr int feldHoehe = 21;
+
+// Qt key of a digit 1..6, main keyboard or keypad.
+bool istNotentaste(int qtKey)
+{
+    return qtKey >= Qt::Key_1 && qtKey <= Qt::Key_6;
+}
+} // namespace
+
+int virtuellerTastencode(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_PageUp: return taste::BildHoch;
+    case Qt::Key_PageDown: return taste::BildRunter;
+    case Qt::Key_End: return taste::Ende;
+    case Qt::Key_Home: return taste::Pos1;
+    case Qt::Key_Left: return taste::Links;
+    case Qt::Key_Up: return taste::Hoch;
+    case Qt::Key_Right: return taste::Rechts;
+    case Qt::Key_Down: return taste::Runter;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    default: return 0;
+    }
+}
+
+// ---- Notenfeld ----
+
+Notenfeld::Notenfeld(Notenpanel *panel, int slot, QWidget *eltern)
+    : QLineEdit(eltern), panel_(panel), slot_(slot)
+{
+    setObjectName(qtext(fachName(slot)));
+    setAccessibleName(qtext(fachName(slot)));
+    setMaxLength(1);
+    setAlignment(Qt::AlignCenter);
+    setFocusPolicy(Qt::StrongFocus);
+    setSchrift(this, 13, true);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString &t) { panel_->feldGeaendert(slot_, t); });
+}
+
+void Notenfeld::keyPressEvent(QKeyEvent *e)
+{
+    const int vk = virtuellerTastencode(e->key());
+    if (vk != 0 && vk != 13) {
+        // Navigation keys never edit the field.
+        panel_->DeutschKeyDown(slot_, vk);
+        return;
+    }
+    const QString t = e->text();
+    if (vk == 13)
+        panel_->DeutschKeyPress(slot_, u'\r');
+    else if (!t.isEmpty() && t[0].isPrint())
+        panel_->DeutschKeyPress(slot_, t[0]);
+    if (vk == 13) {
+        panel_->DeutschKeyDown(slot_, vk);
+        return;
+    }
+    // The character also reaches the field as usual; a full field without selection refuses it.
+    QLineEdit::keyPressEvent(e);
+}
+
+void Notenfeld::keyReleaseEvent(QKeyEvent *e)
+{
+    if (!e->isAutoRepeat())
+        panel_->DeutschKeyUp(slot_, e->key());
+    QLineEdit::keyReleaseEvent(e);
+}
+
+void Notenfeld::focusOutEvent(QFocusEvent *e)
+{
+    QLineEdit::focusOutEvent(e);
+    // Opening a menu or another window is not leaving the field.
+    if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason)
+        panel_->DeutschExit(slot_);
+}
+
+// ---- Fachlabel ----
+
+Fachlabel::Fachlabel(Notenpanel *panel, int slot, const QString &text, QWidget *eltern)
+    : QLabel(text, eltern), panel_(panel), slot_(slot)
+{
+    setWordWrap(true);
+}
+
+void Fachlabel::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::RightButton)
+        panel_->DeuMouseDown(slot_);
+    QLabel::mousePressEvent(e);
+}
+
+void Fachlabel::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && slot_ >= Religion)
+        panel_->RELDblClick(slot_);
+    QLabel::mouseDoubleClickEvent(e);
+}
+
+// ---- Notenpanel ----
+
+namespace {
+// Object names of the labels, in slot order.
+constexpr std::array<const char *, FachAnzahl + 1> labelNamen{
+    "", "Deu", "Mat", "AL", "Nat", "Eng", "REL", "Gesch", "erd", "Bio", "Phy", "Che", "WP",
+    "Tec", "wirt", "hw", "Mus", "KUN", "Tex", "Spo"};
+} // namespace
+
+Notenpanel::Notenpanel(Notenmodell &modell, QWidget *eltern)
+    : QFrame(eltern), modell_(modell)
+{
+    setObjectName(QStringLiteral("Panel4"));
+    setAccessibleName(QStringLiteral("Noteneingabe"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setHintergrund(this, panelfarbe());
+    setHinweis(this, QString());
+
+    auto *kopf = neuesLabel(this, "Label4", QStringLiteral("Noteneingabe"), QRect(0, 3, 293, 20), 15, true,
+                            QColor(0, 0, 128));
+    kopf->setAlignment(Qt::AlignCenter);
+
+    neuesLabel(this, "Fach1", QStringLiteral("Fächergruppe 1"), QRect(10, 24, 200, 17), 12, true);
+    auto *panel1 = neuesPanel(this, "Panel1", QRect(5, 42, 283, 101), QStringLiteral("Fächergruppe 1"), false,
+                              feldHinweis);
+    auto *panel7 = neuesPanel(this, "Panel7", QRect(5, 145, 283, 56), QStringLiteral("Englisch"));
+    neuesLabel(this, "Fach2", QStringLiteral("Fächergruppe 2"), QRect(10, 204, 200, 17), 12, true);
+    panel2_ = neuesPanel(this, "Panel2", QRect(5, 222, 283, 176), QStringLiteral("Fächergruppe 2"), false,
+                         feldHinweis);
+
+    auto feldUndLabel = [this](int slot, QWidget *eltern, int x, int y, int labelBreite) {
+        auto *l = new Fachlabel(this, slot, qtext(fachBeschriftung(slot)), eltern);
+        l->setObjectName(QString::fromLatin1(labelNamen[slot]));
+        l->setAccessibleName(qtext(fachBeschriftung(slot)).simplified());
+        l->setGeometry(x, y - 2, labelBreite, zeile);
+        setSchrift(l, slot == Geschichte || slot == WPU ? 10 : 12);
+        labels_[slot] = l;
+        auto *f = new Notenfeld(this, slot, eltern);
+        f->setGeometry(x + labelBreite + 2, y, feldBreite, feldHoehe);
+        felder_[slot] = f;
+    };
+
+    for (int k = Deutsch; k <= Naturwissenschaften; ++k)
+        feldUndLabel(k, panel1, 8, 5 + (k - 1) * zeile, 120);
+    feldUndLabel(Englisch, panel7, 8, 5, 120);
+    for (int k = Religion; k <= WPU; ++k)
+        feldUndLabel(k, panel2_, 6, 6 + (k - Religion) * zeile, 98);
+    for (int k = Technik; k <= Sport; ++k)
+        feldUndLabel(k, panel2_, 148, 6 + (k - Technik) * zeile, 98);
+
+    auto kursKnopf = [](QWidget *eltern, const char *name, const QString &beschriftung, const QString &zugang,
+                        int x, int y) {
+        auto *r = new QRadioButton(beschriftung, eltern);
+        r->setObjectName(QString::fromLatin1(name));
+        r->setAccessibleName(zugang);
+        r->setGeometry(x, y, 40, feldHoehe);
+        return r;
+    };
+    radioMG_ = kursKnopf(panel1, "RadioMG", QStringLiteral("G"), QStringLiteral("Mathematik Grundkurs"), 168, 5 + zeile);
+    radioME_ = kursKnopf(panel1, "RadioME", QStringLiteral("E"), QStringLiteral("Mathematik Erweiterungskurs"), 215,
+                         5 + zeile);
+    radioEG_ = kursKnopf(panel7, "RadioEG", QStringLiteral("G"), QStringLiteral("Englisch Grundkurs"), 168, 5);
+    radioEE_ = kursKnopf(panel7, "RadioEE", QStringLiteral("E"), QStringLiteral("Englisch Erweiterungskurs"), 215, 5);
+    auto *gruppeM = new QButtonGroup(this);
+    gruppeM->addButton(radioMG_);
+    gruppeM->addButton(radioME_);
+    auto *gruppeE = new QButtonGroup(this);
+    gruppeE->addButton(radioEG_);
+    gruppeE->addButton(radioEE_);
+    auto kurs = [this](QRadioButton *r, bool mathe, TKurs k) {
+        connect(r, &QRadioButton::toggled, this, [this, mathe, k](bool an) {
+            if (!an)
+                return;
+            mathe ? modell_.kursKlickM(k) : modell_.kursKlickE(k);
+            emit geaendert();
+        });
+    };
+    kurs(radioMG_, true, TKurs::G);
+    kurs(radioME_, true, TKurs::E);
+    kurs(radioEG_, false, TKurs::G);
+    kurs(radioEE_, false, TKurs::E);
+
+    mutter_ = neuesLabel(panel7, "Mutter", QStringLiteral("muttersprachlicher Unterricht"), QRect(8, 30, 175, 20), 11);
+    mutterUnt_ = new QLineEdit(panel7);
+    mutterUnt_->setObjectName(QStringLiteral("MutterUnt"));
+    mutterUnt_->setAccessibleName(QStringLiteral("muttersprachlicher Unterricht"));
+    mutterUnt_->setGeometry(186, 29, 40, feldHoehe);
+    mutterUnt_->setFocusPolicy(Qt::ClickFocus);
+    connect(mutterUnt_, &QLineEdit::textEdited, this, [this](const QString &t) { modell_.mutter = t; });
+    connect(mutterUnt_, &QLineEdit::editingFinished, this, [this] { MutterUntExit(); });
+
+    normieren_ = new QPushButton(QStringLiteral("Normieren"), this);
+    normieren_->setObjectName(QStringLiteral("Normieren"));
+    normieren_->setAccessibleName(QStringLiteral("Normieren"));
+    normieren_->setGeometry(6, 408, 82, 28);
+    normieren_->setFocusPolicy(Qt::ClickFocus);
+    normieren_->setProperty("hinweisImmer", QStringLiteral("Alle Noten werden auf 4 gesetzt."));
+    normieren_->setToolTip(QStringLiteral("Alle Noten werden auf 4 gesetzt."));
+    connect(normieren_, &QPushButton::clicked, this, [this] { NormierenClick(); });
+
+    auto *panel5 = neuesPanel(this, "Panel5", QRect(92, 400, 196, 44), QStringLiteral("Rechtsgrundlage"), true);
+    auto *zima = neuesLabel(panel5, "ZIMa", QStringLiteral("     APO-S I     vom 29.4.2005"), QRect(2, 2, 192, 15), 10,
+                            true, Qt::red);
+    zima->setAlignment(Qt::AlignCenter);
+    auto *aender = neuesLabel(panel5, "aender",
+                              QStringLiteral("    einschließlich     Änderungen vom          13.7.2005"),
+                              QRect(2, 17, 192, 25), 9);
+    aender->setWordWrap(true);
+    aender->setAlignment(Qt::AlignCenter);
+
+    tabReihenfolge();
+    zeigen();
+}
+
+void Notenpanel::tabReihenfolge()
+{
+    QWidget *kette[] = {felder_[Deutsch], felder_[Mathematik], felder_[Arbeitslehre], felder_[Naturwissenschaften],
+                        radioMG_, radioME_, felder_[Englisch], radioEG_, radioEE_};
+    QWidget *vorher = nullptr;
+    for (QWidget *w : kette) {
+        if (vorher)
+            setTabOrder(vorher, w);
+        vorher = w;
+    }
+    for (int k = Religion; k <= Sport; ++k) {
+        setTabOrder(vorher, felder_[k]);
+        vorher = felder_[k];
+    }
+}
+
+void Notenpanel::zeigen()
+{
+    for (int k = 1; k <= FachAnzahl; ++k) {
+        const FachZustand &z = modell_.fach[k];
+        Notenfeld *f = felder_[k];
+        if (f->text() != z.note)
+            f->setText(z.note);
+        f->setVisible(z.feldSichtbar);
+        QLabel *l = labels_[k];
+        l->setEnabled(z.labelAktiv);
+        const QColor farbe = z.farbe == LabelFarbe::Rot ? QColor(Qt::red)
+                             : z.farbe == LabelFarbe::Grau ? farbeAusWert(FarbwertGrau) : QColor(Qt::black);
+        setTextfarbe(l, farbe);
+        QFont font = l->font();
+        font.setItalic(z.kursiv);
+        l->setFont(font);
+    }
+    {
+        const QSignalBlocker b1(radioMG_), b2(radioME_), b3(radioEG_), b4(radioEE_);
+        (modell_.kursM == TKurs::E ? radioME_ : radioMG_)->setChecked(true);
+        (modell_.kursE == TKurs::E ? radioEE_ : radioEG_)->setChecked(true);
+    }
+    for (QRadioButton *r : {radioMG_, radioME_, radioEG_, radioEE_}) {
+        r->setEnabled(modell_.kurseAktiv);
+        // Only the checked course button is a tab stop.
+        r->setFocusPolicy(r->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    mutter_->setEnabled(modell_.mutterSichtbar);
+    mutterUnt_->setVisible(modell_.mutterSichtbar);
+    if (mutterUnt_->text() != modell_.mutter)
+        mutterUnt_->setText(modell_.mutter);
+}
+
+void Notenpanel::faerben(const QColor &gruppe1, const QColor &gruppe2, const QColor &englisch)
+{
+    for (int k = 1; k <= FachAnzahl; ++k) {
+        const QColor c = k == Englisch ? englisch : k < Englisch ? gruppe1 : gruppe2;
+        QPalette p = felder_[k]->palette();
+        p.setColor(QPalette::Base, c);
+        p.setColor(QPalette::Text, textfarbeAuf(c));
+        felder_[k]->setPalette(p);
+    }
+}
+
+void Notenpanel::setNurLesen(bool an)
+{
+    for (int k = 1; k <= FachAnzahl; ++k)
+        felder_[k]->setReadOnly(an);
+}
+
+void Notenpanel::feldGeaendert(int slot, const QString &t)
+{
+    modell_.fach[slot].note = t;
+}
+
+void Notenpanel::DeutschKeyPress(int slot, QChar c)
+{
+    // The test mode's refusal opens a message box; the field stays as it is.
+    const bool bleibt = !modell_.DeutschKeyPress(slot, c);
+    emit geaendert();
+    if (bleibt)
+        fokusZurueck(felder_[slot]);
+}
+
+void Notenpanel::DeutschKeyDown(int slot, int key)
+{
+    if (key == 13) {
+        // Enter decides (through the key press) and then moves on like Down, unless the field
+        // holds no grade yet.
+        if (Notenmodell::istGueltigeNote(modell_.fach[slot].note))
+            fokusNach(modell_.Pfeiltest(slot, taste::Runter));
+        return;
+    }
+    fokusNach(modell_.Pfeiltest(slot, key));
+}
+
+void Notenpanel::DeutschKeyUp(int slot, int key)
+{
+    // Sport has no key-release handler: the cursor stays there after the last grade.
+    if (slot == Sport || !istNotentaste(key))
+        return;
+    fokusNach(modell_.Pfeiltest(slot, taste::Runter));
+}
+
+void Notenpanel::fokusNach(int slot)
+{
+    if (slot >= 1 && slot <= FachAnzahl)
+        felder_[slot]->setFocus(Qt::OtherFocusReason);
+}
+
+void Notenpanel::fokusZurueck(QWidget *w)
+{
+    if (zurueck_)
+        return;
+    zurueck_ = w;
+    // The focus is still moving when a field is left; it is put back once the move is done.
+    QTimer::singleShot(0, this, [this] {
+        QWidget *ziel = zurueck_;
+        if (ziel && ziel->isVisible())
+            ziel->setFocus(Qt::OtherFocusReason);
+        zurueck_ = nullptr;
+    });
+}
+
+void Notenpanel::DeutschExit(int slot)
+{
+    // While a field waits for the focus to come back, the field that took it is not really left.
+    if (zurueck_)
+        return;
+    modell_.fach[slot].note = felder_[slot]->text();
+    const bool ok = modell_.DeutschExit(slot);
+    emit geaendert();
+    if (!ok && felder_[slot]->isVisible())
+        fokusZurueck(felder_[slot]);
+}
+
+void Notenpanel::MutterUntExit()
+{
+    if (zurueck_)
+        return;
+    modell_.mutter = mutterUnt_->text();
+    const bool ok = modell_.MutterUntExit();
+    emit geaendert();
+    if (!ok && mutterUnt_->isVisible())
+        fokusZurueck(mutterUnt_);
+}
+
+void Notenpanel::RELDblClick(int slot)
+{
+    modell_.RELDblClick(slot);
+    emit geaendert();
+}
+
+void Notenpanel::DeuMouseDown(int slot)
+{
+    modell_.DeuMouseDown(slot);
+    emit geaendert();
+}
+
+void Notenpanel::NormierenClick()
+{
+    modell_.NormierenClick();
+    emit geaendert();
+}
+
+} // namespace quenlar

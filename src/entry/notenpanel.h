@@ -1,0 +1,106 @@
+#pragma once
+// The grade entry panel "Noteneingabe": 19 grade fields with their labels, the course buttons, the
+// native-language field, "Normieren" and the regulation labels. The widgets show a Notenmodell;
+// every handler calls the model and then asks the window to show the new state.
+
+#include "entry/notenmodell.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <array>
+
+class QPushButton;
+class QRadioButton;
+
+namespace quenlar {
+
+class Notenpanel;
+
+// A single-character grade field.
+class Notenfeld : public QLineEdit {
+    Q_OBJECT
+public:
+    Notenfeld(Notenpanel *panel, int slot, QWidget *eltern);
+    int slot() const { return slot_; }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+
+private:
+    Notenpanel *panel_;
+    int slot_;
+};
+
+// A subject label: double click activates (group II), right click excludes.
+class Fachlabel : public QLabel {
+    Q_OBJECT
+public:
+    Fachlabel(Notenpanel *panel, int slot, const QString &text, QWidget *eltern);
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+
+private:
+    Notenpanel *panel_;
+    int slot_;
+};
+
+class Notenpanel : public QFrame {
+    Q_OBJECT
+public:
+    Notenpanel(Notenmodell &modell, QWidget *eltern);
+
+    Notenfeld *feld(int slot) const { return felder_[slot]; }
+    QLabel *label(int slot) const { return labels_[slot]; }
+    QLineEdit *mutterUnt() const { return mutterUnt_; }
+    QFrame *panel2() const { return panel2_; }
+    QPushButton *normieren() const { return normieren_; }
+
+    // Shows the model's state in the controls.
+    void zeigen();
+    // Field colours: group I, group II, and the colour Englisch gets at the current class level.
+    void faerben(const QColor &gruppe1, const QColor &gruppe2, const QColor &englisch);
+    void setNurLesen(bool an);
+    // The tab chain of the panel: fields in slot order with the checked course buttons.
+    void tabReihenfolge();
+
+    // Handlers, named as the window's events.
+    void DeutschKeyPress(int slot, QChar c);
+    void DeutschKeyUp(int slot, int key);
+    void DeutschKeyDown(int slot, int key);
+    void DeutschExit(int slot);
+    void MutterUntExit();
+    void RELDblClick(int slot);
+    void DeuMouseDown(int slot);
+    void NormierenClick();
+    void feldGeaendert(int slot, const QString &text);
+
+signals:
+    // The model changed: the window shows it everywhere.
+    void geaendert();
+
+private:
+    void fokusNach(int slot);
+    void fokusZurueck(QWidget *w);
+
+    Notenmodell &modell_;
+    std::array<Notenfeld *, FachAnzahl + 1> felder_{};
+    std::array<QLabel *, FachAnzahl + 1> labels_{};
+    QRadioButton *radioMG_ = nullptr, *radioME_ = nullptr, *radioEG_ = nullptr, *radioEE_ = nullptr;
+    QLabel *mutter_ = nullptr;
+    QLineEdit *mutterUnt_ = nullptr;
+    QPushButton *normieren_ = nullptr;
+    QFrame *panel2_ = nullptr;
+    // A field that must get the focus back; other fields' exits wait until it has it.
+    QWidget *zurueck_ = nullptr;
+};
+
+// Handlers take virtual key codes; this maps a Qt key to one (0 when it has none).
+int virtuellerTastencode(int qtKey);
+
+} // namespace quenlar

@@ -1,0 +1,106 @@
+#include "qtdialoge.h"
+
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace quenlar {
+
+namespace {
+QMessageBox::Icon symbol(Dialoge::Art art)
+{
+    switch (art) {
+    case Dialoge::Art::Warnung: return QMessageBox::Warning;
+    case Dialoge::Art::Fehler: return QMessageBox::Critical;
+    case Dialoge::Art::Information: return QMessageBox::Information;
+    case Dialoge::Art::Bestaetigung: return QMessageBox::Question;
+    case Dialoge::Art::Einfach: return QMessageBox::NoIcon;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString titel(Dialoge::Art art)
+{
+    switch (art) {
+    case Dialoge::Art::Warnung: return QStringLiteral("Warnung");
+    case Dialoge::Art::Fehler: return QStringLiteral("Fehler");
+    case Dialoge::Art::Information: return QStringLiteral("Information");
+    case Dialoge::Art::Bestaetigung: return QStringLiteral("Bestätigung");
+    case Dialoge::Art::Einfach: return QStringLiteral("Quenlar");
+    }
+    return QStringLiteral("Quenlar");
+}
+
+// Qt's file dialog takes "Name (*.x);;..." while commands may pass the "Name (*.x)|*.x" pairs of
+// their messages; both are accepted.
+QString qtFilter(const QString &filter)
+{
+    if (!filter.contains(u'|'))
+        return filter;
+    const QStringList teile = filter.split(u'|');
+    QStringList paare;
+    for (qsizetype i = 0; i + 1 < teile.size(); i += 2)
+        paare << teile[i];
+    return paare.join(QStringLiteral(";;"));
+}
+} // namespace
+
+QString meldungstext(const QString &text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\r', u'\n');
+    return t;
+}
+
+void QtDialoge::meldung(Art art, const QString &text)
+{
+    QMessageBox box(symbol(art), titel(art), meldungstext(text), QMessageBox::NoButton, eltern_);
+    box.setObjectName(QStringLiteral("Meldung"));
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+bool QtDialoge::frage(const QString &text, Art art)
+{
+    QMessageBox box(symbol(art), titel(art), meldungstext(text), QMessageBox::NoButton, eltern_);
+    box.setObjectName(QStringLiteral("Frage"));
+    QPushButton *ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton *nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(ja);
+    box.setEscapeButton(nein);
+    box.exec();
+    return box.clickedButton() == ja;
+}
+
+QString QtDialoge::dateiOeffnen(const QString &titel, const QString &filter, const QString &ordner)
+{
+    return QFileDialog::getOpenFileName(eltern_, titel, ordner, qtFilter(filter));
+}
+
+QString QtDialoge::dateiSpeichern(const QString &titel, const QString &filter, const QString &ordner,
+                                  const QString &vorschlag)
+{
+    return QFileDialog::getSaveFileName(eltern_, titel, QDir(ordner).filePath(vorschlag), qtFilter(filter));
+}
+
+std::optional<QColor> QtDialoge::farbe(const QColor &start)
+{
+    const QColor c = QColorDialog::getColor(start, eltern_, QStringLiteral("Farbe"));
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
+bool QtDialoge::druckerEinrichten()
+{
+    static QPrinter drucker;
+    QPageSetupDialog d(&drucker, eltern_);
+    return d.exec() == QDialog::Accepted;
+}
+
+} // namespace quenlar

@@ -1,0 +1,30 @@
+#pragma once
+// The Dialoge of the windows: Qt message boxes with German buttons, file, colour and printer
+// dialogs.
+
+#include "shell/dialoge.h"
+
+class QWidget;
+
+namespace quenlar {
+
+class QtDialoge : public Dialoge {
+public:
+    explicit QtDialoge(QWidget *eltern) : eltern_(eltern) {}
+
+    void meldung(Art art, const QString &text) override;
+    bool frage(const QString &text, Art art = Art::Bestaetigung) override;
+    QString dateiOeffnen(const QString &titel, const QString &filter, const QString &ordner) override;
+    QString dateiSpeichern(const QString &titel, const QString &filter, const QString &ordner,
+                           const QString &vorschlag) override;
+    std::optional<QColor> farbe(const QColor &start) override;
+    bool druckerEinrichten() override;
+
+private:
+    QWidget *eltern_;
+};
+
+// A message text with "\r" as line break, as the message boxes show it.
+QString meldungstext(const QString &text);
+
+} // namespace quenlar

@@ -1,0 +1,732 @@
+#include "zimhaupt.h"
+
+#include "entry/ergebnisbereich.h"
+#include "entry/gestaltung.h"
+#include "entry/notenpanel.h"
+#include "shell/bilder.h"
+#include "shell/information.h"
+#include "shell/qtdialoge.h"
+
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGroupBox>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace quenlar {
+
+namespace {
+const QString einstellungsdatei = QStringLiteral("PEVU.ein");
+const QString hilfedatei = QStringLiteral("PEVU.hlp");
+
+QAction *eintrag(QMenu *menue, const char *name, const QString &text, bool aktiv = true)
+{
+    QAction *a = menue->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setEnabled(aktiv);
+    return a;
+}
+
+QMenu *untermenue(QMenu *menue, const char *name, const QString &text)
+{
+    QMenu *m = menue->addMenu(text);
+    m->setObjectName(QString::fromLatin1(name));
+    return m;
+}
+
+const QStringList hinweisZeilen{
+    QStringLiteral("Der Autor möchte den Benutzer auf folgendes aufmerksam "),
+    QStringLiteral("machen:"),
+    QString(),
+    QStringLiteral("1. Jede Versetzungsentscheidung ist eine pädagogische "),
+    QStringLiteral("    Entscheidung,  die ein Programm den Lehrern niemals "),
+    QStringLiteral("   abnehmen kann."),
+    QStringLiteral("2. Der Autor hat sich mit  großer Sorgfalt bemüht, die APO-SI"),
+    QStringLiteral("    in einen Programmalgorithmus zu übertragen"),
+    QStringLiteral("3. Die Entscheidungsergebnisse des Programmes sind nicht"),
+    QStringLiteral("    als rechtsverbindliche Auskunft zu betrachten."),
+    QStringLiteral("4. Bei der Benutzung personenbezogener Schülerdaten sind die"),
+    QStringLiteral("    datenschutzrechtlichen Bestimmungen zu beachten."),
+};
+
+// Items of the colour panel, in order, and the setting each one changes.
+constexpr std::array<TEinstellungen::Farbe, 5> farbFelder{TEinstellungen::Gruppe1, TEinstellungen::Gruppe2,
+                                                          TEinstellungen::Ja, TEinstellungen::Nein,
+                                                          TEinstellungen::Hintergrund};
+} // namespace
+
+void deutscheDialogeLaden()
+{
+    static QTranslator qtDeutsch;
+    if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtDeutsch);
+}
+
+TZIMHaupt::TZIMHaupt(const QString &programmordner, Dialoge *dialoge)
+    : dialoge_(dialoge)
+{
+    if (!dialoge_) {
+        eigeneDialoge_ = std::make_unique<QtDialoge>(this);
+        dialoge_ = eigeneDialoge_.get();
+    }
+    modell_.setDialoge(dialoge_);
+    Programmordner = QDir(programmordner).absolutePath() + QDir::separator();
+    FormCreate();
+}
+
+TZIMHaupt::~TZIMHaupt()
+{
+    delete information_;
+    delete hilfe_;
+}
+
+void TZIMHaupt::FormCreate()
+{
+    setObjectName(QStringLiteral("ZIMHaupt"));
+    setWindowTitle(QStringLiteral("Quenlar"));
+    setAccessibleName(QStringLiteral("Quenlar"));
+    resize(818, 569);
+    move(173, 285);
+
+    flaeche_ = new QWidget(this);
+    flaeche_->setObjectName(QStringLiteral("Flaeche"));
+    setCentralWidget(flaeche_);
+
+    // The grade entry comes first, so it is first in the tab chain too.
+    notenpanel_ = new Notenpanel(modell_, flaeche_);
+    notenpanel_->setGeometry(44, 71, 293, 448);
+    ergebnis_ = new Ergebnisbereich(modell_, flaeche_);
+    ergebnis_->setGeometry(337, 71, 320, 237);
+    panel9_ = neuesPanel(flaeche_, "Panel9", QRect(337, 307, 320, 212), QStringLiteral("Klasse und Fälle"));
+    klassen_ = new Klassenwahl(modell_, flaeche_);
+    klassen_->setGeometry(346, 314, 172, 118);
+    baueFallP();
+    datenP_ = neuesPanel(flaeche_, "DatenP", QRect(346, 439, 299, 78), QStringLiteral("Schülerdaten"), true);
+    datenP_->hide();
+    baueBanner(flaeche_);
+
+    auto *rand = new Zierbild(Zierbild::Motiv::Rand, flaeche_);
+    rand->setObjectName(QStringLiteral("GIFImage4"));
+    rand->setGeometry(688, 40, 97, 137);
+    auto *form = new Rahmenform(farbeAusWert(15592939), flaeche_);
+    form->setObjectName(QStringLiteral("SchJahr_3"));
+    form->setAccessibleName(QStringLiteral("Schuljahr"));
+    form->setGeometry(696, 270, 84, 39);
+    schJahrL_ = neuesLabel(form, "SchJahr_3L", QStringLiteral(" Schuljahr 2005/2006"), QRect(4, 2, 76, 35), 12, true,
+                           Qt::red);
+    schJahrL_->setWordWrap(true);
+    schJahrL_->setAlignment(Qt::AlignCenter);
+
+    aktivP_ = neuesPanel(flaeche_, "AktivP", QRect(240, 157, 300, 32), QStringLiteral("Fach aktiviert oder deaktiviert"));
+    aktivL_ = neuesLabel(aktivP_, "AktivL", QString(), QRect(4, 4, 292, 24), 13, true);
+    aktivL_->setAlignment(Qt::AlignCenter);
+    aktivP_->hide();
+
+    baueTestPanels(flaeche_);
+    baueFarbP(flaeche_);
+    baueHinweisP(flaeche_);
+    baueStartPanel(flaeche_);
+    baueMenues();
+
+    information_ = new TInformation();
+    hilfe_ = new Hilfefenster();
+
+    connect(notenpanel_, &Notenpanel::geaendert, this, &TZIMHaupt::zeigeModell);
+    connect(ergebnis_, &Ergebnisbereich::geaendert, this, &TZIMHaupt::zeigeModell);
+    connect(klassen_, &Klassenwahl::geaendert, this, [this] {
+        TabStoppen(this);
+        zeigeModell();
+    });
+
+    Dialogordner = Programmordner;
+    einstellungenLesen();
+    startPanel_->resize(680, startPanel_->height());
+    testEinstellungenSpeichern = false;
+    Schuljahr(einst_.schuljahr());
+    hinweiseZeigen(flaeche_, erlau_->isChecked());
+}
+
+void TZIMHaupt::baueBanner(QWidget *flaeche)
+{
+    auto *banner = neuesPanel(flaeche, "Panel8", QRect(44, 1, 613, 71), QStringLiteral("Kopfzeile"));
+    auto land = [banner](const char *name, const QColor &farbe, int dx) {
+        auto *l = neuesLabel(banner, name, QStringLiteral("Nordrhein-Westfalen"), QRect(8 + dx, -12 + dx, 480, 60), 48,
+                             false, farbe);
+        // Narrowed, so that "Test" finds its place beside it as it does in a narrow face.
+        QFont f = l->font();
+        f.setStretch(82);
+        l->setFont(f);
+        return l;
+    };
+    land("_grau", QColor(128, 128, 128), 4)->hide();
+    land("_hellgrau", QColor(192, 192, 192), 2);
+    land("_weiss", QColor(0, 128, 0), 0);
+    auto *titel = neuesLabel(banner, "Label3", QStringLiteral("Hauptschule"), QRect(150, 33, 240, 37), 32, true,
+                             QColor(0, 0, 128));
+    titel->setAccessibleName(QStringLiteral("Versetzung Hauptschule in Nordrhein-Westfalen"));
+    testL_ = neuesLabel(banner, "TestL", QStringLiteral("Test"), QRect(466, -4, 145, 74), 64, false, QColor(128, 0, 0));
+    testL_->hide();
+    fallanzeige_ = neuesLabel(banner, "Fallanzeige", QStringLiteral("fall"), QRect(560, 50, 50, 16), 10);
+    fallanzeige_->hide();
+}
+
+void TZIMHaupt::baueFallP()
+{
+    fallP_ = neuesPanel(panel9_, "FallP", QRect(184, 5, 131, 160), QStringLiteral("Fälle"), true);
+    auto knopf = [this](const char *name, const QString &text, int y, bool aktiv) {
+        auto *b = umbruchKnopf(fallP_, name, text, QRect(4, y, 123, 36));
+        b->setEnabled(aktiv);
+        return b;
+    };
+    // The case buttons come with the pupil files. Long captions break onto two lines.
+    knopf("NeuerDateiFall", QStringLiteral("Neuer Fall"), 4, false);
+    knopf("Fallloeschen", QStringLiteral("Fall löschen"), 42, false);
+    knopf("TestfallB", QStringLiteral("Fall in eine Datei speichern"), 80, false);
+    notenende_ = knopf("Notenende", QStringLiteral("Noteneingabe beenden"), 118, true);
+    notenende_->setFocusPolicy(Qt::ClickFocus);
+    connect(notenende_, &QPushButton::clicked, this, &TZIMHaupt::NotenendeClick);
+}
+
+void TZIMHaupt::baueTestPanels(QWidget *flaeche)
+{
+    testBildP_ = neuesPanel(flaeche, "TestBildP", QRect(50, 75, 285, 249), QStringLiteral("Entscheiden Sie selbst"));
+    auto *bild = new Zierbild(Zierbild::Motiv::Start, testBildP_);
+    bild->setObjectName(QStringLiteral("GIFImage3"));
+    bild->setGeometry(2, 2, 281, 245);
+    auto *l14 = neuesLabel(testBildP_, "Label14", QStringLiteral("Entscheiden Sie selbst !"), QRect(10, 10, 265, 24), 16,
+                           true, QColor(192, 192, 192));
+    l14->setAlignment(Qt::AlignCenter);
+    QPalette p = l14->palette();
+    p.setColor(QPalette::WindowText, QColor(90, 90, 90));
+    l14->setPalette(p);
+    testBildP_->hide();
+
+    testP1_ = neuesPanel(flaeche, "TestP_1", QRect(336, 71, 321, 448), QStringLiteral("Testeinstellungen"));
+    auto *kopf = neuesLabel(testP1_, "TestKopf", QStringLiteral("Entscheiden Sie selbst"), QRect(0, 6, 321, 22), 16,
+                            true, QColor(128, 0, 0));
+    kopf->setAlignment(Qt::AlignCenter);
+    auto *testP2 = neuesPanel(testP1_, "TestP_2", QRect(6, 34, 309, 360), QStringLiteral("Antworten"), true);
+    testP2->hide();
+    auto *ende = new QPushButton(QStringLiteral("Test beenden"), testP1_);
+    ende->setObjectName(QStringLiteral("TestEnde"));
+    ende->setGeometry(190, 410, 120, 28);
+    connect(ende, &QPushButton::clicked, this, &TZIMHaupt::EndeTestClick);
+    testP1_->hide();
+}
+
+void TZIMHaupt::baueStartPanel(QWidget *flaeche)
+{
+    startPanel_ = neuesPanel(flaeche, "StartPanel", QRect(1, 1, 648, 520), QStringLiteral("Startbildschirm"));
+    auto *bild = new Zierbild(Zierbild::Motiv::Start, startPanel_);
+    bild->setObjectName(QStringLiteral("GIFImage2"));
+    bild->setGeometry(0, 0, 680, 520);
+
+    auto *name = neuesLabel(startPanel_, "StartTitel", QStringLiteral("Quenlar"), QRect(30, 16, 400, 50), 40, true,
+                            QColor(0, 0, 128));
+    name->setAccessibleName(QStringLiteral("Quenlar"));
+    auto *l26 = neuesLabel(startPanel_, "Label26",
+                           QStringLiteral("nach  der Ausbildungs- und Prü- fungsordnung Sekundarstufe I in "
+                                          "Nordrhein-Westfalen"),
+                           QRect(32, 70, 330, 40), 14, false, QColor(96, 96, 96));
+    l26->setWordWrap(true);
+    auto *l27 = neuesLabel(startPanel_, "Label27",
+                           QStringLiteral("Besondere Versetzungsbestim- mungen für die  Hauptschule"),
+                           QRect(32, 116, 330, 50), 18, true, QColor(128, 0, 0));
+    l27->setWordWrap(true);
+    auto *l25 = neuesLabel(startPanel_, "Label25",
+                           QStringLiteral("Jede Note zählt – die Entscheidung trifft die Konferenz."),
+                           QRect(32, 176, 330, 44), 15, true, QColor(128, 0, 0));
+    l25->setWordWrap(true);
+    QFont f = l25->font();
+    f.setItalic(true);
+    l25->setFont(f);
+
+    auto wahl = [this](const char *label, const QString &text, const char *spot, const QRect &ort, void (TZIMHaupt::*was)()) {
+        // The caption may be wider than its hot spot; both share the centre.
+        auto *l = neuesLabel(startPanel_, label, text, QRect(ort.center().x() - 130, ort.top(), 260, ort.height()), 16,
+                             true, QColor(128, 0, 0));
+        l->setAlignment(Qt::AlignCenter);
+        auto *h = new Hotspot(spot, text, ort, startPanel_);
+        connect(h, &Hotspot::pressed, this, was);
+    };
+    wahl("Label28", QStringLiteral("Versetzungsentscheidung"), "ShapeVers", QRect(278, 404, 180, 31),
+         &TZIMHaupt::VersEClick);
+    wahl("Label9", QStringLiteral("Testen Sie sich selbst"), "ShapeTest", QRect(179, 440, 164, 29),
+         &TZIMHaupt::EntTestClick);
+    wahl("Label29", QStringLiteral("Ende"), "ShapeEnde", QRect(107, 475, 113, 27), &TZIMHaupt::ProgrammendeClick);
+    startPanel_->raise();
+}
+
+void TZIMHaupt::baueFarbP(QWidget *flaeche)
+{
+    farbP_ = neuesPanel(flaeche, "FarbP", QRect(193, 87, 225, 229), QStringLiteral("Farbeinstellung"), true);
+    setHintergrund(farbP_, Qt::white);
+    auto *bild = new Zierbild(Zierbild::Motiv::Start, farbP_);
+    bild->setObjectName(QStringLiteral("GIFImage1"));
+    bild->setGeometry(4, 4, 217, 54);
+    auto *gruppe = new QGroupBox(QStringLiteral("Farbeinstellung"), farbP_);
+    gruppe->setObjectName(QStringLiteral("Felder"));
+    gruppe->setGeometry(8, 60, 209, 130);
+    setHintergrund(gruppe, farbeAusWert(12582911));
+    felder_ = new QButtonGroup(this);
+    const QStringList texte{QStringLiteral("Fächergruppe 1"), QStringLiteral("Fächergruppe 2"),
+                            QStringLiteral("Entscheidung 'ja'"), QStringLiteral("Entscheidung 'nein'"),
+                            QStringLiteral("Hintergrund")};
+    for (int i = 0; i < texte.size(); ++i) {
+        auto *r = new QRadioButton(texte[i], gruppe);
+        r->setObjectName(QStringLiteral("Felder%1").arg(i));
+        r->setGeometry(10, 21 + 21 * i, 190, 21);
+        felder_->addButton(r, i);
+    }
+    connect(felder_, &QButtonGroup::idClicked, this, &TZIMHaupt::FelderClick);
+    auto *schliessen = new QPushButton(QStringLiteral("Schließen"), farbP_);
+    schliessen->setObjectName(QStringLiteral("Button1"));
+    schliessen->setGeometry(70, 195, 85, 28);
+    connect(schliessen, &QPushButton::clicked, farbP_, &QWidget::hide);
+    farbP_->hide();
+}
+
+void TZIMHaupt::baueHinweisP(QWidget *flaeche)
+{
+    hinweisP_ = neuesPanel(flaeche, "HinweisP", QRect(155, 72, 345, 249), QStringLiteral("Wichtiger Hinweis"));
+    hinweisP_->setCursor(Qt::PointingHandCursor);
+    auto *kopf = neuesLabel(hinweisP_, "Label12", QStringLiteral("Wichtiger Hinweis"), QRect(0, 6, 345, 24), 16, true,
+                            Qt::red);
+    kopf->setAlignment(Qt::AlignCenter);
+    memo1_ = new QPlainTextEdit(hinweisP_);
+    memo1_->setObjectName(QStringLiteral("Memo1"));
+    memo1_->setAccessibleName(QStringLiteral("Wichtiger Hinweis"));
+    memo1_->setGeometry(6, 34, 333, 209);
+    memo1_->setReadOnly(true);
+    memo1_->setPlainText(hinweisZeilen.join(u'\n'));
+    memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The twelve lines keep their breaks; a narrowed face fits the longest into the panel.
+    setSchrift(memo1_, 11);
+    QFont schmal = memo1_->font();
+    schmal.setStretch(84);
+    memo1_->setFont(schmal);
+    QPalette p = memo1_->palette();
+    p.setColor(QPalette::Base, QColor(192, 192, 192));
+    memo1_->setPalette(p);
+    memo1_->viewport()->setCursor(Qt::PointingHandCursor);
+    memo1_->viewport()->installEventFilter(this);
+    hinweisP_->installEventFilter(this);
+    hinweisP_->hide();
+}
+
+void TZIMHaupt::baueMenues()
+{
+    // The menus carry Alt shortcuts, so the keyboard reaches every command.
+    QMenuBar *leiste = menuBar();
+    leiste->setObjectName(QStringLiteral("MainMenu1"));
+
+    datei3_ = leiste->addMenu(QStringLiteral("&Datei"));
+    datei3_->setObjectName(QStringLiteral("Datei3"));
+    connect(eintrag(datei3_, "VersE", QStringLiteral("Versetzungentscheidung")), &QAction::triggered, this,
+            &TZIMHaupt::VersEClick);
+    connect(eintrag(datei3_, "EntTest", QStringLiteral("Entscheiden Sie selbst")), &QAction::triggered, this,
+            &TZIMHaupt::EntTestClick);
+    connect(eintrag(datei3_, "Programmende1", QStringLiteral("Programmende")), &QAction::triggered, this,
+            &TZIMHaupt::ProgrammendeClick);
+
+    // The file commands, quick prints, export, import and remarks come with their own windows;
+    // their items stand here now, switched off.
+    datei1_ = leiste->addMenu(QStringLiteral("&Datei"));
+    datei1_->setObjectName(QStringLiteral("Datei1"));
+    eintrag(datei1_, "NeueDateianlegen1", QStringLiteral("Neue Datei anlegen"), false);
+    eintrag(datei1_, "Oeffnen", QStringLiteral("Datei öffnen"), false);
+    eintrag(datei1_, "Speichern", QStringLiteral("Datei speichern"), false)->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    eintrag(datei1_, "SpeichernU", QStringLiteral("Datei speichern unter"), false);
+    eintrag(datei1_, "Datensortieren", QStringLiteral("Daten sortieren"), false);
+    eintrag(datei1_, "Dateiende", QStringLiteral("Datei schließen"), false);
+    datei1_->addSeparator();
+    untermenue(datei1_, "Schnelldruck", QStringLiteral("Datei Schnelldruck"))->setEnabled(false);
+    datei1_->addSeparator();
+    connect(eintrag(datei1_, "EndeNoten", QStringLiteral("Ende Noteneingabe")), &QAction::triggered, this,
+            &TZIMHaupt::NotenendeClick);
+    connect(eintrag(datei1_, "Ende", QStringLiteral("Programmende")), &QAction::triggered, this,
+            &TZIMHaupt::ProgrammendeClick);
+
+    datei2_ = leiste->addMenu(QStringLiteral("&Datei"));
+    datei2_->setObjectName(QStringLiteral("Datei2"));
+    eintrag(datei2_, "LadenTestdatei1", QStringLiteral("Laden Testdatei"), false);
+    QMenu *druck = untermenue(datei2_, "Drucken", QStringLiteral("Schnelldruck Testdatei"));
+    eintrag(druck, "mitEntscheidung", QStringLiteral("mit Entscheidung"), false);
+    eintrag(druck, "ohneEntscheidung", QStringLiteral("ohne Entscheidung"), false);
+    druck->setEnabled(false);
+    connect(eintrag(datei2_, "EndeTest", QStringLiteral("Ende Test")), &QAction::triggered, this,
+            &TZIMHaupt::EndeTestClick);
+    connect(eintrag(datei2_, "Prrogrammende1", QStringLiteral("Programmende")), &QAction::triggered, this,
+            &TZIMHaupt::ProgrammendeClick);
+
+    einstellungenM_ = leiste->addMenu(QStringLiteral("&Einstellungen"));
+    einstellungenM_->setObjectName(QStringLiteral("Einstellungen"));
+    erlau_ = eintrag(einstellungenM_, "Erlau", QStringLiteral("Erläuterung"));
+    erlau_->setCheckable(true);
+    erlau_->setChecked(true);
+    connect(erlau_, &QAction::triggered, this, &TZIMHaupt::ErlauClick);
+    connect(eintrag(einstellungenM_, "Farben", QStringLiteral("Farben")), &QAction::triggered, this,
+            &TZIMHaupt::FarbenClick);
+    untermenue(einstellungenM_, "aktivieren", QStringLiteral("Fach aktivieren/deaktivieren alle Schüler"))
+        ->setEnabled(false);
+
+    extras1_ = leiste->addMenu(QStringLiteral("E&xtras"));
+    extras1_->setObjectName(QStringLiteral("Extras1"));
+    QMenu *export_ = untermenue(extras1_, "Textexport", QStringLiteral("Textexport"));
+    eintrag(export_, "NotenalsText1", QStringLiteral("Noten als Text"), false);
+    eintrag(export_, "NotenalsZiffern1", QStringLiteral("Noten als Ziffern"), false);
+    export_->setEnabled(false);
+    eintrag(extras1_, "Textimport", QStringLiteral("Textimport"), false);
+    eintrag(extras1_, "Verknuepfen", QStringLiteral("Dateien verknüpfen"), false);
+    eintrag(extras1_, "BemerkungeAuswahl1", QStringLiteral("Bemerkungen Auswahl"), false);
+    eintrag(extras1_, "BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen"), false);
+    eintrag(extras1_, "BemFenst_zu", QStringLiteral("Bemerkungsfenster schließen"), false);
+
+    hinweis_ = leiste->addAction(QStringLiteral("&Hinweis"));
+    hinweis_->setObjectName(QStringLiteral("Hinweis"));
+    connect(hinweis_, &QAction::triggered, this, &TZIMHaupt::HinweisClick);
+
+    schuljahr1_ = leiste->addMenu(QStringLiteral("&Schuljahr"));
+    schuljahr1_->setObjectName(QStringLiteral("Schuljahr1"));
+    auto *jahre = new QActionGroup(this);
+    jahre->setExclusive(true);
+    for (int i = 1; i <= 6; ++i) {
+        const QString name = QStringLiteral("N%1").arg(2004 + i);
+        QAction *a = schuljahr1_->addAction(QStringLiteral("%1/%2").arg(2004 + i).arg(2005 + i));
+        a->setObjectName(name);
+        a->setCheckable(true);
+        jahre->addAction(a);
+        schuljahre_[i] = a;
+        connect(a, &QAction::triggered, this, [this, i] { Schuljahr(i); });
+    }
+
+    hilfeM_ = leiste->addMenu(QStringLiteral("Hi&lfe"));
+    hilfeM_->setObjectName(QStringLiteral("Hilfe"));
+    connect(eintrag(hilfeM_, "Inhalt1", QStringLiteral("Inhalt")), &QAction::triggered, this, &TZIMHaupt::Inhalt1Click);
+    connect(eintrag(hilfeM_, "Info1", QStringLiteral("Info")), &QAction::triggered, this, &TZIMHaupt::Info1Click);
+
+    datei1_->menuAction()->setVisible(false);
+    datei2_->menuAction()->setVisible(false);
+    einstellungenM_->menuAction()->setVisible(false);
+    extras1_->menuAction()->setVisible(false);
+}
+
+void TZIMHaupt::einstellungenLesen()
+{
+    if (einst_.lesen(Programmordner + einstellungsdatei)) {
+        // A position on no screen (a file from another monitor set-up) would hide the window.
+        const QPoint ort(einst_.fensterLinks(), einst_.fensterOben());
+        if (QGuiApplication::screenAt(ort))
+            move(ort);
+        Dateiname = einst_.dateiname();
+        gelesenerZustand_ = einst_.fensterZustand();
+        setWindowTitle(QStringLiteral("Quenlar"));
+        for (int n = 1; n <= TEinstellungen::NamenAnzahl; ++n)
+            feldNamen_[n] = einst_.name(n);
+    } else {
+        einst_ = TEinstellungen();
+        Dateiname = QStringLiteral("testdatei.hst");
+        Erststart = true;
+        for (int n = 1; n <= 8; ++n)
+            feldNamen_[n] = QStringLiteral("Feld%1").arg(n);
+    }
+}
+
+void TZIMHaupt::zeigen()
+{
+    // A window started minimised looks like a program that did not start: it opens normal.
+    if (gelesenerZustand_ == 2)
+        showMaximized();
+    else
+        show();
+}
+
+void TZIMHaupt::zeigeModell()
+{
+    Faerben();
+    notenpanel_->zeigen();
+    ergebnis_->zeigen();
+    klassen_->zeigen();
+    const QString schluessel = QString::fromLatin1(modell_.ergebnis.Fallanzeige.data(),
+                                                   qsizetype(modell_.ergebnis.Fallanzeige.size()));
+    fallanzeige_->setText(schluessel);
+    fallanzeige_->setAccessibleName(QStringLiteral("Regel: ") + schluessel);
+    aktivP_->setVisible(modell_.aktivSichtbar);
+    aktivL_->setText(modell_.aktivText);
+    setTextfarbe(aktivL_, modell_.aktivDeaktiviert ? QColor(Qt::red) : QColor(Qt::blue));
+}
+
+void TZIMHaupt::Faerben()
+{
+    const qint32 g1 = einst_.farbwert(TEinstellungen::Gruppe1);
+    const qint32 g2 = einst_.farbwert(TEinstellungen::Gruppe2);
+    qint32 englisch = g1;
+    if (modell_.jahrgang == 8 || modell_.jahrgang == Klasse10A)
+        englisch = g2;
+    if (modell_.jahrgang == 9)
+        englisch = TEinstellungen::mittelwert(g1, g2);
+    notenpanel_->faerben(farbeAusWert(g1), farbeAusWert(g2), farbeAusWert(englisch));
+    ergebnis_->faerben(einst_.farbe(TEinstellungen::Ja), einst_.farbe(TEinstellungen::Nein), farbeAusWert(g1),
+                       farbeAusWert(g2));
+    setHintergrund(flaeche_, einst_.farbe(TEinstellungen::Hintergrund));
+}
+
+void TZIMHaupt::Titel(const QString &text)
+{
+    setWindowTitle(QStringLiteral("Quenlar ") + text);
+}
+
+void TZIMHaupt::gifimage2Click(bool zeigen)
+{
+    // The three pictures are drawn alike, so there is nothing to copy between them.
+    startPanel_->setVisible(zeigen);
+    if (zeigen)
+        startPanel_->raise();
+    datei1_->menuAction()->setVisible(false);
+    datei2_->menuAction()->setVisible(false);
+    einstellungenM_->menuAction()->setVisible(false);
+    datei3_->menuAction()->setVisible(zeigen);
+}
+
+void TZIMHaupt::Diverse(bool test)
+{
+    gifimage2Click(false);
+    ergebnis_->zurueckT()->setVisible(test);
+    testBildP_->setVisible(test);
+    Testmodus = test;
+    modell_.testLaeuft = test;
+    notenpanel_->normieren()->setVisible(!test);
+    notenpanel_->panel2()->setVisible(!test);
+    notenende_->setVisible(!test);
+    klassen_->setEnabled(!test);
+    testL_->setVisible(test);
+    extras1_->menuAction()->setVisible(!test);
+    fallP_->setVisible(!test);
+    Titel(QString());
+    notenpanel_->setNurLesen(test);
+}
+
+void TZIMHaupt::Menue(bool test)
+{
+    datei2_->menuAction()->setVisible(test);
+    datei1_->menuAction()->setVisible(!test);
+    einstellungenM_->menuAction()->setVisible(!test);
+}
+
+void TZIMHaupt::Hauptmenue(bool test)
+{
+    datei3_->menuAction()->setVisible(false);
+    Diverse(test);
+    Menue(test);
+    testP1_->setVisible(test);
+    if (test)
+        testP1_->raise();
+    if (Erststart && dialoge_->frage(QStringLiteral("Wollen Sie zuerst Farbein-\rstellungen vornehmen?")))
+        FarbenClick();
+}
+
+void TZIMHaupt::VersEClick()
+{
+    Hauptmenue(false);
+    if (!farbP_->isVisible())
+        notenpanel_->feld(Deutsch)->setFocus(Qt::OtherFocusReason);
+}
+
+void TZIMHaupt::EntTestClick()
+{
+    if (!trotzdemFortfahren())
+        return;
+    Zumachen();
+    Hauptmenue(true);
+}
+
+void TZIMHaupt::NotenendeClick()
+{
+    gifimage2Click(true);
+    DateiendeClick();
+}
+
+void TZIMHaupt::EndeTestClick()
+{
+    gifimage2Click(true);
+    testP1_->hide();
+    setWindowTitle(QStringLiteral("Quenlar"));
+    notenpanel_->NormierenClick();
+}
+
+void TZIMHaupt::ProgrammendeClick()
+{
+    if (trotzdemFortfahren())
+        close();
+}
+
+bool TZIMHaupt::trotzdemFortfahren()
+{
+    // No pupil file can be open yet, so nothing is unsaved.
+    return true;
+}
+
+void TZIMHaupt::Zumachen()
+{
+    Fallanzahl = 0;
+    aktuellerFall = 1;
+    modell_.NormierenClick();
+    if (modell_.jahrgang != 6) {
+        modell_.klasseKlick(6);
+        TabStoppen(this);
+    }
+    datenP_->hide();
+    Titel(QString());
+    ungespeichert = false;
+    zeigeModell();
+}
+
+void TZIMHaupt::DateiendeClick()
+{
+    if (trotzdemFortfahren())
+        Zumachen();
+}
+
+void TZIMHaupt::FarbenClick()
+{
+    farbP_->show();
+    farbP_->raise();
+}
+
+void TZIMHaupt::FelderClick(int index)
+{
+    if (index < 0 || index >= int(farbFelder.size()))
+        return;
+    if (const auto farbe = dialoge_->farbe(letzteFarbe_)) {
+        letzteFarbe_ = *farbe;
+        einst_.setFarbwert(farbFelder[index], wertAusFarbe(*farbe));
+    }
+    // No item stays selected, so the same item can be chosen again.
+    felder_->setExclusive(false);
+    if (QAbstractButton *b = felder_->button(index))
+        b->setChecked(false);
+    felder_->setExclusive(true);
+    Faerben();
+    modell_.EntscheidClick();
+    zeigeModell();
+}
+
+void TZIMHaupt::Schuljahr(int index)
+{
+    if (index < 1 || index > 6)
+        index = 1;
+    schuljahre_[index]->setChecked(true);
+    schJahrL_->setText(QStringLiteral(" Schuljahr %1/%2").arg(2004 + index).arg(2005 + index));
+    einst_.setSchuljahr(index);
+    modell_.Schuljahr(index);
+    zeigeModell();
+}
+
+void TZIMHaupt::ErlauClick()
+{
+    // The action has toggled its own check mark already.
+    hinweiseZeigen(flaeche_, erlau_->isChecked());
+}
+
+void TZIMHaupt::HinweisClick()
+{
+    hinweisP_->show();
+    hinweisP_->raise();
+}
+
+void TZIMHaupt::Inhalt1Click()
+{
+    if (!hilfe_->laden(Programmordner + hilfedatei)) {
+        dialoge_->meldung(Dialoge::Art::Fehler,
+                          QStringLiteral("Die Hilfedatei ") + hilfedatei + QStringLiteral(" wurde nicht gefunden:\r")
+                              + QDir::toNativeSeparators(Programmordner + hilfedatei));
+        return;
+    }
+    hilfe_->zeigeInhalt();
+}
+
+void TZIMHaupt::Info1Click()
+{
+    information_->show();
+    information_->raise();
+}
+
+void TZIMHaupt::FormActivate()
+{
+    if (!ersteAktivierung_)
+        return;
+    ersteAktivierung_ = false;
+    aktuellerFall = 1;
+    klassen_->knopf(6)->setChecked(true);
+    modell_.Jahr6Click(6);
+    TabStoppen(this);
+    zeigeModell();
+    notenpanel_->feld(Deutsch)->setFocus(Qt::OtherFocusReason);
+    ungespeichert = false;
+}
+
+void TZIMHaupt::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+    QMainWindow::changeEvent(e);
+}
+
+bool TZIMHaupt::eventFilter(QObject *o, QEvent *e)
+{
+    // A click anywhere on the notice closes it.
+    if (e->type() == QEvent::MouseButtonPress && (o == hinweisP_ || o == memo1_->viewport())) {
+        hinweisP_->hide();
+        return true;
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+bool TZIMHaupt::FormCloseQuery()
+{
+    return trotzdemFortfahren();
+}
+
+void TZIMHaupt::closeEvent(QCloseEvent *e)
+{
+    if (!FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    FormClose();
+    information_->close();
+    hilfe_->close();
+    e->accept();
+}
+
+void TZIMHaupt::FormClose()
+{
+    // The restored place, also while maximised, so the window comes back where it was.
+    const QPoint ort = isMaximized() ? normalGeometry().topLeft() - (geometry().topLeft() - pos()) : pos();
+    einst_.setFensterPosition(ort.x(), ort.y());
+    einst_.setDateiname(Dateiname.left(30));
+    einst_.setFensterZustand(isMaximized() ? 2 : isMinimized() ? 1 : 0);
+    einst_.setSchuljahr(modell_.schuljahr);
+    for (int n = 1; n <= TEinstellungen::NamenAnzahl; ++n)
+        einst_.setName(n, feldNamen_[n].left(50));
+    QString fehler;
+    if (!einst_.schreiben(Programmordner + einstellungsdatei, &fehler)) {
+        // The program still ends; the teacher learns that the settings of this run are lost.
+        dialoge_->meldung(Dialoge::Art::Warnung,
+                          QStringLiteral("Die Einstellungen konnten nicht gespeichert werden:\r")
+                              + QDir::toNativeSeparators(Programmordner + einstellungsdatei) + u'\r' + fehler
+                              + QStringLiteral("\rDas Programm wird trotzdem beendet."));
+    }
+}
+
+} // namespace quenlar

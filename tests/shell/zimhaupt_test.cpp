@@ -1,0 +1,425 @@
+// The main window: screens and menus of the modes, the caption rule, the settings file, colours,
+// school year, hints, notice, information and help.
+
+#include "fensterfixture.h"
+
+#include "shell/einstellungen.h"
+#include "shell/information.h"
+#include "shell/qtdialoge.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+
+using namespace quenlar;
+using namespace quenlar::test;
+
+namespace {
+
+struct Haupt : Fenster {
+    QString einstellungsPfad() const { return ordner.filePath(QStringLiteral("PEVU.ein")); }
+    bool menueSichtbar(const char *name) const { return finde<QMenu>(name)->menuAction()->isVisible(); }
+    QAction *aktion(const char *name) const { return finde<QAction>(name); }
+    void druecke(const char *hotspot)
+    {
+        auto *h = finde<QWidget>(hotspot);
+        QTest::mousePress(h, Qt::LeftButton, {}, h->rect().center());
+        QTest::mouseRelease(h, Qt::LeftButton, {}, h->rect().center());
+        QApplication::processEvents();
+    }
+    bool sichtbar(const char *name) const { return finde<QWidget>(name)->isVisible(); }
+    QByteArray dateiBytes() const
+    {
+        QFile f(einstellungsPfad());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void schreibeDatei(const QByteArray &b) const
+    {
+        QFile f(einstellungsPfad());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b);
+    }
+};
+
+// What a screen shows: the controls that the modes switch.
+struct Bildschirm {
+    bool start, datei3, datei1, datei2, einstellungen, extras, test, normal, jahrgang;
+    const char16_t *titel;
+};
+
+} // namespace
+
+TEST_F(Haupt, StartInDerGestaltetenGroesseMitStartbildschirm)
+{
+    EXPECT_EQ(w->windowTitle(), u"Quenlar");
+    EXPECT_EQ(w->size(), QSize(818, 569));
+    EXPECT_EQ(w->pos(), QPoint(173, 285));
+    EXPECT_EQ(finde<QWidget>("Panel4")->geometry(), QRect(44, 71, 293, 448));
+    EXPECT_EQ(finde<QWidget>("Panel3")->geometry(), QRect(337, 71, 320, 237));
+    EXPECT_EQ(finde<QWidget>("StartPanel")->geometry(), QRect(1, 1, 680, 520));
+    EXPECT_TRUE(sichtbar("StartPanel"));
+    for (const char *m : {"Datei3"})
+        EXPECT_TRUE(menueSichtbar(m));
+    for (const char *m : {"Datei1", "Datei2", "Einstellungen", "Extras1"})
+        EXPECT_FALSE(menueSichtbar(m)) << m;
+    EXPECT_TRUE(aktion("Hinweis")->isVisible());
+    EXPECT_TRUE(menueSichtbar("Schuljahr1"));
+    EXPECT_TRUE(menueSichtbar("Hilfe"));
+    // First activation: class 6 and the cursor in Deutsch.
+    EXPECT_EQ(w->modell().jahrgang, 6);
+    EXPECT_EQ(fokusName(), u"Deutsch");
+    EXPECT_EQ(text("SchJahr_3L"), u" Schuljahr 2005/2006");
+    EXPECT_FALSE(text("Fallanzeige").isEmpty());
+}
+
+TEST_F(Haupt, ModiSchaltenBildschirmMenuesUndTitel)
+{
+    auto pruefe = [this](const Bildschirm &b, const char *wo) {
+        SCOPED_TRACE(wo);
+        EXPECT_EQ(sichtbar("StartPanel"), b.start);
+        EXPECT_EQ(menueSichtbar("Datei3"), b.datei3);
+        EXPECT_EQ(menueSichtbar("Datei1"), b.datei1);
+        EXPECT_EQ(menueSichtbar("Datei2"), b.datei2);
+        EXPECT_EQ(menueSichtbar("Einstellungen"), b.einstellungen);
+        EXPECT_EQ(menueSichtbar("Extras1"), b.extras);
+        EXPECT_EQ(sichtbar("TestP_1"), b.test);
+        // The start screen covers the rest; what lies under it keeps its state.
+        if (!b.start) {
+            for (const char *n : {"TestBildP", "TestL", "ZurueckT"})
+                EXPECT_EQ(sichtbar(n), b.test) << n;
+            for (const char *n : {"Normieren", "Panel2", "Notenende", "FallP"})
+                EXPECT_EQ(sichtbar(n), b.normal) << n;
+        }
+        EXPECT_EQ(finde<QWidget>("Jahrgang")->isEnabled(), b.jahrgang);
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf16(b.titel));
+    };
+    pruefe({true, true, false, false, false, false, false, true, true, u"Quenlar"}, "start");
+
+    druecke("ShapeVers");
+    pruefe({false, false, true, false, true, true, false, true, true, u"Quenlar "}, "decision mode");
+    EXPECT_FALSE(w->Testmodus);
+
+    klasse(9);
+    QTest::mouseClick(finde<QPushButton>("Notenende"), Qt::LeftButton);
+    // Back to the start screen from the decision mode: "Extras" stays; the grade entry is reset.
+    pruefe({true, true, false, false, false, true, false, true, true, u"Quenlar "}, "start after decisions");
+    EXPECT_EQ(w->modell().jahrgang, 6);
+
+    feld(Physik)->setText(QStringLiteral("6"));
+    w->modell().fach[Physik].note = QStringLiteral("6");
+    druecke("ShapeTest");
+    pruefe({false, false, false, true, false, false, true, false, false, u"Quenlar "}, "test mode");
+    EXPECT_TRUE(w->Testmodus);
+    EXPECT_EQ(feld(Physik)->text(), u"4");   // entering the test resets the grade entry
+    EXPECT_TRUE(feld(Deutsch)->isReadOnly());
+
+    aktion("EndeTest")->trigger();
+    pruefe({true, true, false, false, false, false, false, false, false, u"Quenlar"}, "start after test");
+    EXPECT_TRUE(w->Testmodus);   // kept until the next mode entry
+
+    aktion("VersE")->trigger();
+    pruefe({false, false, true, false, true, true, false, true, true, u"Quenlar "}, "decision mode again");
+    EXPECT_FALSE(feld(Deutsch)->isReadOnly());
+
+    // The file commands of later work stand in the menu, switched off.
+    for (const char *n : {"NeueDateianlegen1", "Oeffnen", "Speichern", "SpeichernU", "Dateiende", "LadenTestdatei1",
+                          "NotenalsText1", "BemerkungeAuswahl1"})
+        EXPECT_FALSE(aktion(n)->isEnabled()) << n;
+}
+
+TEST_F(Haupt, ErststartFragtBeiJedemModuswechselNachFarben)
+{
+    ASSERT_TRUE(w->Erststart);
+    const QString frage = QStringLiteral("Wollen Sie zuerst Farbein-\rstellungen vornehmen?");
+    dialoge.antworten = {false, true};
+    druecke("ShapeVers");
+    EXPECT_FALSE(sichtbar("FarbP"));
+    aktion("EndeNoten")->trigger();
+    aktion("EntTest")->trigger();
+    EXPECT_TRUE(sichtbar("FarbP"));
+    EXPECT_EQ(dialoge.fragen, (QStringList{frage, frage}));
+
+    // With a settings file there is no question.
+    neuStarten();
+    dialoge.fragen.clear();
+    EXPECT_FALSE(w->Erststart);
+    druecke("ShapeVers");
+    EXPECT_TRUE(dialoge.fragen.isEmpty());
+}
+
+TEST_F(Haupt, EinstellungenWerdenAmEndeGeschriebenUndBeimNaechstenStartGelesen)
+{
+    EXPECT_FALSE(QFile::exists(einstellungsPfad()));
+    w->move(200, 120);
+    aktion("N2007")->trigger();
+    w->Dateiname = QStringLiteral("eine_sehr_lange_falldatei_1234567890.hst");
+    w->FarbenClick();
+    dialoge.farbAntwort = QColor(10, 20, 30);
+    w->FelderClick(1);
+    aktion("Programmende1")->trigger();
+    EXPECT_FALSE(w->isVisible());
+
+    const QByteArray b = dateiBytes();
+    ASSERT_EQ(b.size(), TEinstellungen::Groesse);
+    TEinstellungen e;
+    ASSERT_TRUE(e.lesen(einstellungsPfad()));
+    EXPECT_EQ(e.dateiname(), u"eine_sehr_lange_falldatei_1234");
+    EXPECT_EQ(e.schuljahr(), 3);
+    EXPECT_EQ(e.fensterLinks(), 200);
+    EXPECT_EQ(e.fensterOben(), 120);
+    EXPECT_EQ(e.farbe(TEinstellungen::Gruppe2), QColor(10, 20, 30));
+    EXPECT_EQ(e.farbwert(TEinstellungen::Gruppe1), 101103);
+    EXPECT_EQ(e.name(1), u"Feld1");
+    EXPECT_EQ(e.name(8), u"Feld8");
+
+    starten();
+    EXPECT_FALSE(w->Erststart);
+    EXPECT_EQ(w->pos(), QPoint(200, 120));
+    EXPECT_EQ(w->Dateiname, u"eine_sehr_lange_falldatei_1234");
+    EXPECT_TRUE(aktion("N2007")->isChecked());
+    EXPECT_EQ(text("SchJahr_3L"), u" Schuljahr 2007/2008");
+    EXPECT_EQ(w->modell().schuljahr, 3);
+    EXPECT_EQ(feld(Religion)->palette().color(QPalette::Base), QColor(10, 20, 30));
+}
+
+TEST_F(Haupt, FehlendeOderKurzeDateiGibtDieVorgaben)
+{
+    for (const QByteArray &inhalt : {QByteArray(), QByteArray(847, '\x05')}) {
+        w.reset();
+        QFile::remove(einstellungsPfad());
+        if (!inhalt.isEmpty())
+            schreibeDatei(inhalt);
+        starten();
+        SCOPED_TRACE(inhalt.size());
+        EXPECT_TRUE(w->Erststart);
+        EXPECT_EQ(w->pos(), QPoint(173, 285));
+        EXPECT_EQ(w->Dateiname, u"testdatei.hst");
+        EXPECT_TRUE(aktion("N2005")->isChecked());
+        const auto &e = w->einstellungen();
+        EXPECT_EQ(e.farbwert(TEinstellungen::Gruppe1), 101103);
+        EXPECT_EQ(e.farbwert(TEinstellungen::Gruppe2), 9820663);
+        EXPECT_EQ(e.farbwert(TEinstellungen::Ja), 32768);
+        EXPECT_EQ(e.farbwert(TEinstellungen::Nein), 255);
+        EXPECT_EQ(e.farbwert(TEinstellungen::Hintergrund), 12240081);
+        for (int n = 1; n <= 8; ++n)
+            EXPECT_EQ(w->feldName(n), QStringLiteral("Feld%1").arg(n));
+        w->close();
+        EXPECT_EQ(dateiBytes().size(), TEinstellungen::Groesse);
+    }
+}
+
+TEST_F(Haupt, UnberuehrteBytesUeberlebenLesenUndSchreiben)
+{
+    w.reset();
+    TEinstellungen e;
+    e.setSchuljahr(2);
+    e.setName(9, QStringLiteral("Verhalten"));
+    e.setTestWahl(0, true);
+    QByteArray b = e.bytes();
+    b[48] = '\x11';
+    b[80] = '\x22';
+    for (int i = 643; i < TEinstellungen::Groesse; ++i)
+        b[i] = char(i % 251);
+    schreibeDatei(b + QByteArray("mehr"));   // only the first record counts
+    starten();
+    EXPECT_TRUE(aktion("N2006")->isChecked());
+    w->close();
+    const QByteArray danach = dateiBytes();
+    ASSERT_EQ(danach.size(), TEinstellungen::Groesse);
+    EXPECT_EQ(danach.mid(643), b.mid(643, TEinstellungen::Groesse - 643));
+    EXPECT_EQ(danach.mid(48, 4), b.mid(48, 4));
+    EXPECT_EQ(danach[80], '\x22');
+    EXPECT_EQ(danach.mid(65, 15), b.mid(65, 15));   // test choices not saved in this run
+    EXPECT_EQ(danach.mid(82 + 8 * 51, 51), b.mid(82 + 8 * 51, 51));
+}
+
+TEST_F(Haupt, FensterlageAusserhalbAllerBildschirmeGiltNicht)
+{
+    w.reset();
+    TEinstellungen e;
+    e.setFensterPosition(-5000, 9000);
+    e.setFensterZustand(1);   // minimised
+    schreibeDatei(e.bytes());
+    starten();
+    EXPECT_FALSE(w->Erststart);
+    EXPECT_EQ(w->pos(), QPoint(173, 285));
+    // A window started minimised would look like a program that did not start.
+    EXPECT_FALSE(w->isMinimized());
+}
+
+TEST_F(Haupt, NichtSchreibbareEinstellungenBeendenTrotzdemMitWarnung)
+{
+    // A folder in the file's place makes every write fail, also for root.
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("PEVU.ein")));
+    druecke("ShapeEnde");
+    EXPECT_FALSE(w->isVisible());
+    ASSERT_EQ(dialoge.meldungen.size(), 1);
+    EXPECT_EQ(dialoge.arten[0], Dialoge::Art::Warnung);
+    EXPECT_TRUE(dialoge.meldungen[0].startsWith(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden:\r")));
+    EXPECT_TRUE(dialoge.meldungen[0].endsWith(QStringLiteral("\rDas Programm wird trotzdem beendet.")));
+}
+
+TEST_F(Haupt, FarbpanelSetztFarbenUndEntscheidetNeu)
+{
+    druecke("ShapeVers");
+    aktion("Farben")->trigger();
+    ASSERT_TRUE(sichtbar("FarbP"));
+    const QColor gruen(0, 200, 0), blau(0, 0, 200), grau(200, 200, 200);
+
+    dialoge.farbAntwort = blau;
+    waehle("Felder0");
+    EXPECT_EQ(feld(Deutsch)->palette().color(QPalette::Base), blau);
+    EXPECT_EQ(finde<QListWidget>("ListeNachprA1")->palette().color(QPalette::Base), blau);
+    EXPECT_FALSE(finde<QRadioButton>("Felder0")->isChecked());   // the selection is cleared
+
+    dialoge.farbAntwort = gruen;
+    waehle("Felder2");
+    ASSERT_EQ(text("versA"), u"ja");
+    EXPECT_EQ(hintergrund("versA"), gruen);
+
+    dialoge.farbAntwort = std::nullopt;   // cancelled: nothing changes
+    waehle("Felder4");
+    EXPECT_EQ(w->einstellungen().farbwert(TEinstellungen::Hintergrund), 12240081);
+    dialoge.farbAntwort = grau;
+    waehle("Felder4");
+    EXPECT_EQ(hintergrund("Flaeche"), grau);
+    EXPECT_EQ(hintergrund("Panel4"), farbeAusWert(12240081));   // panels keep their colour
+
+    // The dialog starts with the colour chosen last (black at first).
+    EXPECT_EQ(dialoge.farbStarts, (QList<QColor>{Qt::black, blau, gruen, gruen}));
+
+    QTest::mouseClick(finde<QPushButton>("Button1"), Qt::LeftButton);
+    EXPECT_FALSE(sichtbar("FarbP"));
+}
+
+TEST_F(Haupt, SchuljahrEntscheidetNeuUndSetztKurseZurueck)
+{
+    druecke("ShapeVers");
+    klasse(Klasse10A);
+    for (int k : {int(Deutsch), int(Mathematik)}) {
+        feld(k)->setText(QStringLiteral("5"));
+        w->modell().fach[k].note = QStringLiteral("5");
+    }
+    w->notenpanel()->DeutschExit(Mathematik);
+    ASSERT_TRUE(liste("ListeNachprA1").join(u',').contains(QStringLiteral("Deutsch")));
+
+    aktion("N2006")->trigger();
+    EXPECT_EQ(text("SchJahr_3L"), u" Schuljahr 2006/2007");
+    EXPECT_FALSE(liste("ListeNachprA1").join(u',').contains(QStringLiteral("Deutsch")));
+    aktion("N2005")->trigger();
+    EXPECT_TRUE(liste("ListeNachprA1").join(u',').contains(QStringLiteral("Deutsch")));
+
+    klasse(9);
+    waehle("RadioME");
+    ASSERT_TRUE(finde<QRadioButton>("RadioME")->isChecked());
+    aktion("N2009")->trigger();
+    EXPECT_TRUE(finde<QRadioButton>("RadioMG")->isChecked());
+    EXPECT_EQ(w->modell().kursM, TKurs::G);
+    EXPECT_EQ(w->modell().jahrgang, 9);
+}
+
+TEST_F(Haupt, ErlaeuterungSchaltetDieHinweiseDerPanels)
+{
+    const QString feldHinweis =
+        QStringLiteral("Wählen Sie ein Feld durch Mausklick, mit Tab- oder Pfeiltaste aus und geben eine Note ein.");
+    QAction *erlau = aktion("Erlau");
+    // The start state agrees with the check mark.
+    EXPECT_TRUE(erlau->isChecked());
+    EXPECT_EQ(finde<QWidget>("Panel1")->toolTip(), feldHinweis);
+    erlau->trigger();
+    EXPECT_FALSE(erlau->isChecked());
+    for (const char *p : {"Panel1", "Panel2", "Panel3"})
+        EXPECT_TRUE(finde<QWidget>(p)->toolTip().isEmpty()) << p;
+    erlau->trigger();
+    EXPECT_EQ(finde<QWidget>("Panel2")->toolTip(), feldHinweis);
+    EXPECT_EQ(finde<QWidget>("Panel3")->toolTip(), u"Hier wrd automatisch die Versetzungsentscheidung angezeigt");
+    EXPECT_EQ(finde<QWidget>("Normieren")->toolTip(), u"Alle Noten werden auf 4 gesetzt.");
+}
+
+TEST_F(Haupt, HinweisInfoUndHilfe)
+{
+    aktion("Hinweis")->trigger();
+    ASSERT_TRUE(sichtbar("HinweisP"));
+    auto *memo = finde<QPlainTextEdit>("Memo1");
+    const QStringList zeilen = memo->toPlainText().split(u'\n');
+    ASSERT_EQ(zeilen.size(), 12);
+    EXPECT_EQ(zeilen[0], u"Der Autor möchte den Benutzer auf folgendes aufmerksam ");
+    EXPECT_TRUE(zeilen[2].isEmpty());
+    EXPECT_EQ(zeilen[4], u"    Entscheidung,  die ein Programm den Lehrern niemals ");
+    EXPECT_EQ(zeilen[6], u"2. Der Autor hat sich mit  großer Sorgfalt bemüht, die APO-SI");
+    EXPECT_EQ(zeilen[11], u"    datenschutzrechtlichen Bestimmungen zu beachten.");
+    EXPECT_EQ(text("Label12"), u"Wichtiger Hinweis");
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_FALSE(sichtbar("HinweisP"));
+
+    aktion("Info1")->trigger();
+    TInformation *info = w->information();
+    ASSERT_TRUE(info->isVisible());
+    EXPECT_EQ(info->windowTitle(), u"Information");
+    EXPECT_EQ(info->size(), QSize(293, 307));
+    QTest::mouseClick(info->findChild<QWidget *>(QStringLiteral("Panel1")), Qt::LeftButton);
+    EXPECT_FALSE(info->isVisible());
+
+    // Without the help file: a message, no empty window.
+    aktion("Inhalt1")->trigger();
+    EXPECT_FALSE(w->hilfe()->isVisible());
+    ASSERT_EQ(dialoge.meldungen.size(), 1);
+    EXPECT_TRUE(dialoge.meldungen[0].startsWith(QStringLiteral("Die Hilfedatei PEVU.hlp wurde nicht gefunden")));
+
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUENLAR_HILFE), ordner.filePath(QStringLiteral("PEVU.hlp"))));
+    aktion("Inhalt1")->trigger();
+    EXPECT_TRUE(w->hilfe()->isVisible());
+    const QString hilfe = w->hilfe()->browser()->toPlainText();
+    for (const char *thema : {"Inhalt", "Noteneingabe", "Klasse", "Nachprüfung", "Falldatei", "Selbsttest"})
+        EXPECT_TRUE(hilfe.contains(QString::fromUtf8(thema))) << thema;
+}
+
+TEST(QtDialogeTest, MeldungenUndFragenMitDeutschenKnoepfen)
+{
+    QWidget eltern;
+    QtDialoge d(&eltern);
+    QStringList knoepfe;
+    QString text;
+    auto antworte = [&](const QString &klick) {
+        QTimer::singleShot(0, [&, klick] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            knoepfe.clear();
+            QAbstractButton *ziel = nullptr;
+            for (QAbstractButton *b : box->buttons()) {
+                knoepfe << b->text();
+                if (b->text() == klick)
+                    ziel = b;
+            }
+            ASSERT_NE(ziel, nullptr);
+            ziel->click();
+        });
+    };
+    antworte(QStringLiteral("Ja"));
+    EXPECT_TRUE(d.frage(QStringLiteral("Wollen Sie zuerst Farbein-\rstellungen vornehmen?")));
+    EXPECT_EQ(text, u"Wollen Sie zuerst Farbein-\nstellungen vornehmen?");
+    knoepfe.sort();
+    EXPECT_EQ(knoepfe, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+    antworte(QStringLiteral("Nein"));
+    EXPECT_FALSE(d.frage(QStringLiteral("Trotzdem fortfahren?"), Dialoge::Art::Warnung));
+    antworte(QStringLiteral("OK"));
+    d.meldung(Dialoge::Art::Einfach, QStringLiteral("Erst Doppelklick auf Fach."));
+    EXPECT_EQ(knoepfe, (QStringList{QStringLiteral("OK")}));
+}
+
+TEST_F(Haupt, MenuesSindPerTastaturErreichbar)
+{
+    QTest::keyClick(w.get(), Qt::Key_H, Qt::AltModifier);
+    EXPECT_TRUE(sichtbar("HinweisP"));
+    QTest::keyClick(w.get(), Qt::Key_S, Qt::AltModifier);
+    QWidget *offen = QApplication::activePopupWidget();
+    ASSERT_NE(offen, nullptr);
+    EXPECT_EQ(offen->objectName(), u"Schuljahr1");
+    offen->close();
+}
