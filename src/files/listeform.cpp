@@ -33,15 +33,18 @@ TListeForm::TListeForm(QWidget *eltern)
             [this](QListWidgetItem *i) { emit geklickt(listen_->row(i)); });
 }
 
-void TListeForm::fuellen(const QStringList &zeilen)
+void TListeForm::fuellen(const QStringList &zeilen, int aktuell)
 {
     QStringList alt;
     for (int i = 0; i < listen_->count(); ++i)
         alt << listen_->item(i)->text();
-    if (alt == zeilen)
-        return;
-    listen_->clear();
-    listen_->addItems(zeilen);
+    if (alt != zeilen) {
+        listen_->clear();
+        listen_->addItems(zeilen);
+    }
+    // The teacher sees which pupil the main window shows.
+    if (listen_->currentRow() != aktuell - 1)
+        listen_->setCurrentRow(aktuell - 1);
 }
 
 } // namespace quenlar

@@ -15,8 +15,9 @@ public:
     explicit TListeForm(QWidget *eltern);
 
     QListWidget *listen() const { return listen_; }
-    // Refills the list only when its lines changed, so a click in progress is not disturbed.
-    void fuellen(const QStringList &zeilen);
+    // Refills the list only when its lines changed, so a click in progress is not disturbed, and
+    // marks the current case (1-based; 0 marks none).
+    void fuellen(const QStringList &zeilen, int aktuell);
 
 signals:
     void geklickt(int zeile);

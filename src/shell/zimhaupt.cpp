@@ -239,20 +239,21 @@ void TZIMHaupt::baueBanner(QWidget *flaeche)
 
 void TZIMHaupt::baueFallP()
 {
-    fallP_ = neuesPanel(panel9_, "FallP", QRect(184, 5, 131, 160), QStringLiteral("Fälle"), true);
+    // Low enough that the small pupil data panel below it covers none of its buttons.
+    fallP_ = neuesPanel(panel9_, "FallP", QRect(184, 5, 131, 128), QStringLiteral("Fälle"), true);
     auto knopf = [this](const char *name, const QString &text, int y, bool aktiv) {
-        auto *b = umbruchKnopf(fallP_, name, text, QRect(4, y, 123, 36));
+        auto *b = umbruchKnopf(fallP_, name, text, QRect(4, y, 123, 29));
         b->setEnabled(aktiv);
         return b;
     };
     // The case buttons come with the pupil files. Long captions break onto two lines.
-    neuerDateiFall_ = knopf("NeuerDateiFall", QStringLiteral("Neuer Fall für aktuelle Datei"), 4, false);
-    fallloeschen_ = knopf("Fallloeschen", QStringLiteral("Aktuellen Fall in Datei löschen"), 42, false);
-    testfallB_ = knopf("TestfallB", QStringLiteral("Fall in eine andere Datei speichern"), 80, true);
+    neuerDateiFall_ = knopf("NeuerDateiFall", QStringLiteral("Neuer Fall für aktuelle Datei"), 3, false);
+    fallloeschen_ = knopf("Fallloeschen", QStringLiteral("Aktuellen Fall in Datei löschen"), 34, false);
+    testfallB_ = knopf("TestfallB", QStringLiteral("Fall in eine andere Datei speichern"), 65, true);
     connect(neuerDateiFall_, &QPushButton::clicked, this, &TZIMHaupt::NeuerDateiFallClick);
     connect(fallloeschen_, &QPushButton::clicked, this, &TZIMHaupt::FallloeschenClick);
     connect(testfallB_, &QPushButton::clicked, this, &TZIMHaupt::TestfallBclick);
-    notenende_ = knopf("Notenende", QStringLiteral("Noteneingabe beenden"), 118, true);
+    notenende_ = knopf("Notenende", QStringLiteral("Noteneingabe beenden"), 96, true);
     notenende_->setFocusPolicy(Qt::ClickFocus);
     connect(notenende_, &QPushButton::clicked, this, &TZIMHaupt::NotenendeClick);
 }
@@ -741,7 +742,7 @@ void TZIMHaupt::zeigeDateien()
     for (QAction *a : {speichernU_, dateiende_, sortieren_->menuAction(), exportV_->menuAction(),
                        aktivierenM_->menuAction()})
         a->setEnabled(s.dateiButtons);
-    listeForm_->fuellen(befehle_->liste);
+    listeForm_->fuellen(befehle_->liste, tabelle_.Fallanzahl > 0 ? tabelle_.aktuellerFall : 0);
 }
 
 void TZIMHaupt::NeueDateianlegen1Click()

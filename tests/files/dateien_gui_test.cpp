@@ -503,6 +503,7 @@ TEST_F(Dateien, ExportVerweigertUnentschiedeneFaelleUndTraegtDieBeschriftungen)
         QApplication::processEvents();
     }
     EXPECT_EQ(t().aktuellerFall, 3);
+    EXPECT_EQ(listen->currentRow(), 2);   // the list marks the pupil shown
     EXPECT_NE(t().fall(2).zelle(1), u"x");
 
     // A renamed free field heads its export column and is kept in the settings.
