@@ -98,6 +98,9 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
+        // A message shown in the middle of the run (an excluded subject) must still be answerable.
+        if (QApplication::activeModalWidget())
+            return false;
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
