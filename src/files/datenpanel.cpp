@@ -159,6 +159,8 @@ DatenPanel::DatenPanel(QWidget *eltern)
             n->setFocusPolicy(Qt::NoFocus);
         n->setAccessibleName(QStringLiteral("Beschriftung ") + n->text());
         if (editierbar) {
+            // The settings keep 50 characters of a caption.
+            n->setMaxLength(50);
             n->setToolTip(QStringLiteral("Beschriftung des Feldes, änderbar"));
             connect(n, &QLineEdit::textEdited, this, [this, i](const QString &t) {
                 felder_[i]->setAccessibleName(t);

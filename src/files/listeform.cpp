@@ -17,7 +17,7 @@ TListeForm::TListeForm(QWidget *eltern)
     listen_ = new QListWidget(this);
     listen_->setObjectName(QStringLiteral("Listen"));
     listen_->setAccessibleName(QStringLiteral("Schülerliste"));
-    listen_->setGeometry(5, 8, 164, 265);
+    listen_->setGeometry(5, 8, 162, 265);
     // The numbers line up in a face of fixed width.
     QFont f(QStringLiteral("DejaVu Sans Mono"));
     f.setStyleHint(QFont::Monospace);

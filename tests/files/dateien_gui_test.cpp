@@ -136,6 +136,27 @@ TEST_F(Dateien, OeffnenZeigtFallEinsEntscheidetIhnUndFragtBeimSchliessen)
     EXPECT_EQ(leseDatei(p), alsDatei(faelle({"Abel", "Brandt", "Celik"})));
 }
 
+TEST_F(Dateien, DateiSchliessenFragtUndRaeumtAuf)
+{
+    oeffne(datei("klasse.hst", faelle({"Abel", "Brandt"})));
+    klick("ListeB");
+    aktion("Dateiende")->trigger();   // Nein
+    EXPECT_EQ(t().Fallanzahl, 2);
+    dialoge.antworten = {true};
+    aktion("Dateiende")->trigger();
+    EXPECT_EQ(dialoge.fragen, (QStringList{frageUngespeichert, frageUngespeichert}));
+    EXPECT_EQ(t().Fallanzahl, 0);
+    EXPECT_FALSE(t().ungespeichert);
+    EXPECT_FALSE(w->datenP()->isVisible());
+    EXPECT_EQ(w->windowTitle(), u"Quenlar ");
+    EXPECT_EQ(w->listeForm()->listen()->count(), 0);
+    EXPECT_EQ(finde<QPushButton>("TestfallB")->accessibleName(), u"Fall in eine Datei speichern");
+    for (const char *n : {"Speichern", "SpeichernU", "Dateiende"})
+        EXPECT_FALSE(aktion(n)->isEnabled()) << n;
+    EXPECT_FALSE(finde<QWidget>("NeuerDateiFall")->isEnabled());
+    EXPECT_EQ(finde<QLineEdit>("Feld1N")->maxLength(), 50);
+}
+
 TEST_F(Dateien, SelbsttestFragtSchliesstDieDateiUndLaesstNichtsZumUeberschreiben)
 {
     const QString p = datei("klasse.hst", faelle({"Abel", "Brandt"}));
