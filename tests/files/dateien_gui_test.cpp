@@ -457,6 +457,9 @@ TEST_F(Dateien, FachUndKlasseFuerAlleZwanzigSchueler)
     QTimer::singleShot(500, w.get(), [&] {
         geprueft = true;
         EXPECT_TRUE(finde<QWidget>("AktivP")->isVisible());
+        auto *aktivL = finde<QLabel>("AktivL");
+        EXPECT_TRUE(aktivL->text().startsWith(u"Musik für Kind")) << aktivL->text().toStdString();
+        EXPECT_EQ(aktivL->palette().color(QPalette::WindowText), QColor(Qt::red));   // deactivated: red
         EXPECT_FALSE(w->notenpanel()->panel2()->isVisible());
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(w->ergebnisbereich()->liste(i)->height(), 0);
