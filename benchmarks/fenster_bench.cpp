@@ -4,6 +4,7 @@
 
 #include "entry/ergebnisbereich.h"
 #include "entry/notenpanel.h"
+#include "files/falldatei.h"
 #include "shell/zimhaupt.h"
 
 #include <QApplication>
@@ -135,6 +136,83 @@ void BM_TasteBisErgebnis_LeeresQtFenster(benchmark::State &state)
     tippen(state, feld, ergebnis, false, nullptr);
 }
 BENCHMARK(BM_TasteBisErgebnis_LeeresQtFenster)->Unit(benchmark::kMicrosecond);
+
+// Answers every file dialog with one file and every question with Ja.
+class DateiDialoge : public StilleDialoge {
+public:
+    QString pfad;
+    bool frage(const QString &, Art) override { return true; }
+    QString dateiOeffnen(const QString &, const QString &, const QString &) override { return pfad; }
+};
+
+// A class of 100 pupils in class 9, every case a grade set of its own.
+QString hundertFaelle(const QString &ordner)
+{
+    QList<TFallSatz> l;
+    for (int i = 0; i < 100; ++i) {
+        TFallSatz r;
+        r.setKlasse(9);
+        for (int k = 1; k <= 19; ++k) {
+            r.setNote(k, QString::number(1 + (i + k) % 6));
+            r.setStatus(k, k <= 2 ? 1 : k == 3 || k == 4 ? 0 : 2);
+        }
+        r.setKursME(i % 2 == 0);
+        r.setName(QStringLiteral("Kind %1").arg(i));
+        l.append(r);
+    }
+    const QString pfad = ordner + QStringLiteral("/hundert.hst");
+    QString fehler;
+    if (!Falldatei::schreiben(pfad, l.constData(), l.size(), fehler))
+        qFatal("no file");
+    return pfad;
+}
+
+// "Datei öffnen" of a 100-case file until the window shows case 1 decided.
+void BM_Oeffnen100Faelle(benchmark::State &state)
+{
+    QTemporaryDir ordner;
+    DateiDialoge dialoge;
+    dialoge.pfad = hundertFaelle(ordner.path());
+    TZIMHaupt fenster(ordner.path(), &dialoge);
+    fenster.zeigen();
+    if (!QTest::qWaitForWindowExposed(&fenster))
+        qFatal("window not shown");
+    fenster.VersEClick();
+    for (auto _ : state) {
+        fenster.OeffnenClick();
+        QApplication::processEvents();
+    }
+    if (fenster.tabelle().Fallanzahl != 100)
+        state.SkipWithError("file not opened");
+}
+BENCHMARK(BM_Oeffnen100Faelle)->Unit(benchmark::kMicrosecond);
+
+// "Nächster Fall" through a 100-case file: show, decide and repaint one case.
+void BM_NaechsterFall(benchmark::State &state)
+{
+    QTemporaryDir ordner;
+    DateiDialoge dialoge;
+    dialoge.pfad = hundertFaelle(ordner.path());
+    TZIMHaupt fenster(ordner.path(), &dialoge);
+    fenster.zeigen();
+    if (!QTest::qWaitForWindowExposed(&fenster))
+        qFatal("window not shown");
+    fenster.VersEClick();
+    fenster.OeffnenClick();
+    QApplication::processEvents();
+    auto *unten = fenster.findChild<QWidget *>(QStringLiteral("untenB"));
+    auto *anfang = fenster.findChild<QWidget *>(QStringLiteral("anfangB"));
+    for (auto _ : state) {
+        if (fenster.tabelle().aktuellerFall == 100) {
+            state.PauseTiming();
+            QTest::mouseClick(anfang, Qt::LeftButton);
+            state.ResumeTiming();
+        }
+        QTest::mouseClick(unten, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_NaechsterFall)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

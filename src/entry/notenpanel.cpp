@@ -123,6 +123,12 @@ void Fachlabel::mouseDoubleClickEvent(QMouseEvent *e)
     QLabel::mouseDoubleClickEvent(e);
 }
 
+void Fachlabel::mouseReleaseEvent(QMouseEvent *e)
+{
+    QLabel::mouseReleaseEvent(e);
+    emit panel_->labelLosgelassen(slot_, e->modifiers(), e->buttons());
+}
+
 // ---- Notenpanel ----
 
 namespace {

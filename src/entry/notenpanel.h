@@ -44,6 +44,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     Notenpanel *panel_;
@@ -83,6 +84,8 @@ public:
 signals:
     // The model changed: the window shows it everywhere.
     void geaendert();
+    // A subject label was released with the mouse (Shift applies the change to all pupils).
+    void labelLosgelassen(int slot, Qt::KeyboardModifiers mods, Qt::MouseButtons gehalten);
 
 private:
     void fokusNach(int slot);

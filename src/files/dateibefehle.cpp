@@ -12,6 +12,21 @@ const QString keine = QStringLiteral("keine");
 constexpr int NameMax = 20;
 constexpr int FeldMax = 80;
 
+// A file whose length is no whole number of records was cut off or is no Falldatei; reading its
+// whole records and saving them later would lose the rest for good.
+bool angebrochen(const QString &pfad, QString &fehler)
+{
+    const QFileInfo info(pfad);
+    if (!info.isFile() || info.size() % TFallSatz::Groesse == 0)
+        return false;
+    fehler = QStringLiteral("Die Datei %1 ist unvollständig oder keine Falldatei:\rihre Länge von %2 Bytes ist kein "
+                            "Vielfaches von %3 Bytes.\rSie bleibt unverändert.")
+                 .arg(info.fileName())
+                 .arg(info.size())
+                 .arg(TFallSatz::Groesse);
+    return true;
+}
+
 QString klassenText(TJahrgang j)
 {
     const auto t = jahrgangKurztext(j);
@@ -135,7 +150,7 @@ void Dateibefehle::OeffnenClick()
         return;
     QString fehler;
     // Read into a separate list first: a file that cannot be read leaves the open table alone.
-    if (!tabelle_.oeffnen(pfad, fehler)) {
+    if (angebrochen(pfad, fehler) || !tabelle_.oeffnen(pfad, fehler)) {
         meldeFehler(fehler);
         return;
     }
@@ -227,7 +242,7 @@ void Dateibefehle::TestfallBclick()
     QList<TFallSatz> saetze;
     QString fehler;
     // A file that exists but cannot be read is never replaced by the single new case.
-    if (QFileInfo::exists(pfad) && !Falldatei::lesen(pfad, Falltabelle::Plaetze, saetze, fehler)) {
+    if (QFileInfo::exists(pfad) && (angebrochen(pfad, fehler) || !Falldatei::lesen(pfad, Falltabelle::Plaetze, saetze, fehler))) {
         meldeFehler(fehler);
         return;
     }

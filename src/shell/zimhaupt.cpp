@@ -3,14 +3,22 @@
 #include "entry/ergebnisbereich.h"
 #include "entry/gestaltung.h"
 #include "entry/notenpanel.h"
+#include "files/datenpanel.h"
+#include "files/listeform.h"
+#include "files/textexport.h"
 #include "shell/bilder.h"
 #include "shell/information.h"
 #include "shell/qtdialoge.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEventLoop>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -61,7 +69,55 @@ const QStringList hinweisZeilen{
 constexpr std::array<TEinstellungen::Farbe, 5> farbFelder{TEinstellungen::Gruppe1, TEinstellungen::Gruppe2,
                                                           TEinstellungen::Ja, TEinstellungen::Nein,
                                                           TEinstellungen::Hintergrund};
+// The subject labels of the menu "Fach aktivieren/deaktivieren alle Schüler", in item order;
+// item i selects slot i + 6.
+const std::array<std::pair<const char *, const char *>, 14> aktivierenEintraege{{
+    {"Religion1", "Religion"}, {"Geschichtrepolitik1", "Geschichtre/Politik"}, {"Erdkunde1", "Erdkunde"},
+    {"Biologie1", "Biologie"}, {"P", "Physik"}, {"Chemie1", "Chemie"},
+    {"Wahlpflichtunterricht1", "Wahlpflichtunterricht"}, {"Technik2", "Technik"}, {"Technik1", "Wirtschaft"},
+    {"Hauswirtschaft2", "Hauswirtschaft"}, {"Hauswirtschaft1", "Musik"}, {"Kunst1", "Kunst"},
+    {"Textilgestaltung1", "Textilgestaltung"}, {"Sport1", "Sport"}}};
 } // namespace
+
+// Swallows keys, clicks and wheel turns for every window of the program, so that nothing the
+// teacher does while a change for all pupils runs acts on a half-shown case. Painting, timers
+// and mouse moves go on.
+class TZIMHaupt::Eingabesperre : public QObject {
+public:
+    Eingabesperre()
+    {
+        qApp->installEventFilter(this);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~Eingabesperre() override
+    {
+        QApplication::restoreOverrideCursor();
+        qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        // A message shown in the middle of the run (an excluded subject) must still be answerable.
+        if (QApplication::activeModalWidget())
+            return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
 
 void deutscheDialogeLaden()
 {
@@ -79,12 +135,17 @@ TZIMHaupt::TZIMHaupt(const QString &programmordner, Dialoge *dialoge)
         dialoge_ = eigeneDialoge_.get();
     }
     modell_.setDialoge(dialoge_);
+    uebergabe_ = std::make_unique<Falluebergabe>(modell_, tabelle_, dialoge_);
+    befehle_ = std::make_unique<Dateibefehle>(modell_, tabelle_, *uebergabe_, dialoge_);
+    befehle_->titel = [this](const QString &t) { Titel(t); };
+    befehle_->zwischendurch = [this] { zwischendurch(); };
     Programmordner = QDir(programmordner).absolutePath() + QDir::separator();
     FormCreate();
 }
 
 TZIMHaupt::~TZIMHaupt()
 {
+    sperre_.reset();
     delete information_;
     delete hilfe_;
 }
@@ -110,8 +171,7 @@ void TZIMHaupt::FormCreate()
     klassen_ = new Klassenwahl(modell_, flaeche_);
     klassen_->setGeometry(346, 314, 172, 118);
     baueFallP();
-    datenP_ = neuesPanel(flaeche_, "DatenP", QRect(346, 439, 299, 78), QStringLiteral("Schülerdaten"), true);
-    datenP_->hide();
+    baueDatenP();
     baueBanner(flaeche_);
 
     auto *rand = new Zierbild(Zierbild::Motiv::Rand, flaeche_);
@@ -147,12 +207,13 @@ void TZIMHaupt::FormCreate()
         zeigeModell();
     });
 
-    Dialogordner = Programmordner;
+    Dialogordner() = Programmordner;
     einstellungenLesen();
     startPanel_->resize(680, startPanel_->height());
     testEinstellungenSpeichern = false;
     Schuljahr(einst_.schuljahr());
     hinweiseZeigen(flaeche_, erlau_->isChecked());
+    zeigeDateien();
 }
 
 void TZIMHaupt::baueBanner(QWidget *flaeche)
@@ -181,19 +242,72 @@ void TZIMHaupt::baueBanner(QWidget *flaeche)
 
 void TZIMHaupt::baueFallP()
 {
-    fallP_ = neuesPanel(panel9_, "FallP", QRect(184, 5, 131, 160), QStringLiteral("Fälle"), true);
+    // Low enough that the small pupil data panel below it covers none of its buttons.
+    fallP_ = neuesPanel(panel9_, "FallP", QRect(184, 5, 131, 128), QStringLiteral("Fälle"), true);
     auto knopf = [this](const char *name, const QString &text, int y, bool aktiv) {
-        auto *b = umbruchKnopf(fallP_, name, text, QRect(4, y, 123, 36));
+        auto *b = umbruchKnopf(fallP_, name, text, QRect(4, y, 123, 29));
         b->setEnabled(aktiv);
         return b;
     };
     // The case buttons come with the pupil files. Long captions break onto two lines.
-    knopf("NeuerDateiFall", QStringLiteral("Neuer Fall"), 4, false);
-    knopf("Fallloeschen", QStringLiteral("Fall löschen"), 42, false);
-    knopf("TestfallB", QStringLiteral("Fall in eine Datei speichern"), 80, false);
-    notenende_ = knopf("Notenende", QStringLiteral("Noteneingabe beenden"), 118, true);
+    neuerDateiFall_ = knopf("NeuerDateiFall", QStringLiteral("Neuer Fall für aktuelle Datei"), 3, false);
+    fallloeschen_ = knopf("Fallloeschen", QStringLiteral("Aktuellen Fall in Datei löschen"), 34, false);
+    testfallB_ = knopf("TestfallB", QStringLiteral("Fall in eine andere Datei speichern"), 65, true);
+    connect(neuerDateiFall_, &QPushButton::clicked, this, &TZIMHaupt::NeuerDateiFallClick);
+    connect(fallloeschen_, &QPushButton::clicked, this, &TZIMHaupt::FallloeschenClick);
+    connect(testfallB_, &QPushButton::clicked, this, &TZIMHaupt::TestfallBclick);
+    notenende_ = knopf("Notenende", QStringLiteral("Noteneingabe beenden"), 96, true);
     notenende_->setFocusPolicy(Qt::ClickFocus);
     connect(notenende_, &QPushButton::clicked, this, &TZIMHaupt::NotenendeClick);
+}
+
+void TZIMHaupt::baueDatenP()
+{
+    datenP_ = new DatenPanel(flaeche_);
+    datenP_->hide();
+    connect(datenP_, &DatenPanel::navigiert, this, [this](int k) {
+        befehl([this, k] {
+            switch (k) {
+            case 0: befehle_->anfangBClick(); break;
+            case 1: befehle_->obenBClick(); break;
+            case 2: befehle_->untenBClick(); break;
+            default: befehle_->endeBClick(); break;
+            }
+        });
+    });
+    connect(datenP_, &DatenPanel::bearbeitet, this, [this](int zeile, const QString &t) {
+        befehl([this, zeile, &t] {
+            if (zeile == 0)
+                befehle_->NameEChange(t);
+            else if (zeile == 1)
+                befehle_->VornameEChange(t);
+            else if (zeile == 2)
+                befehle_->Wpf2EChange(t);
+            else
+                befehle_->FeldEChange(zeile - 2, t);
+        });
+    });
+    connect(datenP_, &DatenPanel::umbenannt, this, [this](int n, const QString &t) { feldNamen_[n] = t; });
+    connect(datenP_, &DatenPanel::listeGeklickt, this, &TZIMHaupt::ListeBClick);
+    connect(datenP_, &DatenPanel::neuGeklickt, this, &TZIMHaupt::NeuerDateiFallClick);
+    connect(datenP_, &DatenPanel::groesseGeklickt, this, &TZIMHaupt::B_SpClick);
+
+    listeForm_ = new TListeForm(this);
+    connect(listeForm_, &TListeForm::geklickt, this,
+            [this](int zeile) { befehl([this, zeile] { befehle_->ListenClick(zeile); }); });
+
+    connect(notenpanel_, &Notenpanel::labelLosgelassen, this, &TZIMHaupt::SpoMouseUp);
+    // Queued: the button's own click switches the grade entry to its class first.
+    connect(klassen_, &Klassenwahl::losgelassen, this,
+            [this](TJahrgang j, Qt::KeyboardModifiers mods) {
+                befehl([this, j, mods] { befehle_->Jahr11MouseUp(j, mods == Qt::ShiftModifier); });
+            },
+            Qt::QueuedConnection);
+}
+
+QFrame *TZIMHaupt::datenP() const
+{
+    return datenP_;
 }
 
 void TZIMHaupt::baueTestPanels(QWidget *flaeche)
@@ -343,12 +457,20 @@ void TZIMHaupt::baueMenues()
     // their items stand here now, switched off.
     datei1_ = leiste->addMenu(QStringLiteral("&Datei"));
     datei1_->setObjectName(QStringLiteral("Datei1"));
-    eintrag(datei1_, "NeueDateianlegen1", QStringLiteral("Neue Datei anlegen"), false);
-    eintrag(datei1_, "Oeffnen", QStringLiteral("Datei öffnen"), false);
-    eintrag(datei1_, "Speichern", QStringLiteral("Datei speichern"), false)->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    eintrag(datei1_, "SpeichernU", QStringLiteral("Datei speichern unter"), false);
-    eintrag(datei1_, "Datensortieren", QStringLiteral("Daten sortieren"), false);
-    eintrag(datei1_, "Dateiende", QStringLiteral("Datei schließen"), false);
+    connect(eintrag(datei1_, "NeueDateianlegen1", QStringLiteral("&Neue Datei anlegen")), &QAction::triggered, this,
+            &TZIMHaupt::NeueDateianlegen1Click);
+    connect(eintrag(datei1_, "Oeffnen", QStringLiteral("Datei ö&ffnen")), &QAction::triggered, this,
+            &TZIMHaupt::OeffnenClick);
+    speichern_ = eintrag(datei1_, "Speichern", QStringLiteral("Datei &speichern"), false);
+    speichern_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    connect(speichern_, &QAction::triggered, this, &TZIMHaupt::SpeichernClick);
+    speichernU_ = eintrag(datei1_, "SpeichernU", QStringLiteral("Datei speichern &unter"), false);
+    connect(speichernU_, &QAction::triggered, this, &TZIMHaupt::SpeichernUClick);
+    sortieren_ = untermenue(datei1_, "Sortieren", QStringLiteral("Daten s&ortieren"));
+    connect(eintrag(sortieren_, "NachNamen1", QStringLiteral("Nach &Namen")), &QAction::triggered, this,
+            &TZIMHaupt::NachNamen1Click);
+    dateiende_ = eintrag(datei1_, "Dateiende", QStringLiteral("Datei s&chließen"), false);
+    connect(dateiende_, &QAction::triggered, this, &TZIMHaupt::DateiendeClick);
     datei1_->addSeparator();
     untermenue(datei1_, "Schnelldruck", QStringLiteral("Datei Schnelldruck"))->setEnabled(false);
     datei1_->addSeparator();
@@ -377,15 +499,18 @@ void TZIMHaupt::baueMenues()
     connect(erlau_, &QAction::triggered, this, &TZIMHaupt::ErlauClick);
     connect(eintrag(einstellungenM_, "Farben", QStringLiteral("Farben")), &QAction::triggered, this,
             &TZIMHaupt::FarbenClick);
-    untermenue(einstellungenM_, "aktivieren", QStringLiteral("Fach aktivieren/deaktivieren alle Schüler"))
-        ->setEnabled(false);
+    aktivierenM_ = untermenue(einstellungenM_, "aktivieren", QStringLiteral("Fach aktivieren/deaktivieren alle Schüler"));
+    for (int i = 0; i < int(aktivierenEintraege.size()); ++i)
+        connect(eintrag(aktivierenM_, aktivierenEintraege[i].first, QString::fromUtf8(aktivierenEintraege[i].second)),
+                &QAction::triggered, this, [this, i] { Religion1Click(i); });
 
     extras1_ = leiste->addMenu(QStringLiteral("E&xtras"));
     extras1_->setObjectName(QStringLiteral("Extras1"));
-    QMenu *export_ = untermenue(extras1_, "Textexport", QStringLiteral("Textexport"));
-    eintrag(export_, "NotenalsText1", QStringLiteral("Noten als Text"), false);
-    eintrag(export_, "NotenalsZiffern1", QStringLiteral("Noten als Ziffern"), false);
-    export_->setEnabled(false);
+    exportV_ = untermenue(extras1_, "ExportV", QStringLiteral("Export als Textdatei"));
+    connect(eintrag(exportV_, "NotenalsText1", QStringLiteral("Noten als Text")), &QAction::triggered, this,
+            &TZIMHaupt::NotenalsText1Click);
+    connect(eintrag(exportV_, "NotenalsZiffern1", QStringLiteral("Noten als Ziffern")), &QAction::triggered, this,
+            &TZIMHaupt::NotenalsZiffern1Click);
     eintrag(extras1_, "Textimport", QStringLiteral("Textimport"), false);
     eintrag(extras1_, "Verknuepfen", QStringLiteral("Dateien verknüpfen"), false);
     eintrag(extras1_, "BemerkungeAuswahl1", QStringLiteral("Bemerkungen Auswahl"), false);
@@ -428,18 +553,22 @@ void TZIMHaupt::einstellungenLesen()
         const QPoint ort(einst_.fensterLinks(), einst_.fensterOben());
         if (QGuiApplication::screenAt(ort))
             move(ort);
-        Dateiname = einst_.dateiname();
+        tabelle_.Dateiname = einst_.dateiname();
         gelesenerZustand_ = einst_.fensterZustand();
         setWindowTitle(QStringLiteral("Quenlar"));
         for (int n = 1; n <= TEinstellungen::NamenAnzahl; ++n)
             feldNamen_[n] = einst_.name(n);
     } else {
         einst_ = TEinstellungen();
-        Dateiname = QStringLiteral("testdatei.hst");
+        tabelle_.Dateiname = QStringLiteral("testdatei.hst");
         Erststart = true;
         for (int n = 1; n <= 8; ++n)
             feldNamen_[n] = QStringLiteral("Feld%1").arg(n);
     }
+    std::array<QString, TFallSatz::Felder> namen;
+    for (int k = 1; k <= TFallSatz::Felder; ++k)
+        namen[k - 1] = k <= 8 ? feldNamen_[k] : QStringLiteral("Feld%1").arg(k);
+    datenP_->setFeldnamen(namen);
 }
 
 void TZIMHaupt::zeigen()
@@ -504,6 +633,7 @@ void TZIMHaupt::Diverse(bool test)
     ergebnis_->zurueckT()->setVisible(test);
     testBildP_->setVisible(test);
     Testmodus = test;
+    befehle_->testmodus = test;
     modell_.testLaeuft = test;
     notenpanel_->normieren()->setVisible(!test);
     notenpanel_->panel2()->setVisible(!test);
@@ -531,6 +661,7 @@ void TZIMHaupt::Hauptmenue(bool test)
     testP1_->setVisible(test);
     if (test)
         testP1_->raise();
+    zeigeDateien();
     if (Erststart && dialoge_->frage(QStringLiteral("Wollen Sie zuerst Farbein-\rstellungen vornehmen?")))
         FarbenClick();
 }
@@ -560,41 +691,196 @@ void TZIMHaupt::EndeTestClick()
 {
     gifimage2Click(true);
     testP1_->hide();
+    // The Testdatei goes with the test: "Datei speichern" must never write cases over it that the
+    // teacher did not see in the decision mode.
+    Zumachen();
     setWindowTitle(QStringLiteral("Quenlar"));
     notenpanel_->NormierenClick();
 }
 
 void TZIMHaupt::ProgrammendeClick()
 {
-    if (trotzdemFortfahren())
-        close();
+    // The close request asks the unsaved-changes question; asking here too would ask twice.
+    close();
 }
 
 bool TZIMHaupt::trotzdemFortfahren()
 {
-    // No pupil file can be open yet, so nothing is unsaved.
-    return true;
+    befehle_->testmodus = Testmodus;
+    return befehle_->trotzdemFortfahren();
 }
 
 void TZIMHaupt::Zumachen()
 {
-    Fallanzahl = 0;
-    aktuellerFall = 1;
-    modell_.NormierenClick();
-    if (modell_.jahrgang != 6) {
-        modell_.klasseKlick(6);
-        TabStoppen(this);
-    }
-    datenP_->hide();
-    Titel(QString());
-    ungespeichert = false;
-    zeigeModell();
+    befehl([this] { befehle_->Zumachen(); });
 }
 
 void TZIMHaupt::DateiendeClick()
 {
-    if (trotzdemFortfahren())
-        Zumachen();
+    befehle_->testmodus = Testmodus;
+    befehl([this] { befehle_->DateiendeClick(); });
+}
+
+template <class F> void TZIMHaupt::befehl(F &&f)
+{
+    // A change for all pupils is running: the command waits for no one and is refused.
+    if (befehle_->alleLaeuft)
+        return;
+    f();
+    TabStoppen(this);
+    zeigeModell();
+    zeigeDateien();
+}
+
+void TZIMHaupt::zeigeDateien()
+{
+    const Dateischalter &s = befehle_->schalter;
+    datenP_->setVisible(s.datenPSichtbar);
+    datenP_->zeigen(uebergabe_->daten(), s.dateiButtons);
+    datenP_->neuB()->setEnabled(s.dateiButtons);
+    neuerDateiFall_->setEnabled(s.dateiButtons);
+    fallloeschen_->setEnabled(s.dateiButtons);
+    setKnopftext(testfallB_, s.testfallCaption);
+    speichern_->setEnabled(s.speichernAktiv);
+    for (QAction *a : {speichernU_, dateiende_, sortieren_->menuAction(), exportV_->menuAction(),
+                       aktivierenM_->menuAction()})
+        a->setEnabled(s.dateiButtons);
+    listeForm_->fuellen(befehle_->liste, tabelle_.Fallanzahl > 0 ? tabelle_.aktuellerFall : 0);
+}
+
+void TZIMHaupt::NeueDateianlegen1Click()
+{
+    befehl([this] {
+        befehle_->NeueDateianlegen1Click();
+        datenP_->nachOben();
+    });
+}
+
+void TZIMHaupt::OeffnenClick()
+{
+    befehl([this] { befehle_->OeffnenClick(); });
+}
+
+void TZIMHaupt::SpeichernClick()
+{
+    befehl([this] { befehle_->SpeichernClick(); });
+}
+
+void TZIMHaupt::SpeichernUClick()
+{
+    befehl([this] { befehle_->SpeichernUClick(); });
+}
+
+void TZIMHaupt::TestfallBclick()
+{
+    befehl([this] { befehle_->TestfallBclick(); });
+}
+
+void TZIMHaupt::NachNamen1Click()
+{
+    befehl([this] { befehle_->NachNamen1Click(); });
+}
+
+void TZIMHaupt::NeuerDateiFallClick()
+{
+    befehl([this] {
+        if (tabelle_.Fallanzahl < Falltabelle::Plaetze)
+            datenP_->nachOben();
+        befehle_->NeuerDateiFallClick();
+    });
+}
+
+void TZIMHaupt::FallloeschenClick()
+{
+    befehl([this] { befehle_->FallloeschenClick(); });
+}
+
+void TZIMHaupt::B_SpClick()
+{
+    befehl([this] {
+        datenP_->setGross(!datenP_->gross());
+        befehle_->zeigeFall(tabelle_.aktuellerFall, false);
+    });
+}
+
+void TZIMHaupt::ListeBClick()
+{
+    befehl([this] { befehle_->ListeFuellen(); });
+    listeForm_->move(pos() + QPoint(438, 66));
+    listeForm_->show();
+    listeForm_->raise();
+}
+
+Exportbeschriftung TZIMHaupt::beschriftung() const
+{
+    Exportbeschriftung b;
+    for (int k = 1; k <= 8; ++k)
+        b.felder[k - 1] = feldNamen_[k];
+    for (int k = 1; k <= TFallSatz::Bemerkungen; ++k)
+        if (!feldNamen_[8 + k].isEmpty())
+            b.bemerkungen[k - 1] = feldNamen_[8 + k];
+    return b;
+}
+
+void TZIMHaupt::NotenalsText1Click()
+{
+    befehl([this] { Textexport(tabelle_, dialoge_, beschriftung()).NotenalsText1Click(Dialogordner()); });
+}
+
+void TZIMHaupt::NotenalsZiffern1Click()
+{
+    befehl([this] { Textexport(tabelle_, dialoge_, beschriftung()).NotenalsZiffern1Click(Dialogordner()); });
+}
+
+void TZIMHaupt::SpoMouseUp(int slot, Qt::KeyboardModifiers mods, Qt::MouseButtons gehalten)
+{
+    // Every group II label but WP carries the handler.
+    if (slot < Religion || slot == WPU)
+        return;
+    befehl([&] { befehle_->SpoMouseUp(slot, mods == Qt::ShiftModifier && gehalten == Qt::NoButton); });
+    nachAllen();
+}
+
+void TZIMHaupt::Religion1Click(int position)
+{
+    befehl([&] { befehle_->Religion1Click(position); });
+    nachAllen();
+}
+
+void TZIMHaupt::nachAllen()
+{
+    if (listenVersteckt_) {
+        notenpanel_->panel2()->show();
+        for (int i = 0; i < 6; ++i) {
+            QListWidget *l = ergebnis_->liste(i);
+            l->resize(l->width(), listenHoehen_[i]);
+        }
+        listenVersteckt_ = false;
+    }
+    sperre_.reset();
+    zeigeModell();
+}
+
+void TZIMHaupt::zwischendurch()
+{
+    if (!listenVersteckt_) {
+        sperre_ = std::make_unique<Eingabesperre>();
+        notenpanel_->panel2()->hide();
+        for (int i = 0; i < 6; ++i) {
+            QListWidget *l = ergebnis_->liste(i);
+            listenHoehen_[i] = l->height();
+            l->resize(l->width(), 0);
+        }
+        listenVersteckt_ = true;
+    }
+    TabStoppen(this);
+    zeigeModell();
+    zeigeDateien();
+    aktivP_->raise();
+    repaint();
+    QEventLoop warten;
+    QTimer::singleShot(pauseMs, &warten, &QEventLoop::quit);
+    warten.exec();
 }
 
 void TZIMHaupt::FarbenClick()
@@ -666,13 +952,13 @@ void TZIMHaupt::FormActivate()
     if (!ersteAktivierung_)
         return;
     ersteAktivierung_ = false;
-    aktuellerFall = 1;
+    tabelle_.aktuellerFall = 1;
     klassen_->knopf(6)->setChecked(true);
     modell_.Jahr6Click(6);
     TabStoppen(this);
     zeigeModell();
     notenpanel_->feld(Deutsch)->setFocus(Qt::OtherFocusReason);
-    ungespeichert = false;
+    tabelle_.ungespeichert = false;
 }
 
 void TZIMHaupt::changeEvent(QEvent *e)
@@ -699,13 +985,14 @@ bool TZIMHaupt::FormCloseQuery()
 
 void TZIMHaupt::closeEvent(QCloseEvent *e)
 {
-    if (!FormCloseQuery()) {
+    if (befehle_->alleLaeuft || !FormCloseQuery()) {
         e->ignore();
         return;
     }
     FormClose();
     information_->close();
     hilfe_->close();
+    listeForm_->close();
     e->accept();
 }
 
@@ -714,7 +1001,7 @@ void TZIMHaupt::FormClose()
     // The restored place, also while maximised, so the window comes back where it was.
     const QPoint ort = isMaximized() ? normalGeometry().topLeft() - (geometry().topLeft() - pos()) : pos();
     einst_.setFensterPosition(ort.x(), ort.y());
-    einst_.setDateiname(Dateiname.left(30));
+    einst_.setDateiname(tabelle_.Dateiname.left(30));
     einst_.setFensterZustand(isMaximized() ? 2 : isMinimized() ? 1 : 0);
     einst_.setSchuljahr(modell_.schuljahr);
     for (int n = 1; n <= TEinstellungen::NamenAnzahl; ++n)

@@ -3,6 +3,10 @@
 // the settings record, the colours, the school year, help, information and the notice.
 
 #include "entry/notenmodell.h"
+#include "files/dateibefehle.h"
+#include "files/falltabelle.h"
+#include "files/falluebergabe.h"
+#include "files/textexport.h"
 #include "shell/einstellungen.h"
 
 #include <QMainWindow>
@@ -20,11 +24,13 @@ class QPushButton;
 
 namespace quenlar {
 
+class DatenPanel;
 class Ergebnisbereich;
 class Hilfefenster;
 class Klassenwahl;
 class Notenpanel;
 class TInformation;
+class TListeForm;
 
 // Loads Qt's German translations when installed, so file and colour dialogs speak German.
 void deutscheDialogeLaden();
@@ -49,8 +55,13 @@ public:
     TInformation *information() const { return information_; }
     Hilfefenster *hilfe() const { return hilfe_; }
 
-    // Seams for the pupil files: the pupil data panel, the case buttons and the file menu.
-    QFrame *datenP() const { return datenP_; }
+    // The pupil files: the case table, the transfer and the file commands.
+    Falltabelle &tabelle() { return tabelle_; }
+    Falluebergabe &uebergabe() { return *uebergabe_; }
+    Dateibefehle &befehle() { return *befehle_; }
+    DatenPanel *datenPanel() const { return datenP_; }
+    TListeForm *listeForm() const { return listeForm_; }
+    QFrame *datenP() const;
     QFrame *fallP() const { return fallP_; }
     QMenu *dateiMenue() const { return datei1_; }
     QFrame *testP1() const { return testP1_; }
@@ -59,11 +70,11 @@ public:
     bool Testmodus = false;
     bool Erststart = false;
     QString Programmordner;
-    QString Dialogordner;
-    QString Dateiname;
-    int aktuellerFall = 1;
-    int Fallanzahl = 0;
-    bool ungespeichert = false;
+    // Dialogordner, Dateiname, aktuellerFall, Fallanzahl and ungespeichert live in the file
+    // commands and the case table.
+    QString &Dialogordner() { return befehle_->dialogordner; }
+    // A change for all pupils waits this long on every case, so the teacher sees it pass.
+    int pauseMs = 200;
     // Set by "Einstellungen speichern" of the self-test: only then are its choices written.
     bool testEinstellungenSpeichern = false;
 
@@ -92,18 +103,39 @@ public:
     void Info1Click();
     void FormActivate();
 
-    // The pupil files fill these in; until then there is no file and nothing unsaved.
     virtual bool trotzdemFortfahren();
     virtual void Zumachen();
     virtual void DateiendeClick();
 
+    // The pupil-file commands of the window: each runs the command and shows the new state.
+    void NeueDateianlegen1Click();
+    void OeffnenClick();
+    void SpeichernClick();
+    void SpeichernUClick();
+    void TestfallBclick();
+    void NachNamen1Click();
+    void NeuerDateiFallClick();
+    void FallloeschenClick();
+    void B_SpClick();
+    void ListeBClick();
+    void NotenalsText1Click();
+    void NotenalsZiffern1Click();
+    // Shift-release on a group II label; the menu item at position 0..13.
+    void SpoMouseUp(int slot, Qt::KeyboardModifiers mods, Qt::MouseButtons gehalten);
+    void Religion1Click(int position);
+
     // Shows the model's state everywhere.
     void zeigeModell();
+    // Shows the pupil data, the file-dependent commands and the pupil list.
+    void zeigeDateien();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
+    // While a change for all pupils runs, user input to any window is refused.
+    class Eingabesperre;
+    std::unique_ptr<Eingabesperre> sperre_;
 
 private:
     void FormCreate();
@@ -117,10 +149,22 @@ private:
     void baueHinweisP(QWidget *flaeche);
     void baueTestPanels(QWidget *flaeche);
     void baueFallP();
+    void baueDatenP();
+    void dateiMenue(QMenu *datei);
+    // Runs a command of the file commands and shows everything it changed.
+    template <class F> void befehl(F &&f);
+    // Between the cases of a change for all pupils: repaint and wait, refusing other input.
+    void zwischendurch();
+    // After a change for all pupils: Panel2 and the lists back, input free again.
+    void nachAllen();
+    Exportbeschriftung beschriftung() const;
 
     std::unique_ptr<Dialoge> eigeneDialoge_;
     Dialoge *dialoge_;
     Notenmodell modell_;
+    Falltabelle tabelle_;
+    std::unique_ptr<Falluebergabe> uebergabe_;
+    std::unique_ptr<Dateibefehle> befehle_;
     TEinstellungen einst_;
     std::array<QString, TEinstellungen::NamenAnzahl + 1> feldNamen_;
     bool ersteAktivierung_ = true;
@@ -136,7 +180,12 @@ private:
     QFrame *startPanel_ = nullptr;
     QFrame *panel9_ = nullptr;
     QFrame *fallP_ = nullptr;
-    QFrame *datenP_ = nullptr;
+    DatenPanel *datenP_ = nullptr;
+    TListeForm *listeForm_ = nullptr;
+    QPushButton *neuerDateiFall_ = nullptr, *fallloeschen_ = nullptr, *testfallB_ = nullptr;
+    // Set while a change for all pupils hides Panel2 and the lists: their heights to restore.
+    std::array<int, 6> listenHoehen_{};
+    bool listenVersteckt_ = false;
     QPushButton *notenende_ = nullptr;
     QFrame *testP1_ = nullptr;
     QFrame *testBildP_ = nullptr;
@@ -151,6 +200,8 @@ private:
     QMenu *datei3_ = nullptr, *datei1_ = nullptr, *datei2_ = nullptr, *einstellungenM_ = nullptr,
           *extras1_ = nullptr, *schuljahr1_ = nullptr, *hilfeM_ = nullptr;
     QAction *hinweis_ = nullptr, *erlau_ = nullptr;
+    QAction *speichern_ = nullptr, *speichernU_ = nullptr, *dateiende_ = nullptr;
+    QMenu *sortieren_ = nullptr, *exportV_ = nullptr, *aktivierenM_ = nullptr;
     std::array<QAction *, 7> schuljahre_{};
 
     TInformation *information_ = nullptr;

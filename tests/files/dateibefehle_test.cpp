@@ -157,7 +157,11 @@ TEST_F(Befehle, FehlgeschlagenesOeffnenBehaeltDieOffeneDatei)
     for (int i = 0; i < 101; ++i)
         zuviel.append(importfall(QStringLiteral("N%1").arg(i)));
     QDir(dir.path()).mkdir("ordner.hst");
-    for (const QString &schlecht : {datei("zuviel.hst", zuviel), dir.filePath("fehlt.hst"), dir.filePath("ordner.hst")}) {
+    // A file cut off inside its second record would lose that record at the next save.
+    const QString angebrochen = dir.filePath("angebrochen.hst");
+    ASSERT_TRUE(schreibeDatei(angebrochen, alsDatei(klasse({"Abel", "Brandt"})).left(TFallSatz::Groesse + 100)));
+    for (const QString &schlecht : {datei("zuviel.hst", zuviel), dir.filePath("fehlt.hst"), dir.filePath("ordner.hst"),
+                                    angebrochen}) {
         const int meldungen = int(dialoge.meldungen.size());
         oeffne(schlecht);
         EXPECT_EQ(dialoge.meldungen.size(), meldungen + 1) << schlecht.toStdString();
@@ -171,6 +175,8 @@ TEST_F(Befehle, FehlgeschlagenesOeffnenBehaeltDieOffeneDatei)
     ASSERT_TRUE(Falldatei::lesen(gut, 100, gelesen, fehler));
     EXPECT_EQ(gelesen.size(), 2);
     EXPECT_EQ(leseDatei(dir.filePath("zuviel.hst")).size(), 101 * TFallSatz::Groesse);
+    EXPECT_EQ(dialoge.meldungen.last(), "Die Datei angebrochen.hst ist unvollständig oder keine Falldatei:\rihre Länge "
+                                        "von 4770 Bytes ist kein Vielfaches von 4670 Bytes.\rSie bleibt unverändert.");
 }
 
 TEST_F(Befehle, NeuerFallErbtDieKlasseUndDasLimit)
@@ -327,7 +333,7 @@ TEST_F(Befehle, FallAnEineAndereDateiAnhaengen)
     const QString rest = dir.filePath("kaputt.hst");
     schreibeDatei(rest, kaputt);
     QDir(dir.path()).mkdir("ordner.hst");
-    for (const QString &ziel : {voll, dir.filePath("ordner.hst")}) {
+    for (const QString &ziel : {voll, dir.filePath("ordner.hst"), rest}) {
         const QByteArray vorher = leseDatei(ziel);
         dialoge.antwortName = ziel;
         const int meldungen = int(dialoge.meldungen.size());
@@ -335,7 +341,8 @@ TEST_F(Befehle, FallAnEineAndereDateiAnhaengen)
         EXPECT_EQ(dialoge.meldungen.size(), meldungen + 1);
         EXPECT_EQ(leseDatei(ziel), vorher);
     }
-    EXPECT_EQ(dialoge.meldungen.at(dialoge.meldungen.size() - 2), "Mehr als 100 Datensätze nicht möglich!");
+    EXPECT_EQ(dialoge.meldungen.at(dialoge.meldungen.size() - 3), "Mehr als 100 Datensätze nicht möglich!");
+    EXPECT_TRUE(dialoge.meldungen.last().startsWith("Die Datei kaputt.hst ist unvollständig"));
 
     // Class 9 without an E course cannot be stored elsewhere.
     m.klasseKlick(9);

@@ -16,10 +16,13 @@
 #include <sys/resource.h>
 
 // Readable failure messages.
+#ifndef QUENLAR_PRINTTO_QSTRING
+#define QUENLAR_PRINTTO_QSTRING
 inline void PrintTo(const QString &s, std::ostream *os)
 {
     *os << '"' << s.toStdString() << '"';
 }
+#endif
 
 namespace quenlar::test {
 

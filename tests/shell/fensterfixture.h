@@ -21,10 +21,13 @@
 #include <ostream>
 
 // Readable failure output for texts.
+#ifndef QUENLAR_PRINTTO_QSTRING
+#define QUENLAR_PRINTTO_QSTRING
 inline void PrintTo(const QString &s, std::ostream *os)
 {
     *os << '"' << s.toStdString() << '"';
 }
+#endif
 
 namespace quenlar::test {
 
@@ -44,8 +47,21 @@ public:
         antworten.pop_front();
         return a;
     }
-    QString dateiOeffnen(const QString &, const QString &, const QString &) override { return {}; }
-    QString dateiSpeichern(const QString &, const QString &, const QString &, const QString &) override { return {}; }
+    // File dialogs answer with the next scripted name, cancelled when none is left.
+    QString dateiOeffnen(const QString &titel, const QString &, const QString &) override { return naechsterName(titel); }
+    QString dateiSpeichern(const QString &titel, const QString &, const QString &, const QString &) override
+    {
+        return naechsterName(titel);
+    }
+    QString naechsterName(const QString &titel)
+    {
+        dateiTitel.append(titel);
+        if (namen.empty())
+            return {};
+        const QString n = namen.front();
+        namen.pop_front();
+        return n;
+    }
     std::optional<QColor> farbe(const QColor &start) override
     {
         farbStarts.append(start);
@@ -59,6 +75,8 @@ public:
     std::deque<bool> antworten;
     std::optional<QColor> farbAntwort;
     QList<QColor> farbStarts;
+    std::deque<QString> namen;
+    QStringList dateiTitel;
 };
 
 struct Fenster : ::testing::Test {

@@ -105,7 +105,10 @@ TEST_F(Haupt, ModiSchaltenBildschirmMenuesUndTitel)
     EXPECT_FALSE(w->Testmodus);
 
     klasse(9);
+    // The class switch decided and handed the result to the working case: the question comes.
+    dialoge.antworten = {true};
     QTest::mouseClick(finde<QPushButton>("Notenende"), Qt::LeftButton);
+    EXPECT_TRUE(dialoge.fragen.last().startsWith(u"Datei oder Fall noch nicht gespeichert!"));
     // Back to the start screen from the decision mode: "Extras" stays; the grade entry is reset.
     pruefe({true, true, false, false, false, true, false, true, true, u"Quenlar "}, "start after decisions");
     EXPECT_EQ(w->modell().jahrgang, 6);
@@ -126,10 +129,13 @@ TEST_F(Haupt, ModiSchaltenBildschirmMenuesUndTitel)
     pruefe({false, false, true, false, true, true, false, true, true, u"Quenlar "}, "decision mode again");
     EXPECT_FALSE(feld(Deutsch)->isReadOnly());
 
-    // The file commands of later work stand in the menu, switched off.
-    for (const char *n : {"NeueDateianlegen1", "Oeffnen", "Speichern", "SpeichernU", "Dateiende", "LadenTestdatei1",
-                          "NotenalsText1", "BemerkungeAuswahl1"})
+    // Without a file only new and open are on; the commands of later work stand switched off.
+    for (const char *n : {"NeueDateianlegen1", "Oeffnen"})
+        EXPECT_TRUE(aktion(n)->isEnabled()) << n;
+    for (const char *n : {"Speichern", "SpeichernU", "Dateiende", "LadenTestdatei1", "BemerkungeAuswahl1"})
         EXPECT_FALSE(aktion(n)->isEnabled()) << n;
+    for (const char *n : {"ExportV", "Sortieren", "aktivieren"})
+        EXPECT_FALSE(finde<QMenu>(n)->menuAction()->isEnabled()) << n;
 }
 
 TEST_F(Haupt, ErststartFragtBeiJedemModuswechselNachFarben)
@@ -157,10 +163,11 @@ TEST_F(Haupt, EinstellungenWerdenAmEndeGeschriebenUndBeimNaechstenStartGelesen)
     EXPECT_FALSE(QFile::exists(einstellungsPfad()));
     w->move(200, 120);
     aktion("N2007")->trigger();
-    w->Dateiname = QStringLiteral("eine_sehr_lange_falldatei_1234567890.hst");
+    w->tabelle().Dateiname = QStringLiteral("eine_sehr_lange_falldatei_1234567890.hst");
     w->FarbenClick();
     dialoge.farbAntwort = QColor(10, 20, 30);
     w->FelderClick(1);
+    dialoge.antworten = {true};   // the colour change decided: "Trotzdem fortfahren?"
     aktion("Programmende1")->trigger();
     EXPECT_FALSE(w->isVisible());
 
@@ -180,7 +187,7 @@ TEST_F(Haupt, EinstellungenWerdenAmEndeGeschriebenUndBeimNaechstenStartGelesen)
     starten();
     EXPECT_FALSE(w->Erststart);
     EXPECT_EQ(w->pos(), QPoint(200, 120));
-    EXPECT_EQ(w->Dateiname, u"eine_sehr_lange_falldatei_1234");
+    EXPECT_EQ(w->tabelle().Dateiname, u"eine_sehr_lange_falldatei_1234");
     EXPECT_TRUE(aktion("N2007")->isChecked());
     EXPECT_EQ(text("SchJahr_3L"), u" Schuljahr 2007/2008");
     EXPECT_EQ(w->modell().schuljahr, 3);
@@ -198,7 +205,7 @@ TEST_F(Haupt, FehlendeOderKurzeDateiGibtDieVorgaben)
         SCOPED_TRACE(inhalt.size());
         EXPECT_TRUE(w->Erststart);
         EXPECT_EQ(w->pos(), QPoint(173, 285));
-        EXPECT_EQ(w->Dateiname, u"testdatei.hst");
+        EXPECT_EQ(w->tabelle().Dateiname, u"testdatei.hst");
         EXPECT_TRUE(aktion("N2005")->isChecked());
         const auto &e = w->einstellungen();
         EXPECT_EQ(e.farbwert(TEinstellungen::Gruppe1), 101103);
