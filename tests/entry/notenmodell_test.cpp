@@ -2,6 +2,7 @@
 // they set off, in the order the window runs them.
 
 #include "entry/notenmodell.h"
+#include "skriptdialoge.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,6 @@
 using namespace quenlar;
 
 namespace {
-
-class MerkDialoge : public StilleDialoge {
-public:
-    void meldung(Art, const QString &text) override { meldungen.append(text); }
-    QStringList meldungen;
-};
 
 class MerkFall : public FallAnbindung {
 public:
@@ -27,7 +22,7 @@ public:
 };
 
 struct Modell : ::testing::Test {
-    MerkDialoge dialoge;
+    test::SkriptDialoge dialoge;
     Notenmodell m{&dialoge};
 
     void noten(std::initializer_list<std::pair<int, const char *>> n)

@@ -17,7 +17,7 @@ namespace {
 
 struct Befehle : ::testing::Test {
     QTemporaryDir dir;
-    MerkDialoge dialoge;
+    SkriptDialoge dialoge;
     Notenmodell m{&dialoge};
     Falltabelle t;
     Falluebergabe u{m, t, &dialoge};

@@ -182,7 +182,7 @@ TEST(Export, ZeileNachKlassenregeln)
 TEST(Export, DateiInWindows1252MitZeilenumbruechenInBemerkungen)
 {
     QTemporaryDir dir;
-    MerkDialoge d;
+    SkriptDialoge d;
     Falltabelle t;
     Textexport x(t, &d);
     const QString pfad = dir.filePath("leer.txt");
@@ -213,7 +213,7 @@ TEST(Export, DateiInWindows1252MitZeilenumbruechenInBemerkungen)
 TEST(Export, BefehlMitPruefungUndFehlermeldung)
 {
     QTemporaryDir dir;
-    MerkDialoge d;
+    SkriptDialoge d;
     Falltabelle t;
     t.fall(1) = entschieden(9);
     t.fall(2) = importfall("Neu");

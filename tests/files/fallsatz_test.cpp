@@ -271,7 +271,7 @@ TEST(Falldatei, MitEndung)
 
 TEST(Falltabelle, AlleEntschieden)
 {
-    MerkDialoge d;
+    SkriptDialoge d;
     Falltabelle t;
     EXPECT_TRUE(alleEntschieden(t, &d));   // an empty table passes
     for (int i = 1; i <= 10; ++i) {

@@ -4,6 +4,7 @@
 
 #include "files/falltabelle.h"
 #include "shell/dialoge.h"
+#include "skriptdialoge.h"
 
 #include <QFile>
 #include <QStringList>
@@ -12,45 +13,9 @@
 #include <QFileInfo>
 
 #include <csignal>
-#include <ostream>
 #include <sys/resource.h>
 
-// Readable failure messages.
-#ifndef QUENLAR_PRINTTO_QSTRING
-#define QUENLAR_PRINTTO_QSTRING
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-#endif
-
 namespace quenlar::test {
-
-class MerkDialoge : public StilleDialoge {
-public:
-    void meldung(Art art, const QString &text) override
-    {
-        arten.append(art);
-        meldungen.append(text);
-    }
-    QString dateiSpeichern(const QString &, const QString &filter, const QString &, const QString &) override
-    {
-        filter_ = filter;
-        return antwortName;
-    }
-    bool frage(const QString &text, Art) override
-    {
-        fragen.append(text);
-        return antworten.isEmpty() ? false : antworten.takeFirst();
-    }
-    QString dateiOeffnen(const QString &, const QString &, const QString &) override { return antwortName; }
-    QList<Art> arten;
-    QStringList meldungen;
-    QStringList fragen;
-    QList<bool> antworten;   // answers to the coming questions; "Nein" when none is left
-    QString antwortName;
-    QString filter_;
-};
 
 // Every write into a file beyond `bytes` fails while it lives, as on a full disk; it also hits
 // root, whom folder permissions do not stop.

@@ -47,7 +47,7 @@ TEST(Robustheit, ErzeugteDateien)
     QTemporaryDir dir;
     const QString pfad = dir.filePath("fall.hst"), kopie = dir.filePath("kopie.hst");
     std::mt19937 z(4670);
-    MerkDialoge dialoge;
+    SkriptDialoge dialoge;
 
     for (int durchlauf = 0; durchlauf < 300; ++durchlauf) {
         SCOPED_TRACE(durchlauf);

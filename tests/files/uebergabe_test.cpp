@@ -15,7 +15,7 @@ using namespace quenlar::test;
 namespace {
 
 struct Uebergabe : ::testing::Test {
-    MerkDialoge dialoge;
+    SkriptDialoge dialoge;
     Notenmodell m{&dialoge};
     Falltabelle t;
     Falluebergabe u{m, t, &dialoge};

@@ -5,6 +5,7 @@
 #include "entry/ergebnisbereich.h"
 #include "entry/notenpanel.h"
 #include "shell/zimhaupt.h"
+#include "skriptdialoge.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,69 +16,10 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 
-#include <ostream>
-
-// Readable failure output for texts.
-#ifndef QUENLAR_PRINTTO_QSTRING
-#define QUENLAR_PRINTTO_QSTRING
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-#endif
 
 namespace quenlar::test {
-
-class SkriptDialoge : public Dialoge {
-public:
-    void meldung(Art art, const QString &text) override
-    {
-        arten.append(art);
-        meldungen.append(text);
-    }
-    bool frage(const QString &text, Art) override
-    {
-        fragen.append(text);
-        if (antworten.empty())
-            return false;
-        const bool a = antworten.front();
-        antworten.pop_front();
-        return a;
-    }
-    // File dialogs answer with the next scripted name, cancelled when none is left.
-    QString dateiOeffnen(const QString &titel, const QString &, const QString &) override { return naechsterName(titel); }
-    QString dateiSpeichern(const QString &titel, const QString &, const QString &, const QString &) override
-    {
-        return naechsterName(titel);
-    }
-    QString naechsterName(const QString &titel)
-    {
-        dateiTitel.append(titel);
-        if (namen.empty())
-            return {};
-        const QString n = namen.front();
-        namen.pop_front();
-        return n;
-    }
-    std::optional<QColor> farbe(const QColor &start) override
-    {
-        farbStarts.append(start);
-        return farbAntwort;
-    }
-    bool druckerEinrichten() override { return false; }
-
-    QList<Art> arten;
-    QStringList meldungen;
-    QStringList fragen;
-    std::deque<bool> antworten;
-    std::optional<QColor> farbAntwort;
-    QList<QColor> farbStarts;
-    std::deque<QString> namen;
-    QStringList dateiTitel;
-};
 
 struct Fenster : ::testing::Test {
     QTemporaryDir ordner;

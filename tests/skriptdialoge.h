@@ -1,0 +1,68 @@
+#pragma once
+// Scripted answers for the questions and dialogs of the program, recording what was shown.
+
+#include "shell/dialoge.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <ostream>
+
+// Readable failure messages.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace quenlar::test {
+
+class SkriptDialoge : public Dialoge {
+public:
+    void meldung(Art art, const QString &text) override
+    {
+        arten.append(art);
+        meldungen.append(text);
+    }
+    // Answers with the next scripted answer; "Nein" when none is left.
+    bool frage(const QString &text, Art) override
+    {
+        fragen.append(text);
+        return antworten.isEmpty() ? false : antworten.takeFirst();
+    }
+    QString dateiOeffnen(const QString &titel, const QString &filter, const QString &) override
+    {
+        return naechsterName(titel, filter);
+    }
+    QString dateiSpeichern(const QString &titel, const QString &filter, const QString &, const QString &) override
+    {
+        return naechsterName(titel, filter);
+    }
+    std::optional<QColor> farbe(const QColor &start) override
+    {
+        farbStarts.append(start);
+        return farbAntwort;
+    }
+    bool druckerEinrichten() override { return false; }
+
+    QList<Art> arten;
+    QStringList meldungen;
+    QStringList fragen;
+    QList<bool> antworten;
+    // File dialogs take the next of `namen`; when none is left, `antwortName` (empty: cancelled).
+    QList<QString> namen;
+    QString antwortName;
+    QStringList dateiTitel;
+    QString filter_;   // of the last file dialog
+    std::optional<QColor> farbAntwort;
+    QList<QColor> farbStarts;
+
+private:
+    QString naechsterName(const QString &titel, const QString &filter)
+    {
+        dateiTitel.append(titel);
+        filter_ = filter;
+        return namen.isEmpty() ? antwortName : namen.takeFirst();
+    }
+};
+
+} // namespace quenlar::test
