@@ -150,7 +150,8 @@ bool Textexport::Export_Click(bool worte, const QString &dialogordner)
 {
     if (!dialoge_)
         return false;
-    const QString name = dialoge_->dateiSpeichern(QString(), QStringLiteral("Exportdateien (*.txt)|*.txt"),
+    const QString name = dialoge_->dateiSpeichern(QStringLiteral("Export als Textdatei"),
+                                                  QStringLiteral("Exportdateien (*.txt)|*.txt"),
                                                   dialogordner, QString());
     if (name.isEmpty())
         return false;
