@@ -181,16 +181,23 @@ void Dateibefehle::SpeichernClick()
         titel(tabelle_.Dateiname);
 }
 
+QString Dateibefehle::speicherZiel(const QString &titel, const QString &filter)
+{
+    const QString gewaehlt = dialoge_->dateiSpeichern(titel, filter, dialogordner, speicherVorschlag);
+    if (gewaehlt.isEmpty())
+        return {};
+    // Whatever was typed, the file is a Falldatei; the dialog offers this name next time.
+    speicherVorschlag = mitEndung(gewaehlt, QStringLiteral(".hst"));
+    return speicherVorschlag;
+}
+
 void Dateibefehle::SpeichernUClick()
 {
     if (!dialoge_)
         return;
-    QString pfad = dialoge_->dateiSpeichern(QStringLiteral("Datei speichern unter"), QStringLiteral("Testdatei (*.hst)"),
-                                            dialogordner, speicherVorschlag);
+    const QString pfad = speicherZiel(QStringLiteral("Datei speichern unter"), QStringLiteral("Testdatei (*.hst)"));
     if (pfad.isEmpty())
         return;
-    pfad = mitEndung(pfad, QStringLiteral(".hst"));
-    speicherVorschlag = pfad;
     QString fehler;
     if (!tabelle_.speichernUnter(pfad, fehler)) {
         meldeFehler(fehler);
@@ -232,12 +239,9 @@ void Dateibefehle::TestfallBclick()
 {
     if (!uebergabe_.abspeicherbar() || !dialoge_)
         return;
-    QString pfad = dialoge_->dateiSpeichern(QStringLiteral("Fall in eine Datei speichern"), QStringLiteral("Falldateien (*.hst)"),
-                                            dialogordner, speicherVorschlag);
+    const QString pfad = speicherZiel(QStringLiteral("Fall in eine Datei speichern"), QStringLiteral("Falldateien (*.hst)"));
     if (pfad.isEmpty())
         return;
-    pfad = mitEndung(pfad, QStringLiteral(".hst"));
-    speicherVorschlag = pfad;
 
     QList<TFallSatz> saetze;
     QString fehler;

@@ -83,6 +83,8 @@ public:
 
 private:
     void zuordnen(int n);
+    // The save dialog's choice with ".hst" as its extension; empty when cancelled.
+    QString speicherZiel(const QString &titel, const QString &filter);
     void meldeFehler(const QString &text);
 
     Notenmodell &modell_;

@@ -158,9 +158,7 @@ TEST(DecideFile, EntscheidetJedenFallWieDerImport)
     Notenmodell m;
     Falltabelle t;
     Falluebergabe u(m, t);
-    for (int i = 1; i <= saetze.size(); ++i)
-        t.fall(i) = saetze[i - 1];
-    t.Fallanzahl = int(saetze.size());
+    fuellen(t, saetze);
     u.jedenFallEntscheiden();
 
     const QByteArray ergebnis = leseDatei(aus);

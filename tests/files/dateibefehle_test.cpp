@@ -43,9 +43,7 @@ struct Befehle : ::testing::Test {
         Notenmodell m2;
         Falltabelle t2;
         Falluebergabe u2(m2, t2);
-        for (int i = 1; i <= faelle.size(); ++i)
-            t2.fall(i) = faelle[i - 1];
-        t2.Fallanzahl = int(faelle.size());
+        fuellen(t2, faelle);
         u2.jedenFallEntscheiden();
         t2.Dateipfad = dir.filePath(name);
         QString fehler;

@@ -77,6 +77,14 @@ inline TFallSatz importfall(const QString &name, int klasse = 6)
     return r;
 }
 
+// The table holds exactly these cases.
+inline void fuellen(Falltabelle &t, const QList<TFallSatz> &saetze)
+{
+    for (int i = 1; i <= saetze.size(); ++i)
+        t.fall(i) = saetze[i - 1];
+    t.Fallanzahl = int(saetze.size());
+}
+
 inline QByteArray alsDatei(const QList<TFallSatz> &faelle)
 {
     QByteArray b;

@@ -22,9 +22,7 @@ struct Uebergabe : ::testing::Test {
 
     void faelle(const QList<TFallSatz> &saetze)
     {
-        for (int i = 1; i <= saetze.size(); ++i)
-            t.fall(i) = saetze[i - 1];
-        t.Fallanzahl = int(saetze.size());
+        fuellen(t, saetze);
     }
     void zeigen(int n)
     {
