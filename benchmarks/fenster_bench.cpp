@@ -167,17 +167,27 @@ QString hundertFaelle(const QString &ordner)
     return pfad;
 }
 
+// The shown window in the decision mode, its open dialog answering with a 100-case file.
+struct FensterMitDatei {
+    QTemporaryDir ordner;
+    DateiDialoge dialoge;
+    TZIMHaupt fenster{ordner.path(), &dialoge};
+
+    FensterMitDatei()
+    {
+        dialoge.pfad = hundertFaelle(ordner.path());
+        fenster.zeigen();
+        if (!QTest::qWaitForWindowExposed(&fenster))
+            qFatal("window not shown");
+        fenster.VersEClick();
+    }
+};
+
 // "Datei öffnen" of a 100-case file until the window shows case 1 decided.
 void BM_Oeffnen100Faelle(benchmark::State &state)
 {
-    QTemporaryDir ordner;
-    DateiDialoge dialoge;
-    dialoge.pfad = hundertFaelle(ordner.path());
-    TZIMHaupt fenster(ordner.path(), &dialoge);
-    fenster.zeigen();
-    if (!QTest::qWaitForWindowExposed(&fenster))
-        qFatal("window not shown");
-    fenster.VersEClick();
+    FensterMitDatei f;
+    TZIMHaupt &fenster = f.fenster;
     for (auto _ : state) {
         fenster.OeffnenClick();
         QApplication::processEvents();
@@ -190,14 +200,8 @@ BENCHMARK(BM_Oeffnen100Faelle)->Unit(benchmark::kMicrosecond);
 // "Nächster Fall" through a 100-case file: show, decide and repaint one case.
 void BM_NaechsterFall(benchmark::State &state)
 {
-    QTemporaryDir ordner;
-    DateiDialoge dialoge;
-    dialoge.pfad = hundertFaelle(ordner.path());
-    TZIMHaupt fenster(ordner.path(), &dialoge);
-    fenster.zeigen();
-    if (!QTest::qWaitForWindowExposed(&fenster))
-        qFatal("window not shown");
-    fenster.VersEClick();
+    FensterMitDatei f;
+    TZIMHaupt &fenster = f.fenster;
     fenster.OeffnenClick();
     QApplication::processEvents();
     auto *unten = fenster.findChild<QWidget *>(QStringLiteral("untenB"));
