@@ -29,7 +29,7 @@ Notenmodell::Notenmodell(Dialoge *dialoge)
 
 bool Notenmodell::istGueltigeNote(const QString &text)
 {
-    return !text.isEmpty() && text[0] >= u'1' && text[0] <= u'6';
+    return quenlar::istGueltigeNote(alsNote(text));
 }
 
 Note Notenmodell::alsNote(const QString &text)
