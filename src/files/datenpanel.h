@@ -47,6 +47,7 @@ public:
     QToolButton *untenB() const { return nav_[2]; }
     QToolButton *endeB() const { return nav_[3]; }
     QPushButton *listeB() const { return listeB_; }
+    QToolButton *uebersichtB() const { return uebersichtB_; }
     QPushButton *neuB() const { return neuB_; }
     QToolButton *bSp() const { return bSp_; }
     QScrollArea *scrollBox() const { return scroll_; }
@@ -67,6 +68,7 @@ signals:
     void umbenannt(int n, const QString &text);
     void navigiert(int knopf);   // 0 anfangB, 1 obenB, 2 untenB, 3 endeB
     void listeGeklickt();
+    void uebersichtGeklickt();
     void neuGeklickt();
     void groesseGeklickt();
 
@@ -79,6 +81,7 @@ private:
     QLabel *nr_ = nullptr, *nrL_ = nullptr, *jahrgP_ = nullptr;
     QPushButton *listeB_ = nullptr, *neuB_ = nullptr;
     QToolButton *bSp_ = nullptr;
+    QToolButton *uebersichtB_ = nullptr;
     QScrollArea *scroll_ = nullptr;
     bool gross_ = false;
 };

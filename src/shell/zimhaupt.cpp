@@ -6,6 +6,7 @@
 #include "files/datenpanel.h"
 #include "files/listeform.h"
 #include "files/textexport.h"
+#include "overview/uebersichtsfenster.h"
 #include "shell/bilder.h"
 #include "shell/information.h"
 #include "shell/qtdialoge.h"
@@ -289,6 +290,7 @@ void TZIMHaupt::baueDatenP()
     });
     connect(datenP_, &DatenPanel::umbenannt, this, [this](int n, const QString &t) { feldNamen_[n] = t; });
     connect(datenP_, &DatenPanel::listeGeklickt, this, &TZIMHaupt::ListeBClick);
+    connect(datenP_, &DatenPanel::uebersichtGeklickt, this, &TZIMHaupt::KlassenuebersichtClick);
     connect(datenP_, &DatenPanel::neuGeklickt, this, &TZIMHaupt::NeuerDateiFallClick);
     connect(datenP_, &DatenPanel::groesseGeklickt, this, &TZIMHaupt::B_SpClick);
 
@@ -511,6 +513,8 @@ void TZIMHaupt::baueMenues()
             &TZIMHaupt::NotenalsText1Click);
     connect(eintrag(exportV_, "NotenalsZiffern1", QStringLiteral("Noten als Ziffern")), &QAction::triggered, this,
             &TZIMHaupt::NotenalsZiffern1Click);
+    klassenuebersicht_ = eintrag(extras1_, "Klassenuebersicht1", QStringLiteral("Klassenübersicht"));
+    connect(klassenuebersicht_, &QAction::triggered, this, &TZIMHaupt::KlassenuebersichtClick);
     eintrag(extras1_, "Textimport", QStringLiteral("Textimport"), false);
     eintrag(extras1_, "Verknuepfen", QStringLiteral("Dateien verknüpfen"), false);
     eintrag(extras1_, "BemerkungeAuswahl1", QStringLiteral("Bemerkungen Auswahl"), false);
@@ -593,6 +597,7 @@ void TZIMHaupt::zeigeModell()
     aktivP_->setVisible(modell_.aktivSichtbar);
     aktivL_->setText(modell_.aktivText);
     setTextfarbe(aktivL_, modell_.aktivDeaktiviert ? QColor(Qt::red) : QColor(Qt::blue));
+    emit tabelleGeaendert(tabelle_.aktuellerFall);
 }
 
 void TZIMHaupt::Faerben()
@@ -746,6 +751,8 @@ void TZIMHaupt::zeigeDateien()
                        aktivierenM_->menuAction()})
         a->setEnabled(s.dateiButtons);
     listeForm_->fuellen(befehle_->liste, tabelle_.Fallanzahl > 0 ? tabelle_.aktuellerFall : 0);
+    klassenuebersicht_->setEnabled(s.dateiButtons);
+    emit tabelleGeaendert(0);
 }
 
 void TZIMHaupt::NeueDateianlegen1Click()
@@ -809,6 +816,20 @@ void TZIMHaupt::ListeBClick()
     listeForm_->move(pos() + QPoint(438, 66));
     listeForm_->show();
     listeForm_->raise();
+}
+
+void TZIMHaupt::KlassenuebersichtClick()
+{
+    if (Testmodus || !befehle_->schalter.dateiButtons || tabelle_.Fallanzahl < 1)
+        return;
+    if (!uebersicht_) {
+        uebersicht_ = new Uebersichtsfenster(tabelle_, einst_, this);
+        connect(this, &TZIMHaupt::tabelleGeaendert, uebersicht_, &Uebersichtsfenster::aktualisieren);
+        // A row shows its case as the pupil list does.
+        connect(uebersicht_, &Uebersichtsfenster::fallGewaehlt, this,
+                [this](int n) { befehl([this, n] { befehle_->ListenClick(n - 1); }); });
+    }
+    uebersicht_->zeigen();
 }
 
 Exportbeschriftung TZIMHaupt::beschriftung() const
@@ -993,6 +1014,8 @@ void TZIMHaupt::closeEvent(QCloseEvent *e)
     information_->close();
     hilfe_->close();
     listeForm_->close();
+    if (uebersicht_)
+        uebersicht_->close();
     e->accept();
 }
 
