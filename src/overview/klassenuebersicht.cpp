@@ -188,9 +188,14 @@ Klassenuebersicht::Zeile Klassenuebersicht::baue(int n) const
             z.text[sp.nachpruefung] = r.zelle(sp.zelle + 1);
             z.text[sp.faecher] = r.nachpruefung(sp.gespeichert);
         }
-        for (int s = VersA; s <= FaecherQV; ++s)
-            if (istErgebnis(z.text[s]))
-                z.art[s] = z.text[s] == u"ja" ? Art::Ja : Art::Nein;
+        // Outcomes in the teacher's colours as the main window paints them; of the Nachprüfung
+        // cells only a possible one stands out.
+        for (const auto &sp : spalten) {
+            if (istErgebnis(z.text[sp.ergebnis]))
+                z.art[sp.ergebnis] = z.text[sp.ergebnis] == u"ja" ? Art::Ja : Art::Nein;
+            if (z.text[sp.nachpruefung] == u"ja")
+                z.art[sp.nachpruefung] = Art::Ja;
+        }
         z.ausgang = hauptZelle == u"ja"                ? Ausgang::Erreicht
             : (qv || nprA) && npZelle == u"ja" ? Ausgang::Nachpruefung
                                                        : Ausgang::NichtErreicht;
@@ -391,14 +396,20 @@ QVariant Klassenuebersicht::headerData(int spalte, Qt::Orientation o, int rolle)
         if (spalte >= ErsteNote && spalte <= MutterNote)
             return QString::fromLatin1(notenKoepfe[spalte - ErsteNote]);
         switch (spalte) {
-        case VersA: case VersB: return kopfname(spalte).replace(u' ', u'\n');
-        case NachprA: return QStringLiteral("NP A");
-        case FaecherA: return QStringLiteral("NP-Fächer A");
-        case NachprB: return QStringLiteral("NP B");
-        case FaecherB: return QStringLiteral("NP-Fächer B");
+        // Short titles on two lines keep the whole class on one screen; the full names are the
+        // tooltips.
+        case VersA: case VersB:
+            return kopfname(spalte)
+                .replace(QStringLiteral("Versetzung"), QStringLiteral("Vers."))
+                .replace(QStringLiteral("Abschluss"), QStringLiteral("Abschl."))
+                .replace(u' ', u'\n');
+        case NachprA: return QStringLiteral("NP\nA");
+        case FaecherA: return QStringLiteral("NP-Fächer\nA");
+        case NachprB: return QStringLiteral("NP\nB");
+        case FaecherB: return QStringLiteral("NP-Fächer\nB");
         case Quali: return QStringLiteral("QV");
-        case NachprQV: return QStringLiteral("NP QV");
-        case FaecherQV: return QStringLiteral("NP-Fächer QV");
+        case NachprQV: return QStringLiteral("NP\nQV");
+        case FaecherQV: return QStringLiteral("NP-Fächer\nQV");
         default: return kopfname(spalte);
         }
     case Qt::ToolTipRole:

@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableView>
 
@@ -108,13 +110,37 @@ void Uebersichtsfenster::zeigen()
         show();
     aktualisieren(0);
     if (neu) {
-        tabelle_->resizeColumnsToContents();
+        spaltenBreiten();
+        einpassen();
         tabelle_->setFocus(Qt::OtherFocusReason);
         if (!tabelle_->currentIndex().isValid())
-            tabelle_->setCurrentIndex(filter_->index(0, Klassenuebersicht::Name));
+            tabelle_->selectionModel()->setCurrentIndex(filter_->index(0, Klassenuebersicht::Name),
+                                                        QItemSelectionModel::NoUpdate);
     }
     raise();
     activateWindow();
+}
+
+void Uebersichtsfenster::einpassen()
+{
+    const QScreen *schirm = parentWidget() ? parentWidget()->screen() : screen();
+    if (!schirm)
+        return;
+    // As wide as the table's columns, at most the screen; the first time in its middle, later
+    // where the teacher left it.
+    const QRect frei = schirm->availableGeometry();
+    int breite = 2 * tabelle_->frameWidth() + tabelle_->verticalScrollBar()->sizeHint().width();
+    for (int s = 0; s < Klassenuebersicht::Spalten; ++s)
+        if (!tabelle_->isColumnHidden(s))
+            breite += tabelle_->columnWidth(s);
+    const QMargins rand = layout()->contentsMargins();
+    breite += rand.left() + rand.right() + (frameGeometry().width() - width());
+    resize(qBound(640, breite, frei.width() - 16), qMin(height(), frei.height() - 48));
+    if (!platziert_) {
+        platziert_ = true;
+        move(frei.left() + (frei.width() - frameGeometry().width()) / 2,
+             frei.top() + (frei.height() - frameGeometry().height()) / 2);
+    }
 }
 
 void Uebersichtsfenster::aktualisieren(int fall)
@@ -132,7 +158,26 @@ void Uebersichtsfenster::aktualisieren(int fall)
     else
         modell_->tabelleGeaendert();
     if (modell_->rowCount() != vorher)
-        tabelle_->resizeColumnsToContents();
+        spaltenBreiten();
+}
+
+void Uebersichtsfenster::spaltenBreiten()
+{
+    // As wide as the cells and the title's longest line, so a class fits on one screen. Long lists
+    // of Nachprüfung subjects are cut; their tooltip shows them whole.
+    const QFontMetrics kopf = tabelle_->horizontalHeader()->fontMetrics();
+    const QAbstractItemView *ansicht = tabelle_;   // QTableView hides the public hint
+    for (int s = 0; s < Klassenuebersicht::Spalten; ++s) {
+        int titel = 0;
+        for (const QString &zeile : modell_->headerData(s, Qt::Horizontal).toString().split(u'\n'))
+            titel = qMax(titel, kopf.horizontalAdvance(zeile));
+        // Grade titles are one or two letters; the others keep room for the arrow.
+        const bool note = s >= Klassenuebersicht::ErsteNote && s <= Klassenuebersicht::MutterNote;
+        int breite = qMax(ansicht->sizeHintForColumn(s), titel + (note ? 14 : 28));
+        if (s == Klassenuebersicht::FaecherA || s == Klassenuebersicht::FaecherB || s == Klassenuebersicht::FaecherQV)
+            breite = qMin(breite, 160);
+        tabelle_->setColumnWidth(s, qMax(breite, 24));
+    }
 }
 
 void Uebersichtsfenster::zaehlungZeigen()

@@ -45,6 +45,8 @@ signals:
 private:
     void zaehlungZeigen();
     void spaltenZeigen();
+    void spaltenBreiten();
+    void einpassen();
 
     const Falltabelle &daten_;
     const TEinstellungen &einst_;
@@ -55,6 +57,7 @@ private:
     QLabel *zusammenfassung_ = nullptr;
     QLabel *hinweis_ = nullptr;
     QPushButton *kopieren_ = nullptr;
+    bool platziert_ = false;
 };
 
 } // namespace quenlar

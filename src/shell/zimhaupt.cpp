@@ -513,7 +513,7 @@ void TZIMHaupt::baueMenues()
             &TZIMHaupt::NotenalsText1Click);
     connect(eintrag(exportV_, "NotenalsZiffern1", QStringLiteral("Noten als Ziffern")), &QAction::triggered, this,
             &TZIMHaupt::NotenalsZiffern1Click);
-    klassenuebersicht_ = eintrag(extras1_, "Klassenuebersicht1", QStringLiteral("Klassenübersicht"));
+    klassenuebersicht_ = eintrag(extras1_, "Klassenuebersicht1", QStringLiteral("&Klassenübersicht"));
     connect(klassenuebersicht_, &QAction::triggered, this, &TZIMHaupt::KlassenuebersichtClick);
     eintrag(extras1_, "Textimport", QStringLiteral("Textimport"), false);
     eintrag(extras1_, "Verknuepfen", QStringLiteral("Dateien verknüpfen"), false);
