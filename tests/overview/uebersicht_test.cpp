@@ -69,11 +69,11 @@ TEST(Klassenuebersicht, JedeKlassenstufeZeigtIhreErgebnisspalten)
     Falltabelle t;
     fuellen(t, {fall("Sechs", 6, {"ja", "nein"}), fall("Sieben", 7, {"nein", "ja"}),
                 fall("Neun", 9, {"ja", "nein", "nein", "ja"}), fall("ZehnA", 10, {"nein", "nein"}),
-                fall("ZehnB", 11, {"ja", "ja", "ja", "nein", "nein", "ja"})});
+                fall("ZehnB", 11, {"ja", "ja", "ja", "nein", "nein", "ja"}), fall("Acht", 8, {"ja", "nein"})});
     K m(t);
-    ASSERT_EQ(m.rowCount(), 5);
-    EXPECT_EQ(spalte(m, K::Klasse), QStringList({"6", "7", "9", "10A", "10B"}));
-    EXPECT_EQ(spalte(m, K::Nr), QStringList({"1", "2", "3", "4", "5"}));
+    ASSERT_EQ(m.rowCount(), 6);
+    EXPECT_EQ(spalte(m, K::Klasse), QStringList({"6", "7", "9", "10A", "10B", "8"}));
+    EXPECT_EQ(spalte(m, K::Nr), QStringList({"1", "2", "3", "4", "5", "6"}));
     const QString D = QStringLiteral("Deutsch");
     // Class 6 has no Nachprüfung; B only in class 9 and 10 Typ B, QV only in 10 Typ B, and no A
     // column in 10 Typ B.
@@ -82,6 +82,7 @@ TEST(Klassenuebersicht, JedeKlassenstufeZeigtIhreErgebnisspalten)
     EXPECT_EQ(ergebnisse(m, 2), QStringList({"ja", "nein", D, "nein", "ja", D, "", "", ""}));
     EXPECT_EQ(ergebnisse(m, 3), QStringList({"nein", "nein", D, "", "", "", "", "", ""}));
     EXPECT_EQ(ergebnisse(m, 4), QStringList({"", "", "", "ja", "nein", D, "nein", "ja", D}));
+    EXPECT_EQ(ergebnisse(m, 5), QStringList({"ja", "nein", D, "", "", "", "", "", ""}));
 
     // Screen readers hear the column with the outcome; certificates are named so.
     EXPECT_EQ(zelle(m, 1, K::VersA, Qt::AccessibleTextRole), u"Versetzung A: nein");
