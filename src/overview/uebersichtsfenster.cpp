@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -63,6 +64,8 @@ Uebersichtsfenster::Uebersichtsfenster(const Falltabelle &tabelle, const TEinste
     tabelle_->verticalHeader()->setDefaultSectionSize(tabelle_->fontMetrics().height() + 6);
     tabelle_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     tabelle_->horizontalHeader()->setMinimumSectionSize(24);
+    // Ctrl+C copies what "Kopieren" copies, not the one cell the view would take.
+    tabelle_->installEventFilter(this);
     tabelle_->setSortingEnabled(true);
     tabelle_->sortByColumn(Klassenuebersicht::Nr, Qt::AscendingOrder);
     connect(tabelle_, &QTableView::activated, this, [this](const QModelIndex &i) {
@@ -100,6 +103,15 @@ Uebersichtsfenster::Uebersichtsfenster(const Falltabelle &tabelle, const TEinste
     setTabOrder(tabelle_, kopieren_);
     setTabOrder(kopieren_, schliessen);
     resize(1330, 640);
+}
+
+bool Uebersichtsfenster::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == tabelle_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->matches(QKeySequence::Copy)) {
+        kopieren();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void Uebersichtsfenster::zeigen()

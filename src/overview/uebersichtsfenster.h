@@ -42,6 +42,9 @@ signals:
     // Double click or Enter on a row: the main window shows case n.
     void fallGewaehlt(int n);
 
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
     void zaehlungZeigen();
     void spaltenZeigen();

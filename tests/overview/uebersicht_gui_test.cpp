@@ -164,6 +164,10 @@ TEST_F(Uebersicht, KnopfNebenListeFilterEnterKopierenUndDasEndeMitDerDatei)
         << zeilen[0].toStdString();
     EXPECT_TRUE(zeilen[0].endsWith(QStringLiteral("\tVersetzung A\tNachprüfung A\tNachprüfungsfächer A")));
     EXPECT_TRUE(zeilen[2].startsWith(QString::number(fall) + u'\t'));
+    // Ctrl+C in the table copies the same rows, not the one cell.
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(tv, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts), zeilen);
 
     dialoge.antworten.push_back(true);   // the unsaved-changes question
     QAction *schliessen = finde<QAction>("Dateiende");
