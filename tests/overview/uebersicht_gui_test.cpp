@@ -2,10 +2,8 @@
 // shows its case in the main window, typing there updates the row and the summary, and the window
 // goes with the file.
 
-#include "shell/fensterfixture.h"
+#include "files/dateienfixture.h"
 
-#include "files/datenpanel.h"
-#include "files/falldatei.h"
 #include "files/falluebergabe.h"
 #include "overview/uebersichtsfenster.h"
 
@@ -53,23 +51,12 @@ QList<TFallSatz> entschiedeneKlasse(int n)
     return l;
 }
 
-struct Uebersicht : Fenster {
+struct Uebersicht : Dateien {
     void SetUp() override
     {
-        Fenster::SetUp();
-        entscheidungsmodus();
-        const QString p = ordner.filePath(QStringLiteral("klasse7b.hst"));
-        QString fehler;
-        const QList<TFallSatz> faelle = entschiedeneKlasse(30);
-        ASSERT_TRUE(Falldatei::schreiben(p, faelle.constData(), faelle.size(), fehler));
-        if (w->tabelle().ungespeichert)
-            dialoge.antworten.push_back(true);
-        dialoge.namen.push_back(p);
-        QAction *oeffnen = finde<QAction>("Oeffnen");
-        ASSERT_TRUE(oeffnen->isEnabled());
-        oeffnen->trigger();
-        QApplication::processEvents();
-        ASSERT_EQ(w->tabelle().Fallanzahl, 30);
+        Dateien::SetUp();
+        oeffne(datei(QStringLiteral("klasse7b.hst"), entschiedeneKlasse(30)));
+        ASSERT_EQ(t().Fallanzahl, 30);
     }
     Uebersichtsfenster *ueberMenue()
     {
@@ -108,7 +95,7 @@ TEST_F(Uebersicht, DoppelklickZeigtDenFallUndEineGetippteNoteAendertZeileUndZusa
     QApplication::processEvents();
     // The main window comes to the front with the case.
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    EXPECT_EQ(w->tabelle().aktuellerFall, 7);
+    EXPECT_EQ(t().aktuellerFall, 7);
     EXPECT_EQ(text("NrL"), u"7[30]");
     EXPECT_EQ(finde<QLineEdit>("NameE")->text(), u"Kind07");
 
@@ -154,7 +141,7 @@ TEST_F(Uebersicht, KnopfNebenListeFilterEnterKopierenUndDasEndeMitDerDatei)
     tv->setCurrentIndex(tv->model()->index(1, K::Vorname));
     QTest::keyClick(tv, Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(w->tabelle().aktuellerFall, fall);
+    EXPECT_EQ(t().aktuellerFall, fall);
 
     u->activateWindow();
     QTest::mouseClick(u->findChild<QPushButton *>(QStringLiteral("Kopieren")), Qt::LeftButton);
@@ -169,7 +156,8 @@ TEST_F(Uebersicht, KnopfNebenListeFilterEnterKopierenUndDasEndeMitDerDatei)
     QTest::keyClick(tv, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts), zeilen);
 
-    dialoge.antworten.push_back(true);   // the unsaved-changes question
+    if (t().ungespeichert)
+        dialoge.antworten.push_back(true);   // the unsaved-changes question
     QAction *schliessen = finde<QAction>("Dateiende");
     ASSERT_TRUE(schliessen->isEnabled());
     schliessen->trigger();
