@@ -166,4 +166,24 @@ TEST_F(Uebersicht, KnopfNebenListeFilterEnterKopierenUndDasEndeMitDerDatei)
     EXPECT_FALSE(finde<QAction>("Klassenuebersicht1")->isEnabled());
 }
 
+TEST_F(Uebersicht, FolgtDenFarbenUndSchliesstSichVorDemSelbsttest)
+{
+    Uebersichtsfenster *u = ueberMenue();
+    ASSERT_TRUE(u && u->isVisible());
+    // A new "ja" colour in the colour panel reaches the open overview at once.
+    dialoge.farbAntwort = QColor(0, 0, 255);
+    w->FelderClick(2);
+    EXPECT_EQ(u->tabelle()->model()->index(6, K::VersA).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 255));
+
+    // The self-test draws from the same table: no overview may show its decisions.
+    if (t().ungespeichert)
+        dialoge.antworten.push_back(true);
+    w->EntTestClick();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->Testmodus);
+    EXPECT_FALSE(u->isVisible());
+    w->KlassenuebersichtClick();
+    EXPECT_FALSE(u->isVisible());
+}
+
 } // namespace
