@@ -53,7 +53,8 @@ constexpr std::array regeln{
     Regel{"neu_02", "Zwei 5 in Fächergruppe I: nicht erreicht. Nachprüfung in einem dieser Fächer, wenn ein Fach der "
                     "Fächergruppe I mindestens befriedigend ist."},
     Regel{"neu_04", "Drei Defizite: nicht erreicht. Nachprüfung, wenn mindestens ein Fach mindestens befriedigend ist; "
-                    "ist es keines der Fächergruppe I, nur in Fächergruppe I."},
+                    "ist kein Fach der Fächergruppe I befriedigend oder besser, nur in einem Fach der Fächergruppe "
+                    "I mit 5."},
     Regel{"neu_05", "Zwei Defizite in Fächergruppe II und kein Fach mindestens befriedigend: nicht erreicht. "
                     "Nachprüfung in einem Fach der Fächergruppe II mit 5."},
     Regel{"neu_06", "Erreicht: zwei Defizite in Fächergruppe II, ausgeglichen durch mindestens ein befriedigendes "
