@@ -253,14 +253,19 @@ private:
         for (int k = 1; k <= FachAnzahl; ++k) {
             if (p.gruppe[k] != NichtGezaehlt || !istGueltigeNote(p.note[k]))
                 continue;
+            std::string_view grund;
+            if (p.rot[k])
+                grund = " (ausgeschlossen)";
+            else if (k == Englisch && p.note[k] == '5' && ns_.gruppe[Englisch] != NichtGezaehlt)
+                grund = " (5 befreit durch muttersprachlichen Unterricht)";
+            else if (ns_.jahrgang == Klasse10A && klassenGruppe(Klasse10A, k) == NichtGezaehlt)
+                grund = " (zählt in Klasse 10 Typ A nicht)";
+            // Other subjects without a group are switched off or hidden: the teacher sees no grade.
+            if (grund.empty())
+                continue;
             z += z.empty() ? "Nicht gezählt: " : ", ";
             z += fachName(k);
-            if (p.rot[k])
-                z += " (ausgeschlossen)";
-            else if (k == Englisch && p.note[k] == '5' && ns_.gruppe[Englisch] != NichtGezaehlt)
-                z += " (5 befreit durch muttersprachlichen Unterricht)";
-            else
-                z += " (zählt in dieser Klasse nicht)";
+            z += grund;
         }
         if (!z.empty())
             zeile(z);

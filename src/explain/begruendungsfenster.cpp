@@ -59,11 +59,11 @@ Begruendungsfenster::Begruendungsfenster(QWidget *eltern) : QWidget(eltern, Qt::
     setObjectName(QStringLiteral("Begruendung"));
     setWindowTitle(QStringLiteral("Begründung"));
     setAccessibleName(QStringLiteral("Begründung der Entscheidung"));
-    resize(620, 560);
+    resize(640, 660);
 
     begruendung_ = textfeld("BegruendungText", QStringLiteral("Begründung"), this);
     wasFehlt_ = textfeld("WasFehltText", QStringLiteral("Was fehlt?"), this);
-    wasFehlt_->setMaximumHeight(140);
+    wasFehlt_->setMaximumHeight(120);
 
     auto *kopieren = knopf("Kopieren", QStringLiteral("&Kopieren"), this);
     auto *drucken = knopf("Drucken", QStringLiteral("&Drucken …"), this);

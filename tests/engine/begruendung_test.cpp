@@ -250,7 +250,9 @@ TEST(Begruendung, NenntNichtGezaehlteFaecherMitGrund)
     const Zeilen block = spaltenBlock(ns, Spalte::A);
     EXPECT_TRUE(enthaelt(block, "Englisch (5 befreit durch muttersprachlichen Unterricht)"));
     EXPECT_TRUE(enthaelt(block, "Musik (ausgeschlossen)"));
-    EXPECT_TRUE(enthaelt(block, "Biologie (zählt in dieser Klasse nicht)"));
+    EXPECT_TRUE(enthaelt(block, "Biologie (zählt in Klasse 10 Typ A nicht)"));
+    // A hidden field's grade is no business of the teacher's: class 9 hides Arbeitslehre.
+    EXPECT_FALSE(enthaelt(spaltenBlock(Fall{.klasse = 9}.satz(), Spalte::A), "Nicht gezählt"));
     const auto gruppe2 = gezaehlteNamen(block, "Fächergruppe II: ");
     EXPECT_EQ(gruppe2.count("Englisch"), 0u);
     EXPECT_EQ(gruppe2.count("Musik"), 0u);
