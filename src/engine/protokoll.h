@@ -24,8 +24,8 @@ struct Protokollschritt {
 };
 
 struct Entscheidungsprotokoll {
-    // A decision runs at most three analyses (A, then B, then QV); a fourth slot keeps a stray call
-    // of a single step in a test from writing past the end.
+    // Empty it before each decision. A decision runs at most three analyses (A, then B, then QV); a
+    // fourth slot keeps a stray call of a single step in a test from writing past the end.
     std::array<Protokollschritt, 4> schritte;
     int anzahl = 0;
 
