@@ -24,12 +24,13 @@ constexpr std::array regeln{
     Regel{"HS_03", "Nicht erreicht, Nachprüfung möglich: drei Defizite oder zwei 5 in Fächergruppe I, höchstens eine "
                    "6 in Fächergruppe II. Nachgeprüft wird ein Fach mit 5; bei zwei 5 in Fächergruppe I nur eines "
                    "dieser beiden."},
-    Regel{"npq10B1", "Nicht erreicht, Nachprüfung möglich: ein Fach der Fächergruppe I mindestens befriedigend, eines "
-                     "ausreichend und vier Noten 1 oder 2 in Fächergruppe II, oder zwei Fächer der Fächergruppe I "
+    Regel{"npq10B1", "Nicht erreicht, Nachprüfung möglich: ein Fach der Fächergruppe I mindestens befriedigend, die "
+                     "anderen ausreichend, und vier Noten 1 oder 2 in Fächergruppe II, oder zwei Fächer der Fächergruppe I "
                      "mindestens befriedigend, eines ausreichend und zwei Noten 1 oder 2 in Fächergruppe II. "
                      "Nachgeprüft wird ein Fach der Fächergruppe I."},
     Regel{"npq10B2", "Nicht erreicht, Nachprüfung möglich: drei Noten 1 oder 2 und vier mindestens befriedigend in "
-                     "Fächergruppe II mit befriedigendem E-Kurs, oder alle drei Fächer der Fächergruppe I mindestens "
+                     "Fächergruppe II bei zwei mindestens befriedigenden Fächern der Fächergruppe I, darunter ein "
+                     "E-Kurs, oder alle drei Fächer der Fächergruppe I mindestens "
                      "befriedigend mit einer 1 oder 2 und zwei mindestens befriedigend in Fächergruppe II. "
                      "Nachgeprüft wird ein Fach der Fächergruppe II mit 3."},
     Regel{"npq10B3", "Nicht erreicht, Nachprüfung möglich: zwei Fächer der Fächergruppe I mindestens befriedigend und "
@@ -81,14 +82,15 @@ constexpr std::array regeln{
     Regel{"neu_119", "Nicht erreicht, Nachprüfung möglich: zwei Noten 4 und eine 1 oder 2 in Fächergruppe I, "
                      "Fächergruppe II ausgeglichen. Nachgeprüft wird ein Fach der Fächergruppe I."},
     Regel{"neu_120", "Nicht erreicht, Nachprüfung möglich: zwei Noten 1 oder 2 und eine 4 in Fächergruppe I, in "
-                     "Fächergruppe II zwei Noten 4 oder 5 zu viel. Nachgeprüft wird ein Fach der Fächergruppe II, bei "
-                     "drei Noten 4 oder 5 dort auch der Fächergruppe I."},
+                     "Fächergruppe II zwei Noten 4 oder 5 mehr als Noten 1 oder 2. Nachgeprüft wird ein Fach der "
+                     "Fächergruppe II; bei höchstens drei Noten 4 oder 5 dort, davon höchstens eine 5, auch ein Fach "
+                     "der Fächergruppe I."},
     Regel{"neu_121", "Nicht erreicht, Nachprüfung möglich: eine 4 und zwei befriedigende Fächer in Fächergruppe I, "
                      "Fächergruppe II knapp ausgeglichen. Nachgeprüft wird das Fach der Fächergruppe I mit 4."},
     Regel{"neu_122", "Nicht erreicht, Nachprüfung möglich: zwei 5 in Fächergruppe II, sonst ausgeglichen. "
                      "Nachgeprüft wird eines dieser beiden Fächer."},
-    Regel{"neu_123", "Nicht erreicht, keine Nachprüfung: zwei 5 in Fächergruppe II zusammen mit zwei Noten 4 in einer "
-                     "Fächergruppe."},
+    Regel{"neu_123", "Nicht erreicht, keine Nachprüfung: zwei 5 in Fächergruppe II zusammen mit mindestens zwei Noten "
+                     "4 in einer Fächergruppe."},
 };
 
 constexpr std::string_view hs04Erreicht =
