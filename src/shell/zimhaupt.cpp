@@ -198,6 +198,7 @@ void TZIMHaupt::FormCreate()
     baueStartPanel(flaeche_);
     baueMenues();
     begruendung_ = new Begruendungsoeffner(modell_, extras1_, ergebnis_, this);
+    gifimage2Click(true);
 
     information_ = new TInformation();
     hilfe_ = new Hilfefenster();
@@ -625,6 +626,12 @@ void TZIMHaupt::gifimage2Click(bool zeigen)
     startPanel_->setVisible(zeigen);
     if (zeigen)
         startPanel_->raise();
+    // What the start screen covers takes no keys: no grade typed blind, no class changed unseen.
+    notenpanel_->setEnabled(!zeigen);
+    klassen_->setEnabled(!zeigen && !Testmodus);
+    fallP_->setEnabled(!zeigen);
+    if (zeigen)
+        startPanel_->setFocus(Qt::OtherFocusReason);
     datei1_->menuAction()->setVisible(false);
     datei2_->menuAction()->setVisible(false);
     einstellungenM_->menuAction()->setVisible(false);
@@ -687,8 +694,12 @@ void TZIMHaupt::EntTestClick()
 
 void TZIMHaupt::NotenendeClick()
 {
+    // Asked first: a teacher who keeps the file stays with it instead of facing the start screen.
+    befehle_->testmodus = Testmodus;
+    if (befehle_->alleLaeuft || !befehle_->trotzdemFortfahren())
+        return;
     gifimage2Click(true);
-    DateiendeClick();
+    Zumachen();
 }
 
 void TZIMHaupt::EndeTestClick()
@@ -962,7 +973,7 @@ void TZIMHaupt::FormActivate()
     TabStoppen(this);
     zeigeModell();
     notenpanel_->feld(Deutsch)->setFocus(Qt::OtherFocusReason);
-    tabelle_.ungespeichert = false;
+    tabelle_.standMerken();
 }
 
 void TZIMHaupt::changeEvent(QEvent *e)
