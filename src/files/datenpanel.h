@@ -49,6 +49,7 @@ public:
     QPushButton *listeB() const { return listeB_; }
     QPushButton *neuB() const { return neuB_; }
     QToolButton *bSp() const { return bSp_; }
+    QPushButton *bBem() const { return bBem_; }
     QScrollArea *scrollBox() const { return scroll_; }
     bool gross() const { return gross_; }
 
@@ -69,6 +70,7 @@ signals:
     void listeGeklickt();
     void neuGeklickt();
     void groesseGeklickt();
+    void bemerkungenGeklickt();   // BBem
 
 private:
     void springe(int von, int richtung);
@@ -77,7 +79,7 @@ private:
     std::array<QLineEdit *, Zeilen> namen_{};
     std::array<QToolButton *, 4> nav_{};
     QLabel *nr_ = nullptr, *nrL_ = nullptr, *jahrgP_ = nullptr;
-    QPushButton *listeB_ = nullptr, *neuB_ = nullptr;
+    QPushButton *listeB_ = nullptr, *neuB_ = nullptr, *bBem_ = nullptr;
     QToolButton *bSp_ = nullptr;
     QScrollArea *scroll_ = nullptr;
     bool gross_ = false;
