@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 
 namespace quenlar {
@@ -47,6 +48,7 @@ TBemAuswahl::TBemAuswahl(Dialoge *dialoge, const QString &ordner, QWidget *elter
     flaeche->setObjectName(QStringLiteral("BemAuswahlFlaeche"));
     flaeche->setFixedSize(Breite, Hoehe);
     setCentralWidget(flaeche);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     seiten_ = baueAusTabelle(Tabelle, flaeche, "TabSheet#", [this](const Steuerelement &s, int k, QWidget *seite) -> QWidget * {
@@ -152,10 +154,15 @@ void TBemAuswahl::Speichernunter1Click()
     if (!dialoge_ || !passenAlle())
         return;
     const QString gewaehlt = dialoge_->dateiSpeichern(QStringLiteral("Bemerkungsdatei speichern unter"), filter,
-                                                      ordner_, datei_);
+                                                      ordner_, QFileInfo(datei_).fileName());
     if (gewaehlt.isEmpty())
         return;
     const QFileInfo info(mitEndung(gewaehlt, QStringLiteral(".bem")));
+    // The dialog knew only the name as typed, not the file written under ".bem".
+    if (info.exists()
+        && !dialoge_->frage(QStringLiteral("Die Datei %1 ist schon vorhanden.\rSoll sie ersetzt werden?").arg(info.fileName()),
+                            Dialoge::Art::Warnung))
+        return;
     if (!schreiben(info.absoluteFilePath()))
         return;
     datei_ = info.absoluteFilePath();

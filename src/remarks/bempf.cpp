@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -196,6 +197,7 @@ TBemPF::TBemPF(Dialoge *dialoge, QWidget *eltern)
         }
     });
     seiten_->setAccessibleName(QStringLiteral("Bemerkungen"));
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);
     // The arrows split the up-down between them.
     const QRect r = Tabelle[5].ort;
     upDown_->schmaler()->setGeometry(0, 0, r.width() / 2, r.height());

@@ -296,10 +296,17 @@ TEST_F(Bem, VorlagenSpeichernUndOeffnen)
     a->vorlage(2)->clear();
     a->vorlage(3)->setPlainText(QStringLiteral("kurz"));
     QDir(ordner.path()).mkdir("vorlagen");
-    dialoge.namen.push_back(ordner.filePath("vorlagen/meine.txt"));
-    ausloesen(a, "Speichernunter1");
-    EXPECT_EQ(dialoge.filter_, u"Bemerkungsdatei (*.bem)");
     const QString bem = ordner.filePath("vorlagen/meine.bem");
+    // The file under ".bem" exists: replaced only after "Ja".
+    ASSERT_TRUE(schreibeDatei(bem, "alt"));
+    dialoge.namen = {ordner.filePath("vorlagen/meine.txt"), ordner.filePath("vorlagen/meine.txt")};
+    dialoge.antworten = {false, true};
+    ausloesen(a, "Speichernunter1");
+    EXPECT_EQ(leseDatei(bem), "alt");
+    EXPECT_FALSE(a->speichern1()->isEnabled());
+    ausloesen(a, "Speichernunter1");
+    EXPECT_EQ(dialoge.fragen, QStringList(2, QString::fromUtf8("Die Datei meine.bem ist schon vorhanden.\rSoll sie ersetzt werden?")));
+    EXPECT_EQ(dialoge.filter_, u"Bemerkungsdatei (*.bem)");
     EXPECT_FALSE(QFile::exists(ordner.filePath("vorlagen/meine.txt")));
     const QByteArray datei = leseDatei(bem);
     ASSERT_EQ(datei.size(), 3 * 3001);
@@ -443,4 +450,11 @@ TEST_F(Bem, ExtrasOrdnenDieDreiFensterUndSchliessenSie)
     EXPECT_TRUE(auswahl()->isVisible());
     ausloesen(auswahl(), "Schlieen1");
     EXPECT_FALSE(auswahl()->isVisible());
+
+    // Escape closes a tool window too.
+    klick(w->datenPanel()->bBem());
+    pf()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pf()));
+    QTest::keyClick(memo(1), Qt::Key_Escape);
+    EXPECT_FALSE(pf()->isVisible());
 }
