@@ -153,16 +153,11 @@ void TBemAuswahl::Speichernunter1Click()
 {
     if (!dialoge_ || !passenAlle())
         return;
-    const QString gewaehlt = dialoge_->dateiSpeichern(QStringLiteral("Bemerkungsdatei speichern unter"), filter,
-                                                      ordner_, QFileInfo(datei_).fileName());
-    if (gewaehlt.isEmpty())
+    const QString pfad = speicherZiel(*dialoge_, QStringLiteral("Bemerkungsdatei speichern unter"), filter, ordner_,
+                                      QFileInfo(datei_).fileName(), QStringLiteral(".bem"), true);
+    if (pfad.isEmpty())
         return;
-    const QFileInfo info(mitEndung(gewaehlt, QStringLiteral(".bem")));
-    // The dialog knew only the name as typed, not the file written under ".bem".
-    if (info.exists()
-        && !dialoge_->frage(QStringLiteral("Die Datei %1 ist schon vorhanden.\rSoll sie ersetzt werden?").arg(info.fileName()),
-                            Dialoge::Art::Warnung))
-        return;
+    const QFileInfo info(pfad);
     if (!schreiben(info.absoluteFilePath()))
         return;
     datei_ = info.absoluteFilePath();
