@@ -49,8 +49,6 @@ struct Bem : Fenster {
         ausloesen(w.get(), "Oeffnen");
         speichern();
     }
-    // Leaving a grade field for a button decides and hands the decision to the case; saving
-    // after it leaves only what follows to mark the file unsaved.
     void speichern()
     {
         ausloesen(w.get(), "Speichern");
@@ -106,7 +104,6 @@ TEST_F(Bem, FensterEntstehtErstBeimOeffnenUndZeigtDenAktuellenFall)
 
     oeffneDrei();
     klick(bBem);
-    speichern();
     ASSERT_NE(bem().bemPFWennDa(), nullptr);
     EXPECT_TRUE(pf()->isVisible());
     EXPECT_EQ(pf()->windowTitle(), u" Bemerkungen:  Abel, Vorname Abel");
@@ -132,7 +129,6 @@ TEST_F(Bem, TippenSchreibtMitCrLfInDenFallUndFragtVorDemSchliessen)
 {
     oeffneDrei();
     klick(w->datenPanel()->bBem());
-    speichern();
     memo(1)->selectAll();
     QTest::keyClicks(memo(1), "gut");
     QTest::keyClick(memo(1), Qt::Key_Return);
@@ -393,10 +389,6 @@ TEST_F(Bem, UebertragenMitUndOhneAuswahl)
         EXPECT_TRUE(a->ueber(k)->isEnabled());
         EXPECT_EQ(a->ueber(k)->text(), u"Übertragen nach Abel, Vorname Abel");
     }
-
-    w->datenPanel()->feld(0)->setFocus();
-    QApplication::processEvents();
-    speichern();
 
     // With a selection: the selected passage replaces the remark's selection.
     a->vorlage(2)->setPlainText(QStringLiteral("Er hat gut mitgearbeitet."));
