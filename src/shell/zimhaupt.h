@@ -28,6 +28,7 @@ class Bemerkungen;
 class DatenPanel;
 class Ergebnisbereich;
 class Hilfefenster;
+class Begruendungsoeffner;
 class Klassenwahl;
 class Notenpanel;
 class TInformation;
@@ -209,6 +210,7 @@ private:
 
     TInformation *information_ = nullptr;
     Hilfefenster *hilfe_ = nullptr;
+    Begruendungsoeffner *begruendung_ = nullptr;
 };
 
 } // namespace quenlar
