@@ -190,7 +190,15 @@ DatenPanel::DatenPanel(QWidget *eltern)
         connect(f, &Datenfeld::springe, this, [this, i](int r) { springe(i, r); });
         felder_[i] = f;
     }
-    innen->setFixedSize(NamenBreite + FeldBreite, Zeilen * Zeilenhoehe);
+    // Below the rows: the remarks of the pupil.
+    bBem_ = new QPushButton(QStringLiteral("Bemerkungen"), innen);
+    bBem_->setObjectName(QStringLiteral("BBem"));
+    bBem_->setAccessibleName(QStringLiteral("Bemerkungen"));
+    bBem_->setGeometry(NamenBreite, Zeilen * Zeilenhoehe + 3, FeldBreite, 22);
+    setSchrift(bBem_, 11);
+    bBem_->setEnabled(false);
+    connect(bBem_, &QPushButton::clicked, this, &DatenPanel::bemerkungenGeklickt);
+    innen->setFixedSize(NamenBreite + FeldBreite, Zeilen * Zeilenhoehe + 28);
     scroll_->setWidget(innen);
     setGross(false);
 }
@@ -232,6 +240,7 @@ void DatenPanel::zeigen(const Schuelerdaten &d, bool dateiButtons)
     for (auto *k : nav_)
         k->setEnabled(dateiButtons);
     uebersichtB_->setEnabled(dateiButtons);
+    bBem_->setEnabled(dateiButtons);
 }
 
 void DatenPanel::setGross(bool gross)

@@ -50,6 +50,7 @@ public:
     QToolButton *uebersichtB() const { return uebersichtB_; }
     QPushButton *neuB() const { return neuB_; }
     QToolButton *bSp() const { return bSp_; }
+    QPushButton *bBem() const { return bBem_; }
     QScrollArea *scrollBox() const { return scroll_; }
     bool gross() const { return gross_; }
 
@@ -71,6 +72,7 @@ signals:
     void uebersichtGeklickt();
     void neuGeklickt();
     void groesseGeklickt();
+    void bemerkungenGeklickt();   // BBem
 
 private:
     void springe(int von, int richtung);
@@ -79,7 +81,7 @@ private:
     std::array<QLineEdit *, Zeilen> namen_{};
     std::array<QToolButton *, 4> nav_{};
     QLabel *nr_ = nullptr, *nrL_ = nullptr, *jahrgP_ = nullptr;
-    QPushButton *listeB_ = nullptr, *neuB_ = nullptr;
+    QPushButton *listeB_ = nullptr, *neuB_ = nullptr, *bBem_ = nullptr;
     QToolButton *bSp_ = nullptr;
     QToolButton *uebersichtB_ = nullptr;
     QScrollArea *scroll_ = nullptr;

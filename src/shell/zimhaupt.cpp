@@ -8,6 +8,7 @@
 #include "files/listeform.h"
 #include "files/textexport.h"
 #include "overview/uebersichtsfenster.h"
+#include "remarks/bemerkungen.h"
 #include "shell/bilder.h"
 #include "shell/information.h"
 #include "shell/qtdialoge.h"
@@ -297,6 +298,11 @@ void TZIMHaupt::baueDatenP()
     connect(datenP_, &DatenPanel::neuGeklickt, this, &TZIMHaupt::NeuerDateiFallClick);
     connect(datenP_, &DatenPanel::groesseGeklickt, this, &TZIMHaupt::B_SpClick);
 
+    bemerkungen_ = new Bemerkungen(*this);
+    connect(datenP_, &DatenPanel::bemerkungenGeklickt, bemerkungen_, &Bemerkungen::BBemClick);
+    connect(bemerkungen_, &Bemerkungen::geaendert, this,
+            [this](int k, const QString &t) { befehl([&] { befehle_->BemerkungChange(k, t); }); });
+
     listeForm_ = new TListeForm(this);
     connect(listeForm_, &TListeForm::geklickt, this,
             [this](int zeile) { befehl([this, zeile] { befehle_->ListenClick(zeile); }); });
@@ -520,9 +526,12 @@ void TZIMHaupt::baueMenues()
     connect(klassenuebersicht_, &QAction::triggered, this, &TZIMHaupt::KlassenuebersichtClick);
     eintrag(extras1_, "Textimport", QStringLiteral("Textimport"), false);
     eintrag(extras1_, "Verknuepfen", QStringLiteral("Dateien verknüpfen"), false);
-    eintrag(extras1_, "BemerkungeAuswahl1", QStringLiteral("Bemerkungen Auswahl"), false);
-    eintrag(extras1_, "BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen"), false);
-    eintrag(extras1_, "BemFenst_zu", QStringLiteral("Bemerkungsfenster schließen"), false);
+    connect(eintrag(extras1_, "BemerkungeAuswahl1", QStringLiteral("Bemerkungen Auswahl")), &QAction::triggered,
+            bemerkungen_, &Bemerkungen::BemerkungeAuswahl1Click);
+    connect(eintrag(extras1_, "BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen")), &QAction::triggered,
+            bemerkungen_, &Bemerkungen::BemFenst_audClick);
+    connect(eintrag(extras1_, "BemFenst_zu", QStringLiteral("Bemerkungsfenster schließen")), &QAction::triggered,
+            bemerkungen_, &Bemerkungen::BemFenst_zuClick);
 
     hinweis_ = leiste->addAction(QStringLiteral("&Hinweis"));
     hinweis_->setObjectName(QStringLiteral("Hinweis"));
@@ -768,6 +777,7 @@ void TZIMHaupt::zeigeDateien()
     listeForm_->fuellen(befehle_->liste, tabelle_.Fallanzahl > 0 ? tabelle_.aktuellerFall : 0);
     klassenuebersicht_->setEnabled(s.dateiButtons);
     emit tabelleGeaendert(0);
+    bemerkungen_->zeigen();
 }
 
 void TZIMHaupt::NeueDateianlegen1Click()

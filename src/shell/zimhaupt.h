@@ -24,6 +24,7 @@ class QPushButton;
 
 namespace quenlar {
 
+class Bemerkungen;
 class DatenPanel;
 class Ergebnisbereich;
 class Hilfefenster;
@@ -63,6 +64,7 @@ public:
     Dateibefehle &befehle() { return *befehle_; }
     DatenPanel *datenPanel() const { return datenP_; }
     TListeForm *listeForm() const { return listeForm_; }
+    Bemerkungen *bemerkungen() const { return bemerkungen_; }
     QFrame *datenP() const;
     QFrame *fallP() const { return fallP_; }
     QMenu *dateiMenue() const { return datei1_; }
@@ -193,6 +195,7 @@ private:
     TListeForm *listeForm_ = nullptr;
     Uebersichtsfenster *uebersicht_ = nullptr;
     QAction *klassenuebersicht_ = nullptr;
+    Bemerkungen *bemerkungen_ = nullptr;
     QPushButton *neuerDateiFall_ = nullptr, *fallloeschen_ = nullptr, *testfallB_ = nullptr;
     // Set while a change for all pupils hides Panel2 and the lists: their heights to restore.
     std::array<int, 6> listenHoehen_{};
