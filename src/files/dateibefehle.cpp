@@ -66,6 +66,7 @@ bool Dateibefehle::trotzdemFortfahren()
 void Dateibefehle::DateiButtons(bool an)
 {
     schalter.dateiButtons = an;
+    schalter.umordnenAktiv = false;
     // "Datei speichern" writes only to the file the table was read from or saved to.
     schalter.speichernAktiv = an && !tabelle_.Dateipfad.isEmpty();
     schalter.testfallCaption = QStringLiteral("Fall in eine") + (an ? QStringLiteral(" andere ") : QStringLiteral(" "))
@@ -297,6 +298,8 @@ void Dateibefehle::NeuerDateiFallClick()
     }
     tabelle_.Fallanzahl += 1;
     tabelle_.aktuellerFall = tabelle_.Fallanzahl;
+    // A repeated import rebuilds the table from the import file and would drop this case.
+    schalter.umordnenAktiv = false;
     // A slot freed by a deletion still holds a pupil's bytes; the new pupil starts empty.
     tabelle_.fall(tabelle_.aktuellerFall) = TFallSatz();
     FeldLoesch();
@@ -318,6 +321,7 @@ void Dateibefehle::FallloeschenClick()
     for (int j = tabelle_.aktuellerFall; j < tabelle_.Fallanzahl; ++j)
         tabelle_.fall(j) = tabelle_.fall(j + 1);
     tabelle_.Fallanzahl -= 1;
+    schalter.umordnenAktiv = false;
     // Decided without handing over: the panels must not keep showing the deleted pupil's result.
     zeigeFall(1, true);
     ListeFuellen();
@@ -330,6 +334,7 @@ void Dateibefehle::NachNamen1Click()
         for (int j = i; j <= n; ++j)
             if (nameVor(tabelle_.fall(j).name(), tabelle_.fall(i).name()))
                 std::swap(tabelle_.fall(i), tabelle_.fall(j));
+    schalter.umordnenAktiv = false;
     anfangBClick();
 }
 
