@@ -6,6 +6,7 @@
 #include "files/datenpanel.h"
 #include "files/listeform.h"
 #include "files/textexport.h"
+#include "import/importanbindung.h"
 #include "shell/bilder.h"
 #include "shell/information.h"
 #include "shell/qtdialoge.h"
@@ -511,8 +512,7 @@ void TZIMHaupt::baueMenues()
             &TZIMHaupt::NotenalsText1Click);
     connect(eintrag(exportV_, "NotenalsZiffern1", QStringLiteral("Noten als Ziffern")), &QAction::triggered, this,
             &TZIMHaupt::NotenalsZiffern1Click);
-    eintrag(extras1_, "Textimport", QStringLiteral("Textimport"), false);
-    eintrag(extras1_, "Verknuepfen", QStringLiteral("Dateien verknüpfen"), false);
+    new Importanbindung(*this, extras1_);
     eintrag(extras1_, "BemerkungeAuswahl1", QStringLiteral("Bemerkungen Auswahl"), false);
     eintrag(extras1_, "BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen"), false);
     eintrag(extras1_, "BemFenst_zu", QStringLiteral("Bemerkungsfenster schließen"), false);
