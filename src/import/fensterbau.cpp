@@ -21,6 +21,7 @@ void baueSteuerelemente(QWidget *panel, std::span<const Steuerelement> tabelle)
         case Steuerelement::Label: {
             auto *l = new QLabel(text, eltern);
             l->setWordWrap(s.ort.height() > 20);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             w = l;
             break;
         }
@@ -48,7 +49,7 @@ void baueSteuerelemente(QWidget *panel, std::span<const Steuerelement> tabelle)
         }
         w->setObjectName(QString::fromLatin1(s.name));
         w->setAccessibleName(QString::fromUtf8(s.zugang));
-        setSchrift(w, 11, s.fett);
+        setSchrift(w, 10, s.fett);
         if (s.ort.isEmpty()) {
             w->move(s.ort.topLeft());
             w->adjustSize();

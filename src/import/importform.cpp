@@ -17,7 +17,8 @@ using S = Steuerelement;
 constexpr S tabelle[] = {
     {S::Label, "Label44", "Importieren", QRect(119, 20, 0, 0), nullptr, "Importieren", true},
     {S::Label, "ImportdateiL", "   Feldliste Importdatei", QRect(35, 39, 0, 0), nullptr, "Feldliste Importdatei", true},
-    {S::Label, "NotSL", "        Feldliste Notensatz/Versetzung ", QRect(204, 39, 0, 0), nullptr,
+    // Wider than the space to the window's edge in any face at hand: it breaks onto two lines.
+    {S::Label, "NotSL", "        Feldliste Notensatz/Versetzung ", QRect(204, 39, 168, 30), nullptr,
      "Feldliste Notensatz/Versetzung", true},
     {S::Liste, "ImportListe", "", QRect(12, 74, 122, 169), nullptr, "Felder der Importdatei"},
     {S::Knopf, "hinzuB", ">", QRect(148, 130, 43, 28), nullptr, "Feld zuordnen"},
@@ -89,6 +90,10 @@ TImportForm::TImportForm(Importmodell &modell, QWidget *eltern)
     statusBar1_ = kind<QLabel>("StatusBar1");
 
     felderBox_->setFocusPolicy(Qt::NoFocus);
+    felderBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Row j of the assignment stands beside target j: the lists share one face.
+    for (QListWidget *l : {importListe_, feldlisteNS_, felderBox_})
+        setSchrift(l, 9);
     QPalette p = felderBox_->palette();
     p.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     felderBox_->setPalette(p);
