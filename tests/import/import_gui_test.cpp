@@ -75,6 +75,10 @@ void pruefeTabelle(QWidget *fenster, std::span<const Steuerelement> tabelle)
         if (auto *l = qobject_cast<QLabel *>(x); l && !text.trimmed().isEmpty())
             EXPECT_EQ(l->text(), text) << s.name;
     }
+    // Every control of the window, the panels included, tells a screen reader what it is.
+    for (QWidget *x : fenster->findChildren<QWidget *>())
+        if (!x->objectName().isEmpty() && !x->objectName().startsWith(u"qt_"))
+            EXPECT_FALSE(x->accessibleName().isEmpty()) << x->objectName().toStdString();
 }
 
 TEST_F(ImportFenster, FensterErstBeimOeffnenUndNachTabelle)
