@@ -147,7 +147,7 @@ TEST_F(ImportFenster, KlasseMitFilterImportierenSpeichernUndOeffnen)
     klick("ImpEnde");
     EXPECT_TRUE(w->datenP()->isVisible());
     EXPECT_EQ(finde<QLineEdit>("NameE")->text(), QStringLiteral("Sch\u00FCler01"));
-    EXPECT_FALSE(finde<QAction>("Speichern")->isEnabled());
+    EXPECT_TRUE(w->tabelle().Dateipfad.isEmpty());
     EXPECT_TRUE(w->tabelle().ungespeichert);
 
     const QString ziel = ordner.filePath("klasse9.hst");

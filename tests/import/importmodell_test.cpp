@@ -179,7 +179,7 @@ TEST_F(Import, ImportEntscheidetJedenFall)
     EXPECT_EQ(u.daten().NameE, QStringLiteral("Sch\u00FCler1"));
     EXPECT_TRUE(t.ungespeichert);
     EXPECT_TRUE(b.schalter.dateiButtons && b.schalter.datenPSichtbar);
-    EXPECT_FALSE(b.schalter.speichernAktiv);
+    EXPECT_TRUE(t.Dateipfad.isEmpty());   // "Datei speichern" asks for a name
     EXPECT_EQ(b.liste.size(), 13);
     EXPECT_FALSE(im.importAktiv || im.filterAktiv || im.frisch);
     EXPECT_TRUE(im.umordnenAktiv());
