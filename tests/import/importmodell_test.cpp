@@ -37,7 +37,7 @@ struct Import : ::testing::Test {
     Import()
     {
         m.klasseKlick(6);
-        t.ungespeichert = false;
+        t.standMerken();
         im.fensterZeigen = [this] { ++gezeigt; };
     }
     QString datei(const QString &name, const QByteArray &inhalt)
@@ -67,8 +67,7 @@ struct Import : ::testing::Test {
 TEST_F(Import, FragenVorDemNeuenImport)
 {
     const QString liste = datei("liste.txt", klassenliste(3));
-    fuellen(t, {importfall("Alt1"), importfall("Alt2")});
-    t.ungespeichert = true;
+    fuellen(t, {importfall("Alt1"), importfall("Alt2")});   // not saved
 
     // "No" to the first question: no dialog, nothing read.
     neuImport(liste);
@@ -238,8 +237,7 @@ TEST_F(Import, ImportNachGeoeffneterDateiFragtErneut)
     // The window was left with "Abbruch", a file opened, and the window shown again.
     neuImport(datei("liste.txt", klassenliste(2)));
     ordne({"Name"});
-    fuellen(t, {importfall("Offen")});
-    t.ungespeichert = true;
+    fuellen(t, {importfall("Offen")});   // not saved
     im.UmordnenMClick();
     im.ImportBClick();
     EXPECT_EQ(t.fall(1).name(), QStringLiteral("Offen"));
