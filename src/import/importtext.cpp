@@ -241,9 +241,9 @@ Ergebnis fuellen(Falltabelle &tabelle, const QStringList &zeilen, const Spalten 
             continue;
         ++e.anzahl;
         TFallSatz &r = tabelle.fall(e.anzahl);
+        // A kept case keeps its native-language grade too: the teacher typed it.
         if (e.anzahl > behalten)
             neuerFall(r);
-        r.setNote(TFallSatz::MutterNote, QString());
         const int zeile = int(z) + 1;
         const auto wert = [&](int slot, const QString &leer) {
             const QString v = feld(felder, spalten[slot - 1]);

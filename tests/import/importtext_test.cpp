@@ -199,6 +199,7 @@ TEST_F(Fuellen, WiederholterImportBehaeltNotenUndBemerkungen)
     const QStringList z{"Nachname;Rufname;Klasse", "Abel;Ada;9a", "Bode;Ben;9b"};
     fuelle(z, {"Nachname", "Rufname"});
     t.fall(1).setNote(1, QStringLiteral("2"));
+    t.fall(1).setNote(20, QStringLiteral("3"));
     t.fall(1).setKlasse(9);
     t.fall(1).setZelle(1, QStringLiteral("ja"));
     t.fall(1).setBemerkung(2, QStringLiteral("fehlt oft"));
@@ -210,6 +211,7 @@ TEST_F(Fuellen, WiederholterImportBehaeltNotenUndBemerkungen)
     EXPECT_EQ(r.name(), QStringLiteral("Ada"));
     EXPECT_EQ(r.feld(1), QStringLiteral("9a"));
     EXPECT_EQ(r.note(1), QStringLiteral("2"));
+    EXPECT_EQ(r.note(20), QStringLiteral("3"));
     EXPECT_EQ(r.klasse(), 9);
     EXPECT_EQ(r.zelle(1), QStringLiteral("ja"));
     EXPECT_EQ(r.bemerkung(2), QStringLiteral("fehlt oft"));
