@@ -2,6 +2,7 @@
 
 #include "decide.h"
 #include "falldateibefehle.h"
+#include "importbefehl.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -14,7 +15,9 @@ void hilfe()
     std::fputs("Aufruf: quenlar-cli decide [--begruendung] < notensaetze.jsonl\n"
                "        quenlar-cli show DATEI.hst\n"
                "        quenlar-cli decide-file EIN.hst -o AUS.hst\n"
-               "        quenlar-cli export DATEI.hst (--ziffern | --worte) -o AUS.txt\n",
+               "        quenlar-cli export DATEI.hst (--ziffern | --worte) -o AUS.txt\n"
+               "        quenlar-cli import LISTE.txt --zuordnung \"Name=FELD,...\" [--filter \"FELD=TEXT\"] [--gleich]\n"
+               "                   -o KLASSE.hst [--ersetzen]\n",
                stderr);
 }
 } // namespace
@@ -31,6 +34,8 @@ int main(int argc, char *argv[])
         return quenlar::cli::decideFile(args.mid(2));
     if (args.size() >= 2 && args[1] == u"export")
         return quenlar::cli::exportDatei(args.mid(2));
+    if (args.size() >= 2 && args[1] == u"import")
+        return quenlar::cli::importDatei(args.mid(2));
     hilfe();
     return 2;
 }

@@ -7,6 +7,7 @@
 #include "files/datenpanel.h"
 #include "files/listeform.h"
 #include "files/textexport.h"
+#include "import/importanbindung.h"
 #include "overview/uebersichtsfenster.h"
 #include "remarks/bemerkungen.h"
 #include "shell/bilder.h"
@@ -524,8 +525,7 @@ void TZIMHaupt::baueMenues()
             &TZIMHaupt::NotenalsZiffern1Click);
     klassenuebersicht_ = eintrag(extras1_, "Klassenuebersicht1", QStringLiteral("&Klassenübersicht"));
     connect(klassenuebersicht_, &QAction::triggered, this, &TZIMHaupt::KlassenuebersichtClick);
-    eintrag(extras1_, "Textimport", QStringLiteral("Textimport"), false);
-    eintrag(extras1_, "Verknuepfen", QStringLiteral("Dateien verknüpfen"), false);
+    new Importanbindung(*this, extras1_);
     connect(eintrag(extras1_, "BemerkungeAuswahl1", QStringLiteral("Bemerkungen Auswahl")), &QAction::triggered,
             bemerkungen_, &Bemerkungen::BemerkungeAuswahl1Click);
     connect(eintrag(extras1_, "BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen")), &QAction::triggered,
