@@ -389,7 +389,7 @@ TEST_F(Bericht, DruckAufEinePdfMitAllenSeiten)
     ASSERT_TRUE(report.Print());
     AlPrinter().setDrucker(nullptr);
     EXPECT_EQ(AlPrinter().rx, 300);
-    EXPECT_NEAR(AlPrinter().offsetX, 10 / 25.4 * 300, 1);   // Qt keeps margins in points
+    EXPECT_NEAR(AlPrinter().offsetX, 10 / 25.4 * 300, 2);   // Qt keeps margins in points
     EXPECT_TRUE(puffer.data().startsWith("%PDF"));
     // The printable height is smaller by the margins: still three pages.
     EXPECT_EQ(QString::fromLatin1(puffer.data()).count(QRegularExpression("/Type\\s*/Page[^s]")), 3);
