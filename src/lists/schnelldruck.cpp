@@ -1,0 +1,112 @@
+#include "schnelldruck.h"
+
+#include "files/falltabelle.h"
+#include "shell/dialoge.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace quenlar {
+
+namespace {
+// Printer dots per inch of the PDF: fine enough for the one-pixel lines of the layouts.
+constexpr int PdfDpi = 600;
+
+tPages zensurenSeiten(Falltabelle &tabelle, bool mit, QPagedPaintDevice &geraet)
+{
+    geraet.setPageOrientation(QPageLayout::Landscape);
+    const int dpi = geraet.logicalDpiX();
+    const QRect druckbar = geraet.pageLayout().paintRectPixels(dpi);
+    return zensurenliste(tabelle, mit, dpi, druckbar.width(), druckbar.height());
+}
+} // namespace
+
+Schnelldruck::Schnelldruck(Falltabelle &tabelle, Dialoge *dialoge) : tabelle_(tabelle), dialoge_(dialoge) {}
+
+bool Schnelldruck::geprueft(int a)
+{
+    return a == NamenOhne || alleEntschieden(tabelle_, dialoge_);
+}
+
+bool Schnelldruck::bandliste(int a)
+{
+    art = a;
+    return geprueft(a);
+}
+
+bool Schnelldruck::zensurenliste(bool mitEntscheidung, QPagedPaintDevice *drucker)
+{
+    if (!alleEntschieden(tabelle_, dialoge_))
+        return false;
+    if (!dialoge_ || !dialoge_->druckerEinrichten() || !drucker)
+        return false;
+    return seitenDrucken(zensurenSeiten(tabelle_, mitEntscheidung, *drucker), *drucker);
+}
+
+void Schnelldruck::vorschau(tPages &seiten)
+{
+    namenForm.fuellen(tabelle_, art, ueberschrift);
+    namenForm.report.RenderPreview(seiten);
+}
+
+bool Schnelldruck::drucken(QPagedPaintDevice *drucker)
+{
+    namenForm.fuellen(tabelle_, art, ueberschrift);
+    AlPrinter().setDrucker(drucker);
+    return namenForm.report.Print();
+}
+
+bool PdfListe::ausName(const QString &name, PdfListe &l)
+{
+    static const struct {
+        const char *name;
+        bool zensuren, mit;
+        int art;
+    } namen[] = {
+        {"zensuren-mit", true, true, 0},   {"zensuren-ohne", true, false, 0}, {"namen-mit", false, true, NamenMit},
+        {"namen-ohne", false, false, NamenOhne}, {"np-a", false, true, NachpruefungA},
+        {"np-b", false, true, NachpruefungB},    {"np-qv", false, true, NachpruefungQV},
+    };
+    for (const auto &n : namen)
+        if (name == QLatin1String(n.name)) {
+            l = {n.zensuren, n.mit, n.art};
+            return true;
+        }
+    return false;
+}
+
+bool listeAlsPdf(Falltabelle &tabelle, const PdfListe &liste, const QString &ueberschrift, const QString &ziel,
+                 QString &fehler)
+{
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    bool ok = false;
+    {
+        QPdfWriter pdf(&puffer);
+        pdf.setResolution(PdfDpi);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setCreator(QStringLiteral("Quenlar"));
+        if (liste.zensuren) {
+            pdf.setTitle(QStringLiteral("Zensurenliste"));
+            ok = seitenDrucken(zensurenSeiten(tabelle, liste.mitEntscheidung, pdf), pdf);
+        } else {
+            pdf.setTitle(ueberschrift);
+            TNamenForm form;
+            form.fuellen(tabelle, liste.art, ueberschrift);
+            TAlPrinter &d = AlPrinter();
+            QPagedPaintDevice *vorher = d.drucker();
+            d.setDrucker(&pdf);
+            ok = form.report.Print();
+            d.setDrucker(vorher);
+        }
+    }
+    QSaveFile datei(ziel);
+    if (ok && datei.open(QIODevice::WriteOnly) && datei.write(puffer.data()) == puffer.size() && datei.commit())
+        return true;
+    fehler = QStringLiteral("Die PDF-Datei %1 konnte nicht geschrieben werden.").arg(ziel);
+    return false;
+}
+
+} // namespace quenlar
