@@ -7,6 +7,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <functional>
+
 namespace quenlar {
 
 namespace {
@@ -76,8 +78,10 @@ bool PdfListe::ausName(const QString &name, PdfListe &l)
     return false;
 }
 
-bool listeAlsPdf(Falltabelle &tabelle, const PdfListe &liste, const QString &ueberschrift, const QString &ziel,
-                 QString &fehler)
+namespace {
+// Draws through `zeichnen` into a PDF in memory, then replaces `ziel` with it at once.
+bool pdfSchreiben(const QString &ziel, const QString &titel, const std::function<bool(QPdfWriter &)> &zeichnen,
+                  QString &fehler)
 {
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);
@@ -88,25 +92,39 @@ bool listeAlsPdf(Falltabelle &tabelle, const PdfListe &liste, const QString &ueb
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setCreator(QStringLiteral("Quenlar"));
-        if (liste.zensuren) {
-            pdf.setTitle(QStringLiteral("Zensurenliste"));
-            ok = seitenDrucken(zensurenSeiten(tabelle, liste.mitEntscheidung, pdf), pdf);
-        } else {
-            pdf.setTitle(ueberschrift);
-            TNamenForm form;
-            form.fuellen(tabelle, liste.art, ueberschrift);
-            TAlPrinter &d = AlPrinter();
-            QPagedPaintDevice *vorher = d.drucker();
-            d.setDrucker(&pdf);
-            ok = form.report.Print();
-            d.setDrucker(vorher);
-        }
+        pdf.setTitle(titel);
+        ok = zeichnen(pdf);
     }
     QSaveFile datei(ziel);
     if (ok && datei.open(QIODevice::WriteOnly) && datei.write(puffer.data()) == puffer.size() && datei.commit())
         return true;
     fehler = QStringLiteral("Die PDF-Datei %1 konnte nicht geschrieben werden.").arg(ziel);
     return false;
+}
+} // namespace
+
+bool berichtAlsPdf(TAlReport &report, const QString &titel, const QString &ziel, QString &fehler)
+{
+    return pdfSchreiben(ziel, titel, [&](QPdfWriter &pdf) {
+        TAlPrinter &d = AlPrinter();
+        QPagedPaintDevice *vorher = d.drucker();
+        d.setDrucker(&pdf);
+        const bool ok = report.Print();
+        d.setDrucker(vorher);
+        return ok;
+    }, fehler);
+}
+
+bool listeAlsPdf(Falltabelle &tabelle, const PdfListe &liste, const QString &ueberschrift, const QString &ziel,
+                 QString &fehler)
+{
+    if (liste.zensuren)
+        return pdfSchreiben(ziel, QStringLiteral("Zensurenliste"), [&](QPdfWriter &pdf) {
+            return seitenDrucken(zensurenSeiten(tabelle, liste.mitEntscheidung, pdf), pdf);
+        }, fehler);
+    TNamenForm form;
+    form.fuellen(tabelle, liste.art, ueberschrift);
+    return berichtAlsPdf(form.report, ueberschrift, ziel, fehler);
 }
 
 } // namespace quenlar

@@ -31,6 +31,7 @@ public:
     // The band list of the stored kind into the preview's pages, or onto the printer.
     void vorschau(tPages &seiten);
     bool drucken(QPagedPaintDevice *drucker);
+    Falltabelle &tabelle() { return tabelle_; }
 
 private:
     bool geprueft(int art);
@@ -52,5 +53,8 @@ struct PdfListe {
 // gives a German message. The all-decided check is the caller's.
 bool listeAlsPdf(Falltabelle &tabelle, const PdfListe &liste, const QString &ueberschrift, const QString &ziel,
                  QString &fehler);
+
+// Prints a filled report as a PDF at `ziel`, the same way.
+bool berichtAlsPdf(TAlReport &report, const QString &titel, const QString &ziel, QString &fehler);
 
 } // namespace quenlar

@@ -28,6 +28,7 @@ class DatenPanel;
 class Ergebnisbereich;
 class Hilfefenster;
 class Klassenwahl;
+class Listendruck;
 class Notenpanel;
 class TInformation;
 class TListeForm;
@@ -61,6 +62,7 @@ public:
     Dateibefehle &befehle() { return *befehle_; }
     DatenPanel *datenPanel() const { return datenP_; }
     TListeForm *listeForm() const { return listeForm_; }
+    Listendruck *listendruck() const { return listendruck_; }
     QFrame *datenP() const;
     QFrame *fallP() const { return fallP_; }
     QMenu *dateiMenue() const { return datei1_; }
@@ -182,6 +184,8 @@ private:
     QFrame *fallP_ = nullptr;
     DatenPanel *datenP_ = nullptr;
     TListeForm *listeForm_ = nullptr;
+    Listendruck *listendruck_ = nullptr;
+    QMenu *dsDruck_ = nullptr, *testDruck_ = nullptr;
     QPushButton *neuerDateiFall_ = nullptr, *fallloeschen_ = nullptr, *testfallB_ = nullptr;
     // Set while a change for all pupils hides Panel2 and the lists: their heights to restore.
     std::array<int, 6> listenHoehen_{};

@@ -1,7 +1,7 @@
 // The printed lists: the grade list's pages and cells, the band lists' selection, numbering and
 // class rules, the all-decided check, and the PDFs of quenlar-cli liste.
 
-#include "files/hilfe.h"
+#include "faelle.h"
 
 #include "lists/schnelldruck.h"
 
@@ -22,19 +22,6 @@ using namespace quenlar;
 using namespace quenlar::test;
 
 namespace {
-
-// A decided case: all twelve decision cells filled, so that the class rules show in print.
-TFallSatz entschieden(const QString &name, int klasse, const char *npA = "nein")
-{
-    TFallSatz r = importfall(name, klasse);
-    const char *zellen[] = {"ja", npA, "1", "2", "ja", "ja", "1", "0", "nein", "ja", "1", "1"};
-    for (int j = 1; j <= 12; ++j)
-        r.setZelle(j, QString::fromLatin1(zellen[j - 1]));
-    r.setNachpruefung(TFallSatz::SpalteA, "Deutsch");
-    r.setNachpruefung(TFallSatz::SpalteB, "Englisch");
-    r.setNachpruefung(TFallSatz::SpalteQV, "Chemie");
-    return r;
-}
 
 std::unique_ptr<Falltabelle> tabelle(const QList<TFallSatz> &faelle)
 {
