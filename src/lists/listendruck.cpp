@@ -2,9 +2,11 @@
 
 #include "report/alprev.h"
 #include "report/previewform.h"
+#include "report/steuerzeilen.h"
 #include "shell/dialoge.h"
 #include "shell/qtdialoge.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,25 +18,16 @@ namespace quenlar {
 
 namespace {
 
-enum class Art { Label, Edit, Knopf };
-
-struct Steuerzeile {
-    Art art;
-    const char *name;
-    const char *caption;
-    QRect ort;
-};
-
 const Steuerzeile panelZeilen[] = {
-    {Art::Label, "Label42", "Überschrift", QRect(12, 19, 100, 17)},
-    {Art::Edit, "UeberE", "", QRect(11, 40, 193, 21)},
-    {Art::Knopf, "DruckB", "Drucken", QRect(16, 80, 73, 25)},
-    {Art::Knopf, "VorschB", "Vorschau", QRect(96, 80, 73, 25)},
-    {Art::Knopf, "DruckAbB", "Abbruch", QRect(176, 80, 73, 25)},
+    {Steuerart::Label, "Label42", "Überschrift", QRect(12, 19, 100, 17)},
+    {Steuerart::Edit, "UeberE", "", QRect(11, 40, 193, 21)},
+    {Steuerart::Knopf, "DruckB", "Drucken", QRect(16, 80, 73, 25)},
+    {Steuerart::Knopf, "VorschB", "Vorschau", QRect(96, 80, 73, 25)},
+    {Steuerart::Knopf, "DruckAbB", "Abbruch", QRect(176, 80, 73, 25)},
 };
 
 struct Menuezeile {
-    const char *untermenue;   // nullptr: directly in the menu
+    const char *untermenue;
     const char *name;
     const char *caption;
     int art;                  // band list kind; -1 grade list with, -2 without decisions
@@ -60,18 +53,7 @@ DruckPanel::DruckPanel(QWidget *parent) : QFrame(parent)
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
     setGeometry(176, 184, 265, 113);
-    QWidget *w[std::size(panelZeilen)];
-    for (size_t i = 0; i < std::size(panelZeilen); ++i) {
-        const Steuerzeile &z = panelZeilen[i];
-        const QString text = QString::fromUtf8(z.caption);
-        switch (z.art) {
-        case Art::Label: w[i] = new QLabel(text, this); break;
-        case Art::Edit: w[i] = new QLineEdit(this); break;
-        case Art::Knopf: w[i] = new QPushButton(text, this); break;
-        }
-        w[i]->setObjectName(QString::fromLatin1(z.name));
-        w[i]->setGeometry(z.ort);
-    }
+    const auto w = baueSteuerelemente(this, panelZeilen);
     QFont fett = w[0]->font();
     fett.setPointSize(10);
     fett.setBold(true);
@@ -84,6 +66,11 @@ DruckPanel::DruckPanel(QWidget *parent) : QFrame(parent)
     connect(static_cast<QPushButton *>(w[4]), &QPushButton::clicked, this, &QWidget::hide);
     // Return previews, the safe choice; Escape is "Abbruch".
     connect(ueberE_, &QLineEdit::returnPressed, this, &DruckPanel::VorschBClick);
+    auto *abbruch = new QAction(this);
+    abbruch->setShortcut(Qt::Key_Escape);
+    abbruch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(abbruch, &QAction::triggered, this, &QWidget::hide);
+    addAction(abbruch);
     hide();
 }
 
@@ -157,6 +144,8 @@ void Listendruck::VorschBClick()
 {
     schnelldruck_.ueberschrift = druckP_->UeberE()->text();
     druckP_->hide();
+    // The preview pages take the size of the printer's sheet.
+    AlPrinter().setDrucker(drucker);
     schnelldruck_.vorschau(preview_->Preview()->seiten());
     preview_->zeigen();
 }

@@ -210,7 +210,7 @@ void TNamenForm::fuellen(const Falltabelle &tabelle, int art, const QString &ueb
 tPages zensurenliste(Falltabelle &tabelle, bool mitEntscheidung, int dpi, int breite, int hoehe)
 {
     const int w = breite / 90;
-    QFont schrift(QStringLiteral("MS Sans Serif"));
+    QFont schrift = alStandardSchrift();
     schrift.setPixelSize(qMax(1, dpi * 10 / 72));
     const int L = schrift.pixelSize() * 130 / 100;
     const int x0 = (3 * w) / 2 + 30;

@@ -15,19 +15,6 @@ namespace quenlar {
 
 namespace {
 
-// The layouts name the Windows font "MS Sans Serif"; Liberation Sans has the metrics closest to it
-// among the free fonts, and DejaVu Sans stands in where that is not installed.
-QFont standardSchrift()
-{
-    static const bool eingerichtet = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-        return true;
-    }();
-    Q_UNUSED(eingerichtet);
-    return QFont(QStringLiteral("MS Sans Serif"), 10);
-}
-
 // A Windows-style rectangle: right and bottom are exclusive.
 struct VRect {
     int l, t, r, b;
@@ -74,6 +61,19 @@ QString zeilen(QString t)
 }
 
 } // namespace
+
+QFont alStandardSchrift()
+{
+    // Liberation Sans has the metrics closest to the Windows font among the free fonts; DejaVu Sans
+    // stands in where it is not installed.
+    static const bool eingerichtet = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    Q_UNUSED(eingerichtet);
+    return QFont(QStringLiteral("MS Sans Serif"), 10);
+}
 
 int alRunden(double v)
 {
@@ -306,7 +306,7 @@ QFont tAlControl::geraeteFont() const
 
 TAlLabel::TAlLabel()
 {
-    Font = standardSchrift();
+    Font = alStandardSchrift();
 }
 
 int TAlLabel::textFlags() const

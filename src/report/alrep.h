@@ -22,6 +22,9 @@ namespace quenlar {
 // Layout pixels are screen pixels at this resolution; an A4 band is 794 of them wide.
 constexpr int AlLayoutDpi = 96;
 
+// "MS Sans Serif" 10 pt, the font of the layouts, mapped to a free font of like metrics.
+QFont alStandardSchrift();
+
 // Nearest integer, exact halves to the even neighbour.
 int alRunden(double v);
 // A layout length in device pixels at `dpi`; the +0.5 before rounding is the engine's own rule.

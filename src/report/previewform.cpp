@@ -1,6 +1,7 @@
 #include "previewform.h"
 
 #include "report/alprev.h"
+#include "report/steuerzeilen.h"
 
 #include <QAction>
 #include <QLabel>
@@ -10,24 +11,15 @@ namespace quenlar {
 
 namespace {
 
-enum class Art { Knopf, Label };
-
-struct Steuerzeile {
-    Art art;
-    const char *name;
-    const char *caption;
-    QRect ort;
-};
-
 // The window's own controls; page navigation and "PDF speichern" use the free room left of
 // "Drucken".
 const Steuerzeile steuerelemente[] = {
-    {Art::Knopf, "PdfB", "PDF speichern", QRect(8, 448, 105, 25)},
-    {Art::Knopf, "ZurueckB", "<", QRect(125, 448, 25, 25)},
-    {Art::Label, "SeiteL", "", QRect(154, 448, 120, 25)},
-    {Art::Knopf, "VorB", ">", QRect(278, 448, 25, 25)},
-    {Art::Knopf, "Button1", "Drucken", QRect(344, 448, 89, 25)},
-    {Art::Knopf, "Button2", "Abbruch", QRect(448, 448, 89, 25)},
+    {Steuerart::Knopf, "PdfB", "PDF speichern", QRect(8, 448, 105, 25)},
+    {Steuerart::Knopf, "ZurueckB", "<", QRect(125, 448, 25, 25)},
+    {Steuerart::Label, "SeiteL", "", QRect(154, 448, 120, 25)},
+    {Steuerart::Knopf, "VorB", ">", QRect(278, 448, 25, 25)},
+    {Steuerart::Knopf, "Button1", "Drucken", QRect(344, 448, 89, 25)},
+    {Steuerart::Knopf, "Button2", "Abbruch", QRect(448, 448, 89, 25)},
 };
 
 } // namespace
@@ -42,14 +34,7 @@ TPreviewForm::TPreviewForm(QWidget *parent) : QDialog(parent)
     preview_->setObjectName(QStringLiteral("Preview"));
     preview_->setGeometry(8, 0, 665, 441);
 
-    QWidget *w[std::size(steuerelemente)];
-    for (size_t i = 0; i < std::size(steuerelemente); ++i) {
-        const Steuerzeile &z = steuerelemente[i];
-        const QString text = QString::fromUtf8(z.caption);
-        w[i] = z.art == Art::Knopf ? static_cast<QWidget *>(new QPushButton(text, this)) : new QLabel(text, this);
-        w[i]->setObjectName(QString::fromLatin1(z.name));
-        w[i]->setGeometry(z.ort);
-    }
+    const auto w = baueSteuerelemente(this, steuerelemente);
     zurueck_ = static_cast<QPushButton *>(w[1]);
     seiteL_ = static_cast<QLabel *>(w[2]);
     seiteL_->setAlignment(Qt::AlignCenter);
