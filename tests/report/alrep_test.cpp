@@ -2,6 +2,7 @@
 // bands, footers, auto-size, clipping, columns, margins, names, groups and the printer run.
 
 #include "report/alrep.h"
+#include "report/tabellenbericht.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -400,4 +401,41 @@ TEST_F(Bericht, OhneDruckerMeldetDerDruckDenFehler)
     report.addBand("Titel", tAlBandType::alr_Title, 0, 20);
     EXPECT_FALSE(report.Print());
     EXPECT_EQ(AlPrinter().fehler, "AlPrinter could not assign the Canvas");
+}
+
+TEST_F(Bericht, TabellenberichtMitSpaltenkoepfenUndSeitenzahlAufJederSeite)
+{
+    Tabellenbericht t(QStringLiteral("Klasse 8a"),
+                      {{"Nr.", 30, Qt::AlignRight}, {"Name", 200}, {"Entscheidung", 90, Qt::AlignHCenter}},
+                      QPageLayout::Landscape);
+    for (int i = 1; i <= 60; ++i)
+        t.zeile({QString::number(i), QStringLiteral("Schüler %1").arg(i)});   // the third cell missing
+    tPages s;
+    t.report.RenderPreview(s);
+    ASSERT_GE(s.size(), 2u);
+    EXPECT_GT(s[0]->breite(), s[0]->hoehe());
+    int zeilen = 0;
+    for (size_t p = 0; p < s.size(); ++p) {
+        std::vector<const AlSchritt *> kopf, nummer, namen, dritte;
+        for (const AlSchritt &x : s[p]->schritte()) {
+            if (x.quelle == "Titel2")
+                kopf.push_back(&x);
+            if (x.quelle == "Seitennummer")
+                nummer.push_back(&x);
+            if (x.quelle == Tabellenbericht::feldname(1))
+                namen.push_back(&x);
+            if (x.quelle == Tabellenbericht::feldname(2))
+                dritte.push_back(&x);
+        }
+        ASSERT_EQ(kopf.size(), 1u) << p;
+        EXPECT_EQ(kopf[0]->text, "Name");
+        ASSERT_EQ(nummer.size(), 1u) << p;
+        EXPECT_EQ(nummer[0]->text, QString::number(p + 1));
+        ASSERT_FALSE(namen.empty());
+        EXPECT_EQ(namen[0]->text, QStringLiteral("Schüler %1").arg(zeilen + 1));
+        EXPECT_EQ(namen[0]->rect.width(), alZuGeraet(76 + 200, 96) - alZuGeraet(76, 96));   // fixed, not auto-sized
+        EXPECT_TRUE(dritte[0]->text.isEmpty());
+        zeilen += int(namen.size());
+    }
+    EXPECT_EQ(zeilen, 60);
 }
