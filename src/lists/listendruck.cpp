@@ -1,6 +1,7 @@
 #include "listendruck.h"
 
 #include "report/alprev.h"
+#include "report/berichtpdf.h"
 #include "report/previewform.h"
 #include "report/steuerzeilen.h"
 #include "shell/dialoge.h"

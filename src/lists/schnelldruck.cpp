@@ -1,20 +1,14 @@
 #include "schnelldruck.h"
 
 #include "files/falltabelle.h"
+#include "report/berichtpdf.h"
 #include "shell/dialoge.h"
 
-#include <QBuffer>
 #include <QPdfWriter>
-#include <QSaveFile>
-
-#include <functional>
 
 namespace quenlar {
 
 namespace {
-// Printer dots per inch of the PDF: fine enough for the one-pixel lines of the layouts.
-constexpr int PdfDpi = 600;
-
 tPages zensurenSeiten(Falltabelle &tabelle, bool mit, QPagedPaintDevice &geraet)
 {
     geraet.setPageOrientation(QPageLayout::Landscape);
@@ -76,43 +70,6 @@ bool PdfListe::ausName(const QString &name, PdfListe &l)
             return true;
         }
     return false;
-}
-
-namespace {
-// Draws through `zeichnen` into a PDF in memory, then replaces `ziel` with it at once.
-bool pdfSchreiben(const QString &ziel, const QString &titel, const std::function<bool(QPdfWriter &)> &zeichnen,
-                  QString &fehler)
-{
-    QBuffer puffer;
-    puffer.open(QIODevice::WriteOnly);
-    bool ok = false;
-    {
-        QPdfWriter pdf(&puffer);
-        pdf.setResolution(PdfDpi);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setCreator(QStringLiteral("Quenlar"));
-        pdf.setTitle(titel);
-        ok = zeichnen(pdf);
-    }
-    QSaveFile datei(ziel);
-    if (ok && datei.open(QIODevice::WriteOnly) && datei.write(puffer.data()) == puffer.size() && datei.commit())
-        return true;
-    fehler = QStringLiteral("Die PDF-Datei %1 konnte nicht geschrieben werden.").arg(ziel);
-    return false;
-}
-} // namespace
-
-bool berichtAlsPdf(TAlReport &report, const QString &titel, const QString &ziel, QString &fehler)
-{
-    return pdfSchreiben(ziel, titel, [&](QPdfWriter &pdf) {
-        TAlPrinter &d = AlPrinter();
-        QPagedPaintDevice *vorher = d.drucker();
-        d.setDrucker(&pdf);
-        const bool ok = report.Print();
-        d.setDrucker(vorher);
-        return ok;
-    }, fehler);
 }
 
 bool listeAlsPdf(Falltabelle &tabelle, const PdfListe &liste, const QString &ueberschrift, const QString &ziel,

@@ -54,7 +54,4 @@ struct PdfListe {
 bool listeAlsPdf(Falltabelle &tabelle, const PdfListe &liste, const QString &ueberschrift, const QString &ziel,
                  QString &fehler);
 
-// Prints a filled report as a PDF at `ziel`, the same way.
-bool berichtAlsPdf(TAlReport &report, const QString &titel, const QString &ziel, QString &fehler);
-
 } // namespace quenlar
