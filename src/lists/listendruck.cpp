@@ -1,5 +1,6 @@
 #include "listendruck.h"
 
+#include "files/falldatei.h"
 #include "report/alprev.h"
 #include "report/berichtpdf.h"
 #include "report/previewform.h"
@@ -163,14 +164,12 @@ void Listendruck::pdfSpeichern()
 {
     if (!dialoge_)
         return;
-    QString ziel = dialoge_->dateiSpeichern(QStringLiteral("Liste als PDF speichern"),
-                                            QStringLiteral("PDF-Dateien (*.pdf)"),
-                                            dialogordner ? dialogordner() : QDir::homePath(),
-                                            QStringLiteral("Liste.pdf"));
+    const QString ziel = speicherZiel(*dialoge_, QStringLiteral("Liste als PDF speichern"),
+                                      QStringLiteral("PDF-Dateien (*.pdf)"),
+                                      dialogordner ? dialogordner() : QDir::homePath(), QStringLiteral("Liste.pdf"),
+                                      QStringLiteral(".pdf"), true);
     if (ziel.isEmpty())
         return;
-    if (!ziel.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        ziel += QStringLiteral(".pdf");
     QString fehler;
     if (!berichtAlsPdf(schnelldruck_.namenForm.report, schnelldruck_.ueberschrift, ziel, fehler))
         dialoge_->meldung(Dialoge::Art::Fehler, fehler);

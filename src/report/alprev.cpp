@@ -44,6 +44,7 @@ tAlPreview::tAlPreview(QWidget *parent) : QScrollArea(parent)
     box_ = new QWidget(flaeche_);
     box_->setObjectName(QStringLiteral("Seitenbox"));
     box_->setCursor(lupe());
+    box_->setAccessibleName(QStringLiteral("Seitenansicht"));
     box_->setAttribute(Qt::WA_OpaquePaintEvent);
     box_->installEventFilter(this);
     box_->setGeometry(rand, rand, 823, 1164);
@@ -74,6 +75,17 @@ void tAlPreview::setZoom(int z)
         return;
     zoom_ = z;
     anordnen();
+}
+
+void tAlPreview::zoomSchritt(bool groesser)
+{
+    const auto *stelle = std::find(leiter.begin(), leiter.end(), zoom_);
+    if (stelle == leiter.end())
+        return;
+    if (groesser && stelle + 1 != leiter.end())
+        setZoom(*(stelle + 1));
+    else if (!groesser && stelle != leiter.begin())
+        setZoom(*(stelle - 1));
 }
 
 void tAlPreview::setShadow(bool an)
@@ -133,13 +145,8 @@ bool tAlPreview::eventFilter(QObject *o, QEvent *e)
     }
     if (e->type() == QEvent::MouseButtonPress) {
         const auto knopf = static_cast<QMouseEvent *>(e)->button();
-        const auto *stelle = std::find(leiter.begin(), leiter.end(), zoom_);
-        if (stelle != leiter.end()) {
-            if (knopf == Qt::LeftButton && stelle + 1 != leiter.end())
-                setZoom(*(stelle + 1));
-            else if (knopf == Qt::RightButton && stelle != leiter.begin())
-                setZoom(*(stelle - 1));
-        }
+        if (knopf == Qt::LeftButton || knopf == Qt::RightButton)
+            zoomSchritt(knopf == Qt::LeftButton);
         emit mausGedrueckt(knopf);
         return true;
     }

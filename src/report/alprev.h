@@ -24,6 +24,8 @@ public:
     int zoom() const { return zoom_; }
     // 25..200; other values and the current one are ignored.
     void setZoom(int z);
+    // One step on the ladder 50, 75, 100, 150, 200; nothing at its ends or off it.
+    void zoomSchritt(bool groesser);
     bool shadow() const { return shadow_; }
     void setShadow(bool an);
     QString Title;

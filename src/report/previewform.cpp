@@ -47,13 +47,17 @@ TPreviewForm::TPreviewForm(QWidget *parent) : QDialog(parent)
     connect(static_cast<QPushButton *>(w[4]), &QPushButton::clicked, this, &TPreviewForm::Button1Click);
     connect(static_cast<QPushButton *>(w[5]), &QPushButton::clicked, this, &TPreviewForm::Button2Click);
     connect(preview_, &tAlPreview::seiteGewechselt, this, &TPreviewForm::seiteZeigen);
-    // Page keys turn the pages as the buttons do.
-    for (auto [taste, schritt] : {std::pair{Qt::Key_PageDown, 1}, {Qt::Key_PageUp, -1}}) {
+    // Keys for what the mouse does: page keys turn the pages, + and - step the zoom.
+    const auto taste = [this](QKeySequence k, auto wirkung) {
         auto *a = new QAction(this);
-        a->setShortcut(taste);
-        connect(a, &QAction::triggered, this, [this, s = schritt] { preview_->setSeite(preview_->seite() + s); });
+        a->setShortcut(k);
+        connect(a, &QAction::triggered, this, wirkung);
         addAction(a);
-    }
+    };
+    taste(Qt::Key_PageDown, [this] { preview_->setSeite(preview_->seite() + 1); });
+    taste(Qt::Key_PageUp, [this] { preview_->setSeite(preview_->seite() - 1); });
+    taste(Qt::Key_Plus, [this] { preview_->zoomSchritt(true); });
+    taste(Qt::Key_Minus, [this] { preview_->zoomSchritt(false); });
     seiteZeigen(1);
 }
 

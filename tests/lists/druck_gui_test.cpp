@@ -157,9 +157,19 @@ TEST_F(Druck, VorschauMitZoomSeitenDruckUndPdf)
     EXPECT_EQ(ansicht()->zoom(), 25);
     ansicht()->setZoom(100);
 
+    QTest::keyClick(vorschau(), Qt::Key_Plus);
+    EXPECT_EQ(ansicht()->zoom(), 150);
+    QTest::keyClick(vorschau(), Qt::Key_Minus);
+    EXPECT_EQ(ansicht()->zoom(), 100);
+
     klick(knopf("VorB"));
     EXPECT_EQ(ansicht()->seite(), 2);
     EXPECT_FALSE(knopf("VorB")->isEnabled());
+    EXPECT_EQ(finde<QLabel>("SeiteL")->text(), "Seite 2 von 2");
+    QTest::keyClick(vorschau(), Qt::Key_PageUp);
+    EXPECT_EQ(ansicht()->seite(), 1);
+    QTest::keyClick(vorschau(), Qt::Key_PageDown);
+    EXPECT_EQ(ansicht()->seite(), 2);
 
     // "Drucken" prints every page of the list just shown, and the window stays.
     klick(knopf("Button1"));
@@ -168,6 +178,16 @@ TEST_F(Druck, VorschauMitZoomSeitenDruckUndPdf)
 
     const QString ziel = ordner.filePath("liste");
     dialoge.namen.push_back(ziel);
+    klick(knopf("PdfB"));
+    EXPECT_TRUE(leseDatei(ziel + ".pdf").startsWith("%PDF"));
+    // An existing file is replaced only after "Ja".
+    ASSERT_TRUE(schreibeDatei(ziel + ".pdf", "alt"));
+    dialoge.namen.push_back(ziel + ".pdf");
+    klick(knopf("PdfB"));
+    EXPECT_TRUE(dialoge.fragen.last().contains("liste.pdf ist schon vorhanden"));
+    EXPECT_EQ(leseDatei(ziel + ".pdf"), "alt");
+    dialoge.namen.push_back(ziel + ".pdf");
+    dialoge.antworten.push_back(true);
     klick(knopf("PdfB"));
     EXPECT_TRUE(leseDatei(ziel + ".pdf").startsWith("%PDF"));
 
