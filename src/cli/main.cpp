@@ -3,11 +3,13 @@
 #include "decide.h"
 #include "falldateibefehle.h"
 #include "importbefehl.h"
+#include "liste.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 void hilfe()
@@ -17,13 +19,17 @@ void hilfe()
                "        quenlar-cli decide-file EIN.hst -o AUS.hst\n"
                "        quenlar-cli export DATEI.hst (--ziffern | --worte) -o AUS.txt\n"
                "        quenlar-cli import LISTE.txt --zuordnung \"Name=FELD,...\" [--filter \"FELD=TEXT\"] [--gleich]\n"
-               "                   -o KLASSE.hst [--ersetzen]\n",
+               "                   -o KLASSE.hst [--ersetzen]\n"
+               "        quenlar-cli liste DATEI.hst --art ART [--ueberschrift TEXT] -o AUS.pdf\n",
                stderr);
 }
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Lists are drawn with fonts, which need a GUI application instead of this one.
+    if (argc >= 2 && std::strcmp(argv[1], "liste") == 0)
+        return quenlar::cli::liste(argc, argv);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 2 && args[1] == u"decide")

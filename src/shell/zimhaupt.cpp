@@ -12,6 +12,7 @@
 #include "remarks/bemerkungen.h"
 #include "shell/bilder.h"
 #include "shell/information.h"
+#include "lists/listendruck.h"
 #include "shell/qtdialoge.h"
 
 #include <QActionGroup>
@@ -205,6 +206,9 @@ void TZIMHaupt::FormCreate()
 
     information_ = new TInformation();
     hilfe_ = new Hilfefenster();
+    listendruck_ = new Listendruck(tabelle_, dialoge_, flaeche_, this);
+    listendruck_->menues(dsDruck_, testDruck_);
+    listendruck_->dialogordner = [this] { return Dialogordner(); };
 
     connect(notenpanel_, &Notenpanel::geaendert, this, &TZIMHaupt::zeigeModell);
     connect(ergebnis_, &Ergebnisbereich::geaendert, this, &TZIMHaupt::zeigeModell);
@@ -484,7 +488,7 @@ void TZIMHaupt::baueMenues()
     dateiende_ = eintrag(datei1_, "Dateiende", QStringLiteral("Datei s&chließen"), false);
     connect(dateiende_, &QAction::triggered, this, &TZIMHaupt::DateiendeClick);
     datei1_->addSeparator();
-    untermenue(datei1_, "Schnelldruck", QStringLiteral("Datei Schnelldruck"))->setEnabled(false);
+    dsDruck_ = untermenue(datei1_, "DS_Druck", QStringLiteral("Datei Schnelldruck"));
     datei1_->addSeparator();
     connect(eintrag(datei1_, "EndeNoten", QStringLiteral("Ende Noteneingabe")), &QAction::triggered, this,
             &TZIMHaupt::NotenendeClick);
@@ -494,10 +498,7 @@ void TZIMHaupt::baueMenues()
     datei2_ = leiste->addMenu(QStringLiteral("&Datei"));
     datei2_->setObjectName(QStringLiteral("Datei2"));
     eintrag(datei2_, "LadenTestdatei1", QStringLiteral("Laden Testdatei"), false);
-    QMenu *druck = untermenue(datei2_, "Drucken", QStringLiteral("Schnelldruck Testdatei"));
-    eintrag(druck, "mitEntscheidung", QStringLiteral("mit Entscheidung"), false);
-    eintrag(druck, "ohneEntscheidung", QStringLiteral("ohne Entscheidung"), false);
-    druck->setEnabled(false);
+    testDruck_ = untermenue(datei2_, "Drucken", QStringLiteral("Schnelldruck Testdatei"));
     connect(eintrag(datei2_, "EndeTest", QStringLiteral("Ende Test")), &QAction::triggered, this,
             &TZIMHaupt::EndeTestClick);
     connect(eintrag(datei2_, "Prrogrammende1", QStringLiteral("Programmende")), &QAction::triggered, this,
@@ -772,8 +773,9 @@ void TZIMHaupt::zeigeDateien()
     setKnopftext(testfallB_, s.testfallCaption);
     speichern_->setEnabled(s.speichernAktiv);
     for (QAction *a : {speichernU_, dateiende_, sortieren_->menuAction(), exportV_->menuAction(),
-                       aktivierenM_->menuAction()})
+                       aktivierenM_->menuAction(), dsDruck_->menuAction()})
         a->setEnabled(s.dateiButtons);
+    testDruck_->menuAction()->setEnabled(s.teststartAktiv);
     listeForm_->fuellen(befehle_->liste, tabelle_.Fallanzahl > 0 ? tabelle_.aktuellerFall : 0);
     klassenuebersicht_->setEnabled(s.dateiButtons);
     emit tabelleGeaendert(0);

@@ -30,6 +30,7 @@ class Ergebnisbereich;
 class Hilfefenster;
 class Begruendungsoeffner;
 class Klassenwahl;
+class Listendruck;
 class Notenpanel;
 class TInformation;
 class TListeForm;
@@ -65,6 +66,7 @@ public:
     DatenPanel *datenPanel() const { return datenP_; }
     TListeForm *listeForm() const { return listeForm_; }
     Bemerkungen *bemerkungen() const { return bemerkungen_; }
+    Listendruck *listendruck() const { return listendruck_; }
     QFrame *datenP() const;
     QFrame *fallP() const { return fallP_; }
     QMenu *dateiMenue() const { return datei1_; }
@@ -196,6 +198,8 @@ private:
     Uebersichtsfenster *uebersicht_ = nullptr;
     QAction *klassenuebersicht_ = nullptr;
     Bemerkungen *bemerkungen_ = nullptr;
+    Listendruck *listendruck_ = nullptr;
+    QMenu *dsDruck_ = nullptr, *testDruck_ = nullptr;
     QPushButton *neuerDateiFall_ = nullptr, *fallloeschen_ = nullptr, *testfallB_ = nullptr;
     // Set while a change for all pupils hides Panel2 and the lists: their heights to restore.
     std::array<int, 6> listenHoehen_{};
