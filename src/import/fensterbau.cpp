@@ -10,40 +10,40 @@
 
 namespace quenlar {
 
-void baueSteuerelemente(QWidget *panel, std::span<const Steuerelement> tabelle)
+void baueImportelemente(QWidget *panel, std::span<const Importelement> tabelle)
 {
-    for (const Steuerelement &s : tabelle) {
+    for (const Importelement &s : tabelle) {
         QWidget *eltern = s.eltern ? panel->findChild<QWidget *>(QString::fromLatin1(s.eltern)) : panel;
         Q_ASSERT(eltern);
         const QString text = QString::fromUtf8(s.text);
         QWidget *w = nullptr;
         switch (s.art) {
-        case Steuerelement::Label: {
+        case Importelement::Label: {
             auto *l = new QLabel(text, eltern);
             l->setWordWrap(s.ort.height() > 20);
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             w = l;
             break;
         }
-        case Steuerelement::Status: {
+        case Importelement::Status: {
             auto *l = new QLabel(text, eltern);
             l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             w = l;
             break;
         }
-        case Steuerelement::Liste:
+        case Importelement::Liste:
             w = new QListWidget(eltern);
             break;
-        case Steuerelement::Knopf:
+        case Importelement::Knopf:
             w = new QPushButton(text, eltern);
             break;
-        case Steuerelement::Panel:
+        case Importelement::Panel:
             w = neuesPanel(eltern, s.name, s.ort, QString::fromUtf8(s.zugang));
             break;
-        case Steuerelement::Feld:
+        case Importelement::Feld:
             w = new QLineEdit(text, eltern);
             break;
-        case Steuerelement::Radio:
+        case Importelement::Radio:
             w = new QRadioButton(text, eltern);
             break;
         }

@@ -9,7 +9,7 @@
 
 namespace quenlar {
 
-struct Steuerelement {
+struct Importelement {
     enum Art { Label, Liste, Knopf, Panel, Feld, Radio, Status };
     Art art;
     const char *name;
@@ -22,6 +22,6 @@ struct Steuerelement {
 
 // Builds the controls of `tabelle` on `panel`, each with its name, caption, place and accessible
 // name; panels named in the table take the controls placed in them.
-void baueSteuerelemente(QWidget *panel, std::span<const Steuerelement> tabelle);
+void baueImportelemente(QWidget *panel, std::span<const Importelement> tabelle);
 
 } // namespace quenlar

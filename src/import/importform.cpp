@@ -13,7 +13,7 @@ namespace quenlar {
 
 namespace {
 
-using S = Steuerelement;
+using S = Importelement;
 constexpr S tabelle[] = {
     {S::Label, "Label44", "Importieren", QRect(119, 20, 0, 0), nullptr, "Importieren", true},
     {S::Label, "ImportdateiL", "   Feldliste Importdatei", QRect(35, 39, 0, 0), nullptr, "Feldliste Importdatei", true},
@@ -52,7 +52,7 @@ void setzeListe(QListWidget *l, const QStringList &eintraege)
 
 } // namespace
 
-std::span<const Steuerelement> TImportForm::steuerelemente()
+std::span<const Importelement> TImportForm::steuerelemente()
 {
     return tabelle;
 }
@@ -74,7 +74,7 @@ TImportForm::TImportForm(Importmodell &modell, QWidget *eltern)
 
     QFrame *importP = neuesPanel(this, "ImportP", rect(), QStringLiteral("Importieren"));
     setHintergrund(importP, QColor(0xFF, 0xFF, 0xC6));
-    baueSteuerelemente(importP, tabelle);
+    baueImportelemente(importP, tabelle);
 
     importListe_ = kind<QListWidget>("ImportListe");
     feldlisteNS_ = kind<QListWidget>("FeldlisteNS");

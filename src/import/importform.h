@@ -20,7 +20,7 @@ class TImportForm : public QDialog {
 public:
     TImportForm(Importmodell &modell, QWidget *eltern);
 
-    static std::span<const Steuerelement> steuerelemente();
+    static std::span<const Importelement> steuerelemente();
 
     // Rebuilds the target list from the captions, shows the model, and opens the window modally.
     void zeigen();

@@ -10,7 +10,7 @@ namespace quenlar {
 
 namespace {
 
-using S = Steuerelement;
+using S = Importelement;
 constexpr S tabelle[] = {
     {S::Label, "Label32", "Verknüpfung zweier Importdateien", QRect(173, 30, 105, 57), nullptr,
      "Verknüpfung zweier Importdateien", true},
@@ -24,7 +24,7 @@ constexpr S tabelle[] = {
 
 } // namespace
 
-std::span<const Steuerelement> TVerknuepfForm::steuerelemente()
+std::span<const Importelement> TVerknuepfForm::steuerelemente()
 {
     return tabelle;
 }
@@ -41,7 +41,7 @@ TVerknuepfForm::TVerknuepfForm(Verknuepfmodell &modell, QWidget *eltern)
 
     QFrame *verbundP = neuesPanel(this, "VerbundP", rect(), QStringLiteral("Verknüpfen"));
     setHintergrund(verbundP, QColor(0xFF, 0xFF, 0xC6));
-    baueSteuerelemente(verbundP, tabelle);
+    baueImportelemente(verbundP, tabelle);
     statusBar3_ = findChild<QLabel *>(QStringLiteral("StatusBar3"));
     statusBar2_ = findChild<QLabel *>(QStringLiteral("StatusBar2"));
 

@@ -15,7 +15,7 @@ class TVerknuepfForm : public QDialog {
 public:
     TVerknuepfForm(Verknuepfmodell &modell, QWidget *eltern);
 
-    static std::span<const Steuerelement> steuerelemente();
+    static std::span<const Importelement> steuerelemente();
 
     // Shows the model and opens the window modally.
     void zeigen();
