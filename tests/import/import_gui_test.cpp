@@ -64,21 +64,27 @@ void pruefeTabelle(QWidget *fenster, std::span<const Importelement> tabelle)
         auto *x = fenster->findChild<QWidget *>(QString::fromLatin1(s.name));
         ASSERT_NE(x, nullptr) << s.name;
         EXPECT_EQ(x->pos(), s.ort.topLeft()) << s.name;
-        if (!s.ort.isEmpty())
+        if (!s.ort.isEmpty()) {
             EXPECT_EQ(x->size(), s.ort.size()) << s.name;
+        }
         EXPECT_FALSE(x->accessibleName().isEmpty()) << s.name;
-        if (s.eltern)
+        if (s.eltern) {
             EXPECT_EQ(x->parentWidget()->objectName(), QString::fromLatin1(s.eltern)) << s.name;
+        }
         const QString text = QString::fromUtf8(s.text);
-        if (auto *k = qobject_cast<QAbstractButton *>(x); k && !text.isEmpty())
+        if (auto *k = qobject_cast<QAbstractButton *>(x); k && !text.isEmpty()) {
             EXPECT_EQ(k->text(), text) << s.name;
-        if (auto *l = qobject_cast<QLabel *>(x); l && !text.trimmed().isEmpty())
+        }
+        if (auto *l = qobject_cast<QLabel *>(x); l && !text.trimmed().isEmpty()) {
             EXPECT_EQ(l->text(), text) << s.name;
+        }
     }
     // Every control of the window, the panels included, tells a screen reader what it is.
-    for (QWidget *x : fenster->findChildren<QWidget *>())
-        if (!x->objectName().isEmpty() && !x->objectName().startsWith(u"qt_"))
+    for (QWidget *x : fenster->findChildren<QWidget *>()) {
+        if (!x->objectName().isEmpty() && !x->objectName().startsWith(u"qt_")) {
             EXPECT_FALSE(x->accessibleName().isEmpty()) << x->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(ImportFenster, FensterErstBeimOeffnenUndNachTabelle)
