@@ -158,6 +158,7 @@ void Dateibefehle::OeffnenClick()
     if (titel)
         titel(tabelle_.Dateiname);
     schalter.teststartAktiv = true;
+    testdateiPfad = tabelle_.Dateipfad;
     dialogordner = QFileInfo(pfad).absolutePath();
     if (tabelle_.Fallanzahl > 0) {
         zeigeFall(1, false);
