@@ -178,25 +178,25 @@ void TestPanels::baueEinstellungen(const QString &)
         c->setObjectName(QString::fromLatin1(z.check));
         c->setAccessibleName(QStringLiteral("Testen auf ") + QString::fromUtf8(z.zugang));
         const int stufe = (j - 1) % 3;
-        c->setGeometry(12 + 10 * stufe, 58 + 22 * (j - 1) + 8 * ((j - 1) / 3), 180 - 10 * stufe, 20);
-        setSchrift(c, 11);
+        c->setGeometry(10 + 7 * stufe, 58 + 22 * (j - 1) + 8 * ((j - 1) / 3), 180 - 7 * stufe, 20);
+        setSchrift(c, 10);
         connect(c, &QCheckBox::toggled, this, [this, j](bool an) { fuehreAus([&] { test_.setGewaehlt(j, an); }); });
         checks_[j] = c;
     }
 
-    neuesLabel(testP1_, "Label21", QStringLiteral("Ausgewählte Klassen"), QRect(198, 36, 120, 18), 12, true);
+    neuesLabel(testP1_, "Label21", QStringLiteral("Ausgewählte Klassen"), QRect(192, 36, 128, 18), 10, true);
     for (int i = 0; i < 6; ++i) {
         const TJahrgang k = 6 + i;
         auto *c = new QCheckBox(QString::fromUtf8(klassenzeilen[i].text), testP1_);
         c->setObjectName(QString::fromLatin1(klassenzeilen[i].name));
-        c->setGeometry(198, 58 + 24 * i, 118, 20);
+        c->setGeometry(196, 58 + 24 * i, 120, 20);
         setSchrift(c, 11);
         connect(c, &QCheckBox::toggled, this, [this, k](bool an) { fuehreAus([&] { test_.setKlasse(k, an); }); });
         klassen_[k] = c;
     }
     alleKlassen_ = new QCheckBox(QStringLiteral("Alle Klassen"), testP1_);
     alleKlassen_->setObjectName(QStringLiteral("AlleKlassen"));
-    alleKlassen_->setGeometry(198, 58 + 24 * 6 + 6, 118, 20);
+    alleKlassen_->setGeometry(196, 58 + 24 * 6 + 6, 120, 20);
     setSchrift(alleKlassen_, 11, true);
     connect(alleKlassen_, &QCheckBox::clicked, this,
             [this](bool an) { fuehreAus([&] { test_.AlleKlassenClick(an); }); });
@@ -254,7 +254,7 @@ void TestPanels::baueAntworten()
             c->setPlaceholderText(QStringLiteral("Fach wählen"));
             c->setCurrentIndex(-1);
             c->setMaxVisibleItems(20);
-            setSchrift(c, 11);
+            setSchrift(c, 10);
             const QColor farbe = QColor::fromRgb(f.farbe);
             QPalette p = c->palette();
             p.setColor(QPalette::Button, farbe);
