@@ -197,6 +197,7 @@ void TZIMHaupt::FormCreate()
     baueHinweisP(flaeche_);
     baueStartPanel(flaeche_);
     baueMenues();
+    gifimage2Click(true);
 
     information_ = new TInformation();
     hilfe_ = new Hilfefenster();
@@ -608,6 +609,12 @@ void TZIMHaupt::gifimage2Click(bool zeigen)
     startPanel_->setVisible(zeigen);
     if (zeigen)
         startPanel_->raise();
+    // What the start screen covers takes no keys: no grade typed blind, no class changed unseen.
+    notenpanel_->setEnabled(!zeigen);
+    klassen_->setEnabled(!zeigen && !Testmodus);
+    fallP_->setEnabled(!zeigen);
+    if (zeigen)
+        startPanel_->setFocus(Qt::OtherFocusReason);
     datei1_->menuAction()->setVisible(false);
     datei2_->menuAction()->setVisible(false);
     einstellungenM_->menuAction()->setVisible(false);
@@ -671,8 +678,12 @@ void TZIMHaupt::EntTestClick()
 
 void TZIMHaupt::NotenendeClick()
 {
+    // Asked first: a teacher who keeps the file stays with it instead of facing the start screen.
+    befehle_->testmodus = Testmodus;
+    if (befehle_->alleLaeuft || !befehle_->trotzdemFortfahren())
+        return;
     gifimage2Click(true);
-    DateiendeClick();
+    Zumachen();
 }
 
 void TZIMHaupt::EndeTestClick()
@@ -946,7 +957,7 @@ void TZIMHaupt::FormActivate()
     TabStoppen(this);
     zeigeModell();
     notenpanel_->feld(Deutsch)->setFocus(Qt::OtherFocusReason);
-    tabelle_.ungespeichert = false;
+    tabelle_.standMerken();
 }
 
 void TZIMHaupt::changeEvent(QEvent *e)
