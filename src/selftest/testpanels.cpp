@@ -469,6 +469,7 @@ void TestPanels::ZurueckTClick()
     fuehreAus([&] { test_.ZurueckTClick(); });
     ergebnis_->zurueckT()->hide();
     loesung_->setFocus(Qt::OtherFocusReason);
+    emit loesungGeschlossen();
 }
 
 void TestPanels::BerichtClick()

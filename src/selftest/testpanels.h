@@ -75,9 +75,11 @@ signals:
     void geaendert();
     // "Test beenden".
     void testBeenden();
-    // The engine's solution of the drawn case is shown in the decision panel. A button that
-    // explains the decision belongs beside ZurueckT there.
+    // The engine's solution of the drawn case is shown in the decision panel, and hidden again
+    // by "Zurück". A button that explains the decision belongs beside ZurueckT there, shown
+    // between these two signals.
     void loesungAngezeigt();
+    void loesungGeschlossen();
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

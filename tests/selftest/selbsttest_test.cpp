@@ -326,9 +326,15 @@ TEST_F(Lauf, TestdateiLadenMerktSieSichGetrenntVomSpeicherpfad)
     EXPECT_EQ(dialoge.meldungen.last(), u"Testdatei mit 7 Fällen geladen.");
     EXPECT_EQ(tabelle.Fallanzahl, 7);
     EXPECT_EQ(tabelle.Dateiname, u"sieben.hst");
-    EXPECT_TRUE(tabelle.Dateipfad.isEmpty());   // "Datei speichern" has no target
-    EXPECT_FALSE(befehle.schalter.speichernAktiv);
     EXPECT_TRUE(st.teststartAktiv());
+    // "Datei speichern" has no target of its own: it asks for a name instead of writing the file.
+    EXPECT_TRUE(tabelle.Dateipfad.isEmpty());
+    const QByteArray vorher = inhalt(pfad);
+    tabelle.fall(1).setName(QStringLiteral("Geändert"));
+    dialoge.namen = {QString()};
+    befehle.SpeichernClick();
+    EXPECT_EQ(dialoge.dateiTitel.last(), u"Datei speichern unter");
+    EXPECT_EQ(inhalt(pfad), vorher);
     // A cancelled dialog changes nothing.
     dialoge.namen = {QString()};
     EXPECT_FALSE(st.LadenTestdatei1Click(QStringLiteral("/programm")));

@@ -172,13 +172,18 @@ TEST_F(Test, AntwortenPunkteMarkenUndLoesung)
     EXPECT_EQ(punkt(2)->accessibleName(), u"Ergebnis Nachprüfung A: richtig");
     EXPECT_TRUE(sichtbar("Panel11"));   // the only case
 
+    int angezeigt = 0, geschlossen = 0;
+    QObject::connect(w->testPanels(), &TestPanels::loesungAngezeigt, [&] { ++angezeigt; });
+    QObject::connect(w->testPanels(), &TestPanels::loesungGeschlossen, [&] { ++geschlossen; });
     klick("Loesung");
+    EXPECT_EQ(angezeigt, 1);
     EXPECT_FALSE(sichtbar("TestP_1"));
     auto *zurueck = finde<QPushButton>("ZurueckT");
     EXPECT_TRUE(zurueck->isVisible());
     EXPECT_EQ(zurueck->x(), 216);
     EXPECT_EQ(text("versA"), e.versA ? u"ja" : u"nein");
     klick("ZurueckT");
+    EXPECT_EQ(geschlossen, 1);
     EXPECT_TRUE(sichtbar("TestP_1"));
     EXPECT_FALSE(zurueck->isVisible());
 }
@@ -194,8 +199,9 @@ TEST_F(Test, GeoeffneteKlassendateiDientAlsTestdateiOhneUeberschriebenZuWerden)
     aktion("Oeffnen")->trigger();
     ASSERT_EQ(w->tabelle().Fallanzahl, 3);
 
-    dialoge.antworten = {true};   // opening decided case 1: "Trotzdem fortfahren?"
+    dialoge.antworten = {true};   // should opening have changed case 1: "Trotzdem fortfahren?"
     aktion("EntTest")->trigger();
+    dialoge.antworten.clear();
     ASSERT_TRUE(w->Testmodus);
     EXPECT_EQ(w->tabelle().Fallanzahl, 0);
     ASSERT_TRUE(finde<QPushButton>("Teststart")->isEnabled());
@@ -220,6 +226,7 @@ TEST_F(Test, GeoeffneteKlassendateiDientAlsTestdateiOhneUeberschriebenZuWerden)
     // A Testdatei loaded in the test mode leaves no target for "Datei speichern" either.
     dialoge.antworten = {true};
     aktion("EntTest")->trigger();
+    dialoge.antworten.clear();
     lade(pfad);
     aktion("EndeTest")->trigger();
     entscheidungsmodus();
