@@ -1,4 +1,5 @@
 #include "decide.h"
+#include "begruendungjson.h"
 
 #include "entry/notenmodell.h"
 
@@ -147,7 +148,7 @@ QString text(std::string_view s)
 
 } // namespace
 
-QByteArray entscheideZeile(const QByteArray &zeile)
+QByteArray entscheideZeile(const QByteArray &zeile, bool begruendung)
 {
     QString grund;
     const auto e = lies(zeile, grund);
@@ -187,10 +188,13 @@ QByteArray entscheideZeile(const QByteArray &zeile)
         {QStringLiteral("labelErw"), r.labelErw},
         {QStringLiteral("label10a"), r.label10a},
     };
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    QByteArray aus = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    if (begruendung)
+        aus.insert(aus.size() - 1, QByteArray::fromStdString(begruendungJson(m.notensatz())));
+    return aus;
 }
 
-int decide()
+int decide(bool begruendung)
 {
     std::ios::sync_with_stdio(false);
     std::string zeile;
@@ -198,7 +202,7 @@ int decide()
     while (std::getline(std::cin, zeile)) {
         if (!zeile.empty() && zeile.back() == '\r')
             zeile.pop_back();
-        const QByteArray antwort = entscheideZeile(QByteArray::fromStdString(zeile));
+        const QByteArray antwort = entscheideZeile(QByteArray::fromStdString(zeile), begruendung);
         ausgabe.append(antwort.constData(), size_t(antwort.size()));
         ausgabe += '\n';
         if (ausgabe.size() > (1 << 16)) {

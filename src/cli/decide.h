@@ -6,9 +6,10 @@
 namespace quenlar::cli {
 
 // Decides one input line and returns the answer line (without line end).
-QByteArray entscheideZeile(const QByteArray &zeile);
+// With `begruendung` the line also carries "begruendung" and "wasFehlt".
+QByteArray entscheideZeile(const QByteArray &zeile, bool begruendung = false);
 
 // Reads JSON Lines from stdin until its end; returns the exit code.
-int decide();
+int decide(bool begruendung = false);
 
 } // namespace quenlar::cli

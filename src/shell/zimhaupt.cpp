@@ -3,6 +3,7 @@
 #include "entry/ergebnisbereich.h"
 #include "entry/gestaltung.h"
 #include "entry/notenpanel.h"
+#include "explain/begruendungsfenster.h"
 #include "files/datenpanel.h"
 #include "files/listeform.h"
 #include "files/textexport.h"
@@ -197,6 +198,7 @@ void TZIMHaupt::FormCreate()
     baueHinweisP(flaeche_);
     baueStartPanel(flaeche_);
     baueMenues();
+    begruendung_ = new Begruendungsoeffner(modell_, extras1_, ergebnis_, this);
     gifimage2Click(true);
 
     information_ = new TInformation();
@@ -581,6 +583,8 @@ void TZIMHaupt::zeigeModell()
     aktivP_->setVisible(modell_.aktivSichtbar);
     aktivL_->setText(modell_.aktivText);
     setTextfarbe(aktivL_, modell_.aktivDeaktiviert ? QColor(Qt::red) : QColor(Qt::blue));
+    if (begruendung_)
+        begruendung_->aktualisieren();
 }
 
 void TZIMHaupt::Faerben()

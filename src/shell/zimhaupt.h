@@ -27,6 +27,7 @@ namespace quenlar {
 class DatenPanel;
 class Ergebnisbereich;
 class Hilfefenster;
+class Begruendungsoeffner;
 class Klassenwahl;
 class Notenpanel;
 class Selbsttest;
@@ -210,6 +211,7 @@ private:
 
     TInformation *information_ = nullptr;
     Hilfefenster *hilfe_ = nullptr;
+    Begruendungsoeffner *begruendung_ = nullptr;
 };
 
 } // namespace quenlar
