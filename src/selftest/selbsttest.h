@@ -109,8 +109,10 @@ public:
     // the table holds the Testdatei, and a school year or colour change must not alter it.
     void modus(bool test);
 
-    // The engine's solution for item j of the case shown: "ja"/"nein", or the listed slots.
+    // The engine's solution for decision item j of the case shown.
     bool loesungJa(int j) const;
+    // The grade entry that shows the drawn case.
+    const Notenmodell &modell() const { return modell_; }
 
 private:
     void Testfaelle_markieren();

@@ -3,6 +3,7 @@
 #include "entry/ergebnisbereich.h"
 #include "entry/gestaltung.h"
 #include "entry/notenpanel.h"
+#include "explain/begruendungsfenster.h"
 #include "shell/bilder.h"
 #include "shell/einstellungen.h"
 
@@ -155,6 +156,10 @@ TestPanels::TestPanels(Selbsttest &test, QWidget *flaeche, Notenpanel *noten, Er
     baueMarken();
 
     connect(ergebnis_->zurueckT(), &QPushButton::clicked, this, &TestPanels::ZurueckTClick);
+    begruendungT_ = knopf(ergebnis_, "BegruendungT", QStringLiteral("Begründung"), QRect(216, 24, 96, 22));
+    begruendungT_->setAccessibleName(QStringLiteral("Begründung der Lösung"));
+    begruendungT_->hide();
+    connect(begruendungT_, &QPushButton::clicked, this, &TestPanels::BegruendungTClick);
     connect(noten_, &Notenpanel::labelLosgelassen, this,
             [this](int slot, Qt::KeyboardModifiers, Qt::MouseButtons) {
                 if (aktiv_ && test_.laeuft)
@@ -418,6 +423,9 @@ void TestPanels::zeigen()
         zurueck->move(t.zurueckTLinks, zurueck->y());
         zurueck->show();
         zurueck->raise();
+        begruendungT_->move(t.zurueckTLinks, zurueck->geometry().bottom() + 3);
+        begruendungT_->show();
+        begruendungT_->raise();
     }
 }
 
@@ -468,8 +476,19 @@ void TestPanels::ZurueckTClick()
         return;
     fuehreAus([&] { test_.ZurueckTClick(); });
     ergebnis_->zurueckT()->hide();
+    begruendungT_->hide();
+    // The explanation belongs to this case's solution only.
+    if (begruendung_)
+        begruendung_->close();
     loesung_->setFocus(Qt::OtherFocusReason);
     emit loesungGeschlossen();
+}
+
+void TestPanels::BegruendungTClick()
+{
+    if (begruendung_)
+        begruendung_->close();
+    begruendung_ = zeigeBegruendung(test_.modell().notensatz(), flaeche_->window());
 }
 
 void TestPanels::BerichtClick()

@@ -6,6 +6,7 @@
 #include "selftest/selbsttest.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -64,6 +65,7 @@ public:
     void ZurueckTClick();
     void BerichtClick();
     void Ende_Click();
+    void BegruendungTClick();
 
     Punkt *statuspunkt(int j) const { return status_[j]; }
     Punkt *fachmarke(int k, int slot) const { return marken_[k][slot]; }
@@ -76,8 +78,7 @@ signals:
     // "Test beenden".
     void testBeenden();
     // The engine's solution of the drawn case is shown in the decision panel, and hidden again
-    // by "Zurück". A button that explains the decision belongs beside ZurueckT there, shown
-    // between these two signals.
+    // by "Zurück"; "Begründung" beneath ZurueckT explains it meanwhile.
     void loesungAngezeigt();
     void loesungGeschlossen();
 
@@ -115,6 +116,9 @@ private:
     QLabel *testKlasse_ = nullptr, *fallNr_ = nullptr, *nrEcht_ = nullptr;
     QPushButton *entscheidB_ = nullptr, *neuerFall_ = nullptr, *panel11_ = nullptr, *loesung_ = nullptr,
                 *bericht_ = nullptr;
+    // In the decision panel while the solution is shown, with the window it opens.
+    QPushButton *begruendungT_ = nullptr;
+    QPointer<QWidget> begruendung_;
 };
 
 } // namespace quenlar

@@ -5,6 +5,7 @@
 #include "fensterfixture.h"
 #include "selbsttestfixture.h"
 
+#include "explain/begruendungsfenster.h"
 #include "selftest/testpanels.h"
 
 #include <QAction>
@@ -182,7 +183,14 @@ TEST_F(Test, AntwortenPunkteMarkenUndLoesung)
     EXPECT_TRUE(zurueck->isVisible());
     EXPECT_EQ(zurueck->x(), 216);
     EXPECT_EQ(text("versA"), e.versA ? u"ja" : u"nein");
+    // "Begründung" explains this solution in a window of its own, which "Zurück" closes.
+    klick("BegruendungT");
+    QPointer<Begruendungsfenster> fenster = w->findChild<Begruendungsfenster *>();
+    ASSERT_TRUE(fenster);
+    EXPECT_TRUE(fenster->isVisible());
     klick("ZurueckT");
+    QTRY_VERIFY(!fenster);
+    EXPECT_FALSE(sichtbar("BegruendungT"));
     EXPECT_EQ(geschlossen, 1);
     EXPECT_TRUE(sichtbar("TestP_1"));
     EXPECT_FALSE(zurueck->isVisible());
