@@ -8,8 +8,12 @@
 #include "files/listeform.h"
 #include "files/textexport.h"
 #include "selftest/testpanels.h"
+#include "import/importanbindung.h"
+#include "overview/uebersichtsfenster.h"
+#include "remarks/bemerkungen.h"
 #include "shell/bilder.h"
 #include "shell/information.h"
+#include "lists/listendruck.h"
 #include "shell/qtdialoge.h"
 
 #include <QActionGroup>
@@ -203,6 +207,9 @@ void TZIMHaupt::FormCreate()
 
     information_ = new TInformation();
     hilfe_ = new Hilfefenster();
+    listendruck_ = new Listendruck(tabelle_, dialoge_, flaeche_, this);
+    listendruck_->menues(dsDruck_, testDruck_);
+    listendruck_->dialogordner = [this] { return Dialogordner(); };
 
     connect(notenpanel_, &Notenpanel::geaendert, this, &TZIMHaupt::zeigeModell);
     connect(ergebnis_, &Ergebnisbereich::geaendert, this, &TZIMHaupt::zeigeModell);
@@ -292,8 +299,14 @@ void TZIMHaupt::baueDatenP()
     });
     connect(datenP_, &DatenPanel::umbenannt, this, [this](int n, const QString &t) { feldNamen_[n] = t; });
     connect(datenP_, &DatenPanel::listeGeklickt, this, &TZIMHaupt::ListeBClick);
+    connect(datenP_, &DatenPanel::uebersichtGeklickt, this, &TZIMHaupt::KlassenuebersichtClick);
     connect(datenP_, &DatenPanel::neuGeklickt, this, &TZIMHaupt::NeuerDateiFallClick);
     connect(datenP_, &DatenPanel::groesseGeklickt, this, &TZIMHaupt::B_SpClick);
+
+    bemerkungen_ = new Bemerkungen(*this);
+    connect(datenP_, &DatenPanel::bemerkungenGeklickt, bemerkungen_, &Bemerkungen::BBemClick);
+    connect(bemerkungen_, &Bemerkungen::geaendert, this,
+            [this](int k, const QString &t) { befehl([&] { befehle_->BemerkungChange(k, t); }); });
 
     listeForm_ = new TListeForm(this);
     connect(listeForm_, &TListeForm::geklickt, this,
@@ -320,6 +333,7 @@ void TZIMHaupt::baueTestPanels(QWidget *flaeche)
     testP1_ = testPanels_->testP1();
     testBildP_ = testPanels_->testBildP();
     connect(testPanels_, &TestPanels::geaendert, this, &TZIMHaupt::zeigeModell);
+    connect(testPanels_, &TestPanels::geaendert, this, &TZIMHaupt::zeigeDateien);
     connect(testPanels_, &TestPanels::testBeenden, this, &TZIMHaupt::EndeTestClick);
 }
 
@@ -458,7 +472,7 @@ void TZIMHaupt::baueMenues()
     dateiende_ = eintrag(datei1_, "Dateiende", QStringLiteral("Datei s&chließen"), false);
     connect(dateiende_, &QAction::triggered, this, &TZIMHaupt::DateiendeClick);
     datei1_->addSeparator();
-    untermenue(datei1_, "Schnelldruck", QStringLiteral("Datei Schnelldruck"))->setEnabled(false);
+    dsDruck_ = untermenue(datei1_, "DS_Druck", QStringLiteral("Datei Schnelldruck"));
     datei1_->addSeparator();
     connect(eintrag(datei1_, "EndeNoten", QStringLiteral("Ende Noteneingabe")), &QAction::triggered, this,
             &TZIMHaupt::NotenendeClick);
@@ -470,10 +484,7 @@ void TZIMHaupt::baueMenues()
     connect(eintrag(datei2_, "LadenTestdatei1", QStringLiteral("Laden Testdatei")), &QAction::triggered, testPanels_,
             &TestPanels::LadenTestdatei1Click);
     testPanels_->setMenue(datei2_);
-    QMenu *druck = untermenue(datei2_, "Drucken", QStringLiteral("Schnelldruck Testdatei"));
-    eintrag(druck, "mitEntscheidung", QStringLiteral("mit Entscheidung"), false);
-    eintrag(druck, "ohneEntscheidung", QStringLiteral("ohne Entscheidung"), false);
-    druck->setEnabled(false);
+    testDruck_ = untermenue(datei2_, "Drucken", QStringLiteral("Schnelldruck Testdatei"));
     connect(eintrag(datei2_, "EndeTest", QStringLiteral("Ende Test")), &QAction::triggered, this,
             &TZIMHaupt::EndeTestClick);
     connect(eintrag(datei2_, "Prrogrammende1", QStringLiteral("Programmende")), &QAction::triggered, this,
@@ -499,11 +510,15 @@ void TZIMHaupt::baueMenues()
             &TZIMHaupt::NotenalsText1Click);
     connect(eintrag(exportV_, "NotenalsZiffern1", QStringLiteral("Noten als Ziffern")), &QAction::triggered, this,
             &TZIMHaupt::NotenalsZiffern1Click);
-    eintrag(extras1_, "Textimport", QStringLiteral("Textimport"), false);
-    eintrag(extras1_, "Verknuepfen", QStringLiteral("Dateien verknüpfen"), false);
-    eintrag(extras1_, "BemerkungeAuswahl1", QStringLiteral("Bemerkungen Auswahl"), false);
-    eintrag(extras1_, "BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen"), false);
-    eintrag(extras1_, "BemFenst_zu", QStringLiteral("Bemerkungsfenster schließen"), false);
+    klassenuebersicht_ = eintrag(extras1_, "Klassenuebersicht1", QStringLiteral("&Klassenübersicht"));
+    connect(klassenuebersicht_, &QAction::triggered, this, &TZIMHaupt::KlassenuebersichtClick);
+    new Importanbindung(*this, extras1_);
+    connect(eintrag(extras1_, "BemerkungeAuswahl1", QStringLiteral("Bemerkungen Auswahl")), &QAction::triggered,
+            bemerkungen_, &Bemerkungen::BemerkungeAuswahl1Click);
+    connect(eintrag(extras1_, "BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen")), &QAction::triggered,
+            bemerkungen_, &Bemerkungen::BemFenst_audClick);
+    connect(eintrag(extras1_, "BemFenst_zu", QStringLiteral("Bemerkungsfenster schließen")), &QAction::triggered,
+            bemerkungen_, &Bemerkungen::BemFenst_zuClick);
 
     hinweis_ = leiste->addAction(QStringLiteral("&Hinweis"));
     hinweis_->setObjectName(QStringLiteral("Hinweis"));
@@ -585,6 +600,7 @@ void TZIMHaupt::zeigeModell()
     setTextfarbe(aktivL_, modell_.aktivDeaktiviert ? QColor(Qt::red) : QColor(Qt::blue));
     if (begruendung_)
         begruendung_->aktualisieren();
+    emit tabelleGeaendert(tabelle_.aktuellerFall);
 }
 
 void TZIMHaupt::Faerben()
@@ -746,9 +762,13 @@ void TZIMHaupt::zeigeDateien()
     setKnopftext(testfallB_, s.testfallCaption);
     speichern_->setEnabled(s.speichernAktiv);
     for (QAction *a : {speichernU_, dateiende_, sortieren_->menuAction(), exportV_->menuAction(),
-                       aktivierenM_->menuAction()})
+                       aktivierenM_->menuAction(), dsDruck_->menuAction()})
         a->setEnabled(s.dateiButtons);
+    testDruck_->menuAction()->setEnabled(s.teststartAktiv);
     listeForm_->fuellen(befehle_->liste, tabelle_.Fallanzahl > 0 ? tabelle_.aktuellerFall : 0);
+    klassenuebersicht_->setEnabled(s.dateiButtons);
+    emit tabelleGeaendert(0);
+    bemerkungen_->zeigen();
 }
 
 void TZIMHaupt::NeueDateianlegen1Click()
@@ -812,6 +832,20 @@ void TZIMHaupt::ListeBClick()
     listeForm_->move(pos() + QPoint(438, 66));
     listeForm_->show();
     listeForm_->raise();
+}
+
+void TZIMHaupt::KlassenuebersichtClick()
+{
+    if (Testmodus || !befehle_->schalter.dateiButtons || tabelle_.Fallanzahl < 1)
+        return;
+    if (!uebersicht_) {
+        uebersicht_ = new Uebersichtsfenster(tabelle_, einst_, this);
+        connect(this, &TZIMHaupt::tabelleGeaendert, uebersicht_, &Uebersichtsfenster::aktualisieren);
+        // A row shows its case as the pupil list does.
+        connect(uebersicht_, &Uebersichtsfenster::fallGewaehlt, this,
+                [this](int n) { befehl([this, n] { befehle_->ListenClick(n - 1); }); });
+    }
+    uebersicht_->zeigen();
 }
 
 Exportbeschriftung TZIMHaupt::beschriftung() const
@@ -996,6 +1030,8 @@ void TZIMHaupt::closeEvent(QCloseEvent *e)
     information_->close();
     hilfe_->close();
     listeForm_->close();
+    if (uebersicht_)
+        uebersicht_->close();
     e->accept();
 }
 
