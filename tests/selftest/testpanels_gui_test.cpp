@@ -96,6 +96,7 @@ TEST_F(Test, KlassenfilterZiehtJedenFallEinmalBisTestBeendet)
     lade(schreibe(ordner, QStringLiteral("fuenf.hst"), {fall(7), fall(9), fall(7), fall(9), fall(9)}));
     EXPECT_EQ(dialoge.meldungen.last(), u"Testdatei mit 5 Fällen geladen.");
     EXPECT_EQ(w->windowTitle(), u"Quenlar fuenf.hst");
+    EXPECT_TRUE(finde<QMenu>("Drucken")->menuAction()->isEnabled());   // "Schnelldruck Testdatei"
     klick("versACheck");
     klick("xjahr9");
     klick("Teststart");
