@@ -2,6 +2,7 @@
 
 #include "files/falldatei.h"
 
+#include <QCollator>
 #include <QFileInfo>
 
 namespace quenlar {
@@ -34,8 +35,32 @@ QString klassenText(TJahrgang j)
 }
 } // namespace
 
+// The key a German telephone book files a name under: ä as ae, ö as oe, ü as ue, ß as ss.
+static QString telefonbuchSchluessel(QString s)
+{
+    static const std::pair<QChar, QLatin1StringView> ersatz[] = {
+        {u'ä', QLatin1StringView("ae")}, {u'ö', QLatin1StringView("oe")}, {u'ü', QLatin1StringView("ue")},
+        {u'Ä', QLatin1StringView("Ae")}, {u'Ö', QLatin1StringView("Oe")}, {u'Ü', QLatin1StringView("Ue")},
+        {u'ß', QLatin1StringView("ss")}};
+    for (const auto &[zeichen, text] : ersatz)
+        s.replace(zeichen, text);
+    return s;
+}
+
 bool nameVor(const QString &a, const QString &b)
 {
+    // German collation on the telephone-book key without regard to case, then with case, and the
+    // Windows-1252 bytes only to order names that the collation holds equal.
+    static const QCollator ohneFall = [] {
+        QCollator c(QLocale(QLocale::German, QLocale::Germany));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    static const QCollator mitFall(QLocale(QLocale::German, QLocale::Germany));
+    if (const int v = ohneFall.compare(telefonbuchSchluessel(a), telefonbuchSchluessel(b)))
+        return v < 0;
+    if (const int v = mitFall.compare(a, b))
+        return v < 0;
     const QByteArray x = nachCp1252(a), y = nachCp1252(b);
     const qsizetype n = qMin(x.size(), y.size());
     for (qsizetype i = 0; i < n; ++i)

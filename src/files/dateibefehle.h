@@ -93,7 +93,7 @@ private:
     Dialoge *dialoge_;
 };
 
-// Names compare as Windows-1252 bytes, unsigned, without case folding; a beginning is lesser.
+// Names compare as in a German telephone book (ä as ae, case second), Windows-1252 bytes last.
 bool nameVor(const QString &a, const QString &b);
 
 } // namespace quenlar
