@@ -173,11 +173,16 @@ void Dateibefehle::OeffnenClick()
     const QString pfad = dialoge_->dateiOeffnen(QStringLiteral("Datei öffnen"), QStringLiteral("Falldateien (*.hst)"), dialogordner);
     if (pfad.isEmpty())
         return;
+    oeffnen(pfad);
+}
+
+bool Dateibefehle::oeffnen(const QString &pfad)
+{
     QString fehler;
     // Read into a separate list first: a file that cannot be read leaves the open table alone.
     if (angebrochen(pfad, fehler) || !tabelle_.oeffnen(pfad, fehler)) {
         meldeFehler(fehler);
-        return;
+        return false;
     }
     DateiButtons(true);
     if (titel)
@@ -190,6 +195,7 @@ void Dateibefehle::OeffnenClick()
     }
     schalter.datenPSichtbar = true;
     ListeFuellen();
+    return true;
 }
 
 void Dateibefehle::SpeichernClick()

@@ -47,6 +47,8 @@ public:
     bool trotzdemFortfahren();
     void NeueDateianlegen1Click();
     void OeffnenClick();
+    // "Datei öffnen" after its question and dialog: the file `pfad`, or a message and nothing else.
+    bool oeffnen(const QString &pfad);
     void SpeichernClick();
     void SpeichernUClick();
     void DateiendeClick();

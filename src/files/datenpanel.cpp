@@ -183,6 +183,7 @@ DatenPanel::DatenPanel(QWidget *eltern)
     }
     innen->setFixedSize(NamenBreite + FeldBreite, Zeilen * Zeilenhoehe);
     scroll_->setWidget(innen);
+    scroll_->setFocusPolicy(Qt::NoFocus);   // its fields are the stops, each with its name
     setGross(false);
 }
 

@@ -10,6 +10,7 @@
 #include "shell/einstellungen.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -45,6 +46,9 @@ public:
 
     // Shows the window in the state the settings stored.
     void zeigen();
+    // A class file named on the command line (a double click in the file manager): opened as
+    // "Datei öffnen" opens it, in the decision mode; a bad file leaves the start screen and says why.
+    void startdateiOeffnen(const QString &pfad);
 
     Notenmodell &modell() { return modell_; }
     TEinstellungen &einstellungen() { return einst_; }
@@ -196,6 +200,7 @@ private:
     QFrame *aktivP_ = nullptr;
     QLabel *aktivL_ = nullptr;
     QLabel *schJahrL_ = nullptr;
+    QPointer<QWidget> vorHinweis_;   // had the focus before the notice was shown
 
     QMenu *datei3_ = nullptr, *datei1_ = nullptr, *datei2_ = nullptr, *einstellungenM_ = nullptr,
           *extras1_ = nullptr, *schuljahr1_ = nullptr, *hilfeM_ = nullptr;
