@@ -201,8 +201,6 @@ void TZIMHaupt::FormCreate()
     baueStartPanel(flaeche_);
     baueMenues();
 
-    information_ = new TInformation();
-    hilfe_ = new Hilfefenster();
 
     notenpanel_->menueErgaenzen = [this](QMenu *m) { ergebnis_->listenMenue(m); };
     connect(notenpanel_, &Notenpanel::geaendert, this, &TZIMHaupt::zeigeModell);
@@ -298,9 +296,6 @@ void TZIMHaupt::baueDatenP()
     connect(datenP_, &DatenPanel::neuGeklickt, this, &TZIMHaupt::NeuerDateiFallClick);
     connect(datenP_, &DatenPanel::groesseGeklickt, this, &TZIMHaupt::B_SpClick);
 
-    listeForm_ = new TListeForm(this);
-    connect(listeForm_, &TListeForm::geklickt, this,
-            [this](int zeile) { befehl([this, zeile] { befehle_->ListenClick(zeile); }); });
 
     connect(notenpanel_, &Notenpanel::labelLosgelassen, this, &TZIMHaupt::SpoMouseUp);
     // Queued: the button's own click switches the grade entry to its class first.
@@ -309,6 +304,31 @@ void TZIMHaupt::baueDatenP()
                 befehl([this, j, mods] { befehle_->Jahr11MouseUp(j, mods == Qt::ShiftModifier); });
             },
             Qt::QueuedConnection);
+}
+
+TListeForm *TZIMHaupt::listeForm()
+{
+    if (!listeForm_) {
+        listeForm_ = new TListeForm(this);
+        connect(listeForm_, &TListeForm::geklickt, this,
+                [this](int zeile) { befehl([this, zeile] { befehle_->ListenClick(zeile); }); });
+        listeForm_->fuellen(befehle_->liste, tabelle_.Fallanzahl > 0 ? tabelle_.aktuellerFall : 0);
+    }
+    return listeForm_;
+}
+
+TInformation *TZIMHaupt::information()
+{
+    if (!information_)
+        information_ = new TInformation();
+    return information_;
+}
+
+Hilfefenster *TZIMHaupt::hilfe()
+{
+    if (!hilfe_)
+        hilfe_ = new Hilfefenster();
+    return hilfe_;
 }
 
 QFrame *TZIMHaupt::datenP() const
@@ -647,7 +667,8 @@ void TZIMHaupt::gifimage2Click(bool zeigen)
     startPanel_->setVisible(zeigen);
     if (zeigen) {
         startPanel_->raise();
-        listeForm_->hide();
+        if (listeForm_)
+            listeForm_->hide();
     }
     datei1_->menuAction()->setVisible(false);
     datei2_->menuAction()->setVisible(false);
@@ -773,9 +794,11 @@ void TZIMHaupt::zeigeDateien()
     for (QAction *a : {speichernU_, dateiende_, sortieren_->menuAction(), exportV_->menuAction(),
                        aktivierenM_->menuAction()})
         a->setEnabled(s.dateiButtons);
-    listeForm_->fuellen(befehle_->liste, tabelle_.Fallanzahl > 0 ? tabelle_.aktuellerFall : 0);
-    if (!s.datenPSichtbar)
-        listeForm_->hide();   // the list goes with the file
+    if (listeForm_) {
+        listeForm_->fuellen(befehle_->liste, tabelle_.Fallanzahl > 0 ? tabelle_.aktuellerFall : 0);
+        if (!s.datenPSichtbar)
+            listeForm_->hide();   // the list goes with the file
+    }
 }
 
 void TZIMHaupt::NeueDateianlegen1Click()
@@ -837,7 +860,7 @@ void TZIMHaupt::ListeBClick()
 {
     befehl([this] { befehle_->ListeFuellen(); });
     const QScreen *schirm = screen();
-    listeForm_->move(nebenDemFenster(frameGeometry(), listeForm_->frameGeometry().size(), y() + 66,
+    listeForm()->move(nebenDemFenster(frameGeometry(), listeForm_->frameGeometry().size(), y() + 66,
                                      schirm ? schirm->availableGeometry() : QRect(), pos() + QPoint(438, 66)));
     listeForm_->show();
     listeForm_->raise();
@@ -979,7 +1002,7 @@ void TZIMHaupt::HinweisClick()
 
 void TZIMHaupt::Inhalt1Click()
 {
-    if (!hilfe_->laden(hilfePfad(Programmordner))) {
+    if (!hilfe()->laden(hilfePfad(Programmordner))) {
         dialoge_->meldung(Dialoge::Art::Fehler,
                           QStringLiteral("Die Hilfedatei ") + hilfedatei + QStringLiteral(" wurde nicht gefunden:\r")
                               + QDir::toNativeSeparators(hilfePfad(Programmordner)));
@@ -990,7 +1013,7 @@ void TZIMHaupt::Inhalt1Click()
 
 void TZIMHaupt::Info1Click()
 {
-    information_->show();
+    information()->show();
     information_->raise();
 }
 
@@ -1046,9 +1069,9 @@ void TZIMHaupt::closeEvent(QCloseEvent *e)
         return;
     }
     FormClose();
-    information_->close();
-    hilfe_->close();
-    listeForm_->close();
+    for (QWidget *fenster : std::initializer_list<QWidget *>{information_, hilfe_, listeForm_})
+        if (fenster)
+            fenster->close();
     e->accept();
 }
 

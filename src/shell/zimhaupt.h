@@ -56,15 +56,16 @@ public:
     Notenpanel *notenpanel() const { return notenpanel_; }
     Ergebnisbereich *ergebnisbereich() const { return ergebnis_; }
     Klassenwahl *klassenwahl() const { return klassen_; }
-    TInformation *information() const { return information_; }
-    Hilfefenster *hilfe() const { return hilfe_; }
+    // Windows that are not shown at start are built when first needed, so they cost the start nothing.
+    TInformation *information();
+    Hilfefenster *hilfe();
 
     // The pupil files: the case table, the transfer and the file commands.
     Falltabelle &tabelle() { return tabelle_; }
     Falluebergabe &uebergabe() { return *uebergabe_; }
     Dateibefehle &befehle() { return *befehle_; }
     DatenPanel *datenPanel() const { return datenP_; }
-    TListeForm *listeForm() const { return listeForm_; }
+    TListeForm *listeForm();
     QFrame *datenP() const;
     QFrame *fallP() const { return fallP_; }
     QMenu *dateiMenue() const { return datei1_; }

@@ -190,10 +190,12 @@ TEST_F(Alltag, FensternameFolgtDemTitelUndDerDatenbereichHatKeinenNamenlosenHalt
     QApplication::processEvents();
     ASSERT_TRUE(w->datenP()->isVisible());
     EXPECT_FALSE(w->findChild<QScrollArea *>("ScrollBox1")->focusPolicy() & Qt::TabFocus);
-    for (QWidget *x : w->datenP()->findChildren<QWidget *>())
-        if (x->isVisibleTo(w->datenP()) && (x->focusPolicy() & Qt::TabFocus))
+    for (QWidget *x : w->datenP()->findChildren<QWidget *>()) {
+        if (x->isVisibleTo(w->datenP()) && (x->focusPolicy() & Qt::TabFocus)) {
             EXPECT_FALSE(QAccessible::queryAccessibleInterface(x)->text(QAccessible::Name).isEmpty())
                 << x->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(Alltag, LangeNachpruefungslistenGanzLesbar)
@@ -298,8 +300,9 @@ TEST_F(Alltag, HilfeNenntJedenMenuebefehlUndJedeTaste)
         if (a->menu())
             offen += a->menu()->actions();
         const QString text = a->text().remove(u'&');
-        if (!a->isSeparator() && !text.isEmpty())
+        if (!a->isSeparator() && !text.isEmpty()) {
             EXPECT_TRUE(hilfe.contains(text)) << text.toStdString();
+        }
     }
     for (const char *t : {"Alt+N", "Alt+T", "Umschalt+F10", "Kontextmenü-Taste", "Strg+S", "Alt+6", "Bild auf",
                           "Pos1", "Escape"})
