@@ -68,7 +68,7 @@ void BM_Decide100000Zeilen(benchmark::State &state)
     std::FILE *aus = std::fopen("/dev/null", "w");
     for (auto _ : state) {
         std::FILE *ein = fmemopen(zeilen.data(), zeilen.size(), "r");
-        if (quenlar::cli::decide(ein, aus) != 0)
+        if (quenlar::cli::decide(ein, aus, {}) != 0)
             state.SkipWithError("decide failed");
         std::fclose(ein);
     }

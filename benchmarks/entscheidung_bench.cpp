@@ -1,5 +1,8 @@
 // Decisions per second: the engine alone, and the entry model as a keystroke drives it.
 
+#include "engine/begruendung.h"
+#include "engine/protokoll.h"
+#include "engine/wasfehlt.h"
 #include "entry/notenmodell.h"
 
 #include <benchmark/benchmark.h>
@@ -62,6 +65,53 @@ void TastendruckImModell(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(TastendruckImModell);
+
+// The same decisions with the explanation's protocol switched on, for comparison with the above.
+void EntscheidClickMitProtokoll(benchmark::State &state)
+{
+    const auto saetze = notensaetze(1024);
+    Entscheider e;
+    Entscheidungsprotokoll p;
+    e.setProtokoll(&p);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        Notensatz ns = saetze[i++ & 1023];
+        p.leeren();
+        benchmark::DoNotOptimize(e.EntscheidClick(ns));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(EntscheidClickMitProtokoll);
+
+// "Was fehlt?" at its worst: class 10 Typ B, all 19 grades "5", so both shown columns stay out of
+// reach and every single and every pair is tried (1 + 19 + 171 decisions of three steps each).
+void WasFehltSchlimmsterFall(benchmark::State &state)
+{
+    Notensatz ns;
+    ns.jahrgang = Klasse10B;
+    for (int k = 1; k <= FachAnzahl; ++k) {
+        ns.gruppe[k] = klassenGruppe(ns.jahrgang, k);
+        ns.note[k] = '5';
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wasFehlt(ns));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(WasFehltSchlimmsterFall)->Unit(benchmark::kMicrosecond);
+
+// "Was fehlt?" and the Begründung text on grade sets as teachers give them.
+void WasFehltUndBegruendung(benchmark::State &state)
+{
+    const auto saetze = notensaetze(1024);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Notensatz &ns = saetze[i++ & 1023];
+        benchmark::DoNotOptimize(wasFehlt(ns));
+        benchmark::DoNotOptimize(begruendung(ns));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(WasFehltUndBegruendung)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

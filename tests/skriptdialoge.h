@@ -29,6 +29,15 @@ public:
         fragen.append(text);
         return antworten.isEmpty() ? false : antworten.takeFirst();
     }
+    // The unsaved-changes question takes the next of `speicherAntworten`; when none is left it
+    // answers like frage ("Ja" or "Nein").
+    Antwort frageSpeichern(const QString &text) override
+    {
+        if (speicherAntworten.isEmpty())
+            return frage(text, Art::Warnung) ? Antwort::Ja : Antwort::Nein;
+        fragen.append(text);
+        return speicherAntworten.takeFirst();
+    }
     QString dateiOeffnen(const QString &titel, const QString &filter, const QString &) override
     {
         return naechsterName(titel, filter);
@@ -48,6 +57,7 @@ public:
     QStringList meldungen;
     QStringList fragen;
     QList<bool> antworten;
+    QList<Antwort> speicherAntworten;
     // File dialogs take the next of `namen`; when none is left, `antwortName` (empty: cancelled).
     QList<QString> namen;
     QString antwortName;

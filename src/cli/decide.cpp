@@ -1,4 +1,5 @@
 #include "decide.h"
+#include "begruendungjson.h"
 
 #include "entry/notenmodell.h"
 
@@ -121,6 +122,12 @@ void Antwortzeile::listen(std::string_view name, const Kandidatenliste *erste, i
         z_ += ']';
     }
     z_ += ']';
+}
+
+void Antwortzeile::roh(std::string_view felder)
+{
+    z_ += felder;
+    erstes_ = false;
 }
 
 void Antwortzeile::schliessen()
@@ -417,7 +424,24 @@ std::string_view zeileOhneRahmen(std::string_view zeile)
 
 } // namespace
 
-std::string entscheideZeile(std::string_view zeile, const Zusatzfelder &zusatz)
+Zusatzfelder begruendungsfelder()
+{
+    return [](Antwortzeile &a, const Notenmodell &m) { a.roh(begruendungJson(m.notensatz())); };
+}
+
+QByteArray entscheideZeile(const QByteArray &zeile, bool begruendung)
+{
+    return QByteArray::fromStdString(
+        antwortZeile(std::string_view(zeile.constData(), size_t(zeile.size())),
+                     begruendung ? begruendungsfelder() : Zusatzfelder()));
+}
+
+int decide(bool begruendung)
+{
+    return decide(stdin, stdout, begruendung ? begruendungsfelder() : Zusatzfelder());
+}
+
+std::string antwortZeile(std::string_view zeile, const Zusatzfelder &zusatz)
 {
     thread_local Stapel stapel;
     const simdjson::padded_string gepolstert(zeileOhneRahmen(zeile));

@@ -1,6 +1,8 @@
 #pragma once
 // quenlar-cli decide: one grade set per JSON line in, one decision per JSON line out.
 
+#include <QByteArray>
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -24,6 +26,8 @@ public:
     void texte(std::string_view name, const std::vector<std::string> &werte);
     // A list of candidate lists, each as a list of its entries' texts.
     void listen(std::string_view name, const Kandidatenliste *erste, int anzahl);
+    // Fields written elsewhere, each led by its comma (",\"name\":value").
+    void roh(std::string_view felder);
     // Closes the object; nothing may be written after it.
     void schliessen();
 
@@ -36,11 +40,18 @@ private:
 // Further fields of a decided line, written after the decision's own fields. Error lines get none.
 using Zusatzfelder = std::function<void(Antwortzeile &, const Notenmodell &)>;
 
+// The fields of `decide --begruendung`: "begruendung" and "wasFehlt".
+Zusatzfelder begruendungsfelder();
+
 // Decides one input line and returns the answer line (without line end).
-std::string entscheideZeile(std::string_view zeile, const Zusatzfelder &zusatz = {});
+std::string antwortZeile(std::string_view zeile, const Zusatzfelder &zusatz = {});
+// With `begruendung` the line also carries "begruendung" and "wasFehlt".
+QByteArray entscheideZeile(const QByteArray &zeile, bool begruendung = false);
 
 // Reads JSON Lines from `ein` until its end and writes one answer line each to `aus`; returns the
 // exit code. Memory stays bounded by the longest line, whatever the number of lines.
-int decide(std::FILE *ein = stdin, std::FILE *aus = stdout, const Zusatzfelder &zusatz = {});
+int decide(std::FILE *ein, std::FILE *aus, const Zusatzfelder &zusatz);
+// The same from stdin to stdout.
+int decide(bool begruendung = false);
 
 } // namespace quenlar::cli

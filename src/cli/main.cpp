@@ -11,7 +11,7 @@
 namespace {
 void hilfe()
 {
-    std::fputs("Aufruf: quenlar-cli decide  < notensaetze.jsonl\n"
+    std::fputs("Aufruf: quenlar-cli decide [--begruendung] < notensaetze.jsonl\n"
                "        quenlar-cli show DATEI.hst\n"
                "        quenlar-cli decide-file EIN.hst -o AUS.hst\n"
                "        quenlar-cli export DATEI.hst (--ziffern | --worte) -o AUS.txt\n",
@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 2 && args[1] == u"decide")
-        return quenlar::cli::decide();
+        return quenlar::cli::decide(args.mid(2).contains(QStringLiteral("--begruendung")));
     if (args.size() >= 2 && args[1] == u"show")
         return quenlar::cli::show(args.mid(2));
     if (args.size() >= 2 && args[1] == u"decide-file")

@@ -1,4 +1,5 @@
 #include "entscheider.h"
+#include "protokoll.h"
 
 #include <cctype>
 
@@ -89,6 +90,8 @@ void Entscheider::Auswerten(const Notensatz &ns, Modus modus)
         }
     }
     e_.anz5FG1 = z_.anz5FG1;
+    if (protokoll_)
+        protokoll_->analyse(ns, modus, z_);
 }
 
 void Entscheider::SetzeErgebnis(std::string_view key, bool versA, bool NPRa, bool versB, bool NPRb, bool quali, bool QPR)
@@ -100,6 +103,8 @@ void Entscheider::SetzeErgebnis(std::string_view key, bool versA, bool NPRa, boo
     e_.NPRb = NPRb;
     e_.quali = quali;
     e_.QPR = QPR;
+    if (protokoll_)
+        protokoll_->regel(e_);
 }
 
 void Entscheider::Leerlistenkorrektur()

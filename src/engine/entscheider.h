@@ -10,6 +10,8 @@
 
 namespace quenlar {
 
+struct Entscheidungsprotokoll;
+
 struct TNotenzaehlung {
     int anz12FG1 = 0, anz12FG2 = 0;
     int anz123FG1 = 0, anz123FG2 = 0;
@@ -49,12 +51,16 @@ public:
     void Qualifikationsvermerk(const Notensatz &ns);
     void Leerlistenkorrektur();
 
+    // Records each analysis and the rule that fired, for the explanation; off (null) by default.
+    void setProtokoll(Entscheidungsprotokoll *p) { protokoll_ = p; }
+
 private:
     bool EKursBedingung(const Notensatz &ns) const;
 
     TEntscheidung e_;
     TNotenzaehlung z_;
     int letzteFuenf_ = 0;
+    Entscheidungsprotokoll *protokoll_ = nullptr;
 };
 
 } // namespace quenlar

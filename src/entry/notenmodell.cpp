@@ -1,5 +1,7 @@
 #include "notenmodell.h"
 
+#include <utility>
+
 namespace quenlar {
 
 namespace {
@@ -89,6 +91,13 @@ void Notenmodell::klasseKlick(TJahrgang j)
 
 void Notenmodell::Jahr6Click(TJahrgang j)
 {
+    // Back from a look at class 10 Typ B: the two grades it hid come back, unless changed since.
+    const auto merk = std::exchange(merk10A_, std::nullopt);
+    if (merk && j == Klasse10A && jahrgang == Klasse10B && fach[Arbeitslehre].note.isEmpty()
+        && fach[Naturwissenschaften].note.isEmpty()) {
+        fach[Arbeitslehre].note = (*merk)[0];
+        fach[Naturwissenschaften].note = (*merk)[1];
+    }
     jahrgang = j;
     abschluss = j == Klasse10A;
     pruefenAufSichtbar = j == 9;
@@ -101,9 +110,20 @@ void Notenmodell::Jahr6Click(TJahrgang j)
 
 void Notenmodell::Jahr11Click()
 {
+    // Class 10 Typ B has no place for these two grades, so a stored 10B case holds none; they
+    // are kept aside for the way back to Typ A.
+    std::optional<std::array<QString, 2>> merk;
+    if (jahrgang == Klasse10A)
+        merk = std::array<QString, 2>{fach[Arbeitslehre].note, fach[Naturwissenschaften].note};
     fach[Arbeitslehre].note.clear();
     fach[Naturwissenschaften].note.clear();
     Jahr6Click(Klasse10B);
+    merk10A_ = merk;
+}
+
+void Notenmodell::Typ10AVergessen()
+{
+    merk10A_.reset();
 }
 
 void Notenmodell::FachTaggen(int slot)

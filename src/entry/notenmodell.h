@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace quenlar {
 
@@ -95,6 +96,8 @@ public:
     void klasseKlick(TJahrgang j);
     void Jahr6Click(TJahrgang j);
     void Jahr11Click();
+    // Showing another case: the grades kept aside by a look at class 10 Typ B are not its own.
+    void Typ10AVergessen();
     void Anpassen();
     void Fachnormieren();
     void FachTaggen(int slot);
@@ -137,6 +140,8 @@ private:
 
     Dialoge *dialoge_ = nullptr;
     FallAnbindung *anbindung_ = nullptr;
+    // Arbeitslehre and Naturwissenschaften of class 10 Typ A while class 10 Typ B is shown.
+    std::optional<std::array<QString, 2>> merk10A_;
     Entscheider entscheider_;
 };
 

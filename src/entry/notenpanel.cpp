@@ -66,8 +66,18 @@ Notenfeld::Notenfeld(Notenpanel *panel, int slot, QWidget *eltern)
     connect(this, &QLineEdit::textEdited, this, [this](const QString &t) { panel_->feldGeaendert(slot_, t); });
 }
 
+namespace {
+bool mitModifikator(const QKeyEvent *e)
+{
+    return e->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+}
+} // namespace
+
 void Notenfeld::keyPressEvent(QKeyEvent *e)
 {
+    // Only a grade typed here moves the cursor on its release: not the release of Alt+6, whose
+    // press went to a shortcut.
+    gedrueckt_ = istNotentaste(e->key()) && !mitModifikator(e) ? e->key() : 0;
     if (e->key() == Qt::Key_Menu || (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier)) {
         QContextMenuEvent c(QContextMenuEvent::Keyboard, rect().bottomLeft(), mapToGlobal(rect().bottomLeft()));
         contextMenuEvent(&c);
@@ -94,8 +104,10 @@ void Notenfeld::keyPressEvent(QKeyEvent *e)
 
 void Notenfeld::keyReleaseEvent(QKeyEvent *e)
 {
-    if (!e->isAutoRepeat())
+    if (!e->isAutoRepeat() && e->key() == gedrueckt_ && !mitModifikator(e)) {
+        gedrueckt_ = 0;
         panel_->DeutschKeyUp(slot_, e->key());
+    }
     QLineEdit::keyReleaseEvent(e);
 }
 
@@ -232,7 +244,9 @@ Notenpanel::Notenpanel(Notenmodell &modell, QWidget *eltern)
     mutterUnt_->setGeometry(186, 29, 40, feldHoehe);
     mutterUnt_->setFocusPolicy(Qt::ClickFocus);
     connect(mutterUnt_, &QLineEdit::textEdited, this, [this](const QString &t) { modell_.mutter = t; });
-    connect(mutterUnt_, &QLineEdit::editingFinished, this, [this] { MutterUntExit(); });
+    // Every leave runs the check, as in the grade fields; editingFinished would skip an unchanged text.
+    mutterUnt_->installEventFilter(this);
+    connect(mutterUnt_, &QLineEdit::returnPressed, this, [this] { MutterUntExit(); });
 
     normieren_ = new QPushButton(QStringLiteral("Normieren"), this);
     normieren_->setObjectName(QStringLiteral("Normieren"));
@@ -430,6 +444,16 @@ void Notenpanel::DeutschExit(int slot)
     emit geaendert();
     if (!ok && felder_[slot]->isVisible())
         fokusZurueck(felder_[slot]);
+}
+
+bool Notenpanel::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == mutterUnt_ && e->type() == QEvent::FocusOut) {
+        const auto grund = static_cast<QFocusEvent *>(e)->reason();
+        if (grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason)
+            MutterUntExit();
+    }
+    return QFrame::eventFilter(o, e);
 }
 
 void Notenpanel::MutterUntExit()

@@ -36,6 +36,7 @@ protected:
 private:
     Notenpanel *panel_;
     int slot_;
+    int gedrueckt_ = 0;   // the grade key last pressed in this field
 };
 
 // A subject label: double click activates (group II), right click excludes.
@@ -89,6 +90,9 @@ public:
     void DeuMouseDown(int slot);
     void NormierenClick();
     void feldGeaendert(int slot, const QString &text);
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 signals:
     // The model changed: the window shows it everywhere.

@@ -20,8 +20,8 @@ bool angebrochen(const QString &pfad, QString &fehler)
     const QFileInfo info(pfad);
     if (!info.isFile() || info.size() % TFallSatz::Groesse == 0)
         return false;
-    fehler = QStringLiteral("Die Datei %1 ist unvollständig oder keine Falldatei:\rihre Länge von %2 Bytes ist kein "
-                            "Vielfaches von %3 Bytes.\rSie bleibt unverändert.")
+    fehler = QStringLiteral("Die Datei %1 ist keine Falldatei oder ist unvollständig; sie bleibt unverändert.\r"
+                            "(Ihre Länge von %2 Bytes ist kein Vielfaches der Falllänge von %3 Bytes.)")
                  .arg(info.fileName())
                  .arg(info.size())
                  .arg(TFallSatz::Groesse);
@@ -82,17 +82,32 @@ void Dateibefehle::meldeFehler(const QString &text)
 
 bool Dateibefehle::trotzdemFortfahren()
 {
+    tabelle_.standPruefen();
     if (!tabelle_.ungespeichert || testmodus)
         return true;
-    return dialoge_ && dialoge_->frage(QStringLiteral("Datei oder Fall noch nicht gespeichert!\r         Trotzdem fortfahren? "),
-                                       Dialoge::Art::Warnung);
+    if (!dialoge_)
+        return false;
+    switch (dialoge_->frageSpeichern(QStringLiteral("Datei oder Fall noch nicht gespeichert!\r         Trotzdem fortfahren? "))) {
+    case Dialoge::Antwort::Ja:
+        return true;
+    case Dialoge::Antwort::Nein:
+        return false;
+    case Dialoge::Antwort::Speichern:
+        break;
+    }
+    // Without a file the single case in the entry is what can be kept: it goes into a file.
+    if (tabelle_.Fallanzahl == 0)
+        return TestfallBclick();
+    SpeichernClick();
+    return !tabelle_.ungespeichert;
 }
 
 void Dateibefehle::DateiButtons(bool an)
 {
     schalter.dateiButtons = an;
     // "Datei speichern" writes only to the file the table was read from or saved to.
-    schalter.speichernAktiv = an && !tabelle_.Dateipfad.isEmpty();
+    // Without a path of its own the table is saved under a name.
+    schalter.speichernAktiv = an;
     schalter.testfallCaption = QStringLiteral("Fall in eine") + (an ? QStringLiteral(" andere ") : QStringLiteral(" "))
         + QStringLiteral("Datei speichern");
 }
@@ -134,6 +149,7 @@ void Dateibefehle::FeldLoesch()
         d.BemM[k - 1] = keine;
         r.setBemerkung(k, keine);
     }
+    tabelle_.standPruefen();
     // The WPU designation names the elective in the stored re-examination subjects.
     if (wpuGeaendert)
         modell_.EntscheidClick();
@@ -153,7 +169,6 @@ void Dateibefehle::NeueDateianlegen1Click()
     tabelle_.fall(1) = TFallSatz();
     FeldLoesch();
     uebergabe_.daten().NrL = QStringLiteral("1[1]");
-    schalter.speichernAktiv = false;
     modell_.NormierenClick();
     uebergabe_.zumNotensatz(1);
     for (int i = 2; i <= alt; ++i)
@@ -163,6 +178,8 @@ void Dateibefehle::NeueDateianlegen1Click()
         titel(QString());
     modell_.Jahr6Click(6);
     uebergabe_.daten().JahrgP = QStringLiteral("Klasse 6");
+    // Nothing a teacher typed is in the new table yet: closing it untouched loses nothing.
+    tabelle_.standMerken();
     ListeFuellen();
 }
 
@@ -184,12 +201,16 @@ bool Dateibefehle::oeffnen(const QString &pfad)
         meldeFehler(fehler);
         return false;
     }
+    tabelle_.standMerken();
     DateiButtons(true);
     if (titel)
         titel(tabelle_.Dateiname);
     schalter.teststartAktiv = true;
     dialogordner = QFileInfo(pfad).absolutePath();
-    if (tabelle_.Fallanzahl > 0) {
+    if (tabelle_.Fallanzahl == 0) {
+        // An empty file gets one new case, so what is typed has a place and is saved with Ctrl+S.
+        leererFall(1);
+    } else {
         zeigeFall(1, false);
         modell_.EntscheidClick();
     }
@@ -200,33 +221,37 @@ bool Dateibefehle::oeffnen(const QString &pfad)
 
 void Dateibefehle::SpeichernClick()
 {
-    if (!schalter.speichernAktiv || tabelle_.Dateipfad.isEmpty())
+    if (!schalter.speichernAktiv)
         return;
+    if (tabelle_.Dateipfad.isEmpty()) {
+        SpeichernUClick();
+        return;
+    }
     QString fehler;
     if (!tabelle_.Saven(tabelle_.Fallanzahl, fehler)) {
         meldeFehler(fehler);
         return;
     }
-    tabelle_.ungespeichert = false;
+    tabelle_.standMerken();
     if (titel)
         titel(tabelle_.Dateiname);
 }
 
-QString Dateibefehle::speicherZiel(const QString &titel, const QString &filter)
+QString Dateibefehle::speicherZiel(const QString &titel, const QString &filter, bool ersetzenFragen)
 {
-    const QString gewaehlt = dialoge_->dateiSpeichern(titel, filter, dialogordner, speicherVorschlag);
-    if (gewaehlt.isEmpty())
-        return {};
+    const QString pfad =
+        quenlar::speicherZiel(*dialoge_, titel, filter, dialogordner, speicherVorschlag, QStringLiteral(".hst"), ersetzenFragen);
     // Whatever was typed, the file is a Falldatei; the dialog offers this name next time.
-    speicherVorschlag = mitEndung(gewaehlt, QStringLiteral(".hst"));
-    return speicherVorschlag;
+    if (!pfad.isEmpty())
+        speicherVorschlag = pfad;
+    return pfad;
 }
 
 void Dateibefehle::SpeichernUClick()
 {
     if (!dialoge_)
         return;
-    const QString pfad = speicherZiel(QStringLiteral("Datei speichern unter"), QStringLiteral("Testdatei (*.hst)"));
+    const QString pfad = speicherZiel(QStringLiteral("Datei speichern unter"), QStringLiteral("Testdatei (*.hst)"), true);
     if (pfad.isEmpty())
         return;
     QString fehler;
@@ -235,7 +260,7 @@ void Dateibefehle::SpeichernUClick()
         return;
     }
     schalter.speichernAktiv = true;
-    tabelle_.ungespeichert = false;
+    tabelle_.standMerken();
     if (titel)
         titel(tabelle_.Dateiname);
     dialogordner = QFileInfo(pfad).absolutePath();
@@ -256,7 +281,7 @@ void Dateibefehle::Zumachen()
     schalter.datenPSichtbar = false;
     if (titel)
         titel(QString());
-    tabelle_.ungespeichert = false;
+    tabelle_.standMerken();
     ListeFuellen();
 }
 
@@ -266,35 +291,49 @@ void Dateibefehle::DateiendeClick()
         Zumachen();
 }
 
-void Dateibefehle::TestfallBclick()
+bool Dateibefehle::TestfallBclick()
 {
     if (!uebergabe_.abspeicherbar() || !dialoge_)
-        return;
-    const QString pfad = speicherZiel(QStringLiteral("Fall in eine Datei speichern"), QStringLiteral("Falldateien (*.hst)"));
+        return false;
+    // The file is appended to, never replaced: nothing to ask.
+    const QString pfad = speicherZiel(QStringLiteral("Fall in eine Datei speichern"), QStringLiteral("Falldateien (*.hst)"), false);
     if (pfad.isEmpty())
-        return;
+        return false;
+    // The next "Datei speichern" would write the open table back over the appended case.
+    if (tabelle_.Fallanzahl > 0 && !tabelle_.Dateipfad.isEmpty()
+        && QFileInfo(pfad).absoluteFilePath() == QFileInfo(tabelle_.Dateipfad).absoluteFilePath()) {
+        dialoge_->meldung(Dialoge::Art::Warnung,
+                          QStringLiteral("Die Datei %1 ist gerade geöffnet.\rEinen Fall fügen Sie ihr mit „Neuer Fall für "
+                                         "aktuelle Datei“ hinzu; wählen Sie hier eine andere Datei.")
+                              .arg(QFileInfo(pfad).fileName()));
+        return false;
+    }
 
     QList<TFallSatz> saetze;
     QString fehler;
     // A file that exists but cannot be read is never replaced by the single new case.
     if (QFileInfo::exists(pfad) && (angebrochen(pfad, fehler) || !Falldatei::lesen(pfad, Falltabelle::Plaetze, saetze, fehler))) {
         meldeFehler(fehler);
-        return;
+        return false;
     }
     if (saetze.size() >= Falltabelle::Plaetze) {
         dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Mehr als 100 Datensätze nicht möglich!"));
-        return;
+        return false;
     }
     TFallSatz neu;
     uebergabe_.zumNotensatz(neu);
     saetze.append(neu);
     if (!Falldatei::schreiben(pfad, saetze.constData(), saetze.size(), fehler)) {
         meldeFehler(fehler);
-        return;
+        return false;
     }
+    // Without an open file the case in the entry is all there is, and now it is kept.
+    if (tabelle_.Fallanzahl == 0)
+        tabelle_.standMerken();
     dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Die Falldatei ") + QFileInfo(pfad).fileName()
                                                  + QStringLiteral(" wurde auf \r") + QString::number(saetze.size())
                                                  + QStringLiteral(" Fälle erweitert !"));
+    return true;
 }
 
 void Dateibefehle::anfangBClick()
@@ -326,15 +365,20 @@ void Dateibefehle::NeuerDateiFallClick()
             dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Mehr als 100 Datensätze nicht möglich!"));
         return;
     }
-    tabelle_.Fallanzahl += 1;
-    tabelle_.aktuellerFall = tabelle_.Fallanzahl;
+    leererFall(tabelle_.Fallanzahl + 1);
+    ListeFuellen();
+}
+
+void Dateibefehle::leererFall(int n)
+{
+    tabelle_.Fallanzahl = n;
+    tabelle_.aktuellerFall = n;
     // A slot freed by a deletion still holds a pupil's bytes; the new pupil starts empty.
-    tabelle_.fall(tabelle_.aktuellerFall) = TFallSatz();
+    tabelle_.fall(n) = TFallSatz();
     FeldLoesch();
     modell_.NormierenClick();
-    uebergabe_.daten().NrL = QStringLiteral("%1[%2]").arg(tabelle_.aktuellerFall).arg(tabelle_.Fallanzahl);
-    uebergabe_.zumNotensatz(tabelle_.aktuellerFall);
-    ListeFuellen();
+    uebergabe_.daten().NrL = QStringLiteral("%1[%2]").arg(n).arg(n);
+    uebergabe_.zumNotensatz(n);
 }
 
 void Dateibefehle::FallloeschenClick()
@@ -349,6 +393,7 @@ void Dateibefehle::FallloeschenClick()
     for (int j = tabelle_.aktuellerFall; j < tabelle_.Fallanzahl; ++j)
         tabelle_.fall(j) = tabelle_.fall(j + 1);
     tabelle_.Fallanzahl -= 1;
+    tabelle_.standPruefen();
     // Decided without handing over: the panels must not keep showing the deleted pupil's result.
     zeigeFall(1, true);
     ListeFuellen();
@@ -361,6 +406,7 @@ void Dateibefehle::NachNamen1Click()
         for (int j = i; j <= n; ++j)
             if (nameVor(tabelle_.fall(j).name(), tabelle_.fall(i).name()))
                 std::swap(tabelle_.fall(i), tabelle_.fall(j));
+    tabelle_.standPruefen();
     anfangBClick();
 }
 
@@ -390,6 +436,7 @@ void Dateibefehle::NameEChange(const QString &text)
 {
     uebergabe_.daten().NameE = text;
     tabelle_.fall(tabelle_.aktuellerFall).setName(text.left(NameMax));
+    tabelle_.standPruefen();
     ListeFuellen();
 }
 
@@ -397,6 +444,7 @@ void Dateibefehle::VornameEChange(const QString &text)
 {
     uebergabe_.daten().VornameE = text;
     tabelle_.fall(tabelle_.aktuellerFall).setVorname(text.left(NameMax));
+    tabelle_.standPruefen();
     ListeFuellen();
 }
 
@@ -404,6 +452,7 @@ void Dateibefehle::Wpf2EChange(const QString &text)
 {
     uebergabe_.daten().Wpf2E = text;
     tabelle_.fall(tabelle_.aktuellerFall).setWpu(text.left(NameMax));
+    tabelle_.standPruefen();
     modell_.EntscheidClick();
 }
 
@@ -411,12 +460,14 @@ void Dateibefehle::FeldEChange(int k, const QString &text)
 {
     uebergabe_.daten().FeldE[k - 1] = text;
     tabelle_.fall(tabelle_.aktuellerFall).setFeld(k, text.left(FeldMax));
+    tabelle_.standPruefen();
 }
 
 void Dateibefehle::BemerkungChange(int k, const QString &text)
 {
     uebergabe_.daten().BemM[k - 1] = text;
     tabelle_.fall(tabelle_.aktuellerFall).setBemerkung(k, text);
+    tabelle_.standPruefen();
 }
 
 void Dateibefehle::SpoMouseUp(int slot, bool nurShift)
@@ -461,6 +512,7 @@ void Dateibefehle::Jahr11MouseUp(TJahrgang klasse, bool nurShift)
         return;
     for (int i = 1; i <= tabelle_.Fallanzahl; ++i)
         tabelle_.fall(i).setKlasse(klasse);
+    tabelle_.standPruefen();
 }
 
 } // namespace quenlar

@@ -53,7 +53,8 @@ public:
     void SpeichernUClick();
     void DateiendeClick();
     void Zumachen();
-    void TestfallBclick();
+    // True when the case went into the file.
+    bool TestfallBclick();
     void DateiButtons(bool an);
     void FeldLoesch();
 
@@ -86,7 +87,9 @@ public:
 private:
     void zuordnen(int n);
     // The save dialog's choice with ".hst" as its extension; empty when cancelled.
-    QString speicherZiel(const QString &titel, const QString &filter);
+    QString speicherZiel(const QString &titel, const QString &filter, bool ersetzenFragen);
+    // Case n becomes a new empty case and the last of the table.
+    void leererFall(int n);
     void meldeFehler(const QString &text);
 
     Notenmodell &modell_;

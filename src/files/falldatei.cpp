@@ -1,5 +1,6 @@
 #include "falldatei.h"
 
+#include "engine/fach.h"
 #include "files/dateifehler.h"
 #include "files/ersetzen.h"
 
@@ -7,6 +8,82 @@
 #include <QFileInfo>
 
 namespace quenlar {
+
+namespace {
+
+QString utf8(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// What the program never writes into a record: a file holding it is no Falldatei (a text file
+// that happens to have the right length) or was damaged. Empty when the record is sound.
+QString satzFehler(const TFallSatz &s)
+{
+    const QByteArray &b = s.bytes();
+    const auto byte = [&b](qsizetype off) { return quint8(b[off]); };
+    if (!istGueltigerJahrgang(byte(0)))
+        return QStringLiteral("die Klasse %1 gibt es nicht").arg(byte(0));
+    for (int k = 1; k <= TFallSatz::Noten; ++k) {
+        const quint8 laenge = byte(2 * k - 1), zeichen = byte(2 * k);
+        if (laenge == 0 || (laenge == 1 && istGueltigeNote(Note(zeichen))))
+            continue;
+        const QString fach = k == TFallSatz::MutterNote ? QStringLiteral("muttersprachlicher Unterricht") : utf8(fachName(k));
+        if (laenge > 1)
+            return QStringLiteral("die Note im Fach %1 ist %2 Zeichen lang").arg(fach).arg(laenge);
+        return QStringLiteral("„%1“ ist keine Note (Fach %2)").arg(ausCp1252(QByteArray(1, char(zeichen))), fach);
+    }
+    for (const Textfeld &f : textfelder())
+        if (byte(f.off) > f.max)
+            return QStringLiteral("das Feld %1 gibt %2 Zeichen an, Platz ist für %3").arg(f.name).arg(byte(f.off)).arg(f.max);
+    return {};
+}
+
+} // namespace
+
+const QList<Textfeld> &textfelder()
+{
+    static const QList<Textfeld> felder = [] {
+        QList<Textfeld> f{{63, 20, QStringLiteral("WPU")}, {84, 20, QStringLiteral("Name")},
+                          {105, 20, QStringLiteral("Vorname")}, {1118, 5, QStringLiteral("Versetzungsvermerk")},
+                          {1184, TFallSatz::NachpruefungMax, QStringLiteral("Nachprüfungsfächer A")},
+                          {1345, TFallSatz::NachpruefungMax, QStringLiteral("Nachprüfungsfächer QV")},
+                          {1506, TFallSatz::NachpruefungMax, QStringLiteral("Nachprüfungsfächer B")}};
+        for (int k = 1; k <= TFallSatz::Felder; ++k)
+            f.append({45 + 81 * k, 80, QStringLiteral("Feld %1").arg(k)});
+        for (int j = 1; j <= TFallSatz::Zellen; ++j)
+            f.append({1119 + 5 * j, 4, QStringLiteral("Entscheidung %1").arg(j)});
+        return f;
+    }();
+    return felder;
+}
+
+bool gleicherInhalt(const TFallSatz &a, const TFallSatz &b)
+{
+    if (a == b)
+        return true;
+    const QByteArray &x = a.bytes(), &y = b.bytes();
+    // A text's bytes behind its end mean nothing: writing a longer text and then the old one
+    // again changes nothing a reader sees.
+    const auto kurzGleich = [&](qsizetype off, int max) {
+        const int n = qMin(int(quint8(x[off])), max);
+        return x[off] == y[off] && x.mid(off + 1, n) == y.mid(off + 1, n);
+    };
+    for (int k = 1; k <= TFallSatz::Noten; ++k)
+        if (!kurzGleich(2 * k - 1, 1))
+            return false;
+    for (const Textfeld &f : textfelder())
+        if (!kurzGleich(f.off, f.max))
+            return false;
+    for (int k = 1; k <= TFallSatz::Bemerkungen; ++k)
+        if (a.bemerkung(k) != b.bemerkung(k))
+            return false;
+    // The bytes that are no text: class, Testmarke, courses, shown-not-counted flags, states.
+    for (auto [von, bis] : {std::pair{0, 0}, {41, 62}, {1098, 1117}})
+        if (x.mid(von, bis - von + 1) != y.mid(von, bis - von + 1))
+            return false;
+    return true;
+}
 
 bool Falldatei::lesen(const QString &pfad, qsizetype hoechstens, QList<TFallSatz> &saetze, QString &fehler)
 {
@@ -27,6 +104,13 @@ bool Falldatei::lesen(const QString &pfad, qsizetype hoechstens, QList<TFallSatz
     for (auto &satz : gelesen) {
         if (!satz.setBytes(f.read(TFallSatz::Groesse))) {
             fehler = QStringLiteral("Die Datei %1 lässt sich nicht vollständig lesen:\r%2").arg(name, dateifehler(f, pfad, false));
+            return false;
+        }
+    }
+    for (qsizetype i = 0; i < gelesen.size(); ++i) {
+        const QString grund = satzFehler(gelesen[i]);
+        if (!grund.isEmpty()) {
+            fehler = QStringLiteral("Die Datei %1 ist keine Falldatei oder ist beschädigt (Fall %2: %3).").arg(name).arg(i + 1).arg(grund);
             return false;
         }
     }
@@ -52,6 +136,25 @@ QString mitEndung(const QString &pfad, const QString &endung)
     const qsizetype trenner = qMax(pfad.lastIndexOf(u'/'), pfad.lastIndexOf(u'\\'));
     const qsizetype punkt = pfad.lastIndexOf(u'.');
     return (punkt > trenner ? pfad.left(punkt) : pfad) + endung;
+}
+
+} // namespace quenlar
+
+namespace quenlar {
+
+QString speicherZiel(Dialoge &dialoge, const QString &titel, const QString &filter, const QString &ordner,
+                     const QString &vorschlag, const QString &endung, bool ersetzenFragen)
+{
+    const QString gewaehlt = dialoge.dateiSpeichern(titel, filter, ordner, vorschlag);
+    if (gewaehlt.isEmpty())
+        return {};
+    const QString pfad = mitEndung(gewaehlt, endung);
+    if (ersetzenFragen && QFileInfo::exists(pfad)
+        && !dialoge.frage(QStringLiteral("Die Datei %1 ist schon vorhanden.\rSoll sie ersetzt werden?")
+                              .arg(QFileInfo(pfad).fileName()),
+                          Dialoge::Art::Warnung))
+        return {};
+    return pfad;
 }
 
 } // namespace quenlar

@@ -3,6 +3,7 @@
 // the case table decides where the records go.
 
 #include "files/fallsatz.h"
+#include "shell/dialoge.h"
 
 #include <QList>
 #include <QString>
@@ -22,8 +23,24 @@ bool schreiben(const QString &pfad, const TFallSatz *erster, qsizetype anzahl, Q
 
 } // namespace Falldatei
 
+// The record's short strings other than the grades, with the names a teacher reads in messages.
+struct Textfeld {
+    qsizetype off;
+    int max;
+    QString name;
+};
+const QList<Textfeld> &textfelder();
+
+// Both records say the same: equal bytes, except behind the end of a text where nothing is read.
+bool gleicherInhalt(const TFallSatz &a, const TFallSatz &b);
+
 // The chosen name with its extension replaced by `endung` (".hst", ".txt", ".bem"); a name
 // without extension gets it appended.
 QString mitEndung(const QString &pfad, const QString &endung);
+
+// The save dialog's choice with `endung` in place of its extension. When that file exists and
+// `ersetzenFragen` is set, asks before it is replaced; "Nein" cancels. Empty when cancelled.
+QString speicherZiel(Dialoge &dialoge, const QString &titel, const QString &filter, const QString &ordner,
+                     const QString &vorschlag, const QString &endung, bool ersetzenFragen);
 
 } // namespace quenlar

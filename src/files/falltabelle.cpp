@@ -44,6 +44,23 @@ bool Falltabelle::speichernUnter(const QString &pfad, QString &fehler)
     return true;
 }
 
+void Falltabelle::standMerken()
+{
+    const int n = qBound(1, Fallanzahl, Plaetze);
+    stand_ = QList<TFallSatz>(slots_.begin(), slots_.begin() + n);
+    standAnzahl_ = Fallanzahl;
+    ungespeichert = false;
+}
+
+void Falltabelle::standPruefen()
+{
+    const int n = qBound(1, Fallanzahl, Plaetze);
+    bool anders = Fallanzahl != standAnzahl_ || stand_.size() != n;
+    for (int i = 0; !anders && i < n; ++i)
+        anders = !gleicherInhalt(slots_[i], stand_[i]);
+    ungespeichert = anders;
+}
+
 bool alleEntschieden(const Falltabelle &tabelle, Dialoge *dialoge)
 {
     bool ergebnis = true;

@@ -12,6 +12,8 @@
 #include "files/fallsatz.h"
 #include "shell/dialoge.h"
 
+#include <QList>
+
 #include <array>
 
 namespace quenlar {
@@ -27,6 +29,8 @@ public:
     int Fallanzahl = 0;
     // The case shown in the window; with no file open slot 1 is the working record.
     int aktuellerFall = 1;
+    // The table differs from what was last read or saved. Follows the bytes, not the commands:
+    // standPruefen sets it, so a decision that stores the very same bytes changes nothing.
     bool ungespeichert = false;
     QString Dateiname;   // without folder
     QString Dateipfad;   // the file that Saven writes
@@ -44,8 +48,17 @@ public:
     // Writes all cases to `pfad`; on success that file becomes the named file.
     bool speichernUnter(const QString &pfad, QString &fehler);
 
+    // The table as it is now counts as read or saved; ungespeichert goes off.
+    void standMerken();
+    // Sets ungespeichert exactly when the cases (with no file open: the working record) differ
+    // from the state last marked.
+    void standPruefen();
+
 private:
     std::array<TFallSatz, Plaetze> slots_;
+    // Copies share their bytes until a slot is written, so keeping them costs little.
+    QList<TFallSatz> stand_{TFallSatz()};
+    int standAnzahl_ = 0;
 };
 
 // Every case has been decided: no case holds "x" (never decided) in its first decision cell.

@@ -51,7 +51,6 @@ void Falluebergabe::zumNotensatz(int n)
 
 void Falluebergabe::zumNotensatz(TFallSatz &r)
 {
-    tabelle_.ungespeichert = true;
     const TJahrgang klasse = modell_.aktuelleKlasse;
     r.setKlasse(klasse);
 
@@ -87,11 +86,13 @@ void Falluebergabe::zumNotensatz(TFallSatz &r)
 
     r.setKursME(modell_.kursM == TKurs::E);
     r.setKursEE(modell_.kursE == TKurs::E);
+    tabelle_.standPruefen();
 }
 
 void Falluebergabe::Zuordnen(int n)
 {
     n = qBound(1, n, Falltabelle::Plaetze);
+    modell_.Typ10AVergessen();
     // A copy: a caller that left FallLaden off gets decisions handed into slot n midway, and the
     // case must still be shown as it was stored.
     const TFallSatz r = tabelle_.fall(n);

@@ -30,7 +30,7 @@ public:
     Falluebergabe(Notenmodell &modell, Falltabelle &tabelle, Dialoge *dialoge = nullptr);
     ~Falluebergabe() override;
 
-    // Copies the entry panel and the result area into record n; sets ungespeichert. Names, free
+    // Copies the entry panel and the result area into record n; ungespeichert follows. Names, free
     // fields, remarks, Testmarke, versz and state byte 20 keep their bytes.
     void zumNotensatz(int n);
     // The same into a record outside the table (the append command's new case).

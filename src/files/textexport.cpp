@@ -150,12 +150,12 @@ bool Textexport::Export_Click(bool worte, const QString &dialogordner)
 {
     if (!dialoge_)
         return false;
-    const QString name = dialoge_->dateiSpeichern(QStringLiteral("Export als Textdatei"),
-                                                  QStringLiteral("Exportdateien (*.txt)|*.txt"),
-                                                  dialogordner, QString());
-    if (name.isEmpty())
+    const QString pfad = speicherZiel(*dialoge_, QStringLiteral("Export als Textdatei"),
+                                      QStringLiteral("Exportdateien (*.txt)|*.txt"), dialogordner, QString(),
+                                      QStringLiteral(".txt"), true);
+    if (pfad.isEmpty())
         return false;
-    return exportieren(mitEndung(name, QStringLiteral(".txt")), worte);
+    return exportieren(pfad, worte);
 }
 
 bool Textexport::NotenalsText1Click(const QString &dialogordner)

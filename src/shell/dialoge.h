@@ -13,14 +13,24 @@ class Dialoge {
 public:
     enum class Art { Warnung, Fehler, Information, Bestaetigung, Einfach };
 
+    // Answers to the unsaved-changes question.
+    enum class Antwort { Ja, Nein, Speichern };
+
     virtual ~Dialoge() = default;
 
     // A "\r" in a text is a line break.
     virtual void meldung(Art art, const QString &text) = 0;
     // Confirmation with the buttons "Ja" and "Nein"; true for "Ja".
     virtual bool frage(const QString &text, Art art = Art::Bestaetigung) = 0;
+    // The unsaved-changes question: "Ja", "Nein" and "Speichern"; Escape answers "Nein".
+    virtual Antwort frageSpeichern(const QString &text)
+    {
+        return frage(text, Art::Warnung) ? Antwort::Ja : Antwort::Nein;
+    }
     // Empty when cancelled.
     virtual QString dateiOeffnen(const QString &titel, const QString &filter, const QString &ordner) = 0;
+    // The save dialog does not ask before replacing: the command asks about the file it will
+    // really write, after adding its extension (speicherZiel).
     virtual QString dateiSpeichern(const QString &titel, const QString &filter, const QString &ordner,
                                    const QString &vorschlag) = 0;
     virtual std::optional<QColor> farbe(const QColor &start) = 0;

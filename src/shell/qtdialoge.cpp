@@ -77,6 +77,22 @@ bool QtDialoge::frage(const QString &text, Art art)
     return box.clickedButton() == ja;
 }
 
+Dialoge::Antwort QtDialoge::frageSpeichern(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, titel(Art::Warnung), meldungstext(text), QMessageBox::NoButton, eltern_);
+    box.setObjectName(QStringLiteral("FrageSpeichern"));
+    QPushButton *ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton *nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    QPushButton *speichern = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+    // Enter keeps the work; throwing it away takes a deliberate "Ja".
+    box.setDefaultButton(speichern);
+    box.setEscapeButton(nein);
+    box.exec();
+    if (box.clickedButton() == ja)
+        return Antwort::Ja;
+    return box.clickedButton() == speichern ? Antwort::Speichern : Antwort::Nein;
+}
+
 QString QtDialoge::dateiOeffnen(const QString &titel, const QString &filter, const QString &ordner)
 {
     return QFileDialog::getOpenFileName(eltern_, titel, ordner, qtFilter(filter));
@@ -85,7 +101,9 @@ QString QtDialoge::dateiOeffnen(const QString &titel, const QString &filter, con
 QString QtDialoge::dateiSpeichern(const QString &titel, const QString &filter, const QString &ordner,
                                   const QString &vorschlag)
 {
-    return QFileDialog::getSaveFileName(eltern_, titel, QDir(ordner).filePath(vorschlag), qtFilter(filter));
+    // The command adds its extension and then asks about the file it will really write.
+    return QFileDialog::getSaveFileName(eltern_, titel, QDir(ordner).filePath(vorschlag), qtFilter(filter), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 std::optional<QColor> QtDialoge::farbe(const QColor &start)

@@ -3,6 +3,7 @@
 #include "entry/ergebnisbereich.h"
 #include "entry/gestaltung.h"
 #include "entry/notenpanel.h"
+#include "explain/begruendungsfenster.h"
 #include "files/datenpanel.h"
 #include "files/listeform.h"
 #include "files/textexport.h"
@@ -200,6 +201,8 @@ void TZIMHaupt::FormCreate()
     baueHinweisP(flaeche_);
     baueStartPanel(flaeche_);
     baueMenues();
+    begruendung_ = new Begruendungsoeffner(modell_, extras1_, ergebnis_, this);
+    gifimage2Click(true);
 
 
     notenpanel_->menueErgaenzen = [this](QMenu *m) { ergebnis_->listenMenue(m); };
@@ -639,6 +642,8 @@ void TZIMHaupt::zeigeModell()
     aktivP_->setVisible(modell_.aktivSichtbar);
     aktivL_->setText(modell_.aktivText);
     setTextfarbe(aktivL_, modell_.aktivDeaktiviert ? QColor(Qt::red) : QColor(Qt::blue));
+    if (begruendung_)
+        begruendung_->aktualisieren();
 }
 
 void TZIMHaupt::Faerben()
@@ -670,6 +675,12 @@ void TZIMHaupt::gifimage2Click(bool zeigen)
         if (listeForm_)
             listeForm_->hide();
     }
+    // What the start screen covers takes no keys: no grade typed blind, no class changed unseen.
+    notenpanel_->setEnabled(!zeigen);
+    klassen_->setEnabled(!zeigen && !Testmodus);
+    fallP_->setEnabled(!zeigen);
+    if (zeigen)
+        startPanel_->setFocus(Qt::OtherFocusReason);
     datei1_->menuAction()->setVisible(false);
     datei2_->menuAction()->setVisible(false);
     einstellungenM_->menuAction()->setVisible(false);
@@ -732,8 +743,12 @@ void TZIMHaupt::EntTestClick()
 
 void TZIMHaupt::NotenendeClick()
 {
+    // Asked first: a teacher who keeps the file stays with it instead of facing the start screen.
+    befehle_->testmodus = Testmodus;
+    if (befehle_->alleLaeuft || !befehle_->trotzdemFortfahren())
+        return;
     gifimage2Click(true);
-    DateiendeClick();
+    Zumachen();
 }
 
 void TZIMHaupt::EndeTestClick()
@@ -1028,7 +1043,7 @@ void TZIMHaupt::FormActivate()
     TabStoppen(this);
     zeigeModell();
     notenpanel_->feld(Deutsch)->setFocus(Qt::OtherFocusReason);
-    tabelle_.ungespeichert = false;
+    tabelle_.standMerken();
 }
 
 void TZIMHaupt::changeEvent(QEvent *e)

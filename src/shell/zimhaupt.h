@@ -28,6 +28,7 @@ namespace quenlar {
 class DatenPanel;
 class Ergebnisbereich;
 class Hilfefenster;
+class Begruendungsoeffner;
 class Klassenwahl;
 class Notenpanel;
 class TInformation;
@@ -212,6 +213,7 @@ private:
 
     TInformation *information_ = nullptr;
     Hilfefenster *hilfe_ = nullptr;
+    Begruendungsoeffner *begruendung_ = nullptr;
 };
 
 } // namespace quenlar

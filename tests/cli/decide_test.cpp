@@ -15,7 +15,7 @@ using namespace quenlar::cli;
 namespace {
 QJsonObject antwort(std::string_view zeile)
 {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(entscheideZeile(zeile))).object();
+    return QJsonDocument::fromJson(QByteArray::fromStdString(antwortZeile(zeile))).object();
 }
 
 // Runs `quenlar-cli decide` on the given input and returns its standard output.
@@ -152,7 +152,7 @@ TEST(Decide, ZusatzfelderFolgenDenEigenen)
         a.texte("liste", {"a", "b"});
         a.zahl("n", -3);
     };
-    const std::string gut = entscheideZeile("{\"klasse\": 6, \"noten\": " + noten().toStdString() + "}", zusatz);
+    const std::string gut = antwortZeile("{\"klasse\": 6, \"noten\": " + noten().toStdString() + "}", zusatz);
     EXPECT_TRUE(gut.ends_with(R"("versB":"nein","extra":"\"ä\"\n","liste":["a","b"],"n":-3})")) << gut;
-    EXPECT_EQ(entscheideZeile("{}", zusatz), R"({"error":"\"klasse\" muss eine Zahl von 6 bis 11 sein"})");
+    EXPECT_EQ(antwortZeile("{}", zusatz), R"({"error":"\"klasse\" muss eine Zahl von 6 bis 11 sein"})");
 }

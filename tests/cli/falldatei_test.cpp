@@ -185,7 +185,8 @@ TEST(DecideFile, FehlerSchreibenNichts)
         int code;
         const char *meldung;
     } faelle[] = {
-        {{"decide-file", kaputt, "-o", aus}, 1, "Fall 2 hat die ungültige Klassennummer 12."},
+        {{"decide-file", kaputt, "-o", aus}, 1,
+         "Die Datei kaputt.hst ist keine Falldatei oder ist beschädigt (Fall 2: die Klasse 12 gibt es nicht)."},
         {{"decide-file", dir.filePath("fehlt.hst"), "-o", aus}, 1, "Die Datei fehlt.hst lässt sich nicht öffnen"},
         {{"decide-file", gut}, 2, "Es fehlt die Zieldatei (-o DATEI)."},
         {{"decide-file", gut, "-o"}, 2, "Nach -o fehlt der Name der Zieldatei."},
@@ -269,10 +270,28 @@ TEST(Robustheit, ZufallsdateienUeberAlleBefehle)
         QByteArray b(std::uniform_int_distribution<int>(0, 3 * 4670 + 100)(z), '\0');
         for (auto &c : b)
             c = char(z() & 0xFF);
-        for (qsizetype off = 0; off + 4670 <= b.size(); off += 4670)
-            b[off] = char(6 + n % 6);   // decidable class numbers, so decide-file goes through
-        ASSERT_TRUE(schreibeDatei(ein, b));
         const qsizetype faelle = b.size() / 4670;
+        // Noise is no Falldatei: every command refuses it and writes nothing.
+        ASSERT_TRUE(schreibeDatei(ein, b));
+        QFile::remove(aus);
+        if (faelle > 0) {
+            for (const QStringList &args : {QStringList{"show", ein}, QStringList{"decide-file", ein, "-o", aus}}) {
+                Lauf l = starte(args);
+                EXPECT_EQ(l.code, 1);
+                EXPECT_TRUE(l.aus.isEmpty());
+                EXPECT_TRUE(QString::fromUtf8(l.fehler).startsWith(u"Die Datei zufall.hst ist keine Falldatei oder ist beschädigt (Fall 1: "))
+                    << l.fehler.constData();
+                EXPECT_FALSE(QFile::exists(aus));
+            }
+        }
+        // Sound records with random bytes wherever the program allows any.
+        for (qsizetype off = 0; off + 4670 <= b.size(); off += 4670) {
+            TFallSatz r;
+            r.setBytes(b.mid(off, 4670));
+            heilen(r, 6 + n % 6);
+            b.replace(off, 4670, r.bytes());
+        }
+        ASSERT_TRUE(schreibeDatei(ein, b));
 
         Lauf l = starte({"show", ein});
         EXPECT_EQ(l.code, 0) << l.fehler.constData();

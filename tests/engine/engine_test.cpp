@@ -1,6 +1,7 @@
 // Decision engine: the worked examples of each rule family, one table each.
 
 #include "engine/entscheider.h"
+#include "fall.h"
 
 #include <gtest/gtest.h>
 
@@ -12,35 +13,6 @@ using namespace quenlar;
 using Texte = std::vector<std::string>;
 
 namespace {
-
-// A grade set as the class layout leaves it: every grade `rest` unless named.
-struct Fall {
-    TJahrgang klasse = 7;
-    std::map<int, char> noten;
-    char rest = '4';
-    TKurs kursM = TKurs::G;
-    TKurs kursE = TKurs::G;
-    std::string mutter;
-    int schuljahr = 1;
-    bool hsa9 = false;
-
-    Notensatz satz() const
-    {
-        Notensatz ns;
-        ns.jahrgang = klasse;
-        ns.kursM = kursM;
-        ns.kursE = kursE;
-        ns.mutter = mutter;
-        ns.schuljahr = schuljahr;
-        ns.abschluss = klasse == Klasse10A || hsa9;
-        for (int k = 1; k <= FachAnzahl; ++k) {
-            ns.gruppe[k] = klassenGruppe(klasse, k);
-            auto it = noten.find(k);
-            ns.note[k] = Note(it != noten.end() ? it->second : rest);
-        }
-        return ns;
-    }
-};
 
 Texte texte(const TEntscheidung &e, int liste) { return e.liste(liste).texte(); }
 

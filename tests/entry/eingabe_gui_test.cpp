@@ -396,10 +396,6 @@ TEST_F(Eingabe, ErgebnisbereichFarbenUndZugangsnamen)
     EXPECT_EQ(finde<QWidget>("MutterUnt")->accessibleName(), u"muttersprachlicher Unterricht");
 
     // Class 10 Typ B with B refused shows the check hint in column A's place.
-    for (int k = Religion; k <= Sport; ++k) {
-        feld(k)->setText(QStringLiteral("6"));
-        w->modell().fach[k].note = QStringLiteral("6");
-    }
     w->notenpanel()->NormierenClick();
     fokus(Religion);
     feld(Religion)->selectAll();

@@ -27,7 +27,7 @@ struct Befehle : ::testing::Test {
     Befehle()
     {
         m.klasseKlick(6);
-        t.ungespeichert = false;
+        t.standMerken();
         b.titel = [this](const QString &s) { titel.append(s); };
     }
 
@@ -53,7 +53,7 @@ struct Befehle : ::testing::Test {
     // Opens without the unsaved-changes question, which has its own test.
     void oeffne(const QString &pfad)
     {
-        t.ungespeichert = false;
+        t.standMerken();
         dialoge.antwortName = pfad;
         b.OeffnenClick();
     }
@@ -70,7 +70,8 @@ struct Befehle : ::testing::Test {
 
 TEST_F(Befehle, OeffnenEntscheidetFallEinsUndFragtBeimSchliessen)
 {
-    const QString pfad = entschiedeneDatei("klasse7.hst", klasse({"Abel", "Brandt", "Celik"}));
+    // Never decided: opening decides case 1 and stores the decision, a change to save.
+    const QString pfad = datei("klasse7.hst", klasse({"Abel", "Brandt", "Celik"}));
     oeffne(pfad);
     EXPECT_EQ(t.Fallanzahl, 3);
     EXPECT_EQ(t.aktuellerFall, 1);
@@ -118,7 +119,7 @@ TEST_F(Befehle, NavigationZeigtUndUeberschreibtNichts)
     faelle[3].setNote(Deutsch, QStringLiteral("6"));
     const QString pfad = datei("nav.hst", faelle);
     oeffne(pfad);
-    t.ungespeichert = false;
+    t.standMerken();
     const TFallSatz vier = t.fall(4);
 
     const struct { void (Dateibefehle::*knopf)(); int fall; } schritte[] = {
@@ -173,8 +174,9 @@ TEST_F(Befehle, FehlgeschlagenesOeffnenBehaeltDieOffeneDatei)
     ASSERT_TRUE(Falldatei::lesen(gut, 100, gelesen, fehler));
     EXPECT_EQ(gelesen.size(), 2);
     EXPECT_EQ(leseDatei(dir.filePath("zuviel.hst")).size(), 101 * TFallSatz::Groesse);
-    EXPECT_EQ(dialoge.meldungen.last(), "Die Datei angebrochen.hst ist unvollständig oder keine Falldatei:\rihre Länge "
-                                        "von 4770 Bytes ist kein Vielfaches von 4670 Bytes.\rSie bleibt unverändert.");
+    EXPECT_EQ(dialoge.meldungen.last(), "Die Datei angebrochen.hst ist keine Falldatei oder ist unvollständig; sie bleibt "
+                                        "unverändert.\r(Ihre Länge von 4770 Bytes ist kein Vielfaches der Falllänge von "
+                                        "4670 Bytes.)");
 }
 
 TEST_F(Befehle, NeuerFallErbtDieKlasseUndDasLimit)
@@ -267,7 +269,8 @@ TEST_F(Befehle, NeueDateiUeberschreibtDieAltenPlaetze)
     }
     EXPECT_EQ(t.fall(1).name(), "----------");
     EXPECT_EQ(t.fall(1).klasse(), 6);
-    EXPECT_FALSE(b.schalter.speichernAktiv);
+    // "Datei speichern" stays on: without a name it asks for one.
+    EXPECT_TRUE(b.schalter.speichernAktiv);
     EXPECT_TRUE(b.schalter.datenPSichtbar);
     EXPECT_EQ(titel.last(), "");
     // The unnamed file can only be saved under a name: the old file stays as it was.
@@ -342,7 +345,7 @@ TEST_F(Befehle, FallAnEineAndereDateiAnhaengen)
         EXPECT_EQ(leseDatei(ziel), vorher);
     }
     EXPECT_EQ(dialoge.meldungen.at(dialoge.meldungen.size() - 3), "Mehr als 100 Datensätze nicht möglich!");
-    EXPECT_TRUE(dialoge.meldungen.last().startsWith("Die Datei kaputt.hst ist unvollständig"));
+    EXPECT_TRUE(dialoge.meldungen.last().startsWith("Die Datei kaputt.hst ist keine Falldatei oder ist unvollständig"));
 
     // Class 9 without an E course cannot be stored elsewhere.
     m.klasseKlick(9);
@@ -405,13 +408,13 @@ TEST_F(Befehle, KlasseFuerAlleSchueler)
 TEST_F(Befehle, EingabenGehenSofortInDenFall)
 {
     oeffne(datei("edit.hst", klasse({"Abel", "Brandt"})));
-    t.ungespeichert = false;
+    t.standMerken();
     b.NameEChange(QStringLiteral("Ein sehr langer Nachname der nicht passt"));
     EXPECT_EQ(t.fall(1).name(), "Ein sehr langer Nach");
     EXPECT_EQ(b.liste.first(), "  1  Ein sehr langer Nach, Vorname Abel");
     EXPECT_EQ(b.bemerkungenTitel, " Bemerkungen:  Ein sehr langer Nach, Vorname Abel");
     EXPECT_EQ(b.uebertragenTitel, "Übertragen nach Ein sehr langer Nach, Vorname Abel");
-    EXPECT_FALSE(t.ungespeichert);
+    EXPECT_TRUE(t.ungespeichert);
     b.FeldEChange(3, QString(90, u'x'));
     EXPECT_EQ(t.fall(1).feld(3), QString(80, u'x'));
 

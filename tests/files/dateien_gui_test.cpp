@@ -2,8 +2,7 @@
 // deleted cases, the sort, the pupil list, the changes for all pupils and the export, driven with
 // QTest and scripted dialog answers.
 
-#include "fensterfixture.h"
-#include "hilfe.h"
+#include "dateienfixture.h"
 
 #include "files/datenpanel.h"
 #include "files/falldatei.h"
@@ -19,82 +18,6 @@
 
 using namespace quenlar;
 using namespace quenlar::test;
-
-namespace {
-
-const QString frageUngespeichert = QStringLiteral("Datei oder Fall noch nicht gespeichert!\r         Trotzdem fortfahren? ");
-
-struct Dateien : Fenster {
-    void SetUp() override
-    {
-        Fenster::SetUp();
-        entscheidungsmodus();
-        dialoge.fragen.clear();
-    }
-    Falltabelle &t() const { return w->tabelle(); }
-    QString pfad(const QString &name) const { return ordner.filePath(name); }
-    QString datei(const QString &name, const QList<TFallSatz> &faelle) const
-    {
-        EXPECT_TRUE(schreibeDatei(pfad(name), alsDatei(faelle)));
-        return pfad(name);
-    }
-    static QList<TFallSatz> faelle(const QStringList &namen, int klasse = 7)
-    {
-        QList<TFallSatz> l;
-        for (const auto &n : namen)
-            l.append(importfall(n, klasse));
-        return l;
-    }
-    static QList<TFallSatz> nummeriert(int n, int klasse = 7)
-    {
-        QStringList namen;
-        for (int i = 1; i <= n; ++i)
-            namen << QStringLiteral("Kind%1").arg(i, 3, 10, QChar(u'0'));
-        return faelle(namen, klasse);
-    }
-    // Opens through the menu; the unsaved-changes question of a file before is answered Ja.
-    void oeffne(const QString &p)
-    {
-        if (t().ungespeichert)
-            dialoge.antworten.push_back(true);
-        dialoge.namen.push_back(p);
-        aktion("Oeffnen")->trigger();
-        QApplication::processEvents();
-    }
-    QAction *aktion(const char *name) const { return finde<QAction>(name); }
-    void klick(const char *name)
-    {
-        QTest::mouseClick(finde<QAbstractButton>(name), Qt::LeftButton);
-        QApplication::processEvents();
-    }
-    void speichernMitStrgS()
-    {
-        QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
-        QApplication::processEvents();
-    }
-    QString datenfeld(const char *name) const { return finde<QLineEdit>(name)->text(); }
-    QStringList namenDerTabelle() const
-    {
-        QStringList n;
-        for (int i = 1; i <= t().Fallanzahl; ++i)
-            n << t().fall(i).name();
-        return n;
-    }
-    QStringList schuelerliste() const
-    {
-        QStringList l;
-        for (int i = 0; i < w->listeForm()->listen()->count(); ++i)
-            l << w->listeForm()->listen()->item(i)->text();
-        return l;
-    }
-    void shiftLoslassen(QWidget *x, Qt::KeyboardModifiers mods = Qt::ShiftModifier)
-    {
-        QTest::mouseRelease(x, Qt::LeftButton, mods, QPoint(4, x->height() / 2));
-        QApplication::processEvents();
-    }
-};
-
-} // namespace
 
 TEST_F(Dateien, OeffnenZeigtFallEinsEntscheidetIhnUndFragtBeimSchliessen)
 {
@@ -190,7 +113,7 @@ TEST_F(Dateien, JederNavigationsknopfZeigtSeinenFallOhneIhnZuAendern)
 {
     QList<TFallSatz> l{importfall("Anna", 6), importfall("Ben", 7), importfall("Cem", 9), importfall("Dora", 11)};
     oeffne(datei("vier.hst", l));
-    t().ungespeichert = false;
+    t().standMerken();
     const struct {
         const char *knopf;
         const char16_t *nr, *name, *klasse;
@@ -248,14 +171,14 @@ TEST_F(Dateien, LoeschenVonFallZweiAusFuenfUndDerLetzteBleibt)
     EXPECT_EQ(dialoge.fragen.last(), u"Nr.2 löschen?");
     EXPECT_EQ(t().Fallanzahl, 5);
 
-    t().ungespeichert = false;
+    t().standMerken();
     dialoge.antworten = {true};
     klick("Fallloeschen");
     EXPECT_EQ(namenDerTabelle(), (QStringList{"A", "C", "D", "E"}));
     EXPECT_EQ(text("NrL"), u"1[4]");
     EXPECT_EQ(datenfeld("NameE"), u"A");
     EXPECT_EQ(w->listeForm()->listen()->count(), 4);
-    EXPECT_FALSE(t().ungespeichert);
+    EXPECT_TRUE(t().ungespeichert);   // the deleted pupil comes back only by not saving
 
     oeffne(datei("eins.hst", faelle({"Allein"})));
     dialoge.antworten = {true};
@@ -267,13 +190,13 @@ TEST_F(Dateien, LoeschenVonFallZweiAusFuenfUndDerLetzteBleibt)
 TEST_F(Dateien, SortierenNachNamenWieImTelefonbuch)
 {
     oeffne(datei("vier.hst", faelle({"Zander", "Ärmel", "adam", "Adam"})));
-    t().ungespeichert = false;
+    t().standMerken();
     klick("untenB");
     aktion("NachNamen1")->trigger();
     EXPECT_EQ(namenDerTabelle(), (QStringList{"adam", "Adam", "Ärmel", "Zander"}));
     EXPECT_EQ(text("NrL"), u"1[4]");
     EXPECT_EQ(datenfeld("NameE"), u"adam");
-    EXPECT_FALSE(t().ungespeichert);
+    EXPECT_TRUE(t().ungespeichert);
 
     // The exchange sort is not stable: the B of former slot 2 comes before that of slot 1.
     QList<TFallSatz> l = faelle({"B", "B", "A"});
@@ -304,15 +227,14 @@ TEST_F(Dateien, NeueDateiMitDreissigOffenenFaellen)
     EXPECT_EQ(text("NrL"), u"1[1]");
     EXPECT_EQ(w->windowTitle(), u"Quenlar ");
     EXPECT_TRUE(w->klassenwahl()->knopf(6)->isChecked());
-    EXPECT_FALSE(aktion("Speichern")->isEnabled());
     EXPECT_TRUE(aktion("SpeichernU")->isEnabled());
-    // The new file has no name: Ctrl+S writes nothing, not even over the file open before.
-    speichernMitStrgS();
-    EXPECT_EQ(leseDatei(p), alsDatei(nummeriert(30, 9)));
-
-    // "Datei speichern unter" with ".txt" writes ".hst" and switches "Datei speichern" on.
+    // The new file has no name: Ctrl+S saves under a name, never over the file open before.
+    ASSERT_TRUE(aktion("Speichern")->isEnabled());
     dialoge.namen = {pfad("neu.txt")};
-    aktion("SpeichernU")->trigger();
+    speichernMitStrgS();
+    EXPECT_EQ(dialoge.dateiTitel.last(), u"Datei speichern unter");
+    EXPECT_EQ(leseDatei(p), alsDatei(nummeriert(30, 9)));
+    // ".txt" was replaced by ".hst".
     EXPECT_EQ(leseDatei(pfad("neu.hst")).size(), TFallSatz::Groesse);
     EXPECT_EQ(w->windowTitle(), u"Quenlar neu.hst");
     EXPECT_TRUE(aktion("Speichern")->isEnabled());
@@ -386,7 +308,7 @@ TEST_F(Dateien, FehlgeschlageneDateibefehleLassenDateienUndTabelleStehen)
         const char16_t *anfang;
     } schlecht[] = {
         {zuviel, u"Die Datei zuviel.hst enthält 101 Fälle."},
-        {angebrochen, u"Die Datei angebrochen.hst ist unvollständig"},
+        {angebrochen, u"Die Datei angebrochen.hst ist keine Falldatei oder ist unvollständig"},
         {pfad("ordner.hst"), u"Die Datei ordner.hst lässt sich nicht"},
         {pfad("fehlt.hst"), u"Die Datei fehlt.hst lässt sich nicht öffnen"},
     };
@@ -406,6 +328,7 @@ TEST_F(Dateien, FehlgeschlageneDateibefehleLassenDateienUndTabelleStehen)
 
     // Saving under the name of a folder fails and changes nothing; the open file stays the target.
     dialoge.namen = {pfad("ordner.hst")};
+    dialoge.antworten = {true};   // replace what is there
     aktion("SpeichernU")->trigger();
     EXPECT_TRUE(dialoge.meldungen.last().startsWith(u"Die Datei ordner.hst lässt sich nicht speichern"));
     EXPECT_EQ(w->windowTitle(), u"Quenlar gut.hst");
@@ -422,17 +345,13 @@ TEST_F(Dateien, FehlgeschlageneDateibefehleLassenDateienUndTabelleStehen)
     EXPECT_EQ(leseDatei(gut), alsDatei(gutL));
     EXPECT_TRUE(t().ungespeichert);
 
-    // A read-only folder, where the rights hold (not for root).
-    QTemporaryDir gesperrt;
-    const QString dort = gesperrt.filePath(QStringLiteral("dort.hst"));
-    if (sperreOrdner(gesperrt.path())) {
-        dialoge.namen = {dort};
-        aktion("SpeichernU")->trigger();
-        EXPECT_TRUE(dialoge.meldungen.last().startsWith(u"Die Datei dort.hst lässt sich nicht speichern"));
-        EXPECT_FALSE(QFileInfo::exists(dort));
-        EXPECT_EQ(w->windowTitle(), u"Quenlar gut.hst");
-        sperreOrdner(gesperrt.path(), false);
-    }
+    // A target whose folder is a regular file: a failure for root too.
+    ASSERT_TRUE(schreibeDatei(pfad("keinordner"), "x"));
+    dialoge.namen = {pfad("keinordner/dort.hst")};
+    aktion("SpeichernU")->trigger();
+    EXPECT_TRUE(dialoge.meldungen.last().startsWith(u"Die Datei dort.hst lässt sich nicht speichern"));
+    EXPECT_EQ(w->windowTitle(), u"Quenlar gut.hst");
+    EXPECT_TRUE(t().ungespeichert);
 
     speichernMitStrgS();
     EXPECT_FALSE(t().ungespeichert);
@@ -585,8 +504,8 @@ TEST_F(Dateien, DatenfelderSchreibenSofortUndHabenTastenUndNamen)
 
     // Typing writes into the case at once, cut to the record's length; the list follows.
     auto *name = finde<QLineEdit>("NameE");
-    name->setFocus();   // leaving the grade field decides, which marks the case unsaved
-    t().ungespeichert = false;
+    name->setFocus();
+    t().standMerken();
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Mueller-Luedenscheidt-Ostermann"));
     EXPECT_EQ(name->text(), u"Mueller-Luedenscheid");
@@ -597,7 +516,7 @@ TEST_F(Dateien, DatenfelderSchreibenSofortUndHabenTastenUndNamen)
     feld8->selectAll();
     QTest::keyClicks(feld8, QString(90, u'x'));
     EXPECT_EQ(t().fall(1).feld(8), QString(80, u'x'));
-    EXPECT_FALSE(t().ungespeichert);
+    EXPECT_TRUE(t().ungespeichert);
 
     // Field keys over the fifteen fields.
     name->setFocus();

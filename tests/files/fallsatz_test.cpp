@@ -30,10 +30,12 @@ QByteArray zufallsbytes(qsizetype n, unsigned saat)
     return b;
 }
 
+// Random bytes wherever the program allows any, so every byte's way through a read and a write shows.
 TFallSatz zufallssatz(unsigned saat)
 {
     TFallSatz r;
     r.setBytes(zufallsbytes(TFallSatz::Groesse, saat));
+    heilen(r, 6 + int(saat % 6));
     return r;
 }
 
@@ -167,6 +169,49 @@ TEST(Falldatei, RundreiseUndBruchstueck)
     }
 }
 
+TEST(Falldatei, WasDasProgrammNieSchreibtWirdAbgelehnt)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("k.hst");
+    const struct {
+        qsizetype off;
+        QByteArray bytes;
+        const char16_t *grund;   // empty: the record is sound
+    } faelle[] = {
+        {0, "\x05", u"die Klasse 5 gibt es nicht"},
+        {0, "\x0c", u"die Klasse 12 gibt es nicht"},
+        {0, "\x0b", u""},
+        {1, QByteArray("\x01;", 2), u"„;“ ist keine Note (Fach Deutsch)"},
+        {39, QByteArray("\x01" "7", 2), u"„7“ ist keine Note (Fach muttersprachlicher Unterricht)"},
+        {37, QByteArray("\x02" "44", 3), u"die Note im Fach Sport ist 2 Zeichen lang"},
+        {3, QByteArray("\x00x", 2), u""},   // no grade; the byte behind it is not read
+        {84, "\x15", u"das Feld Name gibt 21 Zeichen an, Platz ist für 20"},
+        {45 + 81 * 12, "\x51", u"das Feld Feld 12 gibt 81 Zeichen an, Platz ist für 80"},
+        {1124, "\x05", u"das Feld Entscheidung 1 gibt 5 Zeichen an, Platz ist für 4"},
+        {1506, "\xa1", u"das Feld Nachprüfungsfächer B gibt 161 Zeichen an, Platz ist für 160"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.off);
+        QList<TFallSatz> saetze{importfall("Eins"), importfall("Zwei")};
+        QByteArray b = saetze[1].bytes();
+        b.replace(f.off, f.bytes.size(), f.bytes);
+        ASSERT_TRUE(saetze[1].setBytes(b));
+        ASSERT_TRUE(schreibeDatei(pfad, alsDatei(saetze)));
+        QList<TFallSatz> gelesen{importfall("bleibt")};
+        QString fehler;
+        const bool gut = Falldatei::lesen(pfad, 100, gelesen, fehler);
+        if (QStringView(f.grund).isEmpty()) {
+            EXPECT_TRUE(gut) << fehler.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(gut);
+        EXPECT_EQ(fehler, QStringLiteral("Die Datei k.hst ist keine Falldatei oder ist beschädigt (Fall 2: %1).")
+                              .arg(QString::fromUtf16(f.grund)));
+        ASSERT_EQ(gelesen.size(), 1);
+        EXPECT_EQ(gelesen[0].name(), u"bleibt");
+    }
+}
+
 TEST(Falldatei, LesenHaengtAnUndZuVieleFaelleWerdenAbgelehnt)
 {
     QTemporaryDir dir;
@@ -242,16 +287,17 @@ TEST(Falldatei, FehlschlagLaesstAllesWieEsWar)
     EXPECT_EQ(leseDatei(ziel), inhalt);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"a.hst", "b.hst"}));
 
-    // A read-only folder, where the rights make it one.
-    const QString gesperrt = dir.filePath("gesperrt");
-    ASSERT_TRUE(QDir(dir.path()).mkdir("gesperrt"));
-    ASSERT_TRUE(schreibeDatei(gesperrt + "/c.hst", inhalt));
-    if (sperreOrdner(gesperrt)) {
-        t.Dateipfad = gesperrt + "/c.hst";
-        EXPECT_FALSE(t.Saven(t.Fallanzahl, fehler));
-        EXPECT_EQ(leseDatei(gesperrt + "/c.hst"), inhalt);
+    // Targets that fail for root too: a folder that is a regular file, and a target that is a folder.
+    ASSERT_TRUE(schreibeDatei(dir.filePath("keinordner"), "x"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("ordner.hst"));
+    for (const QString &p : {dir.filePath("keinordner/c.hst"), dir.filePath("ordner.hst")}) {
+        t.Dateipfad = p;
+        fehler.clear();
+        EXPECT_FALSE(t.Saven(t.Fallanzahl, fehler)) << p.toStdString();
+        EXPECT_TRUE(fehler.contains(QString::fromUtf8("lässt sich nicht speichern"))) << fehler.toStdString();
     }
-    sperreOrdner(gesperrt, false);
+    EXPECT_EQ(leseDatei(dir.filePath("keinordner")), "x");
+    EXPECT_TRUE(QFileInfo(dir.filePath("ordner.hst")).isDir());
 }
 
 TEST(Falldatei, MitEndung)

@@ -37,14 +37,6 @@ private:
     rlimit alt_{};
 };
 
-// Makes a folder read-only; false where the rights ignore it (root).
-inline bool sperreOrdner(const QString &ordner, bool sperren = true)
-{
-    QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                      | (sperren ? QFileDevice::Permissions() : QFileDevice::WriteOwner));
-    return !sperren || !QFileInfo(ordner).isWritable();
-}
-
 inline bool schreibeDatei(const QString &pfad, const QByteArray &b)
 {
     QFile f(pfad);
@@ -75,6 +67,28 @@ inline TFallSatz importfall(const QString &name, int klasse = 6)
     for (int k = 1; k <= 3; ++k)
         r.setBemerkung(k, QStringLiteral("keine"));
     return r;
+}
+
+// Makes a record of random bytes one that the program could have written: class 6..11, grades
+// empty or "1".."6", every length byte within its field. The other bytes stay as they are.
+inline void heilen(TFallSatz &r, int klasse)
+{
+    r.setKlasse(klasse);
+    for (int k = 1; k <= TFallSatz::Noten; ++k) {
+        const QString n = r.note(k);
+        r.setNote(k, n.size() == 1 && n[0] >= u'1' && n[0] <= u'6' ? n : QString());
+    }
+    // A length byte beyond its field reads as the whole field; writing that back fits it.
+    r.setWpu(r.wpu());
+    r.setName(r.name());
+    r.setVorname(r.vorname());
+    for (int k = 1; k <= TFallSatz::Felder; ++k)
+        r.setFeld(k, r.feld(k));
+    r.setVersz(r.versz());
+    for (int j = 1; j <= TFallSatz::Zellen; ++j)
+        r.setZelle(j, r.zelle(j));
+    for (auto s : {TFallSatz::SpalteA, TFallSatz::SpalteQV, TFallSatz::SpalteB})
+        r.setNachpruefung(s, r.nachpruefung(s));
 }
 
 // The table holds exactly these cases.

@@ -18,8 +18,8 @@ using namespace quenlar::test;
 
 namespace {
 
-// A record that is mostly sound, damaged where the generator says.
-TFallSatz erzeuge(std::mt19937 &z)
+// A record of random bytes, made sound (as the program could have written it) unless `kaputt`.
+TFallSatz erzeuge(std::mt19937 &z, bool kaputt)
 {
     auto zahl = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(z); };
     QByteArray b(TFallSatz::Groesse, '\0');
@@ -27,14 +27,16 @@ TFallSatz erzeuge(std::mt19937 &z)
         c = char(zahl(0, 255));
     TFallSatz r;
     r.setBytes(b);
-    if (zahl(0, 3) == 0)
-        return r;   // pure noise
-    r.setKlasse(zahl(0, 9) == 0 ? zahl(0, 255) : zahl(6, 11));
-    for (int k = 1; k <= 20; ++k) {
-        if (zahl(0, 4) > 0)
-            r.setNote(k, QString(QChar(u'1' + zahl(0, 5))));
-        r.setStatus(k, zahl(0, 9) == 0 ? zahl(0, 255) : zahl(0, 3));
+    heilen(r, zahl(6, 11));
+    if (kaputt) {
+        switch (zahl(0, 2)) {
+        case 0: r.setKlasse(zahl(0, 1) ? zahl(0, 5) : zahl(12, 255)); break;
+        case 1: r.setNote(zahl(1, 20), QString(QChar(u'7' + zahl(0, 40)))); break;
+        default: r.setName(QString(21, u'x')); b = r.bytes(); b[84] = char(zahl(21, 255)); r.setBytes(b); break;
+        }
     }
+    for (int k = 1; k <= 20; ++k)
+        r.setStatus(k, zahl(0, 9) == 0 ? zahl(0, 255) : zahl(0, 3));
     if (zahl(0, 1))
         r.setZelle(1, "x");
     return r;
@@ -52,15 +54,25 @@ TEST(Robustheit, ErzeugteDateien)
     for (int durchlauf = 0; durchlauf < 300; ++durchlauf) {
         SCOPED_TRACE(durchlauf);
         const int anzahl = std::uniform_int_distribution<int>(0, 4)(z);
+        // Every fourth file holds one damaged record.
+        const int kaputt = durchlauf % 4 == 0 && anzahl > 0 ? std::uniform_int_distribution<int>(1, anzahl)(z) : 0;
         QList<TFallSatz> saetze;
-        for (int i = 0; i < anzahl; ++i)
-            saetze.append(erzeuge(z));
+        for (int i = 1; i <= anzahl; ++i)
+            saetze.append(erzeuge(z, i == kaputt));
         QByteArray datei = alsDatei(saetze);
         datei += QByteArray(std::uniform_int_distribution<int>(0, 4669)(z), '\x7f');
         ASSERT_TRUE(schreibeDatei(pfad, datei));
 
         Falltabelle t;
         QString fehler;
+        if (kaputt) {
+            t.Fallanzahl = 1;
+            EXPECT_FALSE(t.oeffnen(pfad, fehler));
+            EXPECT_TRUE(fehler.startsWith(QStringLiteral("Die Datei fall.hst ist keine Falldatei oder ist beschädigt (Fall %1: ").arg(kaputt)))
+                << fehler.toStdString();
+            EXPECT_EQ(t.Fallanzahl, 1);
+            continue;
+        }
         ASSERT_TRUE(t.oeffnen(pfad, fehler)) << fehler.toStdString();
         ASSERT_EQ(t.Fallanzahl, anzahl);
         for (int i = 1; i <= anzahl; ++i)

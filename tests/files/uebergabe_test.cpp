@@ -140,7 +140,7 @@ TEST_F(Uebergabe, ZumNotensatzSpeichertWasDasFeldZeigt)
     m.ergebnis.NPRb = true;
     m.ergebnis.quali = false;
     m.ergebnis.QPR = false;
-    t.ungespeichert = false;
+    t.standMerken();
     u.zumNotensatz(1);
 
     const TFallSatz &r = t.fall(1);

@@ -76,11 +76,15 @@ TEST_F(Haupt, StartInDerGestaltetenGroesseMitStartbildschirm)
     EXPECT_TRUE(aktion("Hinweis")->isVisible());
     EXPECT_TRUE(menueSichtbar("Schuljahr1"));
     EXPECT_TRUE(menueSichtbar("Hilfe"));
-    // First activation: class 6 and the cursor in Deutsch.
+    // First activation: class 6 decided. The start screen holds the keys: nothing typed reaches
+    // the grade fields it covers. The decision mode starts in Deutsch.
     EXPECT_EQ(w->modell().jahrgang, 6);
-    EXPECT_EQ(fokusName(), u"Deutsch");
+    EXPECT_EQ(text("Fallanzeige"), u"HS_02");
+    EXPECT_EQ(fokusName(), u"StartPanel");
+    EXPECT_FALSE(feld(Deutsch)->isEnabled());
     EXPECT_EQ(text("SchJahr_3L"), u" Schuljahr 2005/2006");
-    EXPECT_FALSE(text("Fallanzeige").isEmpty());
+    w->VersEClick();
+    EXPECT_EQ(fokusName(), u"Deutsch");
 }
 
 TEST_F(Haupt, ModiSchaltenBildschirmMenuesUndTitel)
@@ -104,7 +108,7 @@ TEST_F(Haupt, ModiSchaltenBildschirmMenuesUndTitel)
         EXPECT_EQ(finde<QWidget>("Jahrgang")->isEnabled(), b.jahrgang);
         EXPECT_EQ(w->windowTitle(), QString::fromUtf16(b.titel));
     };
-    pruefe({true, true, false, false, false, false, false, true, true, u"Quenlar"}, "start");
+    pruefe({true, true, false, false, false, false, false, true, false, u"Quenlar"}, "start");
 
     druecke("ShapeVers");
     pruefe({false, false, true, false, true, true, false, true, true, u"Quenlar "}, "decision mode");
@@ -116,7 +120,7 @@ TEST_F(Haupt, ModiSchaltenBildschirmMenuesUndTitel)
     QTest::mouseClick(finde<QPushButton>("Notenende"), Qt::LeftButton);
     EXPECT_TRUE(dialoge.fragen.last().startsWith(u"Datei oder Fall noch nicht gespeichert!"));
     // Back to the start screen from the decision mode: "Extras" stays; the grade entry is reset.
-    pruefe({true, true, false, false, false, true, false, true, true, u"Quenlar "}, "start after decisions");
+    pruefe({true, true, false, false, false, true, false, true, false, u"Quenlar "}, "start after decisions");
     EXPECT_EQ(w->modell().jahrgang, 6);
 
     feld(Physik)->setText(QStringLiteral("6"));
