@@ -64,11 +64,10 @@ Antwortzeile::Antwortzeile(std::string &ziel)
 
 void Antwortzeile::feldname(std::string_view name)
 {
-    if (!erstes_)
-        z_ += ',';
+    z_ += erstes_ ? "\"" : ",\"";
     erstes_ = false;
-    textwert(z_, name);
-    z_ += ':';
+    z_ += name;
+    z_ += "\":";
 }
 
 void Antwortzeile::text(std::string_view name, std::string_view wert)

@@ -16,7 +16,8 @@ class Notenmodell;
 
 namespace quenlar::cli {
 
-// One answer line as a compact JSON object, its fields in the order written. Texts are UTF-8.
+// One answer line as a compact JSON object, its fields in the order written. Texts are UTF-8;
+// field names are plain identifiers and written as they are.
 class Antwortzeile {
 public:
     explicit Antwortzeile(std::string &ziel);
