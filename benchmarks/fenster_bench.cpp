@@ -5,6 +5,8 @@
 #include "entry/ergebnisbereich.h"
 #include "entry/notenpanel.h"
 #include "files/falldatei.h"
+#include "remarks/bemerkungen.h"
+#include "remarks/bempf.h"
 #include "shell/zimhaupt.h"
 
 #include <QApplication>
@@ -217,6 +219,29 @@ void BM_NaechsterFall(benchmark::State &state)
     }
 }
 BENCHMARK(BM_NaechsterFall)->Unit(benchmark::kMicrosecond);
+
+// A key typed into a remark of a 100-case file: written into the case, the window shown again.
+void BM_TasteInBemerkung(benchmark::State &state)
+{
+    FensterMitDatei f;
+    TZIMHaupt &fenster = f.fenster;
+    fenster.OeffnenClick();
+    fenster.bemerkungen()->BBemClick();
+    QApplication::processEvents();
+    Bemerkungsmemo *memo = fenster.bemerkungen()->bemPF()->memo(1);
+    for (auto _ : state) {
+        if (memo->toPlainText().size() >= 900) {
+            state.PauseTiming();
+            memo->clear();
+            state.ResumeTiming();
+        }
+        QTest::keyClick(memo, 'a');
+        QApplication::processEvents();
+    }
+    if (fenster.tabelle().fall(1).bemerkung(1).isEmpty())
+        state.SkipWithError("remark not written");
+}
+BENCHMARK(BM_TasteInBemerkung)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -2,11 +2,14 @@
 
 #include "decide.h"
 #include "falldateibefehle.h"
+#include "importbefehl.h"
+#include "liste.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 void hilfe()
@@ -14,13 +17,19 @@ void hilfe()
     std::fputs("Aufruf: quenlar-cli decide [--begruendung] < notensaetze.jsonl\n"
                "        quenlar-cli show DATEI.hst\n"
                "        quenlar-cli decide-file EIN.hst -o AUS.hst\n"
-               "        quenlar-cli export DATEI.hst (--ziffern | --worte) -o AUS.txt\n",
+               "        quenlar-cli export DATEI.hst (--ziffern | --worte) -o AUS.txt\n"
+               "        quenlar-cli import LISTE.txt --zuordnung \"Name=FELD,...\" [--filter \"FELD=TEXT\"] [--gleich]\n"
+               "                   -o KLASSE.hst [--ersetzen]\n"
+               "        quenlar-cli liste DATEI.hst --art ART [--ueberschrift TEXT] -o AUS.pdf\n",
                stderr);
 }
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Lists are drawn with fonts, which need a GUI application instead of this one.
+    if (argc >= 2 && std::strcmp(argv[1], "liste") == 0)
+        return quenlar::cli::liste(argc, argv);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 2 && args[1] == u"decide")
@@ -31,6 +40,8 @@ int main(int argc, char *argv[])
         return quenlar::cli::decideFile(args.mid(2));
     if (args.size() >= 2 && args[1] == u"export")
         return quenlar::cli::exportDatei(args.mid(2));
+    if (args.size() >= 2 && args[1] == u"import")
+        return quenlar::cli::importDatei(args.mid(2));
     hilfe();
     return 2;
 }

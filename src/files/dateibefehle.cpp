@@ -105,6 +105,7 @@ bool Dateibefehle::trotzdemFortfahren()
 void Dateibefehle::DateiButtons(bool an)
 {
     schalter.dateiButtons = an;
+    schalter.umordnenAktiv = false;
     // "Datei speichern" writes only to the file the table was read from or saved to.
     // Without a path of its own the table is saved under a name.
     schalter.speichernAktiv = an;
@@ -365,6 +366,8 @@ void Dateibefehle::NeuerDateiFallClick()
             dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Mehr als 100 Datensätze nicht möglich!"));
         return;
     }
+    // A repeated import rebuilds the table from the import file and would drop this case.
+    schalter.umordnenAktiv = false;
     leererFall(tabelle_.Fallanzahl + 1);
     ListeFuellen();
 }
@@ -393,6 +396,7 @@ void Dateibefehle::FallloeschenClick()
     for (int j = tabelle_.aktuellerFall; j < tabelle_.Fallanzahl; ++j)
         tabelle_.fall(j) = tabelle_.fall(j + 1);
     tabelle_.Fallanzahl -= 1;
+    schalter.umordnenAktiv = false;
     tabelle_.standPruefen();
     // Decided without handing over: the panels must not keep showing the deleted pupil's result.
     zeigeFall(1, true);
@@ -406,6 +410,7 @@ void Dateibefehle::NachNamen1Click()
         for (int j = i; j <= n; ++j)
             if (nameVor(tabelle_.fall(j).name(), tabelle_.fall(i).name()))
                 std::swap(tabelle_.fall(i), tabelle_.fall(j));
+    schalter.umordnenAktiv = false;
     tabelle_.standPruefen();
     anfangBClick();
 }

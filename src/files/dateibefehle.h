@@ -22,6 +22,8 @@ struct Dateischalter {
     bool speichernAktiv = false;   // Speichern
     bool teststartAktiv = false;   // the file can serve as Testdatei
     QString testfallCaption = QStringLiteral("Fall in eine andere Datei speichern");
+    // UmordnenB of the import window: on only while the table is still the one the import built.
+    bool umordnenAktiv = false;
 };
 
 class Dateibefehle {

@@ -12,7 +12,7 @@
 namespace quenlar {
 
 namespace {
-enum class Bild { Anfang, Oben, Unten, Ende, Vergroessern, Verkleinern };
+enum class Bild { Anfang, Oben, Unten, Ende, Vergroessern, Verkleinern, Tabelle };
 
 // The pictures of the speed buttons: arrows in dark blue, with a bar for first and last.
 QIcon zeichne(Bild b)
@@ -47,6 +47,13 @@ QIcon zeichne(Bild b)
     case Bild::Verkleinern:
         m.drawRect(QRectF(2, 2, 10, 2));
         m.drawPolygon(QPolygonF({QPointF(7, 13), QPointF(1.5, 6), QPointF(12.5, 6)}));
+        break;
+    case Bild::Tabelle:
+        // A grid of three rows under a heading bar: the class at a glance.
+        m.drawRect(QRectF(1, 1.5, 12, 3));
+        for (int y : {6, 9, 12})
+            for (int x : {1, 5, 9})
+                m.drawRect(QRectF(x, y - 0.5, 3, 2));
         break;
     }
     return QIcon(p);
@@ -114,9 +121,11 @@ DatenPanel::DatenPanel(QWidget *eltern)
     }
     listeB_ = new QPushButton(QStringLiteral("Liste"), this);
     listeB_->setObjectName(QStringLiteral("ListeB"));
-    listeB_->setGeometry(3, 50, 50, 22);
+    listeB_->setGeometry(3, 50, 33, 22);
     setSchrift(listeB_, 11);
     connect(listeB_, &QPushButton::clicked, this, &DatenPanel::listeGeklickt);
+    uebersichtB_ = bildKnopf(this, "UebersichtB", Bild::Tabelle, QStringLiteral("Klassenübersicht"), QRect(36, 50, 17, 22));
+    connect(uebersichtB_, &QToolButton::clicked, this, &DatenPanel::uebersichtGeklickt);
     bSp_ = bildKnopf(this, "B_Sp", Bild::Vergroessern, QStringLiteral("Datenfeld vergrößern/verkleinern"),
                      QRect(53, 50, 19, 22));
     connect(bSp_, &QToolButton::clicked, this, &DatenPanel::groesseGeklickt);
@@ -181,7 +190,15 @@ DatenPanel::DatenPanel(QWidget *eltern)
         connect(f, &Datenfeld::springe, this, [this, i](int r) { springe(i, r); });
         felder_[i] = f;
     }
-    innen->setFixedSize(NamenBreite + FeldBreite, Zeilen * Zeilenhoehe);
+    // Below the rows: the remarks of the pupil.
+    bBem_ = new QPushButton(QStringLiteral("Bemerkungen"), innen);
+    bBem_->setObjectName(QStringLiteral("BBem"));
+    bBem_->setAccessibleName(QStringLiteral("Bemerkungen"));
+    bBem_->setGeometry(NamenBreite, Zeilen * Zeilenhoehe + 3, FeldBreite, 22);
+    setSchrift(bBem_, 11);
+    bBem_->setEnabled(false);
+    connect(bBem_, &QPushButton::clicked, this, &DatenPanel::bemerkungenGeklickt);
+    innen->setFixedSize(NamenBreite + FeldBreite, Zeilen * Zeilenhoehe + 28);
     scroll_->setWidget(innen);
     scroll_->setFocusPolicy(Qt::NoFocus);   // its fields are the stops, each with its name
     setGross(false);
@@ -223,6 +240,8 @@ void DatenPanel::zeigen(const Schuelerdaten &d, bool dateiButtons)
     nrL_->setVisible(dateiButtons);
     for (auto *k : nav_)
         k->setEnabled(dateiButtons);
+    uebersichtB_->setEnabled(dateiButtons);
+    bBem_->setEnabled(dateiButtons);
 }
 
 void DatenPanel::setGross(bool gross)

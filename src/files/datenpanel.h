@@ -47,8 +47,10 @@ public:
     QToolButton *untenB() const { return nav_[2]; }
     QToolButton *endeB() const { return nav_[3]; }
     QPushButton *listeB() const { return listeB_; }
+    QToolButton *uebersichtB() const { return uebersichtB_; }
     QPushButton *neuB() const { return neuB_; }
     QToolButton *bSp() const { return bSp_; }
+    QPushButton *bBem() const { return bBem_; }
     QScrollArea *scrollBox() const { return scroll_; }
     bool gross() const { return gross_; }
 
@@ -67,8 +69,10 @@ signals:
     void umbenannt(int n, const QString &text);
     void navigiert(int knopf);   // 0 anfangB, 1 obenB, 2 untenB, 3 endeB
     void listeGeklickt();
+    void uebersichtGeklickt();
     void neuGeklickt();
     void groesseGeklickt();
+    void bemerkungenGeklickt();   // BBem
 
 private:
     void springe(int von, int richtung);
@@ -77,8 +81,9 @@ private:
     std::array<QLineEdit *, Zeilen> namen_{};
     std::array<QToolButton *, 4> nav_{};
     QLabel *nr_ = nullptr, *nrL_ = nullptr, *jahrgP_ = nullptr;
-    QPushButton *listeB_ = nullptr, *neuB_ = nullptr;
+    QPushButton *listeB_ = nullptr, *neuB_ = nullptr, *bBem_ = nullptr;
     QToolButton *bSp_ = nullptr;
+    QToolButton *uebersichtB_ = nullptr;
     QScrollArea *scroll_ = nullptr;
     bool gross_ = false;
 };

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -114,10 +114,16 @@ std::optional<QColor> QtDialoge::farbe(const QColor &start)
     return c;
 }
 
-bool QtDialoge::druckerEinrichten()
+QPrinter &QtDialoge::drucker()
 {
     static QPrinter drucker;
-    QPageSetupDialog d(&drucker, eltern_);
+    return drucker;
+}
+
+bool QtDialoge::druckerEinrichten()
+{
+    // The print dialog also offers printing into a PDF file.
+    QPrintDialog d(&drucker(), eltern_);
     return d.exec() == QDialog::Accepted;
 }
 

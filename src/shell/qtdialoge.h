@@ -4,6 +4,7 @@
 
 #include "shell/dialoge.h"
 
+class QPrinter;
 class QWidget;
 
 namespace quenlar {
@@ -20,6 +21,8 @@ public:
                            const QString &vorschlag) override;
     std::optional<QColor> farbe(const QColor &start) override;
     bool druckerEinrichten() override;
+    // The printer that the set-up dialog sets up and the lists print on.
+    static QPrinter &drucker();
 
 private:
     QWidget *eltern_;

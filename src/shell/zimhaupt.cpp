@@ -7,9 +7,13 @@
 #include "files/datenpanel.h"
 #include "files/listeform.h"
 #include "files/textexport.h"
+#include "import/importanbindung.h"
+#include "overview/uebersichtsfenster.h"
+#include "remarks/bemerkungen.h"
 #include "shell/bilder.h"
 #include "shell/fensterplatz.h"
 #include "shell/information.h"
+#include "lists/listendruck.h"
 #include "shell/programmordner.h"
 #include "shell/qtdialoge.h"
 
@@ -204,6 +208,9 @@ void TZIMHaupt::FormCreate()
     begruendung_ = new Begruendungsoeffner(modell_, extras1_, ergebnis_, this);
     gifimage2Click(true);
 
+    listendruck_ = new Listendruck(tabelle_, dialoge_, flaeche_, this);
+    listendruck_->menues(dsDruck_, testDruck_);
+    listendruck_->dialogordner = [this] { return Dialogordner(); };
 
     notenpanel_->menueErgaenzen = [this](QMenu *m) { ergebnis_->listenMenue(m); };
     connect(notenpanel_, &Notenpanel::geaendert, this, &TZIMHaupt::zeigeModell);
@@ -296,8 +303,14 @@ void TZIMHaupt::baueDatenP()
     });
     connect(datenP_, &DatenPanel::umbenannt, this, [this](int n, const QString &t) { feldNamen_[n] = t; });
     connect(datenP_, &DatenPanel::listeGeklickt, this, &TZIMHaupt::ListeBClick);
+    connect(datenP_, &DatenPanel::uebersichtGeklickt, this, &TZIMHaupt::KlassenuebersichtClick);
     connect(datenP_, &DatenPanel::neuGeklickt, this, &TZIMHaupt::NeuerDateiFallClick);
     connect(datenP_, &DatenPanel::groesseGeklickt, this, &TZIMHaupt::B_SpClick);
+
+    bemerkungen_ = new Bemerkungen(*this);
+    connect(datenP_, &DatenPanel::bemerkungenGeklickt, bemerkungen_, &Bemerkungen::BBemClick);
+    connect(bemerkungen_, &Bemerkungen::geaendert, this,
+            [this](int k, const QString &t) { befehl([&] { befehle_->BemerkungChange(k, t); }); });
 
 
     connect(notenpanel_, &Notenpanel::labelLosgelassen, this, &TZIMHaupt::SpoMouseUp);
@@ -502,7 +515,7 @@ void TZIMHaupt::baueMenues()
     dateiende_ = eintrag(datei1_, "Dateiende", QStringLiteral("Datei s&chließen"), false);
     connect(dateiende_, &QAction::triggered, this, &TZIMHaupt::DateiendeClick);
     datei1_->addSeparator();
-    untermenue(datei1_, "Schnelldruck", QStringLiteral("Datei Schnelldruck"))->setEnabled(false);
+    dsDruck_ = untermenue(datei1_, "DS_Druck", QStringLiteral("Datei Schnelldruck"));
     datei1_->addSeparator();
     connect(eintrag(datei1_, "EndeNoten", QStringLiteral("Ende Noteneingabe")), &QAction::triggered, this,
             &TZIMHaupt::NotenendeClick);
@@ -512,10 +525,7 @@ void TZIMHaupt::baueMenues()
     datei2_ = leiste->addMenu(QStringLiteral("&Datei"));
     datei2_->setObjectName(QStringLiteral("Datei2"));
     eintrag(datei2_, "LadenTestdatei1", QStringLiteral("Laden Testdatei"), false);
-    QMenu *druck = untermenue(datei2_, "Drucken", QStringLiteral("Schnelldruck Testdatei"));
-    eintrag(druck, "mitEntscheidung", QStringLiteral("mit Entscheidung"), false);
-    eintrag(druck, "ohneEntscheidung", QStringLiteral("ohne Entscheidung"), false);
-    druck->setEnabled(false);
+    testDruck_ = untermenue(datei2_, "Drucken", QStringLiteral("Schnelldruck Testdatei"));
     connect(eintrag(datei2_, "EndeTest", QStringLiteral("Ende Test")), &QAction::triggered, this,
             &TZIMHaupt::EndeTestClick);
     connect(eintrag(datei2_, "Prrogrammende1", QStringLiteral("Programmende")), &QAction::triggered, this,
@@ -541,11 +551,15 @@ void TZIMHaupt::baueMenues()
             &TZIMHaupt::NotenalsText1Click);
     connect(eintrag(exportV_, "NotenalsZiffern1", QStringLiteral("Noten als Ziffern")), &QAction::triggered, this,
             &TZIMHaupt::NotenalsZiffern1Click);
-    eintrag(extras1_, "Textimport", QStringLiteral("Textimport"), false);
-    eintrag(extras1_, "Verknuepfen", QStringLiteral("Dateien verknüpfen"), false);
-    eintrag(extras1_, "BemerkungeAuswahl1", QStringLiteral("Bemerkungen Auswahl"), false);
-    eintrag(extras1_, "BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen"), false);
-    eintrag(extras1_, "BemFenst_zu", QStringLiteral("Bemerkungsfenster schließen"), false);
+    klassenuebersicht_ = eintrag(extras1_, "Klassenuebersicht1", QStringLiteral("&Klassenübersicht"));
+    connect(klassenuebersicht_, &QAction::triggered, this, &TZIMHaupt::KlassenuebersichtClick);
+    new Importanbindung(*this, extras1_);
+    connect(eintrag(extras1_, "BemerkungeAuswahl1", QStringLiteral("Bemerkungen Auswahl")), &QAction::triggered,
+            bemerkungen_, &Bemerkungen::BemerkungeAuswahl1Click);
+    connect(eintrag(extras1_, "BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen")), &QAction::triggered,
+            bemerkungen_, &Bemerkungen::BemFenst_audClick);
+    connect(eintrag(extras1_, "BemFenst_zu", QStringLiteral("Bemerkungsfenster schließen")), &QAction::triggered,
+            bemerkungen_, &Bemerkungen::BemFenst_zuClick);
 
     hinweis_ = leiste->addAction(QStringLiteral("&Hinweis"));
     hinweis_->setObjectName(QStringLiteral("Hinweis"));
@@ -644,6 +658,7 @@ void TZIMHaupt::zeigeModell()
     setTextfarbe(aktivL_, modell_.aktivDeaktiviert ? QColor(Qt::red) : QColor(Qt::blue));
     if (begruendung_)
         begruendung_->aktualisieren();
+    emit tabelleGeaendert(tabelle_.aktuellerFall);
 }
 
 void TZIMHaupt::Faerben()
@@ -807,13 +822,17 @@ void TZIMHaupt::zeigeDateien()
     setKnopftext(testfallB_, s.testfallCaption);
     speichern_->setEnabled(s.speichernAktiv);
     for (QAction *a : {speichernU_, dateiende_, sortieren_->menuAction(), exportV_->menuAction(),
-                       aktivierenM_->menuAction()})
+                       aktivierenM_->menuAction(), dsDruck_->menuAction()})
         a->setEnabled(s.dateiButtons);
+    testDruck_->menuAction()->setEnabled(s.teststartAktiv);
     if (listeForm_) {
         listeForm_->fuellen(befehle_->liste, tabelle_.Fallanzahl > 0 ? tabelle_.aktuellerFall : 0);
         if (!s.datenPSichtbar)
             listeForm_->hide();   // the list goes with the file
     }
+    klassenuebersicht_->setEnabled(s.dateiButtons);
+    emit tabelleGeaendert(0);
+    bemerkungen_->zeigen();
 }
 
 void TZIMHaupt::NeueDateianlegen1Click()
@@ -879,6 +898,20 @@ void TZIMHaupt::ListeBClick()
                                      schirm ? schirm->availableGeometry() : QRect(), pos() + QPoint(438, 66)));
     listeForm_->show();
     listeForm_->raise();
+}
+
+void TZIMHaupt::KlassenuebersichtClick()
+{
+    if (Testmodus || !befehle_->schalter.dateiButtons || tabelle_.Fallanzahl < 1)
+        return;
+    if (!uebersicht_) {
+        uebersicht_ = new Uebersichtsfenster(tabelle_, einst_, this);
+        connect(this, &TZIMHaupt::tabelleGeaendert, uebersicht_, &Uebersichtsfenster::aktualisieren);
+        // A row shows its case as the pupil list does.
+        connect(uebersicht_, &Uebersichtsfenster::fallGewaehlt, this,
+                [this](int n) { befehl([this, n] { befehle_->ListenClick(n - 1); }); });
+    }
+    uebersicht_->zeigen();
 }
 
 Exportbeschriftung TZIMHaupt::beschriftung() const
@@ -1087,6 +1120,8 @@ void TZIMHaupt::closeEvent(QCloseEvent *e)
     for (QWidget *fenster : std::initializer_list<QWidget *>{information_, hilfe_, listeForm_})
         if (fenster)
             fenster->close();
+    if (uebersicht_)
+        uebersicht_->close();
     e->accept();
 }
 

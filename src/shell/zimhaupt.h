@@ -25,14 +25,17 @@ class QPushButton;
 
 namespace quenlar {
 
+class Bemerkungen;
 class DatenPanel;
 class Ergebnisbereich;
 class Hilfefenster;
 class Begruendungsoeffner;
 class Klassenwahl;
+class Listendruck;
 class Notenpanel;
 class TInformation;
 class TListeForm;
+class Uebersichtsfenster;
 
 // Loads Qt's German translations when installed, so file and colour dialogs speak German.
 void deutscheDialogeLaden();
@@ -67,6 +70,8 @@ public:
     Dateibefehle &befehle() { return *befehle_; }
     DatenPanel *datenPanel() const { return datenP_; }
     TListeForm *listeForm();
+    Bemerkungen *bemerkungen() const { return bemerkungen_; }
+    Listendruck *listendruck() const { return listendruck_; }
     QFrame *datenP() const;
     QFrame *fallP() const { return fallP_; }
     QMenu *dateiMenue() const { return datei1_; }
@@ -126,6 +131,9 @@ public:
     void ListeBClick();
     void NotenalsText1Click();
     void NotenalsZiffern1Click();
+    // "Klassenübersicht": built when first opened, then shown and hidden.
+    void KlassenuebersichtClick();
+    Uebersichtsfenster *uebersicht() const { return uebersicht_; }
     // Shift-release on a group II label; the menu item at position 0..13.
     void SpoMouseUp(int slot, Qt::KeyboardModifiers mods, Qt::MouseButtons gehalten);
     void Religion1Click(int position);
@@ -134,6 +142,10 @@ public:
     void zeigeModell();
     // Shows the pupil data, the file-dependent commands and the pupil list.
     void zeigeDateien();
+
+signals:
+    // The open table changed: case n (its grades or its decision), or 0 for the whole table.
+    void tabelleGeaendert(int fall);
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -188,6 +200,11 @@ private:
     QFrame *fallP_ = nullptr;
     DatenPanel *datenP_ = nullptr;
     TListeForm *listeForm_ = nullptr;
+    Uebersichtsfenster *uebersicht_ = nullptr;
+    QAction *klassenuebersicht_ = nullptr;
+    Bemerkungen *bemerkungen_ = nullptr;
+    Listendruck *listendruck_ = nullptr;
+    QMenu *dsDruck_ = nullptr, *testDruck_ = nullptr;
     QPushButton *neuerDateiFall_ = nullptr, *fallloeschen_ = nullptr, *testfallB_ = nullptr;
     // Set while a change for all pupils hides Panel2 and the lists: their heights to restore.
     std::array<int, 6> listenHoehen_{};

@@ -293,13 +293,14 @@ TEST_F(Alltag, HilfeNenntJedenMenuebefehlUndJedeTaste)
 {
     QFile f(QStringLiteral(QUENLAR_HILFE));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString hilfe = QString::fromUtf8(f.readAll());
+    // Line breaks and runs of blanks in the HTML (and in captions such as "Versetzung  A") are one blank.
+    const QString hilfe = QString::fromUtf8(f.readAll()).simplified();
     QList<QAction *> offen = w->menuBar()->actions();
     while (!offen.isEmpty()) {
         QAction *a = offen.takeFirst();
         if (a->menu())
             offen += a->menu()->actions();
-        const QString text = a->text().remove(u'&');
+        const QString text = a->text().remove(u'&').simplified();
         if (!a->isSeparator() && !text.isEmpty()) {
             EXPECT_TRUE(hilfe.contains(text)) << text.toStdString();
         }

@@ -1,0 +1,100 @@
+#include "liste.h"
+
+#include "files/falltabelle.h"
+#include "lists/schnelldruck.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <memory>
+
+namespace quenlar::cli {
+
+namespace {
+
+const char *const aufruf = "Aufruf: quenlar-cli liste DATEI.hst --art (zensuren-mit|zensuren-ohne|namen-mit|"
+                           "namen-ohne|np-a|np-b|np-qv) [--ueberschrift TEXT] -o AUS.pdf";
+
+void melden(QString text)
+{
+    text.replace(u'\r', u'\n');
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    std::fputc('\n', stderr);
+}
+
+class Meldungen : public StilleDialoge {
+public:
+    void meldung(Art, const QString &text) override { melden(text); }
+};
+
+struct Aufruf {
+    QString datei, art, ueberschrift, ziel;
+};
+
+// Each option once; "--art" and "-o" are needed.
+bool zerlegen(const QStringList &args, Aufruf &a, QString &fehler)
+{
+    bool ueberschriftGesetzt = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        QString *wert = arg == u"--art" ? &a.art : arg == u"--ueberschrift" ? &a.ueberschrift : arg == u"-o" ? &a.ziel : nullptr;
+        if (wert) {
+            const bool doppelt = arg == u"--ueberschrift" ? ueberschriftGesetzt : !wert->isEmpty();
+            if (i + 1 >= args.size() || doppelt) {
+                fehler = QStringLiteral("Nach %1 fehlt ein Wert oder %1 steht doppelt.").arg(arg);
+                return false;
+            }
+            *wert = args[++i];
+            ueberschriftGesetzt |= arg == u"--ueberschrift";
+        } else if (!arg.startsWith(u'-') && a.datei.isEmpty()) {
+            a.datei = arg;
+        } else {
+            fehler = QStringLiteral("Unbekanntes Argument: %1").arg(arg);
+            return false;
+        }
+    }
+    if (a.datei.isEmpty())
+        fehler = QStringLiteral("Es fehlt die Falldatei.");
+    else if (a.art.isEmpty())
+        fehler = QStringLiteral("Es fehlt die Art der Liste (--art).");
+    else if (a.ziel.isEmpty())
+        fehler = QStringLiteral("Es fehlt die Zieldatei (-o DATEI.pdf).");
+    return fehler.isEmpty();
+}
+
+} // namespace
+
+int liste(int argc, char *argv[])
+{
+    // Fonts need a platform; no window is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    Aufruf a;
+    QString fehler;
+    PdfListe art;
+    if (!zerlegen(app.arguments().mid(2), a, fehler)) {
+        melden(fehler + u'\r' + QLatin1String(aufruf));
+        return 2;
+    }
+    if (!PdfListe::ausName(a.art, art)) {
+        melden(QStringLiteral("Unbekannte Art der Liste: %1\r").arg(a.art) + QLatin1String(aufruf));
+        return 2;
+    }
+    auto tabelle = std::make_unique<Falltabelle>();
+    if (!tabelle->oeffnen(a.datei, fehler)) {
+        melden(fehler);
+        return 1;
+    }
+    Meldungen meldungen;
+    const bool pruefen = art.zensuren || art.art != NamenOhne;
+    if (pruefen && !alleEntschieden(*tabelle, &meldungen))
+        return 2;
+    if (!listeAlsPdf(*tabelle, art, a.ueberschrift, a.ziel, fehler)) {
+        melden(fehler);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace quenlar::cli

@@ -1,0 +1,27 @@
+#pragma once
+// The import and linking windows are built from tables of their controls: kind, name, caption,
+// place and accessible name, one row each, so a test can check every control against the row.
+
+#include <QRect>
+#include <QWidget>
+
+#include <span>
+
+namespace quenlar {
+
+struct Steuerelement {
+    enum Art { Label, Liste, Knopf, Panel, Feld, Radio, Status };
+    Art art;
+    const char *name;
+    const char *text;       // UTF-8
+    QRect ort;              // size 0: as large as its text
+    const char *eltern;     // nullptr: the window's panel
+    const char *zugang;     // accessible name, UTF-8
+    bool fett = false;      // bold caption
+};
+
+// Builds the controls of `tabelle` on `panel`, each with its name, caption, place and accessible
+// name; panels named in the table take the controls placed in them.
+void baueSteuerelemente(QWidget *panel, std::span<const Steuerelement> tabelle);
+
+} // namespace quenlar

@@ -1,0 +1,49 @@
+#pragma once
+// The import and linking in the main window: the "Extras" items "Import einer Textdatei"
+// ("Neu importieren", "Felder umordnen") and "Verknüpfen von Dateien". The windows are built when
+// first opened.
+
+#include "import/importmodell.h"
+#include "import/verknuepfung.h"
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+
+namespace quenlar {
+
+class TZIMHaupt;
+class TImportForm;
+class TVerknuepfForm;
+
+class Importanbindung : public QObject {
+    Q_OBJECT
+public:
+    // Adds the items to `extras`; lives as long as the main window.
+    Importanbindung(TZIMHaupt &haupt, QMenu *extras);
+
+    Importmodell &modell() { return modell_; }
+    Verknuepfmodell &verknuepfung() { return verknuepfung_; }
+    // Null until first opened.
+    TImportForm *importForm() const { return importForm_; }
+    TVerknuepfForm *verknuepfForm() const { return verknuepfForm_; }
+
+    void NeuimportMClick();
+    void UmordnenMClick();
+    void VerkuepfClick();
+
+private:
+    TImportForm *form();
+    // The main window shows the table and the file commands as the import left them.
+    void zeigeHaupt();
+
+    TZIMHaupt &haupt_;
+    Importmodell modell_;
+    Verknuepfmodell verknuepfung_;
+    QAction *umordnenM_ = nullptr;
+    TImportForm *importForm_ = nullptr;
+    TVerknuepfForm *verknuepfForm_ = nullptr;
+};
+
+} // namespace quenlar

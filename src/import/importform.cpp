@@ -1,0 +1,175 @@
+#include "importform.h"
+
+#include "entry/gestaltung.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace quenlar {
+
+namespace {
+
+using S = Steuerelement;
+constexpr S tabelle[] = {
+    {S::Label, "Label44", "Importieren", QRect(119, 20, 0, 0), nullptr, "Importieren", true},
+    {S::Label, "ImportdateiL", "   Feldliste Importdatei", QRect(35, 39, 0, 0), nullptr, "Feldliste Importdatei", true},
+    // Wider than the space to the window's edge in any face at hand: it breaks onto two lines.
+    {S::Label, "NotSL", "        Feldliste Notensatz/Versetzung ", QRect(204, 39, 168, 30), nullptr,
+     "Feldliste Notensatz/Versetzung", true},
+    {S::Liste, "ImportListe", "", QRect(12, 74, 122, 169), nullptr, "Felder der Importdatei"},
+    {S::Knopf, "hinzuB", ">", QRect(148, 130, 43, 28), nullptr, "Feld zuordnen"},
+    {S::Knopf, "wegB", "<", QRect(148, 158, 43, 25), nullptr, "Zuordnung entfernen"},
+    {S::Liste, "FeldlisteNS", "", QRect(199, 74, 113, 169), nullptr, "Zugeordnete Felder"},
+    {S::Liste, "FelderBox", "", QRect(313, 74, 54, 169), nullptr, "Zielfelder des Notensatzes"},
+    {S::Knopf, "auf", "\u25B2", QRect(201, 222, 56, 20), nullptr, "Zuordnung nach oben"},
+    {S::Knopf, "ab", "\u25BC", QRect(257, 222, 54, 20), nullptr, "Zuordnung nach unten"},
+    {S::Panel, "FilterP", "", QRect(11, 248, 205, 57), nullptr, "Filter"},
+    {S::Label, "Filter1L", "Filtern nach  ", QRect(8, 10, 0, 0), "FilterP", "Filtern nach"},
+    {S::Knopf, "Filter1P", "", QRect(68, 6, 109, 20), "FilterP", "Filterspalte"},
+    {S::Feld, "Filter1E", "", QRect(68, 29, 109, 21), "FilterP", "Filtertext"},
+    {S::Radio, "enthRB", "enthält", QRect(9, 25, 58, 14), "FilterP", "Filter: enthält"},
+    {S::Radio, "gleichRB", "gleich", QRect(9, 39, 58, 14), "FilterP", "Filter: gleich"},
+    {S::Knopf, "ImportB", "Importieren", QRect(222, 251, 72, 24), nullptr, "Importieren"},
+    {S::Knopf, "UmordnenB", "Umordnen", QRect(294, 251, 75, 24), nullptr, "Umordnen"},
+    {S::Knopf, "ImpEnde", "Abbruch", QRect(222, 275, 147, 24), nullptr, "Abbruch"},
+    {S::Status, "StatusBar1", " ", QRect(6, 308, 369, 16), nullptr, "Importdatei"},
+};
+
+void setzeListe(QListWidget *l, const QStringList &eintraege)
+{
+    QStringList alt;
+    for (int i = 0; i < l->count(); ++i)
+        alt << l->item(i)->text();
+    if (alt != eintraege) {
+        l->clear();
+        l->addItems(eintraege);
+    }
+}
+
+} // namespace
+
+std::span<const Steuerelement> TImportForm::steuerelemente()
+{
+    return tabelle;
+}
+
+template <class T> T *TImportForm::kind(const char *name) const
+{
+    return findChild<T *>(QString::fromLatin1(name));
+}
+
+TImportForm::TImportForm(Importmodell &modell, QWidget *eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), modell_(modell)
+{
+    setObjectName(QStringLiteral("ImportForm"));
+    setWindowTitle(QStringLiteral("Importieren"));
+    setAccessibleName(QStringLiteral("Importieren"));
+    // The given outer size of 392 x 360 less the window frame.
+    setFixedSize(376, 326);
+    setModal(true);
+
+    QFrame *importP = neuesPanel(this, "ImportP", rect(), QStringLiteral("Importieren"));
+    setHintergrund(importP, QColor(0xFF, 0xFF, 0xC6));
+    baueSteuerelemente(importP, tabelle);
+
+    importListe_ = kind<QListWidget>("ImportListe");
+    feldlisteNS_ = kind<QListWidget>("FeldlisteNS");
+    felderBox_ = kind<QListWidget>("FelderBox");
+    filter1P_ = kind<QPushButton>("Filter1P");
+    filter1E_ = kind<QLineEdit>("Filter1E");
+    enthRB_ = kind<QRadioButton>("enthRB");
+    gleichRB_ = kind<QRadioButton>("gleichRB");
+    importB_ = kind<QPushButton>("ImportB");
+    umordnenB_ = kind<QPushButton>("UmordnenB");
+    filterP_ = kind<QWidget>("FilterP");
+    filter1L_ = kind<QWidget>("Filter1L");
+    statusBar1_ = kind<QLabel>("StatusBar1");
+
+    felderBox_->setFocusPolicy(Qt::NoFocus);
+    felderBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Row j of the assignment stands beside target j: the lists share one face.
+    for (QListWidget *l : {importListe_, feldlisteNS_, felderBox_})
+        setSchrift(l, 9);
+    QPalette p = felderBox_->palette();
+    p.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+    felderBox_->setPalette(p);
+    filter1P_->setToolTip(QStringLiteral("Markiertes Feld der Importliste als Filterspalte übernehmen"));
+    enthRB_->setChecked(true);
+
+    auto *hinzuB = kind<QPushButton>("hinzuB");
+    connect(hinzuB, &QPushButton::clicked, this, [this] { befehl([this] { modell_.hinzuBClick(gewaehlt(importListe_)); }); });
+    // A double click or Enter on an entry assigns it.
+    connect(importListe_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *i) { befehl([this, i] { modell_.hinzuBClick(importListe_->row(i)); }); });
+    connect(kind<QPushButton>("wegB"), &QPushButton::clicked, this,
+            [this] { befehl([this] { modell_.wegBClick(gewaehlt(feldlisteNS_)); }); });
+    connect(feldlisteNS_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *i) { befehl([this, i] { modell_.wegBClick(feldlisteNS_->row(i)); }); });
+    connect(feldlisteNS_, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        if (zeile >= 0)
+            modell_.FeldlisteNSClick(zeile);
+    });
+    connect(kind<QPushButton>("auf"), &QPushButton::clicked, this, [this] { befehl([this] { modell_.aufClick(); }); });
+    connect(kind<QPushButton>("ab"), &QPushButton::clicked, this, [this] { befehl([this] { modell_.abClick(); }); });
+    connect(filter1P_, &QPushButton::clicked, this,
+            [this] { befehl([this] { modell_.Filter1PClick(gewaehlt(importListe_)); }); });
+    connect(filter1E_, &QLineEdit::textEdited, this, [this](const QString &t) { modell_.filter.text = t; });
+    connect(gleichRB_, &QRadioButton::toggled, this, [this](bool an) { modell_.filter.gleich = an; });
+    connect(importB_, &QPushButton::clicked, this, [this] { befehl([this] { modell_.ImportBClick(); }, true); });
+    connect(umordnenB_, &QPushButton::clicked, this, [this] { befehl([this] { modell_.UmordnenBClick(); }, true); });
+    connect(kind<QPushButton>("ImpEnde"), &QPushButton::clicked, this, &QDialog::close);
+    // Enter in the filter text must not press a button and import by surprise.
+    for (QPushButton *k : findChildren<QPushButton *>())
+        k->setAutoDefault(false);
+}
+
+int TImportForm::gewaehlt(QListWidget *liste) const
+{
+    const auto auswahl = liste->selectedItems();
+    return auswahl.isEmpty() ? -1 : liste->row(auswahl.first());
+}
+
+template <class F> void TImportForm::befehl(F &&f, bool tabelle)
+{
+    f();
+    aktualisieren();
+    if (tabelle)
+        emit geaendert();
+}
+
+void TImportForm::zeigen()
+{
+    modell_.aktualisieren();
+    aktualisieren();
+    show();
+    raise();
+    activateWindow();
+    importListe_->setFocus(Qt::OtherFocusReason);
+}
+
+void TImportForm::aktualisieren()
+{
+    setzeListe(importListe_, modell_.importListe);
+    setzeListe(feldlisteNS_, modell_.feldlisteNS);
+    setzeListe(felderBox_, modell_.felderBox);
+    if (modell_.position >= 0 && modell_.position < feldlisteNS_->count() && feldlisteNS_->currentRow() != modell_.position)
+        feldlisteNS_->setCurrentRow(modell_.position);
+    filter1P_->setText(modell_.filterName);
+    filter1P_->setAccessibleName(QStringLiteral("Filterspalte: ")
+                                 + (modell_.filterName.isEmpty() ? QStringLiteral("keine") : modell_.filterName));
+    if (filter1E_->text() != modell_.filter.text)
+        filter1E_->setText(modell_.filter.text);
+    filter1E_->setReadOnly(!modell_.filterBearbeitbar);
+    (modell_.filter.gleich ? gleichRB_ : enthRB_)->setChecked(true);
+    filterP_->setEnabled(modell_.filterAktiv);
+    filter1L_->setEnabled(modell_.filterAktiv);
+    importB_->setEnabled(modell_.importAktiv);
+    umordnenB_->setEnabled(modell_.umordnenAktiv());
+    statusBar1_->setText(QStringLiteral(" ") + QDir::toNativeSeparators(modell_.pfad));
+}
+
+} // namespace quenlar

@@ -1,0 +1,49 @@
+#pragma once
+// The import window "Importieren": the fields of the import file, the assignment to the case
+// fields, the filter, and the buttons. It shows the import model and passes clicks to it.
+
+#include "import/fensterbau.h"
+#include "import/importmodell.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace quenlar {
+
+class TImportForm : public QDialog {
+    Q_OBJECT
+public:
+    TImportForm(Importmodell &modell, QWidget *eltern);
+
+    static std::span<const Steuerelement> steuerelemente();
+
+    // Rebuilds the target list from the captions, shows the model, and opens the window modally.
+    void zeigen();
+    // Shows the model's state.
+    void aktualisieren();
+
+signals:
+    // The import changed the table: the main window shows it.
+    void geaendert();
+
+private:
+    template <class T> T *kind(const char *name) const;
+    int gewaehlt(QListWidget *liste) const;
+    // Runs a model command, shows the result, and tells the main window when `tabelle` is set.
+    template <class F> void befehl(F &&f, bool tabelle = false);
+
+    Importmodell &modell_;
+    QListWidget *importListe_, *feldlisteNS_, *felderBox_;
+    QPushButton *filter1P_, *importB_, *umordnenB_;
+    QLineEdit *filter1E_;
+    QRadioButton *enthRB_, *gleichRB_;
+    QWidget *filterP_, *filter1L_;
+    QLabel *statusBar1_;
+};
+
+} // namespace quenlar

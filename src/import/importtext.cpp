@@ -1,0 +1,296 @@
+#include "importtext.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace quenlar::Importtext {
+
+namespace {
+
+const QString strichFeld = QStringLiteral("---------");
+const QString keine = QStringLiteral("keine");
+
+// Valid UTF-8 (no overlong forms, no surrogates) with at least one byte above ASCII; plain
+// ASCII reads the same either way.
+bool istUtf8(const QByteArray &b)
+{
+    bool hoch = false;
+    const qsizetype n = b.size();
+    for (qsizetype i = 0; i < n;) {
+        const quint8 c = quint8(b[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        hoch = true;
+        int folge;
+        quint32 wert, mindestens;
+        if (c >= 0xC2 && c <= 0xDF)
+            folge = 1, wert = c & 0x1F, mindestens = 0x80;
+        else if (c >= 0xE0 && c <= 0xEF)
+            folge = 2, wert = c & 0x0F, mindestens = 0x800;
+        else if (c >= 0xF0 && c <= 0xF4)
+            folge = 3, wert = c & 0x07, mindestens = 0x10000;
+        else
+            return false;
+        for (int k = 1; k <= folge; ++k) {
+            if (i + k >= n || (quint8(b[i + k]) & 0xC0) != 0x80)
+                return false;
+            wert = (wert << 6) | (quint8(b[i + k]) & 0x3F);
+        }
+        if (wert < mindestens || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF))
+            return false;
+        i += folge + 1;
+    }
+    return hoch;
+}
+
+QString dekodieren(QByteArray bytes, bool &binaer)
+{
+    binaer = false;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder d(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        const QString t = d.decode(bytes.mid(2));
+        binaer = d.hasError() || t.contains(QChar(0));
+        return t;
+    }
+    // A zero byte stands in no text a school office writes; such a file is a program, a
+    // spreadsheet or a picture.
+    if (bytes.contains('\0')) {
+        binaer = true;
+        return {};
+    }
+    return istUtf8(bytes) ? QString::fromUtf8(bytes) : ausCp1252(bytes);
+}
+
+// Blanks and control characters, as trimming a field removes them.
+bool rand(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
+
+QString beschnitten(const QString &s)
+{
+    qsizetype a = 0, e = s.size();
+    while (a < e && rand(s[a]))
+        ++a;
+    while (e > a && rand(s[e - 1]))
+        --e;
+    return s.mid(a, e - a);
+}
+
+char16_t asciiGross(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+}
+
+bool asciiGleich(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (asciiGross(a[i].unicode()) != asciiGross(b[i].unicode()))
+            return false;
+    return true;
+}
+
+bool asciiEnthalten(const QString &wert, const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (qsizetype i = 0; i + text.size() <= wert.size(); ++i)
+        if (asciiGleich(QStringView(wert).mid(i, text.size()), text))
+            return true;
+    return false;
+}
+
+bool darstellbar(QChar c)
+{
+    const QString s(c);
+    return ausCp1252(nachCp1252(s)) == s;
+}
+
+// The value as a case stores it: characters outside Windows-1252 become "?" and are noted.
+QString speicherbar(const QString &wert, int zeile, const QString &feldname, QList<Ersetzung> &ersetzungen)
+{
+    QString t = wert;
+    for (QChar &c : t)
+        if (!darstellbar(c)) {
+            ersetzungen.append({zeile, feldname, c});
+            c = u'?';
+        }
+    return t;
+}
+
+void neuerFall(TFallSatz &r)
+{
+    r = TFallSatz();
+    r.setKlasse(6);
+    for (int k = 1; k <= TFallSatz::Noten; ++k) {
+        if (k < TFallSatz::MutterNote)
+            r.setNote(k, QStringLiteral("4"));
+        r.setStatus(k, k <= 5 ? 1 : 2);
+    }
+    r.setZelle(1, QStringLiteral("x"));
+    r.setBemerkung(2, keine);
+    r.setBemerkung(3, keine);
+}
+
+} // namespace
+
+bool zeilenAus(const QByteArray &bytes, const QString &name, QStringList &zeilen, QString &fehler)
+{
+    bool binaer = false;
+    const QString text = dekodieren(bytes, binaer);
+    if (binaer) {
+        fehler = QStringLiteral("Die Datei %1 ist keine Textdatei und kann nicht gelesen werden.").arg(name);
+        return false;
+    }
+    QStringList neu;
+    qsizetype anfang = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        neu.append(text.mid(anfang, i - anfang));
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        anfang = i + 1;
+    }
+    if (anfang < n)
+        neu.append(text.mid(anfang));
+    zeilen = neu;
+    return true;
+}
+
+bool lesen(const QString &pfad, QStringList &zeilen, QString &fehler)
+{
+    QFile f(pfad);
+    const QString name = QFileInfo(pfad).fileName();
+    if (!f.open(QIODevice::ReadOnly)) {
+        fehler = QStringLiteral("Die Datei %1 lässt sich nicht öffnen:\r%2").arg(name, f.errorString());
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        fehler = QStringLiteral("Die Datei %1 lässt sich nicht lesen:\r%2").arg(name, f.errorString());
+        return false;
+    }
+    return zeilenAus(bytes, name, zeilen, fehler);
+}
+
+QStringList zerlegen(const QString &zeile)
+{
+    QString rest = zeile;
+    rest.remove(u'"');
+    if (!rest.contains(u';'))
+        return {QString(), rest.left(FeldLaenge)};
+    QStringList felder;
+    while (felder.size() < MaxFelder - 1) {
+        const qsizetype semi = rest.indexOf(u';');
+        if (semi < 0)
+            break;
+        felder.append(beschnitten(rest.left(semi)).left(FeldLaenge));
+        rest = rest.mid(semi + 1);
+    }
+    // The last field is taken as it stands, blanks and further semicolons included.
+    felder.append(rest.left(FeldLaenge));
+    return felder;
+}
+
+QStringList importListe(const QStringList &kopffelder)
+{
+    return kopffelder + QStringList{Leerfeld};
+}
+
+Spalten spalten(const QStringList &importListe, const QStringList &zuordnung)
+{
+    Spalten s;
+    s.fill(LeereSpalte);
+    for (int j = 0; j < Zielplaetze && j < zuordnung.size(); ++j) {
+        const qsizetype i = importListe.lastIndexOf(zuordnung[j]);
+        if (i >= 0)
+            s[j] = int(i) + 1;
+    }
+    return s;
+}
+
+bool passt(const QStringList &felder, const Filter &filter)
+{
+    const QString v = feld(felder, filter.spalte);
+    if (v.isEmpty())
+        return true;
+    return filter.gleich ? asciiGleich(v, filter.text) : asciiEnthalten(v, filter.text);
+}
+
+Ergebnis fuellen(Falltabelle &tabelle, const QStringList &zeilen, const Spalten &spalten, const Filter &filter,
+                 int behalten, const QStringList &zielnamen)
+{
+    Ergebnis e;
+    tabelle.Fallanzahl = 0;
+    for (qsizetype z = 1; z < zeilen.size() && e.anzahl < MaxZeilen; ++z) {
+        // A blank line, often the last of a list, is no pupil.
+        if (beschnitten(zeilen[z]).isEmpty())
+            continue;
+        const QStringList felder = zerlegen(zeilen[z]);
+        if (!passt(felder, filter))
+            continue;
+        ++e.anzahl;
+        TFallSatz &r = tabelle.fall(e.anzahl);
+        // A kept case keeps its native-language grade too: the teacher typed it.
+        if (e.anzahl > behalten)
+            neuerFall(r);
+        const int zeile = int(z) + 1;
+        const auto wert = [&](int slot, const QString &leer) {
+            const QString v = feld(felder, spalten[slot - 1]);
+            return v.isEmpty() ? leer : speicherbar(v, zeile, zielnamen.value(slot - 1), e.ersetzungen);
+        };
+        r.setName(wert(1, strichFeld));
+        r.setVorname(wert(2, strichFeld));
+        r.setWpu(wert(3, strichFeld));
+        for (int k = 1; k <= 7; ++k)
+            r.setFeld(k, wert(3 + k, strichFeld));
+        r.setBemerkung(1, wert(11, keine).left(FeldLaenge));
+        tabelle.Fallanzahl = e.anzahl;
+    }
+    e.begrenzt = e.anzahl == MaxZeilen;
+    return e;
+}
+
+QString erfolgsMeldung(const Ergebnis &e)
+{
+    return QString::number(e.anzahl) + QStringLiteral(" Datensätze erfolgreich importiert!")
+        + (e.begrenzt ? QStringLiteral("\rZur Zeit nur 100 Datensätze möglich.") : QStringLiteral(" "));
+}
+
+QString ersetzungsMeldung(const QList<Ersetzung> &ersetzungen)
+{
+    if (ersetzungen.isEmpty())
+        return {};
+    QString t = QStringLiteral("Diese Zeichen kann eine Falldatei nicht speichern; sie stehen dort als \"?\":");
+    constexpr int Zeigen = 12;
+    for (qsizetype i = 0; i < ersetzungen.size() && i < Zeigen; ++i) {
+        const Ersetzung &x = ersetzungen[i];
+        t += QStringLiteral("\rZeile %1, Feld %2: \u201E%3\u201C").arg(x.zeile).arg(x.feld, QString(x.zeichen));
+    }
+    if (ersetzungen.size() > Zeigen)
+        t += QStringLiteral("\rund %1 weitere.").arg(ersetzungen.size() - Zeigen);
+    return t;
+}
+
+QStringList zielnamen(const QStringList &feldNamen)
+{
+    QStringList n{QStringLiteral("Name"), QStringLiteral("Vorname"), QStringLiteral("WPU")};
+    for (int k = 1; k <= 7; ++k) {
+        const QString f = feldNamen.value(k - 1);
+        n.append(f.isEmpty() ? QStringLiteral("Feld%1").arg(k) : f);
+    }
+    n.append(QStringLiteral("Bemerk."));
+    return n;
+}
+
+} // namespace quenlar::Importtext

@@ -1,0 +1,89 @@
+#pragma once
+// The import text file: reading its lines in whatever encoding a school office wrote them,
+// splitting a line into fields, the column assignment, the filter, and building the cases of
+// the table from the lines. No window: the import window, the linking and quenlar-cli share it.
+
+#include "files/falltabelle.h"
+
+#include <QStringList>
+
+#include <array>
+
+namespace quenlar {
+
+namespace Importtext {
+
+constexpr int MaxFelder = 30;
+constexpr int FeldLaenge = 20;
+// Field 31 is empty in every line: the column of a slot without assignment.
+constexpr int LeereSpalte = MaxFelder + 1;
+constexpr int Zielplaetze = 11;   // Name, Vorname, WPU, free fields 1..7, remark 1
+constexpr int MaxZeilen = 100;
+const QString Leerfeld = QStringLiteral("Leerfeld");
+
+// The lines of a text file without their line ends (CR LF, LF or CR; a last line may have none).
+// UTF-8 is taken when the file starts with its byte-order mark or is valid UTF-8 with non-ASCII
+// bytes, UTF-16 when it starts with a byte-order mark, else Windows-1252. A file with zero bytes
+// otherwise is no text file and is refused with a German message in `fehler`.
+bool lesen(const QString &pfad, QStringList &zeilen, QString &fehler);
+// The same on bytes already read; `name` names the file in the message.
+bool zeilenAus(const QByteArray &bytes, const QString &name, QStringList &zeilen, QString &fehler);
+
+// A line's fields, at most 30, each at most 20 characters; quotes removed, blanks and control
+// characters trimmed from all but the last field. A line without ";" gives "" and the line.
+QStringList zerlegen(const QString &zeile);
+// Field `spalte` (1-based) of split fields; empty beyond the last.
+inline QString feld(const QStringList &felder, int spalte)
+{
+    return spalte >= 1 && spalte <= felder.size() ? felder[spalte - 1] : QString();
+}
+
+// The entries of the left list: the heading's fields and "Leerfeld".
+QStringList importListe(const QStringList &kopffelder);
+
+// The column (1..31) that each target slot takes: slot j takes the field whose name in the
+// import list equals assignment entry j exactly, the last one of several; 31 without entry.
+using Spalten = std::array<int, Zielplaetze>;
+Spalten spalten(const QStringList &importListe, const QStringList &zuordnung);
+
+struct Filter {
+    int spalte = LeereSpalte;
+    QString text;
+    bool gleich = false;   // "gleich", else "enthält"
+};
+// An empty value passes; else the text is contained in (or equals) the value, ignoring only the
+// difference between a-z and A-Z. An empty text is contained in no value.
+bool passt(const QStringList &felder, const Filter &filter);
+
+// A character of an imported value that a case cannot store in Windows-1252.
+struct Ersetzung {
+    int zeile;        // line of the file, the heading line being 1
+    QString feld;     // name of the target slot
+    QChar zeichen;
+};
+
+struct Ergebnis {
+    int anzahl = 0;
+    bool begrenzt = false;   // the 100th case was reached
+    QList<Ersetzung> ersetzungen;
+};
+
+// Fills the table from `zeilen` (heading line first): lines that pass the filter become cases
+// 1, 2, ... up to 100; empty lines are skipped. A case whose slot is below `behalten` keeps its
+// grades, decisions and remarks 2 and 3 (a repeated import); every other case starts as a new,
+// undecided case of class 6 with grade 4. Nothing is decided here. `zielnamen` names the eleven
+// slots in messages.
+Ergebnis fuellen(Falltabelle &tabelle, const QStringList &zeilen, const Spalten &spalten, const Filter &filter,
+                 int behalten, const QStringList &zielnamen);
+
+// "5 Datensätze erfolgreich importiert! " and the two-line form at the limit.
+QString erfolgsMeldung(const Ergebnis &e);
+// One message for every character that had to be replaced; empty when there were none.
+QString ersetzungsMeldung(const QList<Ersetzung> &ersetzungen);
+
+// The default names of the eleven target slots.
+QStringList zielnamen(const QStringList &feldNamen = {});
+
+} // namespace Importtext
+
+} // namespace quenlar

@@ -1,0 +1,76 @@
+#include "verknuepfform.h"
+
+#include "entry/gestaltung.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+namespace quenlar {
+
+namespace {
+
+using S = Steuerelement;
+constexpr S tabelle[] = {
+    {S::Label, "Label32", "Verknüpfung zweier Importdateien", QRect(173, 30, 105, 57), nullptr,
+     "Verknüpfung zweier Importdateien", true},
+    {S::Knopf, "Dat1_B", "1. Datei", QRect(64, 22, 81, 33), nullptr, "1. Datei wählen"},
+    {S::Knopf, "Dat2_B", "2. Datei", QRect(64, 62, 81, 33), nullptr, "2. Datei wählen"},
+    {S::Knopf, "VerknuepfB", "Verknüpfen", QRect(64, 102, 217, 25), nullptr, "Verknüpfen"},
+    {S::Knopf, "VEnde", "Abbruch", QRect(64, 131, 217, 25), nullptr, "Abbruch"},
+    {S::Status, "StatusBar3", "", QRect(4, 172, 341, 17), nullptr, "1. Datei"},
+    {S::Status, "StatusBar2", "", QRect(4, 189, 341, 17), nullptr, "2. Datei"},
+};
+
+} // namespace
+
+std::span<const Steuerelement> TVerknuepfForm::steuerelemente()
+{
+    return tabelle;
+}
+
+TVerknuepfForm::TVerknuepfForm(Verknuepfmodell &modell, QWidget *eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), modell_(modell)
+{
+    setObjectName(QStringLiteral("VerknuepfForm"));
+    setWindowTitle(QStringLiteral("Verknüpfen"));
+    setAccessibleName(QStringLiteral("Verknüpfen"));
+    // The given outer size of 373 x 250 less the window frame.
+    setFixedSize(357, 216);
+    setModal(true);
+
+    QFrame *verbundP = neuesPanel(this, "VerbundP", rect(), QStringLiteral("Verknüpfen"));
+    setHintergrund(verbundP, QColor(0xFF, 0xFF, 0xC6));
+    baueSteuerelemente(verbundP, tabelle);
+    statusBar3_ = findChild<QLabel *>(QStringLiteral("StatusBar3"));
+    statusBar2_ = findChild<QLabel *>(QStringLiteral("StatusBar2"));
+
+    const auto knopf = [this](const char *name, auto f) {
+        auto *k = findChild<QPushButton *>(QString::fromLatin1(name));
+        k->setAutoDefault(false);
+        connect(k, &QPushButton::clicked, this, [this, f] {
+            f();
+            aktualisieren();
+        });
+    };
+    knopf("Dat1_B", [this] { modell_.Dat1_BClick(); });
+    knopf("Dat2_B", [this] { modell_.Dat2_BClick(); });
+    knopf("VerknuepfB", [this] { modell_.VerknuepfBClick(); });
+    knopf("VEnde", [this] { close(); });
+}
+
+void TVerknuepfForm::zeigen()
+{
+    aktualisieren();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TVerknuepfForm::aktualisieren()
+{
+    statusBar3_->setText(QDir::toNativeSeparators(modell_.datei[0].status));
+    statusBar2_->setText(QDir::toNativeSeparators(modell_.datei[1].status));
+}
+
+} // namespace quenlar

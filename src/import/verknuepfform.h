@@ -1,0 +1,29 @@
+#pragma once
+// The window "Verknüpfen": choosing two import files and joining them line by line.
+
+#include "import/fensterbau.h"
+#include "import/verknuepfung.h"
+
+#include <QDialog>
+
+class QLabel;
+
+namespace quenlar {
+
+class TVerknuepfForm : public QDialog {
+    Q_OBJECT
+public:
+    TVerknuepfForm(Verknuepfmodell &modell, QWidget *eltern);
+
+    static std::span<const Steuerelement> steuerelemente();
+
+    // Shows the model and opens the window modally.
+    void zeigen();
+    void aktualisieren();
+
+private:
+    Verknuepfmodell &modell_;
+    QLabel *statusBar3_, *statusBar2_;
+};
+
+} // namespace quenlar

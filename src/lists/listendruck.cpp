@@ -1,0 +1,178 @@
+#include "listendruck.h"
+
+#include "files/falldatei.h"
+#include "report/alprev.h"
+#include "report/berichtpdf.h"
+#include "report/previewform.h"
+#include "report/steuerzeilen.h"
+#include "shell/dialoge.h"
+#include "shell/qtdialoge.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace quenlar {
+
+namespace {
+
+const Steuerzeile panelZeilen[] = {
+    {Steuerart::Label, "Label42", "Überschrift", QRect(12, 19, 100, 17)},
+    {Steuerart::Edit, "UeberE", "", QRect(11, 40, 193, 21)},
+    {Steuerart::Knopf, "DruckB", "Drucken", QRect(16, 80, 73, 25)},
+    {Steuerart::Knopf, "VorschB", "Vorschau", QRect(96, 80, 73, 25)},
+    {Steuerart::Knopf, "DruckAbB", "Abbruch", QRect(176, 80, 73, 25)},
+};
+
+struct Menuezeile {
+    const char *untermenue;
+    const char *name;
+    const char *caption;
+    int art;                  // band list kind; -1 grade list with, -2 without decisions
+};
+
+const Menuezeile dateiMenue[] = {
+    {"Zensurenliste", "mitEntscheidung1", "mit Entscheidung", -1},
+    {"Zensurenliste", "ohneEntscheidung1", "ohne Entscheidung", -2},
+    {"Namensliste", "mitEntscheidung2", "mit Entscheidung", NamenMit},
+    {"Namensliste", "ohneEntscheidung2", "ohne Entscheidung", NamenOhne},
+    {"Nachprüfungen", "NP_normal", "Versetzung  A", NachpruefungA},
+    {"Nachprüfungen", "NP_10B", "Versetzung  B", NachpruefungB},
+    {"Nachprüfungen", "NP_QV", "Qualifikationsvermerk", NachpruefungQV},
+};
+
+} // namespace
+
+DruckPanel::DruckPanel(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("druckP"));
+    setAccessibleName(QStringLiteral("Überschrift der Liste"));
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setAutoFillBackground(true);
+    setGeometry(176, 184, 265, 113);
+    const auto w = baueSteuerelemente(this, panelZeilen);
+    QFont fett = w[0]->font();
+    fett.setPointSize(10);
+    fett.setBold(true);
+    w[0]->setFont(fett);
+    ueberE_ = static_cast<QLineEdit *>(w[1]);
+    ueberE_->setAccessibleName(QStringLiteral("Überschrift"));
+    static_cast<QLabel *>(w[0])->setBuddy(ueberE_);
+    connect(static_cast<QPushButton *>(w[2]), &QPushButton::clicked, this, &DruckPanel::DruckBClick);
+    connect(static_cast<QPushButton *>(w[3]), &QPushButton::clicked, this, &DruckPanel::VorschBClick);
+    connect(static_cast<QPushButton *>(w[4]), &QPushButton::clicked, this, &QWidget::hide);
+    // Return previews, the safe choice; Escape is "Abbruch".
+    connect(ueberE_, &QLineEdit::returnPressed, this, &DruckPanel::VorschBClick);
+    auto *abbruch = new QAction(this);
+    abbruch->setShortcut(Qt::Key_Escape);
+    abbruch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(abbruch, &QAction::triggered, this, &QWidget::hide);
+    addAction(abbruch);
+    hide();
+}
+
+Listendruck::Listendruck(Falltabelle &tabelle, Dialoge *dialoge, QWidget *flaeche, QWidget *fenster)
+    : QObject(fenster), drucker(&QtDialoge::drucker()), schnelldruck_(tabelle, dialoge), dialoge_(dialoge),
+      druckP_(new DruckPanel(flaeche)), preview_(new TPreviewForm(fenster))
+{
+    connect(druckP_, &DruckPanel::DruckBClick, this, &Listendruck::DruckBClick);
+    connect(druckP_, &DruckPanel::VorschBClick, this, &Listendruck::VorschBClick);
+    connect(preview_, &TPreviewForm::drucken, this, &Listendruck::druckeBericht);
+    connect(preview_, &TPreviewForm::pdfSpeichern, this, &Listendruck::pdfSpeichern);
+}
+
+void Listendruck::menues(QMenu *dateiSchnelldruck, QMenu *testSchnelldruck)
+{
+    QMenu *unter = nullptr;
+    for (const Menuezeile &z : dateiMenue) {
+        const QString titel = QString::fromUtf8(z.untermenue);
+        if (!unter || unter->title() != titel) {
+            unter = dateiSchnelldruck->addMenu(titel);
+            unter->setObjectName(titel == u"Nachprüfungen" ? QStringLiteral("Nachpruefungen") : titel);
+        }
+        QAction *a = unter->addAction(QString::fromUtf8(z.caption));
+        a->setObjectName(QString::fromLatin1(z.name));
+        connect(a, &QAction::triggered, this, [this, art = z.art] {
+            if (art == -1)
+                mEntClick();
+            else if (art == -2)
+                oEntClick();
+            else
+                bandlisteClick(art);
+        });
+    }
+    QAction *mit = testSchnelldruck->addAction(QStringLiteral("mit Entscheidung"));
+    mit->setObjectName(QStringLiteral("mEnt"));
+    connect(mit, &QAction::triggered, this, &Listendruck::mEntClick);
+    QAction *ohne = testSchnelldruck->addAction(QStringLiteral("ohne Entscheidung"));
+    ohne->setObjectName(QStringLiteral("oEnt"));
+    connect(ohne, &QAction::triggered, this, &Listendruck::oEntClick);
+}
+
+void Listendruck::mEntClick()
+{
+    schnelldruck_.zensurenliste(true, drucker);
+}
+
+void Listendruck::oEntClick()
+{
+    schnelldruck_.zensurenliste(false, drucker);
+}
+
+void Listendruck::bandlisteClick(int art)
+{
+    if (!schnelldruck_.bandliste(art))
+        return;
+    druckP_->show();
+    druckP_->raise();
+    druckP_->UeberE()->setFocus();
+    druckP_->UeberE()->selectAll();
+}
+
+void Listendruck::DruckBClick()
+{
+    schnelldruck_.ueberschrift = druckP_->UeberE()->text();
+    druckP_->hide();
+    schnelldruck_.namenForm.fuellen(schnelldruck_.tabelle(), schnelldruck_.art, schnelldruck_.ueberschrift);
+    druckeBericht();
+}
+
+void Listendruck::VorschBClick()
+{
+    schnelldruck_.ueberschrift = druckP_->UeberE()->text();
+    druckP_->hide();
+    // The preview pages take the size of the printer's sheet.
+    AlPrinter().setDrucker(drucker);
+    schnelldruck_.vorschau(preview_->Preview()->seiten());
+    preview_->zeigen();
+}
+
+void Listendruck::druckeBericht()
+{
+    // The report keeps its values: printing from the preview prints the list just shown.
+    AlPrinter().setDrucker(drucker);
+    if (!schnelldruck_.namenForm.report.Print() && dialoge_)
+        dialoge_->meldung(Dialoge::Art::Fehler, QStringLiteral("Die Liste konnte nicht gedruckt werden."));
+}
+
+void Listendruck::pdfSpeichern()
+{
+    if (!dialoge_)
+        return;
+    const QString ziel = speicherZiel(*dialoge_, QStringLiteral("Liste als PDF speichern"),
+                                      QStringLiteral("PDF-Dateien (*.pdf)"),
+                                      dialogordner ? dialogordner() : QDir::homePath(), QStringLiteral("Liste.pdf"),
+                                      QStringLiteral(".pdf"), true);
+    if (ziel.isEmpty())
+        return;
+    QString fehler;
+    if (!berichtAlsPdf(schnelldruck_.namenForm.report, schnelldruck_.ueberschrift, ziel, fehler))
+        dialoge_->meldung(Dialoge::Art::Fehler, fehler);
+}
+
+} // namespace quenlar

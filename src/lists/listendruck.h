@@ -1,0 +1,70 @@
+#pragma once
+// The quick prints in the window: the menu items of "Datei Schnelldruck" and "Schnelldruck
+// Testdatei", the heading panel druckP and the preview window. The main window only creates this
+// and hands it the two menus.
+
+#include "lists/schnelldruck.h"
+
+#include <QFrame>
+
+#include <functional>
+
+class QLineEdit;
+class QMenu;
+class QPagedPaintDevice;
+
+namespace quenlar {
+
+class TPreviewForm;
+
+// The heading panel: the heading of the list and the buttons "Drucken", "Vorschau", "Abbruch".
+class DruckPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit DruckPanel(QWidget *parent);
+    QLineEdit *UeberE() const { return ueberE_; }
+
+signals:
+    void DruckBClick();
+    void VorschBClick();
+
+private:
+    QLineEdit *ueberE_;
+};
+
+class Listendruck : public QObject {
+    Q_OBJECT
+public:
+    // The panel lies on `flaeche`; the preview window belongs to `fenster`.
+    Listendruck(Falltabelle &tabelle, Dialoge *dialoge, QWidget *flaeche, QWidget *fenster);
+
+    // Fills the two menus with their items.
+    void menues(QMenu *dateiSchnelldruck, QMenu *testSchnelldruck);
+
+    // The printer that lists go to: the one the printer set-up dialog sets up, unless replaced.
+    QPagedPaintDevice *drucker;
+    // Initial folder of the "PDF speichern" dialog.
+    std::function<QString()> dialogordner;
+
+    Schnelldruck &schnelldruck() { return schnelldruck_; }
+    DruckPanel *druckP() const { return druckP_; }
+    TPreviewForm *previewForm() const { return preview_; }
+
+    void mEntClick();
+    void oEntClick();
+    // The band lists of the menu: kind 0..4.
+    void bandlisteClick(int art);
+    void DruckBClick();
+    void VorschBClick();
+
+private:
+    void druckeBericht();
+    void pdfSpeichern();
+
+    Schnelldruck schnelldruck_;
+    Dialoge *dialoge_;
+    DruckPanel *druckP_;
+    TPreviewForm *preview_;
+};
+
+} // namespace quenlar

@@ -1,0 +1,227 @@
+#include "uebersichtsfenster.h"
+
+#include "shell/einstellungen.h"
+
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QTableView>
+
+namespace quenlar {
+
+Uebersichtsfenster::Uebersichtsfenster(const Falltabelle &tabelle, const TEinstellungen &einstellungen,
+                                       QWidget *eltern)
+    : QWidget(eltern, Qt::Window), daten_(tabelle), einst_(einstellungen)
+{
+    setObjectName(QStringLiteral("Klassenuebersicht"));
+    setWindowTitle(QStringLiteral("Klassenübersicht"));
+    setAccessibleName(QStringLiteral("Klassenübersicht"));
+
+    modell_ = new Klassenuebersicht(daten_, this);
+    filter_ = new Uebersichtsfilter(this);
+    filter_->setSourceModel(modell_);
+
+    auto *wahlL = new QLabel(QStringLiteral("&Anzeigen:"), this);
+    filterwahl_ = new QComboBox(this);
+    filterwahl_->setObjectName(QStringLiteral("Filter"));
+    filterwahl_->setAccessibleName(QStringLiteral("Anzeigen"));
+    filterwahl_->addItems({QStringLiteral("alle"), QStringLiteral("nur mit Nachprüfung"),
+                           QStringLiteral("nur nicht versetzt"), QStringLiteral("nur offen")});
+    wahlL->setBuddy(filterwahl_);
+    connect(filterwahl_, &QComboBox::currentIndexChanged, this,
+            [this](int i) { filter_->setFilter(Uebersichtsfilter::Filter(i)); });
+
+    kopieren_ = new QPushButton(QStringLiteral("&Kopieren"), this);
+    kopieren_->setObjectName(QStringLiteral("Kopieren"));
+    kopieren_->setToolTip(QStringLiteral("Die angezeigten Zeilen als Tabelle in die Zwischenablage kopieren"));
+    connect(kopieren_, &QPushButton::clicked, this, &Uebersichtsfenster::kopieren);
+    hinweis_ = new QLabel(this);
+    hinweis_->setObjectName(QStringLiteral("Hinweis"));
+    auto *schliessen = new QPushButton(QStringLiteral("&Schließen"), this);
+    schliessen->setObjectName(QStringLiteral("Schliessen"));
+    connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+
+    tabelle_ = new QTableView(this);
+    tabelle_->setObjectName(QStringLiteral("Tabelle"));
+    tabelle_->setAccessibleName(QStringLiteral("Klassenübersicht"));
+    tabelle_->setModel(filter_);
+    tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabelle_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table for the buttons; the arrows reach every cell.
+    tabelle_->setTabKeyNavigation(false);
+    tabelle_->setWordWrap(false);
+    tabelle_->verticalHeader()->hide();
+    tabelle_->verticalHeader()->setDefaultSectionSize(tabelle_->fontMetrics().height() + 6);
+    tabelle_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    tabelle_->horizontalHeader()->setMinimumSectionSize(24);
+    // Ctrl+C copies what "Kopieren" copies, not the one cell the view would take.
+    tabelle_->installEventFilter(this);
+    tabelle_->setSortingEnabled(true);
+    tabelle_->sortByColumn(Klassenuebersicht::Nr, Qt::AscendingOrder);
+    connect(tabelle_, &QTableView::activated, this, [this](const QModelIndex &i) {
+        const QModelIndex q = filter_->mapToSource(i);
+        if (!q.isValid())
+            return;
+        emit fallGewaehlt(q.row() + 1);
+        // The teacher looks at the case where it is shown.
+        if (QWidget *haupt = parentWidget()) {
+            haupt->window()->raise();
+            haupt->window()->activateWindow();
+        }
+    });
+
+    zusammenfassung_ = new QLabel(this);
+    zusammenfassung_->setObjectName(QStringLiteral("Zusammenfassung"));
+    QFont f = zusammenfassung_->font();
+    f.setBold(true);
+    zusammenfassung_->setFont(f);
+    zusammenfassung_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    connect(modell_, &Klassenuebersicht::gezaehlt, this, &Uebersichtsfenster::zaehlungZeigen);
+
+    auto *oben = new QHBoxLayout;
+    oben->addWidget(wahlL);
+    oben->addWidget(filterwahl_);
+    oben->addSpacing(16);
+    oben->addWidget(kopieren_);
+    oben->addWidget(hinweis_, 1);
+    oben->addWidget(schliessen);
+    auto *rahmen = new QVBoxLayout(this);
+    rahmen->addLayout(oben);
+    rahmen->addWidget(tabelle_, 1);
+    rahmen->addWidget(zusammenfassung_);
+    setTabOrder(filterwahl_, tabelle_);
+    setTabOrder(tabelle_, kopieren_);
+    setTabOrder(kopieren_, schliessen);
+    resize(1330, 640);
+}
+
+bool Uebersichtsfenster::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == tabelle_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->matches(QKeySequence::Copy)) {
+        kopieren();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void Uebersichtsfenster::zeigen()
+{
+    hinweis_->clear();
+    const bool neu = !isVisible();
+    if (neu)
+        show();
+    aktualisieren(0);
+    if (neu) {
+        spaltenBreiten();
+        einpassen();
+        tabelle_->setFocus(Qt::OtherFocusReason);
+        if (!tabelle_->currentIndex().isValid())
+            tabelle_->selectionModel()->setCurrentIndex(filter_->index(0, Klassenuebersicht::Name),
+                                                        QItemSelectionModel::NoUpdate);
+    }
+    raise();
+    activateWindow();
+}
+
+void Uebersichtsfenster::einpassen()
+{
+    const QScreen *schirm = parentWidget() ? parentWidget()->screen() : screen();
+    if (!schirm)
+        return;
+    // As wide as the table's columns, at most the screen; the first time in its middle, later
+    // where the teacher left it.
+    const QRect frei = schirm->availableGeometry();
+    int breite = 2 * tabelle_->frameWidth() + tabelle_->verticalScrollBar()->sizeHint().width();
+    for (int s = 0; s < Klassenuebersicht::Spalten; ++s)
+        if (!tabelle_->isColumnHidden(s))
+            breite += tabelle_->columnWidth(s);
+    const QMargins rand = layout()->contentsMargins();
+    breite += rand.left() + rand.right() + (frameGeometry().width() - width());
+    resize(qBound(640, breite, frei.width() - 16), qMin(height(), frei.height() - 48));
+    if (!platziert_) {
+        platziert_ = true;
+        move(frei.left() + (frei.width() - frameGeometry().width()) / 2,
+             frei.top() + (frei.height() - frameGeometry().height()) / 2);
+    }
+}
+
+void Uebersichtsfenster::aktualisieren(int fall)
+{
+    if (!isVisible())
+        return;
+    if (daten_.Fallanzahl <= 0) {
+        close();
+        return;
+    }
+    modell_->setFarben(einst_.farbe(TEinstellungen::Ja), einst_.farbe(TEinstellungen::Nein));
+    const int vorher = modell_->rowCount();
+    if (fall > 0)
+        modell_->fallGeaendert(fall);
+    else
+        modell_->tabelleGeaendert();
+    if (modell_->rowCount() != vorher)
+        spaltenBreiten();
+}
+
+void Uebersichtsfenster::spaltenBreiten()
+{
+    // As wide as the cells and the title's longest line, so a class fits on one screen. Long lists
+    // of Nachprüfung subjects are cut; their tooltip shows them whole.
+    const QFontMetrics kopf = tabelle_->horizontalHeader()->fontMetrics();
+    const QAbstractItemView *ansicht = tabelle_;   // QTableView hides the public hint
+    for (int s = 0; s < Klassenuebersicht::Spalten; ++s) {
+        int titel = 0;
+        for (const QString &zeile : modell_->headerData(s, Qt::Horizontal).toString().split(u'\n'))
+            titel = qMax(titel, kopf.horizontalAdvance(zeile));
+        // Grade titles are one or two letters; the others keep room for the arrow.
+        const bool note = s >= Klassenuebersicht::ErsteNote && s <= Klassenuebersicht::MutterNote;
+        int breite = qMax(ansicht->sizeHintForColumn(s), titel + (note ? 14 : 28));
+        if (s == Klassenuebersicht::FaecherA || s == Klassenuebersicht::FaecherB || s == Klassenuebersicht::FaecherQV)
+            breite = qMin(breite, 160);
+        tabelle_->setColumnWidth(s, qMax(breite, 24));
+    }
+}
+
+void Uebersichtsfenster::zaehlungZeigen()
+{
+    const Zaehlung &z = modell_->zaehlung();
+    zusammenfassung_->setText(zusammenfassungText(z));
+    zusammenfassung_->setAccessibleName(zusammenfassung_->text());
+    const QString nicht = QStringLiteral("nur ") + nichtErreichtText(z);
+    if (filterwahl_->itemText(Uebersichtsfilter::NurNichtErreicht) != nicht)
+        filterwahl_->setItemText(Uebersichtsfilter::NurNichtErreicht, nicht);
+    spaltenZeigen();
+}
+
+void Uebersichtsfenster::spaltenZeigen()
+{
+    for (int s = 0; s < Klassenuebersicht::Spalten; ++s)
+        tabelle_->setColumnHidden(s, !modell_->spalteGenutzt(s));
+}
+
+void Uebersichtsfenster::kopieren()
+{
+    QList<int> spalten;
+    const QHeaderView *kopf = tabelle_->horizontalHeader();
+    for (int v = 0; v < kopf->count(); ++v) {
+        const int s = kopf->logicalIndex(v);
+        if (!kopf->isSectionHidden(s))
+            spalten.append(s);
+    }
+    QGuiApplication::clipboard()->setText(alsTabellentext(*filter_, spalten));
+    const int n = filter_->rowCount();
+    hinweis_->setText(n == 1 ? QStringLiteral("1 Zeile in die Zwischenablage kopiert.")
+                             : QStringLiteral("%1 Zeilen in die Zwischenablage kopiert.").arg(n));
+}
+
+} // namespace quenlar

@@ -1,0 +1,66 @@
+#pragma once
+// The window "Klassenübersicht": the open class file as one table, its summary line, the filter by
+// outcome and the copy to the clipboard. It follows the main window's table through
+// aktualisieren() and asks the main window to show a case through fallGewaehlt().
+
+#include "overview/klassenuebersicht.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace quenlar {
+
+class TEinstellungen;
+
+class Uebersichtsfenster : public QWidget {
+    Q_OBJECT
+public:
+    // `einstellungen` gives the teacher's colours; both must outlive the window.
+    Uebersichtsfenster(const Falltabelle &tabelle, const TEinstellungen &einstellungen, QWidget *eltern);
+
+    Klassenuebersicht *modell() const { return modell_; }
+    Uebersichtsfilter *filter() const { return filter_; }
+    QTableView *tabelle() const { return tabelle_; }
+    QComboBox *filterwahl() const { return filterwahl_; }
+    QLabel *zusammenfassung() const { return zusammenfassung_; }
+
+    // Brought up to date, shown and raised.
+    void zeigen();
+
+public slots:
+    // Case n changed (0: the whole table). Nothing happens while the window is hidden; a table
+    // without cases (the file closed) closes it.
+    void aktualisieren(int fall);
+    // The visible rows and columns, in the order shown, to the clipboard.
+    void kopieren();
+
+signals:
+    // Double click or Enter on a row: the main window shows case n.
+    void fallGewaehlt(int n);
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void zaehlungZeigen();
+    void spaltenZeigen();
+    void spaltenBreiten();
+    void einpassen();
+
+    const Falltabelle &daten_;
+    const TEinstellungen &einst_;
+    Klassenuebersicht *modell_ = nullptr;
+    Uebersichtsfilter *filter_ = nullptr;
+    QTableView *tabelle_ = nullptr;
+    QComboBox *filterwahl_ = nullptr;
+    QLabel *zusammenfassung_ = nullptr;
+    QLabel *hinweis_ = nullptr;
+    QPushButton *kopieren_ = nullptr;
+    bool platziert_ = false;
+};
+
+} // namespace quenlar

@@ -1,0 +1,183 @@
+#include "bemauswahl.h"
+
+#include "entry/gestaltung.h"
+#include "files/bytesatz.h"
+#include "files/falldatei.h"
+#include "remarks/bemerkungstext.h"
+#include "shell/dialoge.h"
+
+#include <QFileInfo>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+
+namespace quenlar {
+
+namespace {
+const QString filter = QStringLiteral("Bemerkungsdatei (*.bem)");
+const QString titel = QStringLiteral("Auswahl Bemerkungen");
+} // namespace
+
+TBemAuswahl::TBemAuswahl(Dialoge *dialoge, const QString &ordner, QWidget *eltern)
+    : QMainWindow(eltern, Qt::Tool | Qt::WindowStaysOnTopHint), dialoge_(dialoge), ordner_(ordner)
+{
+    setObjectName(QStringLiteral("BemAuswahl"));
+    setWindowTitle(titel);
+    setAccessibleName(titel);
+    setAutoFillBackground(true);
+    setHintergrund(this, QColor(0xD1, 0xC4, 0xBA));
+
+    QMenu *datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    datei->setObjectName(QStringLiteral("Datei1"));
+    auto eintrag = [this, datei](const char *name, const QString &text, void (TBemAuswahl::*was)()) {
+        QAction *a = datei->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, was);
+        return a;
+    };
+    eintrag("Oeffnen1", QStringLiteral("Ö&ffnen"), &TBemAuswahl::Oeffnen1Click);
+    speichern_ = eintrag("Speichern1", QStringLiteral("&Speichern"), &TBemAuswahl::Speichern1Click);
+    speichern_->setEnabled(false);
+    eintrag("Speichernunter1", QStringLiteral("Speichern &unter"), &TBemAuswahl::Speichernunter1Click);
+    eintrag("Schlieen1", QStringLiteral("S&chließen"), &TBemAuswahl::Schlieen1Click);
+
+    auto *flaeche = new QWidget(this);
+    flaeche->setObjectName(QStringLiteral("BemAuswahlFlaeche"));
+    flaeche->setFixedSize(Breite, Hoehe);
+    setCentralWidget(flaeche);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    seiten_ = baueAusTabelle(Tabelle, flaeche, "TabSheet#", [this](const Steuerelement &s, int k, QWidget *seite) -> QWidget * {
+        if (s.art == Steuerelement::Art::Memo) {
+            auto *m = new QPlainTextEdit(seite);
+            m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            m->setTabChangesFocus(true);
+            m->setAccessibleName(QStringLiteral("Vorlage für Bemerkung %1").arg(k));
+            return memos_[k - 1] = m;
+        }
+        auto *b = new QPushButton(QString::fromUtf8(s.text), seite);
+        b->setEnabled(false);
+        b->setAccessibleName(b->text());
+        b->setAccessibleDescription(QStringLiteral("Fügt die markierte Stelle der Vorlage in Bemerkung %1 ein").arg(k));
+        connect(b, &QPushButton::clicked, this, [this, k] { Ueber1BClick(k); });
+        return knoepfe_[k - 1] = b;
+    });
+    seiten_->setAccessibleName(QStringLiteral("Vorlagen"));
+    memos_[2]->setPlainText(QStringLiteral("keine"));
+    seiten_->setCurrentIndex(2);
+}
+
+void TBemAuswahl::setUebertragen(bool an, const QString &caption)
+{
+    const QString text = caption.isEmpty() ? QStringLiteral("Übertragen") : caption;
+    for (QPushButton *b : knoepfe_) {
+        b->setEnabled(an);
+        if (b->text() != text) {
+            b->setText(text);
+            b->setAccessibleName(text);
+        }
+    }
+}
+
+void TBemAuswahl::Oeffnen1Click()
+{
+    if (!dialoge_)
+        return;
+    const QString pfad = dialoge_->dateiOeffnen(QStringLiteral("Bemerkungsdatei öffnen"), filter, ordner_);
+    if (pfad.isEmpty())
+        return;
+    QString fehler;
+    // All three records or nothing: a failed read leaves the templates and the file as they were.
+    if (!vorlagen_.lesen(pfad, fehler)) {
+        dialoge_->meldung(Dialoge::Art::Fehler, fehler);
+        return;
+    }
+    const QFileInfo info(pfad);
+    datei_ = info.absoluteFilePath();
+    ordner_ = info.absolutePath();
+    setWindowTitle(titel + u' ' + info.fileName());
+    for (int k = 1; k <= Seiten; ++k)
+        memos_[k - 1]->setPlainText(alsAnzeigetext(vorlagen_.text(k)));
+    speichern_->setEnabled(true);
+}
+
+bool TBemAuswahl::passenAlle()
+{
+    for (int k = 1; k <= Seiten; ++k) {
+        const QString text = alsSatztext(memos_[k - 1]->toPlainText());
+        if (Bemerkungsvorlagen::passt(text))
+            continue;
+        seiten_->setCurrentIndex(k - 1);
+        memos_[k - 1]->setFocus(Qt::OtherFocusReason);
+        if (dialoge_)
+            dialoge_->meldung(Dialoge::Art::Warnung,
+                              QStringLiteral("Die Vorlage für Bemerkung %1 ist %2 Zeichen lang; eine Vorlage fasst "
+                                             "höchstens %3 Zeichen.\rBitte kürzen Sie sie. Die Vorlagen wurden nicht "
+                                             "gespeichert.")
+                                  .arg(k)
+                                  .arg(nachCp1252(text).size())
+                                  .arg(Bemerkungsvorlagen::TextMax));
+        return false;
+    }
+    return true;
+}
+
+bool TBemAuswahl::schreiben(const QString &pfad)
+{
+    // The bytes behind each zero byte are carried over from the file last read.
+    Bemerkungsvorlagen neu = vorlagen_;
+    for (int k = 1; k <= Seiten; ++k)
+        neu.setText(k, alsSatztext(memos_[k - 1]->toPlainText()));
+    QString fehler;
+    if (!neu.schreiben(pfad, fehler)) {
+        if (dialoge_)
+            dialoge_->meldung(Dialoge::Art::Fehler, fehler);
+        return false;
+    }
+    vorlagen_ = neu;
+    return true;
+}
+
+void TBemAuswahl::Speichern1Click()
+{
+    if (datei_.isEmpty() || !passenAlle())
+        return;
+    schreiben(datei_);
+}
+
+void TBemAuswahl::Speichernunter1Click()
+{
+    if (!dialoge_ || !passenAlle())
+        return;
+    const QString pfad = speicherZiel(*dialoge_, QStringLiteral("Bemerkungsdatei speichern unter"), filter, ordner_,
+                                      QFileInfo(datei_).fileName(), QStringLiteral(".bem"), true);
+    if (pfad.isEmpty())
+        return;
+    const QFileInfo info(pfad);
+    if (!schreiben(info.absoluteFilePath()))
+        return;
+    datei_ = info.absoluteFilePath();
+    ordner_ = info.absolutePath();
+    speichern_->setEnabled(true);
+    // The caption names the file that "Speichern" now writes to.
+    setWindowTitle(titel + u' ' + info.fileName());
+}
+
+void TBemAuswahl::Schlieen1Click()
+{
+    hide();
+}
+
+void TBemAuswahl::Ueber1BClick(int k)
+{
+    // Without a selection the clipboard keeps what it holds, and that is pasted.
+    if (memos_[k - 1]->textCursor().hasSelection())
+        memos_[k - 1]->copy();
+    emit uebertragen(k);
+}
+
+} // namespace quenlar

@@ -1,0 +1,73 @@
+#pragma once
+// The template window BemAuswahl: three template texts, read from and saved to a .bem file, and
+// the buttons that transfer a template's selected passage into the same-numbered remark.
+
+#include "remarks/bemvorlagen.h"
+#include "remarks/fenstertabelle.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace quenlar {
+
+class Dialoge;
+
+class TBemAuswahl : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int Seiten = Bemerkungsvorlagen::Anzahl;
+    static constexpr int Breite = 567, Hoehe = 173;   // client size below the menu
+    static constexpr std::array<Steuerelement, 3> Tabelle{{
+        {Steuerelement::Art::Seiten, "PageControl1", "", QRect(0, 3, 566, 169), false},
+        {Steuerelement::Art::Memo, "Bem#M", "", QRect(1, 3, 555, 110), true},
+        {Steuerelement::Art::Knopf, "Ueber#B", "Übertragen", QRect(1, 118, 555, 23), true},
+    }};
+
+    // `ordner` is the folder the file dialogs start in until a file is opened or saved.
+    TBemAuswahl(Dialoge *dialoge, const QString &ordner, QWidget *eltern);
+
+    // k = 1..3.
+    QPlainTextEdit *vorlage(int k) const { return memos_[k - 1]; }
+    QPushButton *ueber(int k) const { return knoepfe_[k - 1]; }
+    QTabWidget *pageControl() const { return seiten_; }
+    QAction *speichern1() const { return speichern_; }
+    QString vorlagendatei() const { return datei_; }
+    QString vorlagenordner() const { return ordner_; }
+
+    // The transfer buttons work while a Falldatei is open; `caption` names the current pupil
+    // (empty: the window's own caption).
+    void setUebertragen(bool an, const QString &caption);
+
+    void Oeffnen1Click();
+    void Speichern1Click();
+    void Speichernunter1Click();
+    void Schlieen1Click();
+    // Copies template k's selection to the clipboard and asks for the clipboard to be pasted
+    // into remark k.
+    void Ueber1BClick(int k);
+
+signals:
+    void uebertragen(int k);
+
+private:
+    // False, with a message and the template shown, when a template does not fit its record.
+    bool passenAlle();
+    bool schreiben(const QString &pfad);
+
+    Dialoge *dialoge_;
+    QString ordner_;
+    QString datei_;
+    Bemerkungsvorlagen vorlagen_;
+    QTabWidget *seiten_ = nullptr;
+    std::array<QPlainTextEdit *, Seiten> memos_{};
+    std::array<QPushButton *, Seiten> knoepfe_{};
+    QAction *speichern_ = nullptr;
+};
+
+} // namespace quenlar

@@ -1,0 +1,99 @@
+#include "bemerkungen.h"
+
+#include "files/listeform.h"
+#include "remarks/bemauswahl.h"
+#include "remarks/bempf.h"
+#include "shell/zimhaupt.h"
+
+namespace quenlar {
+
+namespace {
+// Places of the tool windows beside the main window, as "Bemerkungsfenster öffnen" arranges them.
+const QPoint ortBemPF(195, 53);
+const QPoint ortListe(0, 53);
+const QPoint ortAuswahl(0, 369);
+} // namespace
+
+Bemerkungen::Bemerkungen(TZIMHaupt &haupt)
+    : QObject(&haupt), haupt_(haupt)
+{
+}
+
+TBemPF *Bemerkungen::bemPF()
+{
+    if (bemPF_)
+        return bemPF_;
+    bemPF_ = new TBemPF(&haupt_.dialoge(), &haupt_);
+    std::array<QString, TBemPF::Seiten> namen;
+    for (int k = 1; k <= TBemPF::Seiten; ++k)
+        namen[k - 1] = haupt_.feldName(8 + k);
+    bemPF_->setNamen(namen);
+    bemPF_->move(haupt_.pos() + ortBemPF);
+    connect(bemPF_, &TBemPF::geaendert, this, &Bemerkungen::geaendert);
+    // Names 9 to 11 of the settings, written at program end.
+    connect(bemPF_, &TBemPF::umbenannt, this, [this](int k, const QString &t) { haupt_.setFeldName(8 + k, t); });
+    zeigen();
+    return bemPF_;
+}
+
+TBemAuswahl *Bemerkungen::bemAuswahl()
+{
+    if (bemAuswahl_)
+        return bemAuswahl_;
+    bemAuswahl_ = new TBemAuswahl(&haupt_.dialoge(), haupt_.Programmordner, &haupt_);
+    bemAuswahl_->move(haupt_.pos() + ortAuswahl);
+    connect(bemAuswahl_, &TBemAuswahl::uebertragen, this, &Bemerkungen::uebertragen);
+    zeigen();
+    return bemAuswahl_;
+}
+
+void Bemerkungen::zeigen()
+{
+    const Dateibefehle &b = haupt_.befehle();
+    if (bemPF_)
+        bemPF_->zeigen(haupt_.uebergabe().daten().BemM, b.bemerkungenTitel);
+    if (bemAuswahl_)
+        bemAuswahl_->setUebertragen(b.schalter.dateiButtons, b.uebertragenTitel);
+}
+
+void Bemerkungen::uebertragen(int k)
+{
+    // The teacher sees where the passage went.
+    BBemClick();
+    bemPF()->einfuegen(k);
+}
+
+void Bemerkungen::BBemClick()
+{
+    bemPF()->show();
+    bemPF_->raise();
+}
+
+void Bemerkungen::BemerkungeAuswahl1Click()
+{
+    bemAuswahl()->show();
+    bemAuswahl_->raise();
+}
+
+void Bemerkungen::BemFenst_audClick()
+{
+    const QPoint lt = haupt_.pos();
+    bemAuswahl()->move(lt + ortAuswahl);
+    bemAuswahl_->show();
+    haupt_.listeForm()->move(lt + ortListe);
+    haupt_.listeForm()->show();
+    bemPF()->move(lt + ortBemPF);
+    bemPF_->show();
+    bemPF_->raise();
+}
+
+void Bemerkungen::BemFenst_zuClick()
+{
+    if (bemAuswahl_)
+        bemAuswahl_->close();
+    if (bemPF_)
+        bemPF_->close();
+    haupt_.listeForm()->close();
+}
+
+} // namespace quenlar

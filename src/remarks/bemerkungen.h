@@ -1,0 +1,48 @@
+#pragma once
+// The remarks subsystem in the main window: the remarks window and the template window, made
+// when first opened, kept in step with the current case, and the commands that show, arrange
+// and close them. The main window creates one, forwards the menu items and the BBem button to
+// it and writes the remarks it reports into the current case.
+
+#include <QObject>
+#include <QString>
+
+namespace quenlar {
+
+class TBemAuswahl;
+class TBemPF;
+class TZIMHaupt;
+
+class Bemerkungen : public QObject {
+    Q_OBJECT
+public:
+    explicit Bemerkungen(TZIMHaupt &haupt);
+
+    // The windows, made on first use.
+    TBemPF *bemPF();
+    TBemAuswahl *bemAuswahl();
+    // The windows if made already, else null.
+    TBemPF *bemPFWennDa() const { return bemPF_; }
+    TBemAuswahl *bemAuswahlWennDa() const { return bemAuswahl_; }
+
+    void BBemClick();
+    void BemerkungeAuswahl1Click();
+    void BemFenst_audClick();
+    void BemFenst_zuClick();
+
+    // Shows the current case's remarks and names in the windows made so far.
+    void zeigen();
+
+signals:
+    // Remark k of the current case edited: the whole text in the record's form.
+    void geaendert(int k, const QString &satztext);
+
+private:
+    void uebertragen(int k);
+
+    TZIMHaupt &haupt_;
+    TBemPF *bemPF_ = nullptr;
+    TBemAuswahl *bemAuswahl_ = nullptr;
+};
+
+} // namespace quenlar

@@ -1,0 +1,204 @@
+// The import and linking windows in the real main window: built when first opened, every
+// control as its table gives it, and a class list imported with a filter, saved and opened again.
+
+#include "files/hilfe.h"
+#include "shell/fensterfixture.h"
+
+#include "files/datenpanel.h"
+#include "import/importanbindung.h"
+#include "import/importform.h"
+#include "import/verknuepfform.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace quenlar;
+using namespace quenlar::test;
+
+namespace {
+
+struct ImportFenster : Fenster {
+    void SetUp() override
+    {
+        Fenster::SetUp();
+        entscheidungsmodus();
+    }
+    Importanbindung *anbindung() const { return w->findChild<Importanbindung *>(QStringLiteral("Importanbindung")); }
+    void ausloesen(const char *name)
+    {
+        auto *a = finde<QAction>(name);
+        ASSERT_TRUE(a->isEnabled()) << name;
+        a->trigger();
+        QApplication::processEvents();
+    }
+    QString klassenliste(const char *name, int pupils)
+    {
+        QByteArray b = "Name;Vorname;WPU;Klasse\r\n";
+        for (int i = 1; i <= pupils; ++i)
+            b += QStringLiteral("Sch\u00FCler%1;Vorname%1;Technik;%2\r\n").arg(i, 2, 10, QChar(u'0')).arg(i % 2 ? "9a" : "10b").toUtf8();
+        const QString pfad = ordner.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(schreibeDatei(pfad, b));
+        return pfad;
+    }
+    // Enter on an entry: the activation that a double click also gives.
+    void aktiviere(QListWidget *l, int zeile)
+    {
+        l->setFocus();
+        l->setCurrentRow(zeile);
+        QTest::keyClick(l, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    void klick(const char *name)
+    {
+        auto *k = finde<QPushButton>(name);
+        ASSERT_TRUE(k->isEnabled()) << name;
+        QTest::mouseClick(k, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+};
+
+void pruefeTabelle(QWidget *fenster, std::span<const Steuerelement> tabelle)
+{
+    for (const Steuerelement &s : tabelle) {
+        auto *x = fenster->findChild<QWidget *>(QString::fromLatin1(s.name));
+        ASSERT_NE(x, nullptr) << s.name;
+        EXPECT_EQ(x->pos(), s.ort.topLeft()) << s.name;
+        if (!s.ort.isEmpty())
+            EXPECT_EQ(x->size(), s.ort.size()) << s.name;
+        EXPECT_FALSE(x->accessibleName().isEmpty()) << s.name;
+        if (s.eltern)
+            EXPECT_EQ(x->parentWidget()->objectName(), QString::fromLatin1(s.eltern)) << s.name;
+        const QString text = QString::fromUtf8(s.text);
+        if (auto *k = qobject_cast<QAbstractButton *>(x); k && !text.isEmpty())
+            EXPECT_EQ(k->text(), text) << s.name;
+        if (auto *l = qobject_cast<QLabel *>(x); l && !text.trimmed().isEmpty())
+            EXPECT_EQ(l->text(), text) << s.name;
+    }
+    // Every control of the window, the panels included, tells a screen reader what it is.
+    for (QWidget *x : fenster->findChildren<QWidget *>())
+        if (!x->objectName().isEmpty() && !x->objectName().startsWith(u"qt_"))
+            EXPECT_FALSE(x->accessibleName().isEmpty()) << x->objectName().toStdString();
+}
+
+TEST_F(ImportFenster, FensterErstBeimOeffnenUndNachTabelle)
+{
+    ASSERT_NE(anbindung(), nullptr);
+    EXPECT_EQ(w->findChild<TImportForm *>(), nullptr);
+    EXPECT_EQ(w->findChild<TVerknuepfForm *>(), nullptr);
+    EXPECT_FALSE(finde<QAction>("UmordnenM")->isEnabled());
+    EXPECT_EQ(finde<QAction>("NeuimportM")->text(), QStringLiteral("&Neu importieren"));
+
+    dialoge.namen = {klassenliste("liste.txt", 3)};
+    ausloesen("NeuimportM");
+    auto *form = w->findChild<TImportForm *>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible() && form->isModal());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Importieren"));
+    pruefeTabelle(form, TImportForm::steuerelemente());
+    EXPECT_EQ(liste("FelderBox").size(), 11);
+    EXPECT_EQ(liste("FelderBox").first(), QStringLiteral("Name"));
+    EXPECT_EQ(liste("FelderBox").last(), QStringLiteral("Bemerk."));
+    EXPECT_FALSE(finde<QPushButton>("UmordnenB")->isEnabled());
+    EXPECT_TRUE(finde<QLineEdit>("Filter1E")->isReadOnly());
+    EXPECT_EQ(text("StatusBar1"), QStringLiteral(" ") + ordner.filePath("liste.txt"));
+    klick("ImpEnde");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(finde<QAction>("UmordnenM")->isEnabled());
+
+    ausloesen("Verkuepf");
+    auto *verk = w->findChild<TVerknuepfForm *>();
+    ASSERT_NE(verk, nullptr);
+    pruefeTabelle(verk, TVerknuepfForm::steuerelemente());
+    dialoge.namen = {ordner.filePath("liste.txt")};
+    klick("Dat1_B");
+    EXPECT_EQ(text("StatusBar3"), QStringLiteral("Datei 1: ") + ordner.filePath("liste.txt"));
+    EXPECT_EQ(dialoge.meldungen.last(), QStringLiteral("Die Datei liste.txt enthält 4 Datensätze"));
+    klick("VEnde");
+    EXPECT_FALSE(verk->isVisible());
+}
+
+TEST_F(ImportFenster, KlasseMitFilterImportierenSpeichernUndOeffnen)
+{
+    dialoge.namen = {klassenliste("klasse.txt", 25)};
+    ausloesen("NeuimportM");
+    auto *importListe = finde<QListWidget>("ImportListe");
+    ASSERT_EQ(importListe->count(), 5);
+    for (int zeile : {0, 1, 2})
+        aktiviere(importListe, zeile);
+    EXPECT_EQ(liste("FeldlisteNS"), (QStringList{"Name", "Vorname", "WPU"}));
+    // Klasse into free field 2: Leerfeld fills free field 1.
+    importListe->setCurrentRow(4);
+    klick("hinzuB");
+    importListe->setCurrentRow(3);
+    klick("hinzuB");
+    klick("Filter1P");
+    EXPECT_EQ(finde<QPushButton>("Filter1P")->text(), QStringLiteral("Klasse"));
+    auto *filterText = finde<QLineEdit>("Filter1E");
+    EXPECT_FALSE(filterText->isReadOnly());
+    QTest::keyClicks(filterText, QStringLiteral("9A"));
+    waehle("gleichRB");
+    klick("ImportB");
+
+    EXPECT_EQ(dialoge.meldungen.last(), QStringLiteral("13 Datensätze erfolgreich importiert! "));
+    EXPECT_FALSE(finde<QPushButton>("ImportB")->isEnabled());
+    EXPECT_TRUE(finde<QPushButton>("UmordnenB")->isEnabled());
+    EXPECT_FALSE(finde<QWidget>("FilterP")->isEnabled());
+    klick("ImpEnde");
+    EXPECT_TRUE(w->datenP()->isVisible());
+    EXPECT_EQ(finde<QLineEdit>("NameE")->text(), QStringLiteral("Sch\u00FCler01"));
+    EXPECT_TRUE(w->tabelle().Dateipfad.isEmpty());
+    EXPECT_TRUE(w->tabelle().ungespeichert);
+
+    const QString ziel = ordner.filePath("klasse9.hst");
+    dialoge.namen = {ziel};
+    ausloesen("SpeichernU");
+    ASSERT_FALSE(w->tabelle().ungespeichert) << dialoge.meldungen.join(" | ").toStdString();
+    ausloesen("Dateiende");
+    EXPECT_EQ(w->tabelle().Fallanzahl, 0);
+
+    dialoge.namen = {ziel};
+    ausloesen("Oeffnen");
+    ASSERT_EQ(w->tabelle().Fallanzahl, 13);
+    for (int i = 1; i <= 13; ++i) {
+        const TFallSatz &r = w->tabelle().fall(i);
+        EXPECT_EQ(r.zelle(1), QStringLiteral("ja")) << i;
+        EXPECT_EQ(r.name(), QStringLiteral("Sch\u00FCler%1").arg(2 * i - 1, 2, 10, QChar(u'0'))) << i;
+        EXPECT_EQ(r.feld(1), QStringLiteral("---------")) << i;
+        EXPECT_EQ(r.feld(2), QStringLiteral("9a")) << i;
+    }
+    // The opened file is no import any more: the reorder button stays off.
+    ausloesen("UmordnenM");
+    EXPECT_FALSE(finde<QPushButton>("UmordnenB")->isEnabled());
+    EXPECT_FALSE(finde<QPushButton>("ImportB")->isEnabled());
+}
+
+TEST_F(ImportFenster, UmordnenBehaeltGetippteNoten)
+{
+    dialoge.namen = {klassenliste("klasse.txt", 3)};
+    ausloesen("NeuimportM");
+    auto *importListe = finde<QListWidget>("ImportListe");
+    aktiviere(importListe, 0);
+    aktiviere(importListe, 1);
+    klick("ImportB");
+    klick("ImpEnde");
+
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    feld(Deutsch)->setFocus();
+    tippe("5");
+    ASSERT_EQ(w->tabelle().fall(1).note(Deutsch), QStringLiteral("5"));
+
+    ausloesen("UmordnenM");
+    auto *ns = finde<QListWidget>("FeldlisteNS");
+    ns->setCurrentRow(1);
+    klick("auf");
+    EXPECT_EQ(liste("FeldlisteNS"), (QStringList{"Vorname", "Name"}));
+    klick("UmordnenB");
+    EXPECT_EQ(w->tabelle().fall(1).name(), QStringLiteral("Vorname01"));
+    EXPECT_EQ(w->tabelle().fall(1).note(Deutsch), QStringLiteral("5"));
+    EXPECT_EQ(finde<QLineEdit>("NameE")->text(), QStringLiteral("Vorname01"));
+    EXPECT_EQ(feld(Deutsch)->text(), QStringLiteral("5"));
+}
+
+} // namespace
