@@ -473,4 +473,33 @@ QString alsTabellentext(const QAbstractItemModel &m, const QList<int> &spalten)
     return text;
 }
 
+std::unique_ptr<Tabellenbericht> alsBericht(const QAbstractItemModel &m, const QList<int> &spalten,
+                                            const QList<int> &breiten, const QString &ueberschrift)
+{
+    // A4 landscape at 96 layout pixels per inch, less the report's margins and column gaps.
+    constexpr int seite = 1123, raender = 80, abstand = 6;
+    int summe = 0;
+    for (int b : breiten)
+        summe += b;
+    const double mass =
+        summe > 0 ? qMin(1.0, double(seite - raender - abstand * int(spalten.size())) / double(summe)) : 1.0;
+    std::vector<Tabellenspalte> koepfe;
+    for (int i = 0; i < spalten.size(); ++i) {
+        const int s = spalten[i];
+        const bool links = s == Klassenuebersicht::Name || s == Klassenuebersicht::Vorname
+            || s == Klassenuebersicht::FaecherA || s == Klassenuebersicht::FaecherB || s == Klassenuebersicht::FaecherQV;
+        koepfe.push_back({m.headerData(s, Qt::Horizontal).toString().replace(u'\n', u' '),
+                          int(i < breiten.size() ? breiten[i] * mass : 20),
+                          links ? Qt::AlignLeft : Qt::AlignHCenter});
+    }
+    auto bericht = std::make_unique<Tabellenbericht>(ueberschrift, koepfe, QPageLayout::Landscape);
+    for (int i = 0; i < m.rowCount(); ++i) {
+        QStringList zellen;
+        for (int s : spalten)
+            zellen << zelleOhneUmbruch(m.index(i, s).data().toString());
+        bericht->zeile(zellen);
+    }
+    return bericht;
+}
+
 } // namespace quenlar

@@ -4,6 +4,7 @@
 // built once and rebuilt only for the cases the window reports as changed.
 
 #include "files/falltabelle.h"
+#include "report/tabellenbericht.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -129,5 +130,10 @@ private:
 // column names, lines ending in CR LF, for pasting into a spreadsheet; tabs and line breaks inside
 // a cell become blanks.
 QString alsTabellentext(const QAbstractItemModel &m, const QList<int> &spalten);
+
+// The same rows and columns as a landscape table report headed `ueberschrift`; `breiten` are the
+// columns' widths on screen, scaled down together to the width of the page.
+std::unique_ptr<Tabellenbericht> alsBericht(const QAbstractItemModel &m, const QList<int> &spalten,
+                                            const QList<int> &breiten, const QString &ueberschrift);
 
 } // namespace quenlar

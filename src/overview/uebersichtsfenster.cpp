@@ -2,13 +2,20 @@
 
 #include "shell/einstellungen.h"
 
+#include "files/falldatei.h"
+#include "report/berichtpdf.h"
+#include "shell/qtdialoge.h"
+
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScreen>
@@ -43,6 +50,12 @@ Uebersichtsfenster::Uebersichtsfenster(const Falltabelle &tabelle, const TEinste
     kopieren_->setObjectName(QStringLiteral("Kopieren"));
     kopieren_->setToolTip(QStringLiteral("Die angezeigten Zeilen als Tabelle in die Zwischenablage kopieren"));
     connect(kopieren_, &QPushButton::clicked, this, &Uebersichtsfenster::kopieren);
+    auto *drucken = new QPushButton(QStringLiteral("&Drucken …"), this);
+    drucken->setObjectName(QStringLiteral("Drucken"));
+    connect(drucken, &QPushButton::clicked, this, &Uebersichtsfenster::drucken);
+    auto *pdf = new QPushButton(QStringLiteral("&PDF …"), this);
+    pdf->setObjectName(QStringLiteral("PDF"));
+    connect(pdf, &QPushButton::clicked, this, &Uebersichtsfenster::pdfSpeichern);
     hinweis_ = new QLabel(this);
     hinweis_->setObjectName(QStringLiteral("Hinweis"));
     auto *schliessen = new QPushButton(QStringLiteral("&Schließen"), this);
@@ -93,6 +106,8 @@ Uebersichtsfenster::Uebersichtsfenster(const Falltabelle &tabelle, const TEinste
     oben->addWidget(filterwahl_);
     oben->addSpacing(16);
     oben->addWidget(kopieren_);
+    oben->addWidget(drucken);
+    oben->addWidget(pdf);
     oben->addWidget(hinweis_, 1);
     oben->addWidget(schliessen);
     auto *rahmen = new QVBoxLayout(this);
@@ -101,7 +116,9 @@ Uebersichtsfenster::Uebersichtsfenster(const Falltabelle &tabelle, const TEinste
     rahmen->addWidget(zusammenfassung_);
     setTabOrder(filterwahl_, tabelle_);
     setTabOrder(tabelle_, kopieren_);
-    setTabOrder(kopieren_, schliessen);
+    setTabOrder(kopieren_, drucken);
+    setTabOrder(drucken, pdf);
+    setTabOrder(pdf, schliessen);
     resize(1330, 640);
 }
 
@@ -209,7 +226,7 @@ void Uebersichtsfenster::spaltenZeigen()
         tabelle_->setColumnHidden(s, !modell_->spalteGenutzt(s));
 }
 
-void Uebersichtsfenster::kopieren()
+QList<int> Uebersichtsfenster::sichtbareSpalten() const
 {
     QList<int> spalten;
     const QHeaderView *kopf = tabelle_->horizontalHeader();
@@ -218,10 +235,65 @@ void Uebersichtsfenster::kopieren()
         if (!kopf->isSectionHidden(s))
             spalten.append(s);
     }
-    QGuiApplication::clipboard()->setText(alsTabellentext(*filter_, spalten));
+    return spalten;
+}
+
+void Uebersichtsfenster::kopieren()
+{
+    QGuiApplication::clipboard()->setText(alsTabellentext(*filter_, sichtbareSpalten()));
     const int n = filter_->rowCount();
     hinweis_->setText(n == 1 ? QStringLiteral("1 Zeile in die Zwischenablage kopiert.")
                              : QStringLiteral("%1 Zeilen in die Zwischenablage kopiert.").arg(n));
+}
+
+std::unique_ptr<Tabellenbericht> Uebersichtsfenster::bericht() const
+{
+    const QList<int> spalten = sichtbareSpalten();
+    QList<int> breiten;
+    for (int s : spalten)
+        breiten << tabelle_->columnWidth(s);
+    return alsBericht(*filter_, spalten, breiten,
+                      QStringLiteral("Klassenübersicht – ") + zusammenfassungText(modell_->zaehlung()));
+}
+
+bool Uebersichtsfenster::pdfSchreiben(const QString &ziel, QString &fehler) const
+{
+    return berichtAlsPdf(bericht()->report, QStringLiteral("Klassenübersicht"), ziel, fehler);
+}
+
+void Uebersichtsfenster::drucken()
+{
+    QPrinter drucker;
+    drucker.setDocName(QStringLiteral("Klassenübersicht"));
+    drucker.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&drucker, this);
+    dialog.setWindowTitle(QStringLiteral("Klassenübersicht drucken"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    auto b = bericht();
+    TAlPrinter &d = AlPrinter();
+    QPagedPaintDevice *vorher = d.drucker();
+    d.setDrucker(&drucker);
+    const bool ok = b->report.Print();
+    d.setDrucker(vorher);
+    if (!ok)
+        QtDialoge(this).meldung(Dialoge::Art::Fehler, QStringLiteral("Die Klassenübersicht konnte nicht gedruckt werden."));
+}
+
+void Uebersichtsfenster::pdfSpeichern()
+{
+    // The program's own dialogs: ".pdf" is added, and an existing file is replaced only on "Ja".
+    QtDialoge dialoge(this);
+    const QString ziel = speicherZiel(dialoge, QStringLiteral("Klassenübersicht als PDF speichern"),
+                                      QStringLiteral("PDF-Dateien (*.pdf)"), QDir::homePath(),
+                                      QStringLiteral("Klassenuebersicht.pdf"), QStringLiteral(".pdf"), true);
+    if (ziel.isEmpty())
+        return;
+    QString fehler;
+    if (pdfSchreiben(ziel, fehler))
+        hinweis_->setText(QStringLiteral("Als PDF gespeichert: ") + QDir::toNativeSeparators(ziel));
+    else
+        dialoge.meldung(Dialoge::Art::Fehler, fehler);
 }
 
 } // namespace quenlar

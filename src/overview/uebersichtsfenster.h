@@ -37,6 +37,13 @@ public slots:
     void aktualisieren(int fall);
     // The visible rows and columns, in the order shown, to the clipboard.
     void kopieren();
+    // The same as a landscape report: to a printer chosen in the print dialog, or as a PDF file.
+    void drucken();
+    void pdfSpeichern();
+
+public:
+    // The report of what is shown, written as a PDF to `ziel`; false with a German message.
+    bool pdfSchreiben(const QString &ziel, QString &fehler) const;
 
 signals:
     // Double click or Enter on a row: the main window shows case n.
@@ -50,6 +57,8 @@ private:
     void spaltenZeigen();
     void spaltenBreiten();
     void einpassen();
+    QList<int> sichtbareSpalten() const;
+    std::unique_ptr<Tabellenbericht> bericht() const;
 
     const Falltabelle &daten_;
     const TEinstellungen &einst_;

@@ -51,8 +51,8 @@ TBemAuswahl::TBemAuswahl(Dialoge *dialoge, const QString &ordner, QWidget *elter
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    seiten_ = baueAusTabelle(Tabelle, flaeche, "TabSheet#", [this](const Steuerelement &s, int k, QWidget *seite) -> QWidget * {
-        if (s.art == Steuerelement::Art::Memo) {
+    seiten_ = baueAusTabelle(Tabelle, flaeche, "TabSheet#", [this](const Bemerkungssteuer &s, int k, QWidget *seite) -> QWidget * {
+        if (s.art == Bemerkungssteuer::Art::Memo) {
             auto *m = new QPlainTextEdit(seite);
             m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             m->setTabChangesFocus(true);

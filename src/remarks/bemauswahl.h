@@ -23,10 +23,10 @@ class TBemAuswahl : public QMainWindow {
 public:
     static constexpr int Seiten = Bemerkungsvorlagen::Anzahl;
     static constexpr int Breite = 567, Hoehe = 173;   // client size below the menu
-    static constexpr std::array<Steuerelement, 3> Tabelle{{
-        {Steuerelement::Art::Seiten, "PageControl1", "", QRect(0, 3, 566, 169), false},
-        {Steuerelement::Art::Memo, "Bem#M", "", QRect(1, 3, 555, 110), true},
-        {Steuerelement::Art::Knopf, "Ueber#B", "Übertragen", QRect(1, 118, 555, 23), true},
+    static constexpr std::array<Bemerkungssteuer, 3> Tabelle{{
+        {Bemerkungssteuer::Art::Seiten, "PageControl1", "", QRect(0, 3, 566, 169), false},
+        {Bemerkungssteuer::Art::Memo, "Bem#M", "", QRect(1, 3, 555, 110), true},
+        {Bemerkungssteuer::Art::Knopf, "Ueber#B", "Übertragen", QRect(1, 118, 555, 23), true},
     }};
 
     // `ordner` is the folder the file dialogs start in until a file is opened or saved.

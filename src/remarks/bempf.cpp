@@ -147,8 +147,8 @@ TBemPF::TBemPF(Dialoge *dialoge, QWidget *eltern)
     setAutoFillBackground(true);
     setHintergrund(this, fensterfarbe);
 
-    using Art = Steuerelement::Art;
-    seiten_ = baueAusTabelle(Tabelle, this, "Tab_Bem#", [this](const Steuerelement &s, int k, QWidget *seite) -> QWidget * {
+    using Art = Bemerkungssteuer::Art;
+    seiten_ = baueAusTabelle(Tabelle, this, "Tab_Bem#", [this](const Bemerkungssteuer &s, int k, QWidget *seite) -> QWidget * {
         switch (s.art) {
         case Art::Bearbeiten: {
             auto *e = new QLineEdit(seite);

@@ -79,14 +79,14 @@ public:
     static constexpr int Breite = 512, Hoehe = 232;   // client size at width position 100
     static constexpr int StartPosition = 0;
     static inline const QString Strich = QString(47, u'-');
-    static constexpr std::array<Steuerelement, 7> Tabelle{{
-        {Steuerelement::Art::Seiten, "PageControl1", "", QRect(8, 8, 495, 193), false},
-        {Steuerelement::Art::Bearbeiten, "Bem#N", "Bemerkung #", QRect(5, 8, 475, 21), true},
-        {Steuerelement::Art::Memo, "BemM#", "", QRect(5, 30, 475, 110), true},
-        {Steuerelement::Art::Knopf, "Strich#", "&Strich", QRect(6, 145, 85, 19), true},
-        {Steuerelement::Art::Knopf, "Button#", "Schließen", QRect(93, 145, 85, 19), true},
-        {Steuerelement::Art::Regler, "UpDown", "", QRect(20, 208, 169, 19), false},
-        {Steuerelement::Art::Anzeige, "PFb", "Fensterbreite: ", QRect(192, 208, 121, 19), false},
+    static constexpr std::array<Bemerkungssteuer, 7> Tabelle{{
+        {Bemerkungssteuer::Art::Seiten, "PageControl1", "", QRect(8, 8, 495, 193), false},
+        {Bemerkungssteuer::Art::Bearbeiten, "Bem#N", "Bemerkung #", QRect(5, 8, 475, 21), true},
+        {Bemerkungssteuer::Art::Memo, "BemM#", "", QRect(5, 30, 475, 110), true},
+        {Bemerkungssteuer::Art::Knopf, "Strich#", "&Strich", QRect(6, 145, 85, 19), true},
+        {Bemerkungssteuer::Art::Knopf, "Button#", "Schließen", QRect(93, 145, 85, 19), true},
+        {Bemerkungssteuer::Art::Regler, "UpDown", "", QRect(20, 208, 169, 19), false},
+        {Bemerkungssteuer::Art::Anzeige, "PFb", "Fensterbreite: ", QRect(192, 208, 121, 19), false},
     }};
 
     // `dialoge` shows the memos' messages; it must outlive the window.

@@ -13,7 +13,7 @@
 
 namespace quenlar {
 
-struct Steuerelement {
+struct Bemerkungssteuer {
     enum class Art { Seiten, Bearbeiten, Memo, Knopf, Regler, Anzeige };
     Art art;
     const char *name;
@@ -32,15 +32,15 @@ inline QString fuerSeite(const char *muster, int k)
 // three pages named by `seitenname` and captioned "Bemerkung k"; `erzeuge(row, k, parent)` makes
 // every other control. Name, place and font come from the row. Returns the tab control.
 template <std::size_t N, class Erzeuge>
-QTabWidget *baueAusTabelle(const std::array<Steuerelement, N> &tabelle, QWidget *flaeche, const char *seitenname,
+QTabWidget *baueAusTabelle(const std::array<Bemerkungssteuer, N> &tabelle, QWidget *flaeche, const char *seitenname,
                            Erzeuge erzeuge)
 {
     constexpr int Seiten = 3;
     QTabWidget *seiten = nullptr;
-    for (const Steuerelement &s : tabelle)
+    for (const Bemerkungssteuer &s : tabelle)
         for (int k = 1; k <= (s.jeSeite ? Seiten : 1); ++k) {
             QWidget *w = nullptr;
-            if (s.art == Steuerelement::Art::Seiten) {
+            if (s.art == Bemerkungssteuer::Art::Seiten) {
                 seiten = new QTabWidget(flaeche);
                 for (int n = 1; n <= Seiten; ++n) {
                     auto *tab = new QWidget;

@@ -186,4 +186,19 @@ TEST_F(Uebersicht, FolgtDenFarbenUndSchliesstSichVorDemSelbsttest)
     EXPECT_FALSE(u->isVisible());
 }
 
+TEST_F(Uebersicht, PdfDerAnsichtUndEinFehlerBeimSchreiben)
+{
+    Uebersichtsfenster *u = ueberMenue();
+    ASSERT_TRUE(u && u->isVisible());
+    EXPECT_TRUE(u->findChild<QPushButton *>(QStringLiteral("Drucken"))->isEnabled());
+    QString fehler;
+    const QString pdf = ordner.filePath(QStringLiteral("klasse.pdf"));
+    ASSERT_TRUE(u->pdfSchreiben(pdf, fehler)) << fehler.toStdString();
+    EXPECT_TRUE(leseDatei(pdf).startsWith("%PDF-"));
+    // A target inside a regular file cannot be written, also for root.
+    ASSERT_TRUE(schreibeDatei(ordner.filePath(QStringLiteral("datei")), "x"));
+    EXPECT_FALSE(u->pdfSchreiben(ordner.filePath(QStringLiteral("datei/klasse.pdf")), fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+}
+
 } // namespace

@@ -227,7 +227,7 @@ TEST_F(Bem, FensterNachTabelleBreiteUndNamen)
     w->setFeldName(10, QString());
     // At width position 100 every control stands where its row puts it.
     pf()->UpDownClick(100);
-    for (const Steuerelement &s : TBemPF::Tabelle)
+    for (const Bemerkungssteuer &s : TBemPF::Tabelle)
         for (int k = 1; k <= (s.jeSeite ? 3 : 1); ++k) {
             auto *x = pf()->findChild<QWidget *>(fuerSeite(s.name, k));
             ASSERT_NE(x, nullptr) << s.name;
