@@ -207,6 +207,7 @@ bool Dateibefehle::oeffnen(const QString &pfad)
     if (titel)
         titel(tabelle_.Dateiname);
     schalter.teststartAktiv = true;
+    testdateiPfad = tabelle_.Dateipfad;
     dialogordner = QFileInfo(pfad).absolutePath();
     if (tabelle_.Fallanzahl == 0) {
         // An empty file gets one new case, so what is typed has a place and is saved with Ctrl+S.

@@ -40,6 +40,9 @@ public:
     QString dialogordner;          // initial folder of the file dialogs
     QString speicherVorschlag;     // the save dialog offers the name last chosen in it
     bool alleLaeuft = false;       // a change for all pupils is running: other input waits
+    // The file a self-test starts from: the Testdatei last loaded or the Falldatei last opened.
+    // Closing keeps it; "Datei speichern" never writes to it (it writes to Dateipfad only).
+    QString testdateiPfad;
 
     // Pupil list and the captions that name the current pupil.
     QStringList liste;

@@ -7,6 +7,7 @@
 #include "files/datenpanel.h"
 #include "files/listeform.h"
 #include "files/textexport.h"
+#include "selftest/testpanels.h"
 #include "import/importanbindung.h"
 #include "overview/uebersichtsfenster.h"
 #include "remarks/bemerkungen.h"
@@ -223,7 +224,6 @@ void TZIMHaupt::FormCreate()
     Dialogordner() = Programmordner;
     einstellungenLesen();
     startPanel_->resize(680, startPanel_->height());
-    testEinstellungenSpeichern = false;
     Schuljahr(einst_.schuljahr());
     hinweiseZeigen(flaeche_, erlau_->isChecked());
     zeigeDateien();
@@ -354,29 +354,13 @@ QFrame *TZIMHaupt::datenP() const
 
 void TZIMHaupt::baueTestPanels(QWidget *flaeche)
 {
-    testBildP_ = neuesPanel(flaeche, "TestBildP", QRect(50, 75, 285, 249), QStringLiteral("Entscheiden Sie selbst"));
-    auto *bild = new Zierbild(Zierbild::Motiv::Start, testBildP_);
-    bild->setObjectName(QStringLiteral("GIFImage3"));
-    bild->setGeometry(2, 2, 281, 245);
-    auto *l14 = neuesLabel(testBildP_, "Label14", QStringLiteral("Entscheiden Sie selbst !"), QRect(10, 10, 265, 24), 16,
-                           true, QColor(192, 192, 192));
-    l14->setAlignment(Qt::AlignCenter);
-    QPalette p = l14->palette();
-    p.setColor(QPalette::WindowText, QColor(90, 90, 90));
-    l14->setPalette(p);
-    testBildP_->hide();
-
-    testP1_ = neuesPanel(flaeche, "TestP_1", QRect(336, 71, 321, 448), QStringLiteral("Testeinstellungen"));
-    auto *kopf = neuesLabel(testP1_, "TestKopf", QStringLiteral("Entscheiden Sie selbst"), QRect(0, 6, 321, 22), 16,
-                            true, QColor(128, 0, 0));
-    kopf->setAlignment(Qt::AlignCenter);
-    auto *testP2 = neuesPanel(testP1_, "TestP_2", QRect(6, 34, 309, 360), QStringLiteral("Antworten"), true);
-    testP2->hide();
-    auto *ende = new QPushButton(QStringLiteral("Test beenden"), testP1_);
-    ende->setObjectName(QStringLiteral("TestEnde"));
-    ende->setGeometry(190, 410, 120, 28);
-    connect(ende, &QPushButton::clicked, this, &TZIMHaupt::EndeTestClick);
-    testP1_->hide();
+    selbsttest_ = std::make_unique<Selbsttest>(modell_, tabelle_, *uebergabe_, *befehle_, dialoge_);
+    testPanels_ = new TestPanels(*selbsttest_, flaeche, notenpanel_, ergebnis_, Programmordner);
+    testP1_ = testPanels_->testP1();
+    testBildP_ = testPanels_->testBildP();
+    connect(testPanels_, &TestPanels::geaendert, this, &TZIMHaupt::zeigeModell);
+    connect(testPanels_, &TestPanels::geaendert, this, &TZIMHaupt::zeigeDateien);
+    connect(testPanels_, &TestPanels::testBeenden, this, &TZIMHaupt::EndeTestClick);
 }
 
 void TZIMHaupt::baueStartPanel(QWidget *flaeche)
@@ -524,7 +508,9 @@ void TZIMHaupt::baueMenues()
 
     datei2_ = leiste->addMenu(QStringLiteral("&Datei"));
     datei2_->setObjectName(QStringLiteral("Datei2"));
-    eintrag(datei2_, "LadenTestdatei1", QStringLiteral("Laden Testdatei"), false);
+    connect(eintrag(datei2_, "LadenTestdatei1", QStringLiteral("Laden Testdatei")), &QAction::triggered, testPanels_,
+            &TestPanels::LadenTestdatei1Click);
+    testPanels_->setMenue(datei2_);
     testDruck_ = untermenue(datei2_, "Drucken", QStringLiteral("Schnelldruck Testdatei"));
     connect(eintrag(datei2_, "EndeTest", QStringLiteral("Ende Test")), &QAction::triggered, this,
             &TZIMHaupt::EndeTestClick);
@@ -602,6 +588,8 @@ void TZIMHaupt::einstellungenLesen()
         setWindowTitle(QStringLiteral("Quenlar"));
         for (int n = 1; n <= TEinstellungen::NamenAnzahl; ++n)
             feldNamen_[n] = einst_.name(n);
+        selbsttest_->einstellungenUebernehmen(einst_);
+        testPanels_->zeigen();
     } else {
         einst_ = TEinstellungen();
         tabelle_.Dateiname = QStringLiteral("testdatei.hst");
@@ -719,6 +707,7 @@ void TZIMHaupt::Diverse(bool test)
     fallP_->setVisible(!test);
     Titel(QString());
     notenpanel_->setNurLesen(test);
+    testPanels_->modus(test);
 }
 
 void TZIMHaupt::Menue(bool test)
@@ -1135,6 +1124,7 @@ void TZIMHaupt::FormClose()
     einst_.setSchuljahr(modell_.schuljahr);
     for (int n = 1; n <= TEinstellungen::NamenAnzahl; ++n)
         einst_.setName(n, feldNamen_[n].left(50));
+    selbsttest_->einstellungenSichern(einst_);
     QString fehler;
     if (!einst_.schreiben(einstellungsPfad(Programmordner, true), &fehler)) {
         // The program still ends; the teacher learns that the settings of this run are lost.

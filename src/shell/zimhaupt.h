@@ -33,6 +33,8 @@ class Begruendungsoeffner;
 class Klassenwahl;
 class Listendruck;
 class Notenpanel;
+class Selbsttest;
+class TestPanels;
 class TInformation;
 class TListeForm;
 class Uebersichtsfenster;
@@ -76,6 +78,8 @@ public:
     QFrame *fallP() const { return fallP_; }
     QMenu *dateiMenue() const { return datei1_; }
     QFrame *testP1() const { return testP1_; }
+    Selbsttest &selbsttest() { return *selbsttest_; }
+    TestPanels *testPanels() const { return testPanels_; }
 
     // Shell state.
     bool Testmodus = false;
@@ -86,8 +90,6 @@ public:
     QString &Dialogordner() { return befehle_->dialogordner; }
     // A change for all pupils waits this long on every case, so the teacher sees it pass.
     int pauseMs = 200;
-    // Set by "Einstellungen speichern" of the self-test: only then are its choices written.
-    bool testEinstellungenSpeichern = false;
 
     // The captions of the free pupil fields (names 1..8) and the remark titles (9..11).
     QString feldName(int n) const { return feldNamen_[n]; }
@@ -210,6 +212,8 @@ private:
     std::array<int, 6> listenHoehen_{};
     bool listenVersteckt_ = false;
     QPushButton *notenende_ = nullptr;
+    std::unique_ptr<Selbsttest> selbsttest_;
+    TestPanels *testPanels_ = nullptr;
     QFrame *testP1_ = nullptr;
     QFrame *testBildP_ = nullptr;
     QFrame *farbP_ = nullptr;

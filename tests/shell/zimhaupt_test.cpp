@@ -142,7 +142,7 @@ TEST_F(Haupt, ModiSchaltenBildschirmMenuesUndTitel)
     // Without a file only new and open are on; the commands of later work stand switched off.
     for (const char *n : {"NeueDateianlegen1", "Oeffnen"})
         EXPECT_TRUE(aktion(n)->isEnabled()) << n;
-    for (const char *n : {"Speichern", "SpeichernU", "Dateiende", "LadenTestdatei1"})
+    for (const char *n : {"Speichern", "SpeichernU", "Dateiende"})
         EXPECT_FALSE(aktion(n)->isEnabled()) << n;
     for (const char *n : {"ExportV", "Sortieren", "aktivieren"})
         EXPECT_FALSE(finde<QMenu>(n)->menuAction()->isEnabled()) << n;

@@ -1,0 +1,372 @@
+#include "selbsttest.h"
+
+#include "entry/notenmodell.h"
+#include "files/dateibefehle.h"
+#include "files/falltabelle.h"
+#include "files/falluebergabe.h"
+#include "shell/einstellungen.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace quenlar {
+
+namespace {
+// The outcome each decision item is compared with.
+bool ergebnisJa(const TEntscheidung &e, int j)
+{
+    switch (j) {
+    case 1: return e.versA;
+    case 2: return e.NPRa;
+    case 4: return e.versB;
+    case 5: return e.NPRb;
+    case 7: return e.quali;
+    default: return e.QPR;
+    }
+}
+
+// The two lists of subject item j.
+std::pair<const Kandidatenliste &, const Kandidatenliste &> listenVon(const TEntscheidung &e, int j)
+{
+    const int erste = 2 * (j / 3 - 1);
+    return {e.listen[erste], e.listen[erste + 1]};
+}
+} // namespace
+
+Selbsttest::Selbsttest(Notenmodell &modell, Falltabelle &tabelle, Falluebergabe &uebergabe, Dateibefehle &befehle,
+                       Dialoge *dialoge)
+    : modell_(modell), tabelle_(tabelle), uebergabe_(uebergabe), befehle_(befehle), dialoge_(dialoge)
+{
+    for (int j : {1, 4, 7})
+        angeboten[j] = true;
+}
+
+void Selbsttest::setGewaehlt(int j, bool an)
+{
+    if (gewaehlt[j] == an)
+        return;
+    gewaehlt[j] = an;
+    // Only the first two boxes of a group carry the cascade.
+    if (j % 3 != 0)
+        TestCheck_Anpassen(j - (j - 1) % 3);
+}
+
+void Selbsttest::TestCheck_Anpassen(int first)
+{
+    for (int oben = first; oben <= first + 1; ++oben) {
+        const int unten = oben + 1;
+        if (gewaehlt[oben]) {
+            angeboten[unten] = true;
+        } else {
+            angeboten[unten] = false;
+            setGewaehlt(unten, false);
+        }
+    }
+}
+
+void Selbsttest::AlleKlassenClick(bool an)
+{
+    alleKlassen = an;
+    for (TJahrgang k = 6; k <= Klasse10B; ++k)
+        klasseGewaehlt[k] = an;
+}
+
+void Selbsttest::Button6Click()
+{
+    TesteinstellungenSpeichern = true;
+    if (dialoge_)
+        dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Einstellungen wer-\rden abgespeichert."));
+}
+
+void Selbsttest::einstellungenUebernehmen(const TEinstellungen &e)
+{
+    for (int j = 1; j <= Punkte; ++j)
+        setGewaehlt(j, e.testWahl(j - 1));
+    for (int i = 0; i < TEinstellungen::KlassenWahlen; ++i)
+        klasseGewaehlt[6 + i] = e.klassenWahl(i);
+}
+
+void Selbsttest::einstellungenSichern(TEinstellungen &e) const
+{
+    if (!TesteinstellungenSpeichern)
+        return;
+    for (int j = 1; j <= Punkte; ++j)
+        e.setTestWahl(j - 1, gewaehlt[j]);
+    for (int i = 0; i < TEinstellungen::KlassenWahlen; ++i)
+        e.setKlassenWahl(i, klasseGewaehlt[6 + i]);
+}
+
+QString Selbsttest::testdatei() const
+{
+    return befehle_.testdateiPfad;
+}
+
+bool Selbsttest::teststartAktiv() const
+{
+    return !befehle_.testdateiPfad.isEmpty();
+}
+
+bool Selbsttest::LadenTestdatei1Click(const QString &programmordner)
+{
+    if (!dialoge_)
+        return false;
+    const QString ordner = teststartAktiv() ? QFileInfo(befehle_.testdateiPfad).absolutePath() : programmordner;
+    const QString pfad = dialoge_->dateiOeffnen(QStringLiteral("Testdatei laden"), QStringLiteral("Falldateien (*.hst)"),
+                                                ordner);
+    if (pfad.isEmpty())
+        return false;
+    // The Testdatei is remembered apart from Dateipfad: "Datei speichern" must never write the
+    // test's cases over it.
+    tabelle_.Dateiname = QFileInfo(pfad).fileName();
+    befehle_.testdateiPfad = QFileInfo(pfad).absoluteFilePath();
+    tabelle_.Fallanzahl = 0;
+    QString fehler;
+    if (!tabelle_.lesenClick(befehle_.testdateiPfad, fehler)) {
+        dialoge_->meldung(Dialoge::Art::Fehler, fehler);
+        return false;
+    }
+    if (befehle_.titel)
+        befehle_.titel(tabelle_.Dateiname);
+    befehle_.DateiButtons(true);
+    befehle_.schalter.teststartAktiv = true;
+    dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Testdatei mit ") + QString::number(tabelle_.Fallanzahl)
+                                                 + QStringLiteral(" Fällen geladen."));
+    return true;
+}
+
+bool Selbsttest::TestGewaehlt() const
+{
+    for (int j = 1; j <= Punkte; ++j)
+        if (gewaehlt[j])
+            return true;
+    return false;
+}
+
+void Selbsttest::Testfaelle_markieren()
+{
+    AnzahlMoeglich = 0;
+    for (int i = 1; i <= tabelle_.Fallanzahl; ++i) {
+        TFallSatz &r = tabelle_.fall(i);
+        const int k = r.klasse();
+        const bool moeglich = k >= 6 && k <= Klasse10B && klasseGewaehlt[k];
+        r.setTestmarke(moeglich ? 1 : 0);
+        AnzahlMoeglich += moeglich ? 1 : 0;
+    }
+}
+
+void Selbsttest::TeststartClick()
+{
+    tabelle_.Fallanzahl = 0;
+    AnzahlGetestet = 0;
+    QString fehler;
+    if (befehle_.testdateiPfad.isEmpty() || !tabelle_.lesenClick(befehle_.testdateiPfad, fehler)) {
+        if (dialoge_)
+            dialoge_->meldung(Dialoge::Art::Warnung, QStringLiteral("Erst eine Falldatei laden"));
+        return;
+    }
+    if (!TestGewaehlt()) {
+        if (dialoge_)
+            dialoge_->meldung(Dialoge::Art::Warnung, QStringLiteral("Worauf wollen Sie denn testen ?"));
+        return;
+    }
+    AnzahlRichtig = 0;
+    Testfaelle_markieren();
+    if (AnzahlMoeglich == 0) {
+        if (dialoge_)
+            dialoge_->meldung(Dialoge::Art::Fehler, QStringLiteral("Es gibt keinen Testfall !"));
+        return;
+    }
+    zufall_.seed(festerStartwert ? *festerStartwert
+                                 : std::uint32_t(QDateTime::currentMSecsSinceEpoch() & 0xFFFFFFFF));
+    laeuft = true;
+    loesungGezeigt = false;
+    neuerFallSichtbar = true;
+    neuerFallAktiv = false;
+    loesungAktiv = false;
+    berichtAktiv = true;
+    NeuerFallClick();
+}
+
+int Selbsttest::ziehe()
+{
+    std::uniform_int_distribution<int> verteilung(1, tabelle_.Fallanzahl);
+    int k = 0;
+    do
+        k = verteilung(zufall_);
+    while (tabelle_.fall(k).testmarke() != 1);
+    return k;
+}
+
+void Selbsttest::NeuerFallClick()
+{
+    for (auto &spalte : marke)
+        spalte.fill(false);
+    if (AnzahlGetestet >= AnzahlMoeglich)
+        return;
+    AnzahlGetestet += 1;
+    const int k = ziehe();
+    tabelle_.fall(k).setTestmarke(0);
+
+    // The case is shown without being handed anywhere; aktuellerFall stays as it is.
+    modell_.fallLaden = true;
+    uebergabe_.Zuordnen(k);
+    fallNr = QString::number(AnzahlGetestet) + QStringLiteral(" von ") + QString::number(AnzahlMoeglich);
+    const auto kurz = jahrgangKurztext(modell_.aktuelleKlasse);
+    testKlasse = QString::fromLatin1(kurz.data(), qsizetype(kurz.size()));
+    neuerFallAktiv = false;
+    loesungAktiv = false;
+    entscheidBAktiv = true;
+    nrEcht = k;
+    for (int j = 1; j <= Punkte; ++j)
+        TestReset(j);
+    modell_.EntscheidClick();
+    modell_.fallLaden = false;
+
+    // Withdraw the items that do not apply to the case's class.
+    auto &listen = modell_.ergebnis.listen;
+    auto zurueckziehen = [&](int von, int bis) {
+        for (int j = von; j <= bis; ++j) {
+            gruppeSichtbar[j] = false;
+            if (istFachpunkt(j)) {
+                comboSichtbar[j] = false;
+                listen[2 * (j / 3 - 1)].clear();
+                listen[2 * (j / 3 - 1) + 1].clear();
+            }
+        }
+    };
+    const TJahrgang klasse = modell_.aktuelleKlasse;
+    if (klasse == Klasse10B)
+        zurueckziehen(1, 3);
+    else if (klasse == 9)
+        zurueckziehen(7, 9);
+    else
+        zurueckziehen(4, 9);
+}
+
+void Selbsttest::TestReset(int j)
+{
+    if (istFachpunkt(j))
+        comboSichtbar[j] = gewaehlt[j];
+    else
+        antwort[j] = Antwort::Keine;
+    status[j] = Statusfarbe::Silber;
+    gruppeSichtbar[j] = gewaehlt[j];
+    labelsSilber = true;
+}
+
+void Selbsttest::NPFach_wechseln(int k, int eintrag)
+{
+    if (k < 1 || k > 3 || eintrag < 0 || eintrag > FachAnzahl)
+        return;
+    if (eintrag == 0) {
+        marke[k].fill(false);
+        return;
+    }
+    // A subject the case's class level does not use cannot be chosen.
+    if (modell_.fach[eintrag].labelAktiv)
+        marke[k][eintrag] = !marke[k][eintrag];
+}
+
+void Selbsttest::DeuClick(int slot)
+{
+    if (!laeuft || slot < 1 || slot > FachAnzahl)
+        return;
+    for (int k = 1; k <= 3; ++k)
+        marke[k][slot] = false;
+}
+
+void Selbsttest::EntscheidBClick()
+{
+    entscheidBAktiv = false;
+    if (AnzahlGetestet < AnzahlMoeglich)
+        neuerFallAktiv = true;
+    loesungAktiv = true;
+    berichtAktiv = true;
+    bool alleRichtig = true;
+    for (int j = 1; j <= Punkte; ++j)
+        if (gruppeSichtbar[j] && !Gruppe_pruefen(j))
+            alleRichtig = false;
+    if (alleRichtig)
+        AnzahlRichtig += 1;
+    if (AnzahlGetestet == AnzahlMoeglich)
+        neuerFallSichtbar = false;
+}
+
+bool Selbsttest::loesungJa(int j) const
+{
+    return ergebnisJa(modell_.ergebnis, j);
+}
+
+bool Selbsttest::Gruppe_pruefen(int j)
+{
+    bool ok = false;
+    if (istFachpunkt(j)) {
+        ok = Faecher_pruefen(j);
+    } else {
+        const bool ja = loesungJa(j);
+        ok = (ja && antwort[j] == Antwort::Ja) || (!ja && antwort[j] == Antwort::Nein);
+    }
+    status[j] = ok ? Statusfarbe::Gruen : Statusfarbe::Rot;
+    return ok;
+}
+
+bool Selbsttest::Faecher_pruefen(int j) const
+{
+    const auto [oben, unten] = listenVon(modell_.ergebnis, j);
+    const int n = oben.size() + unten.size();
+    QString t;
+    for (const Kandidatenliste *l : {&oben, &unten})
+        for (int i = 0; i < l->size(); ++i)
+            t += QString::fromStdString(l->text(i)) + u'\n';
+    // Counted as the teacher sees it: a listed subject scores, a wrong one costs; a subject
+    // listed twice can therefore never be matched.
+    int score = 0;
+    const int k = j / 3;
+    for (int slot = 1; slot <= FachAnzahl; ++slot) {
+        if (!marke[k][slot])
+            continue;
+        const auto name = fachName(slot);
+        score += t.contains(QString::fromLatin1(name.data(), qsizetype(name.size()))) ? 1 : -1;
+    }
+    return score == n;
+}
+
+void Selbsttest::LoesungClick()
+{
+    loesungGezeigt = true;
+    // The button takes the place of the column the case does not use.
+    zurueckTLinks = modell_.aktuelleKlasse == Klasse10B ? 32 : 216;
+}
+
+void Selbsttest::ZurueckTClick()
+{
+    loesungGezeigt = false;
+}
+
+QString Selbsttest::berichtText() const
+{
+    return QStringLiteral("Anzahl der möglichen Fälle:") + QString(19, u' ') + QString::number(AnzahlMoeglich) + u'\r'
+        + QStringLiteral("Anzahl der getesteten Fälle:") + QString(18, u' ') + QString::number(AnzahlGetestet) + u'\r'
+        + QStringLiteral("Anzahl der richtig entschiedenen Fälle: ") + QString::number(AnzahlRichtig);
+}
+
+void Selbsttest::BerichtClick()
+{
+    if (dialoge_)
+        dialoge_->meldung(Dialoge::Art::Einfach, berichtText());
+}
+
+void Selbsttest::Ende_Click()
+{
+    laeuft = false;
+    loesungGezeigt = false;
+    labelsSilber = false;
+}
+
+void Selbsttest::modus(bool test)
+{
+    modell_.setAnbindung(test ? nullptr : &uebergabe_);
+    Ende_Click();
+}
+
+} // namespace quenlar

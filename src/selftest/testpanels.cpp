@@ -1,0 +1,505 @@
+#include "testpanels.h"
+
+#include "entry/ergebnisbereich.h"
+#include "entry/gestaltung.h"
+#include "entry/notenpanel.h"
+#include "explain/begruendungsfenster.h"
+#include "shell/bilder.h"
+#include "shell/einstellungen.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace quenlar {
+
+namespace {
+QString qtext(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+const QColor silber(192, 192, 192);
+
+// The nine test items as the settings panel and the answer panel show them.
+struct Punktzeile {
+    const char *check;
+    const char *text;       // beside the check box
+    const char *gruppe;
+    const char *caption;    // of the answer group box
+    const char *zugang;     // the item's own name, unique across the columns
+};
+constexpr std::array<Punktzeile, Selbsttest::Punkte + 1> punktzeilen{{
+    {},
+    {"versACheck", "Versetzung A", "versAGroup", "Versetzung A", "Versetzung A"},
+    {"NPACheck", "Nachprüfung A", "NPAGroup", "Nachprüfung", "Nachprüfung A"},
+    {"NPaFachCheck", "Fächer für die Nachprüfung", "NPaFachGroup", "", "Fächer für die Nachprüfung A"},
+    {"versBCheck", "Versetzung B", "versBGroup", "Versetzung B", "Versetzung B"},
+    {"NPBCheck", "Nachprüfung B", "NPBGroup", "Nachprüfung", "Nachprüfung B"},
+    {"NPbFachCheck", "Fächer für die Nachprüfung", "NPbFachGroup", "", "Fächer für die Nachprüfung B"},
+    {"QVCheck", "Qualifikation", "QVGroup", "Qualifikation", "Qualifikation"},
+    {"QVNPCheck", "Nachprüfung", "QVNPGroup", "Nachprüfung", "Nachprüfung Qualifikation"},
+    {"NPqvFachCheck", "Fächer für die Nachprüfung", "NPqvFachGroup", "", "Fächer für die Nachprüfung Qualifikation"},
+}};
+
+// Per subject item: combo, inner label, colour of combo and markers, the column's name.
+struct Fachzeile {
+    const char *combo;
+    const char *label;
+    QRgb farbe;
+    const char *spalte;
+};
+constexpr std::array<Fachzeile, 4> fachzeilen{{
+    {},
+    {"NPACombo", "Label13", qRgb(0, 255, 255), "Nachprüfung A"},
+    {"NPBCombo", "Label19", qRgb(255, 0, 255), "Nachprüfung B"},
+    {"NPQVCombo", "Label20", qRgb(0, 128, 128), "Nachprüfung Qualifikation"},
+}};
+
+struct Klassenzeile {
+    const char *name;
+    const char *text;
+};
+constexpr std::array<Klassenzeile, 6> klassenzeilen{{{"xjahr6", "Klasse 6"},
+                                                     {"xjahr7", "Klasse 7"},
+                                                     {"xjahr8", "Klasse 8"},
+                                                     {"xjahr9", "Klasse 9"},
+                                                     {"xjahr10", "Klasse 10 Typ A"},
+                                                     {"xJahr11", "Klasse 10 Typ B"}}};
+
+// The combo's subjects: "Geschichte" is offered as the label names it.
+QString comboText(int slot)
+{
+    return slot == Geschichte ? QStringLiteral("Gesch./Politik") : qtext(fachName(slot));
+}
+
+QPushButton *knopf(QWidget *eltern, const char *name, const QString &text, const QRect &ort)
+{
+    auto *b = new QPushButton(text, eltern);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(ort);
+    return b;
+}
+
+QString statusText(Statusfarbe s)
+{
+    switch (s) {
+    case Statusfarbe::Gruen: return QStringLiteral("richtig");
+    case Statusfarbe::Rot: return QStringLiteral("falsch");
+    default: return QStringLiteral("offen");
+    }
+}
+
+QColor statusFarbe(Statusfarbe s)
+{
+    switch (s) {
+    case Statusfarbe::Gruen: return farbeAusWert(Selbsttest::FarbwertGruen);
+    case Statusfarbe::Rot: return farbeAusWert(Selbsttest::FarbwertRot);
+    default: return silber;
+    }
+}
+} // namespace
+
+// ---- Punkt ----
+
+Punkt::Punkt(const QColor &farbe, QWidget *eltern)
+    : QWidget(eltern), farbe_(farbe)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Punkt::setFarbe(const QColor &farbe)
+{
+    if (farbe == farbe_)
+        return;
+    farbe_ = farbe;
+    update();
+}
+
+void Punkt::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 0.8));
+    p.setBrush(farbe_);
+    p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+// ---- TestPanels ----
+
+TestPanels::TestPanels(Selbsttest &test, QWidget *flaeche, Notenpanel *noten, Ergebnisbereich *ergebnis,
+                       const QString &programmordner)
+    : QObject(flaeche), test_(test), flaeche_(flaeche), noten_(noten), ergebnis_(ergebnis),
+      programmordner_(programmordner)
+{
+    testBildP_ = neuesPanel(flaeche, "TestBildP", QRect(50, 75, 285, 249), QStringLiteral("Entscheiden Sie selbst"));
+    auto *bild = new Zierbild(Zierbild::Motiv::Start, testBildP_);
+    bild->setObjectName(QStringLiteral("GIFImage3"));
+    bild->setGeometry(2, 2, 281, 245);
+    auto *l14 = neuesLabel(testBildP_, "Label14", QStringLiteral("Entscheiden Sie selbst !"), QRect(10, 10, 265, 24), 16,
+                           true, QColor(192, 192, 192));
+    l14->setAlignment(Qt::AlignCenter);
+    QPalette p = l14->palette();
+    p.setColor(QPalette::WindowText, QColor(90, 90, 90));
+    l14->setPalette(p);
+    testBildP_->hide();
+
+    baueEinstellungen(programmordner);
+    baueAntworten();
+    baueMarken();
+
+    connect(ergebnis_->zurueckT(), &QPushButton::clicked, this, &TestPanels::ZurueckTClick);
+    begruendungT_ = knopf(ergebnis_, "BegruendungT", QStringLiteral("Begründung"), QRect(216, 24, 96, 22));
+    begruendungT_->setAccessibleName(QStringLiteral("Begründung der Lösung"));
+    begruendungT_->hide();
+    connect(begruendungT_, &QPushButton::clicked, this, &TestPanels::BegruendungTClick);
+    connect(noten_, &Notenpanel::labelLosgelassen, this,
+            [this](int slot, Qt::KeyboardModifiers, Qt::MouseButtons) {
+                if (aktiv_ && test_.laeuft)
+                    fuehreAus([&] { test_.DeuClick(slot); });
+            });
+    testP1_->hide();
+    zeigen();
+}
+
+void TestPanels::baueEinstellungen(const QString &)
+{
+    testP1_ = neuesPanel(flaeche_, "TestP_1", QRect(336, 71, 321, 448), QStringLiteral("Testeinstellungen"));
+    auto *kopf = neuesLabel(testP1_, "TestKopf", QStringLiteral("Entscheiden Sie selbst"), QRect(0, 6, 321, 22), 16,
+                            true, QColor(128, 0, 0));
+    kopf->setAlignment(Qt::AlignCenter);
+
+    neuesLabel(testP1_, "Label10", QStringLiteral("Testen auf"), QRect(12, 36, 170, 18), 13, true);
+    for (int j = 1; j <= Selbsttest::Punkte; ++j) {
+        const Punktzeile &z = punktzeilen[j];
+        auto *c = new QCheckBox(QString::fromUtf8(z.text), testP1_);
+        c->setObjectName(QString::fromLatin1(z.check));
+        c->setAccessibleName(QStringLiteral("Testen auf ") + QString::fromUtf8(z.zugang));
+        const int stufe = (j - 1) % 3;
+        c->setGeometry(10 + 7 * stufe, 58 + 22 * (j - 1) + 8 * ((j - 1) / 3), 180 - 7 * stufe, 20);
+        setSchrift(c, 10);
+        connect(c, &QCheckBox::toggled, this, [this, j](bool an) { fuehreAus([&] { test_.setGewaehlt(j, an); }); });
+        checks_[j] = c;
+    }
+
+    neuesLabel(testP1_, "Label21", QStringLiteral("Ausgewählte Klassen"), QRect(192, 36, 128, 18), 10, true);
+    for (int i = 0; i < 6; ++i) {
+        const TJahrgang k = 6 + i;
+        auto *c = new QCheckBox(QString::fromUtf8(klassenzeilen[i].text), testP1_);
+        c->setObjectName(QString::fromLatin1(klassenzeilen[i].name));
+        c->setGeometry(196, 58 + 24 * i, 120, 20);
+        setSchrift(c, 11);
+        connect(c, &QCheckBox::toggled, this, [this, k](bool an) { fuehreAus([&] { test_.setKlasse(k, an); }); });
+        klassen_[k] = c;
+    }
+    alleKlassen_ = new QCheckBox(QStringLiteral("Alle Klassen"), testP1_);
+    alleKlassen_->setObjectName(QStringLiteral("AlleKlassen"));
+    alleKlassen_->setGeometry(196, 58 + 24 * 6 + 6, 120, 20);
+    setSchrift(alleKlassen_, 11, true);
+    connect(alleKlassen_, &QCheckBox::clicked, this,
+            [this](bool an) { fuehreAus([&] { test_.AlleKlassenClick(an); }); });
+
+    auto *laden = knopf(testP1_, "Button2", QStringLiteral("Testdatei laden"), QRect(12, 290, 140, 30));
+    connect(laden, &QPushButton::clicked, this, &TestPanels::LadenTestdatei1Click);
+    teststart_ = knopf(testP1_, "Teststart", QStringLiteral("Teststart"), QRect(168, 290, 140, 30));
+    setSchrift(teststart_, 13, true);
+    connect(teststart_, &QPushButton::clicked, this, &TestPanels::TeststartClick);
+    auto *speichern = knopf(testP1_, "Button6", QStringLiteral("Einstellungen speichern"), QRect(12, 410, 170, 28));
+    connect(speichern, &QPushButton::clicked, this, [this] { fuehreAus([&] { test_.Button6Click(); }); });
+    auto *ende = knopf(testP1_, "TestEnde", QStringLiteral("Test beenden"), QRect(190, 410, 120, 28));
+    connect(ende, &QPushButton::clicked, this, &TestPanels::testBeenden);
+}
+
+void TestPanels::baueAntworten()
+{
+    // Covers the whole settings panel, "Test beenden" included: a test is left by its own button.
+    testP2_ = neuesPanel(testP1_, "TestP_2", QRect(2, 30, 317, 416), QStringLiteral("Antworten"), true);
+
+    neuesLabel(testP2_, "Label7", QStringLiteral("Klasse "), QRect(8, 6, 50, 20), 12, true);
+    testKlasse_ = neuesLabel(testP2_, "TestKlasse", QStringLiteral("TK"), QRect(58, 6, 40, 20), 12, true);
+    neuesLabel(testP2_, "Label6", QStringLiteral("Fall Nr.:"), QRect(104, 6, 60, 20), 12, true);
+    fallNr_ = neuesLabel(testP2_, "FallNr", QStringLiteral("0"), QRect(166, 6, 80, 20), 12, true);
+    nrEcht_ = neuesLabel(testP2_, "Nr_echt", QStringLiteral("Nr_echt"), QRect(252, 6, 58, 20), 12, false, Qt::red);
+    nrEcht_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    for (int j = 1; j <= Selbsttest::Punkte; ++j) {
+        const Punktzeile &z = punktzeilen[j];
+        const int spalte = (j - 1) / 3, zeile = (j - 1) % 3;
+        const bool fach = Selbsttest::istFachpunkt(j);
+        auto *g = new QGroupBox(QString::fromUtf8(z.caption), testP2_);
+        g->setObjectName(QString::fromLatin1(z.gruppe));
+        g->setAccessibleName(QString::fromUtf8(z.zugang));
+        g->setGeometry(4 + 103 * spalte, 32 + 54 * zeile, 101, fach ? 84 : 52);
+        setSchrift(g, 11, true);
+        gruppen_[j] = g;
+
+        auto *punkt = new Punkt(silber, g);
+        punkt->setObjectName(QStringLiteral("Statuspunkt%1").arg(j));
+        punkt->setGeometry(fach ? 82 : 60, fach ? 10 : 25, 12, 12);
+        status_[j] = punkt;
+
+        if (fach) {
+            const Fachzeile &f = fachzeilen[j / 3];
+            auto *l = neuesLabel(g, f.label, QStringLiteral("Fächer für Nachprüfung"), QRect(4, 6, 76, 32), 11);
+            l->setWordWrap(true);
+            auto *c = new QComboBox(g);
+            c->setObjectName(QString::fromLatin1(f.combo));
+            c->setAccessibleName(QString::fromUtf8(z.zugang));
+            c->setGeometry(4, 44, 93, 24);
+            c->addItem(QStringLiteral("kein Fach"));
+            for (int slot = 1; slot <= FachAnzahl; ++slot)
+                c->addItem(comboText(slot));
+            c->setPlaceholderText(QStringLiteral("Fach wählen"));
+            c->setCurrentIndex(-1);
+            c->setMaxVisibleItems(20);
+            setSchrift(c, 10);
+            const QColor farbe = QColor::fromRgb(f.farbe);
+            QPalette p = c->palette();
+            p.setColor(QPalette::Button, farbe);
+            p.setColor(QPalette::Base, farbe);
+            p.setColor(QPalette::ButtonText, textfarbeAuf(farbe));
+            p.setColor(QPalette::Text, textfarbeAuf(farbe));
+            c->setPalette(p);
+            c->view()->setPalette(QPalette());
+            // Typing on the closed combo would pick an entry with every letter: only an entry
+            // chosen from its list counts, and typed text is ignored.
+            c->installEventFilter(this);
+            const int k = j / 3;
+            connect(c, &QComboBox::activated, this,
+                    [this, k](int eintrag) { fuehreAus([&] { test_.NPFach_wechseln(k, eintrag); }); });
+            combos_[j] = c;
+        } else {
+            auto radio = [&](const QString &text, int oben, Antwort a) {
+                auto *r = new QRadioButton(text, g);
+                r->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(z.gruppe), text));
+                r->setAccessibleName(QString::fromUtf8(z.zugang) + QStringLiteral(": ") + text);
+                r->setGeometry(10, oben, 50, 16);
+                setSchrift(r, 11);
+                connect(r, &QRadioButton::toggled, this, [this, j, a](bool an) {
+                    if (an)
+                        fuehreAus([&] { test_.setAntwort(j, a); });
+                });
+                return r;
+            };
+            ja_[j] = radio(QStringLiteral("ja"), 15, Antwort::Ja);
+            nein_[j] = radio(QStringLiteral("nein"), 31, Antwort::Nein);
+        }
+    }
+
+    entscheidB_ = knopf(testP2_, "EntscheidB", QStringLiteral("Entscheidung"), QRect(8, 250, 140, 30));
+    setSchrift(entscheidB_, 13, true);
+    connect(entscheidB_, &QPushButton::clicked, this, &TestPanels::EntscheidBClick);
+    loesung_ = knopf(testP2_, "Loesung", QStringLiteral("Lösung"), QRect(168, 250, 140, 30));
+    connect(loesung_, &QPushButton::clicked, this, &TestPanels::LoesungClick);
+    // "Test beendet !" lies beneath "Neuer Fall" and shows once that is hidden after the last case.
+    panel11_ = knopf(testP2_, "Panel11", QStringLiteral("Test beendet !"), QRect(8, 290, 140, 30));
+    setSchrift(panel11_, 13, true);
+    setTextfarbe(panel11_, Qt::red);
+    panel11_->setAccessibleName(QStringLiteral("Test beendet, zurück zum Teststart"));
+    connect(panel11_, &QPushButton::clicked, this, &TestPanels::Ende_Click);
+    neuerFall_ = knopf(testP2_, "NeuerFall", QStringLiteral("Neuer Fall"), QRect(8, 290, 140, 30));
+    connect(neuerFall_, &QPushButton::clicked, this, &TestPanels::NeuerFallClick);
+    bericht_ = knopf(testP2_, "Bericht", QStringLiteral("Testbericht"), QRect(168, 290, 140, 30));
+    connect(bericht_, &QPushButton::clicked, this, &TestPanels::BerichtClick);
+    auto *ende = knopf(testP2_, "Ende_", QStringLiteral("Zurück zum Teststart"), QRect(8, 378, 300, 28));
+    connect(ende, &QPushButton::clicked, this, &TestPanels::Ende_Click);
+    testP2_->hide();
+}
+
+void TestPanels::baueMarken()
+{
+    for (int slot = 1; slot <= FachAnzahl; ++slot) {
+        // A column of three beside the grade field: the labels start at the panel's edge.
+        const QRect feld = noten_->feld(slot)->geometry();
+        QWidget *eltern = noten_->feld(slot)->parentWidget();
+        for (int k = 1; k <= 3; ++k) {
+            auto *m = new Punkt(QColor::fromRgb(fachzeilen[k].farbe), eltern);
+            m->setObjectName(QStringLiteral("Fachmarke%1_%2").arg(k).arg(slot));
+            m->setAccessibleName(QString::fromUtf8(fachzeilen[k].spalte) + QStringLiteral(": ")
+                                 + qtext(fachName(slot)));
+            m->setGeometry(feld.right() + 3, feld.top() + 7 * (k - 1), 7, 7);
+            m->hide();
+            marken_[k][slot] = m;
+        }
+    }
+}
+
+bool TestPanels::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && qobject_cast<QComboBox *>(o)) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (!k->text().isEmpty() && k->text()[0].isPrint() && k->key() != Qt::Key_Space)
+            return true;
+    }
+    return QObject::eventFilter(o, e);
+}
+
+template <class F> void TestPanels::fuehreAus(F &&f)
+{
+    f();
+    zeigen();
+    emit geaendert();
+}
+
+void TestPanels::modus(bool test)
+{
+    aktiv_ = test;
+    test_.modus(test);
+    zeigen();
+}
+
+void TestPanels::zeigen()
+{
+    const Selbsttest &t = test_;
+    for (int j = 1; j <= Selbsttest::Punkte; ++j) {
+        const QSignalBlocker b(checks_[j]);
+        checks_[j]->setChecked(t.gewaehlt[j]);
+        checks_[j]->setVisible(t.angeboten[j]);
+    }
+    for (TJahrgang k = 6; k <= Klasse10B; ++k) {
+        const QSignalBlocker b(klassen_[k]);
+        klassen_[k]->setChecked(t.klasseGewaehlt[k]);
+    }
+    alleKlassen_->setChecked(t.alleKlassen);
+    teststart_->setEnabled(t.teststartAktiv());
+
+    testP2_->setVisible(t.laeuft);
+    testKlasse_->setText(t.testKlasse);
+    fallNr_->setText(t.fallNr);
+    nrEcht_->setText(t.nrEcht > 0 ? QString::number(t.nrEcht) : QStringLiteral("Nr_echt"));
+    nrEcht_->setAccessibleName(QStringLiteral("Nummer in der Testdatei: ") + nrEcht_->text());
+    for (int j = 1; j <= Selbsttest::Punkte; ++j) {
+        gruppen_[j]->setVisible(t.gruppeSichtbar[j]);
+        status_[j]->setFarbe(statusFarbe(t.status[j]));
+        status_[j]->setAccessibleName(QStringLiteral("Ergebnis ") + QString::fromUtf8(punktzeilen[j].zugang)
+                                      + QStringLiteral(": ") + statusText(t.status[j]));
+        if (Selbsttest::istFachpunkt(j)) {
+            combos_[j]->setVisible(t.comboSichtbar[j]);
+        } else {
+            const QSignalBlocker b1(ja_[j]), b2(nein_[j]);
+            // Both may be unchecked: exclusivity would keep one.
+            ja_[j]->setAutoExclusive(false);
+            nein_[j]->setAutoExclusive(false);
+            ja_[j]->setChecked(t.antwort[j] == Antwort::Ja);
+            nein_[j]->setChecked(t.antwort[j] == Antwort::Nein);
+            ja_[j]->setAutoExclusive(true);
+            nein_[j]->setAutoExclusive(true);
+        }
+    }
+    for (int k = 1; k <= 3; ++k)
+        for (int slot = 1; slot <= FachAnzahl; ++slot)
+            marken_[k][slot]->setVisible(t.marke[k][slot]);
+    entscheidB_->setEnabled(t.entscheidBAktiv);
+    neuerFall_->setVisible(t.neuerFallSichtbar);
+    neuerFall_->setEnabled(t.neuerFallAktiv);
+    panel11_->setVisible(!t.neuerFallSichtbar);
+    loesung_->setEnabled(t.loesungAktiv);
+    bericht_->setEnabled(t.berichtAktiv);
+
+    for (int slot = 1; slot <= FachAnzahl; ++slot) {
+        QLabel *l = noten_->label(slot);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, silber);
+        l->setPalette(p);
+        l->setAutoFillBackground(aktiv_ && t.labelsSilber);
+    }
+
+    if (!aktiv_)
+        return;
+    testBildP_->setVisible(!t.laeuft);
+    noten_->panel2()->setVisible(t.laeuft);
+    if (datei2_)
+        datei2_->menuAction()->setEnabled(!t.laeuft);
+    testP1_->setVisible(!t.loesungGezeigt);
+    if (t.loesungGezeigt) {
+        QPushButton *zurueck = ergebnis_->zurueckT();
+        zurueck->move(t.zurueckTLinks, zurueck->y());
+        zurueck->show();
+        zurueck->raise();
+        begruendungT_->move(t.zurueckTLinks, zurueck->geometry().bottom() + 3);
+        begruendungT_->show();
+        begruendungT_->raise();
+    }
+}
+
+void TestPanels::LadenTestdatei1Click()
+{
+    fuehreAus([&] { test_.LadenTestdatei1Click(programmordner_); });
+}
+
+void TestPanels::neuerFallGezeigt()
+{
+    // Every drawn case starts with "Fach wählen" in the three combos.
+    for (int j : {3, 6, 9})
+        combos_[j]->setCurrentIndex(-1);
+    entscheidB_->setFocus(Qt::OtherFocusReason);
+}
+
+void TestPanels::TeststartClick()
+{
+    fuehreAus([&] { test_.TeststartClick(); });
+    if (test_.laeuft)
+        neuerFallGezeigt();
+}
+
+void TestPanels::NeuerFallClick()
+{
+    fuehreAus([&] { test_.NeuerFallClick(); });
+    neuerFallGezeigt();
+}
+
+void TestPanels::EntscheidBClick()
+{
+    fuehreAus([&] { test_.EntscheidBClick(); });
+    // The keyboard goes on where the next step is.
+    QPushButton *weiter = neuerFall_->isVisible() && neuerFall_->isEnabled() ? neuerFall_ : loesung_;
+    weiter->setFocus(Qt::OtherFocusReason);
+}
+
+void TestPanels::LoesungClick()
+{
+    fuehreAus([&] { test_.LoesungClick(); });
+    ergebnis_->zurueckT()->setFocus(Qt::OtherFocusReason);
+    emit loesungAngezeigt();
+}
+
+void TestPanels::ZurueckTClick()
+{
+    if (!aktiv_)
+        return;
+    fuehreAus([&] { test_.ZurueckTClick(); });
+    ergebnis_->zurueckT()->hide();
+    begruendungT_->hide();
+    // The explanation belongs to this case's solution only.
+    if (begruendung_)
+        begruendung_->close();
+    loesung_->setFocus(Qt::OtherFocusReason);
+    emit loesungGeschlossen();
+}
+
+void TestPanels::BegruendungTClick()
+{
+    if (begruendung_)
+        begruendung_->close();
+    begruendung_ = zeigeBegruendung(test_.modell().notensatz(), flaeche_->window());
+}
+
+void TestPanels::BerichtClick()
+{
+    fuehreAus([&] { test_.BerichtClick(); });
+}
+
+void TestPanels::Ende_Click()
+{
+    fuehreAus([&] { test_.Ende_Click(); });
+    teststart_->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace quenlar

@@ -1,0 +1,124 @@
+#pragma once
+// The windows of the self-test: the settings panel TestP_1 with the answer panel TestP_2, the
+// picture panel TestBildP, the status dots, and the subject markers beside the grade fields. The
+// widgets show a Selbsttest; every handler calls it and then shows the new state.
+
+#include "selftest/selbsttest.h"
+
+#include <QFrame>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace quenlar {
+
+class Ergebnisbereich;
+class Notenpanel;
+
+// A filled circle: a status dot or a subject marker.
+class Punkt : public QWidget {
+    Q_OBJECT
+public:
+    Punkt(const QColor &farbe, QWidget *eltern);
+    void setFarbe(const QColor &farbe);
+    QColor farbe() const { return farbe_; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QColor farbe_;
+};
+
+class TestPanels : public QObject {
+    Q_OBJECT
+public:
+    // Builds TestBildP and TestP_1 on `flaeche` and the markers in the grade entry.
+    TestPanels(Selbsttest &test, QWidget *flaeche, Notenpanel *noten, Ergebnisbereich *ergebnis,
+               const QString &programmordner);
+
+    QFrame *testP1() const { return testP1_; }
+    QFrame *testBildP() const { return testBildP_; }
+    // The menu "Datei" of the test mode: switched off while a test runs.
+    void setMenue(QMenu *datei2) { datei2_ = datei2; }
+
+    // Entering (true) or leaving the test mode.
+    void modus(bool test);
+    void zeigen();
+
+    // Handlers, named as the window's events.
+    void LadenTestdatei1Click();
+    void TeststartClick();
+    void NeuerFallClick();
+    void EntscheidBClick();
+    void LoesungClick();
+    void ZurueckTClick();
+    void BerichtClick();
+    void Ende_Click();
+    void BegruendungTClick();
+
+    Punkt *statuspunkt(int j) const { return status_[j]; }
+    Punkt *fachmarke(int k, int slot) const { return marken_[k][slot]; }
+    QComboBox *combo(int j) const { return combos_[j]; }
+    QRadioButton *antwortKnopf(int j, bool ja) const { return ja ? ja_[j] : nein_[j]; }
+
+signals:
+    // The grade entry or the result area changed: the window shows the model everywhere.
+    void geaendert();
+    // "Test beenden".
+    void testBeenden();
+    // The engine's solution of the drawn case is shown in the decision panel, and hidden again
+    // by "Zurück"; "Begründung" beneath ZurueckT explains it meanwhile.
+    void loesungAngezeigt();
+    void loesungGeschlossen();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void baueEinstellungen(const QString &programmordner);
+    void baueAntworten();
+    void baueMarken();
+    void neuerFallGezeigt();
+    // Runs a model operation, shows the result and tells the window.
+    template <class F> void fuehreAus(F &&f);
+
+    Selbsttest &test_;
+    QWidget *flaeche_;
+    Notenpanel *noten_;
+    Ergebnisbereich *ergebnis_;
+    QString programmordner_;
+    QMenu *datei2_ = nullptr;
+    bool aktiv_ = false;
+
+    QFrame *testBildP_ = nullptr;
+    QFrame *testP1_ = nullptr;
+    QFrame *testP2_ = nullptr;
+    std::array<QCheckBox *, Selbsttest::Punkte + 1> checks_{};
+    std::array<QCheckBox *, 12> klassen_{};
+    QCheckBox *alleKlassen_ = nullptr;
+    QPushButton *teststart_ = nullptr;
+    std::array<QGroupBox *, Selbsttest::Punkte + 1> gruppen_{};
+    std::array<Punkt *, Selbsttest::Punkte + 1> status_{};
+    std::array<QRadioButton *, Selbsttest::Punkte + 1> ja_{}, nein_{};
+    std::array<QComboBox *, Selbsttest::Punkte + 1> combos_{};
+    std::array<std::array<Punkt *, FachAnzahl + 1>, 4> marken_{};
+    QLabel *testKlasse_ = nullptr, *fallNr_ = nullptr, *nrEcht_ = nullptr;
+    QPushButton *entscheidB_ = nullptr, *neuerFall_ = nullptr, *panel11_ = nullptr, *loesung_ = nullptr,
+                *bericht_ = nullptr;
+    // In the decision panel while the solution is shown, with the window it opens.
+    QPushButton *begruendungT_ = nullptr;
+    QPointer<QWidget> begruendung_;
+};
+
+} // namespace quenlar

@@ -1,0 +1,260 @@
+// The self-test in the main window: the settings panel and its stored choices, a run through the
+// answer panel with dots, markers and combos, the solution view, and a class file opened in the
+// decision mode serving as Testdatei without ever being overwritten by it.
+
+#include "fensterfixture.h"
+#include "selbsttestfixture.h"
+
+#include "explain/begruendungsfenster.h"
+#include "selftest/testpanels.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace quenlar;
+using namespace quenlar::test;
+
+namespace {
+
+struct Test : Fenster {
+    void SetUp() override
+    {
+        Fenster::SetUp();
+        w->selbsttest().festerStartwert = 11;
+        w->EntTestClick();
+        QApplication::processEvents();
+    }
+    QAction *aktion(const char *name) const { return finde<QAction>(name); }
+    void klick(const char *name)
+    {
+        auto *b = finde<QAbstractButton>(name);
+        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << name;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+        QApplication::processEvents();
+    }
+    bool sichtbar(const char *name) const { return finde<QWidget>(name)->isVisible(); }
+    bool an(const char *name) const { return finde<QCheckBox>(name)->isChecked(); }
+    // Loads the file through the menu "Laden Testdatei".
+    void lade(const QString &pfad)
+    {
+        dialoge.namen = {pfad};
+        ASSERT_TRUE(aktion("LadenTestdatei1")->isEnabled());
+        aktion("LadenTestdatei1")->trigger();
+        QApplication::processEvents();
+    }
+    void waehleFach(const char *combo, int eintrag)
+    {
+        auto *c = finde<QComboBox>(combo);
+        c->setCurrentIndex(eintrag);
+        emit c->activated(eintrag);
+        QApplication::processEvents();
+    }
+    Punkt *punkt(int j) const { return w->testPanels()->statuspunkt(j); }
+};
+
+TEST_F(Test, KaskadeUndWahlenUeberlebenNurGespeichertEinenNeustart)
+{
+    EXPECT_FALSE(sichtbar("NPACheck"));
+    klick("versACheck");
+    EXPECT_TRUE(sichtbar("NPACheck"));
+    klick("NPACheck");
+    klick("NPaFachCheck");
+    klick("versBCheck");
+    klick("xjahr9");
+    klick("versACheck");   // takes both followers away
+    EXPECT_FALSE(sichtbar("NPACheck") || sichtbar("NPaFachCheck"));
+    EXPECT_FALSE(an("NPACheck") || an("NPaFachCheck"));
+    klick("versACheck");
+    klick("NPACheck");
+    klick("Button6");
+    EXPECT_EQ(dialoge.meldungen.last(), u"Einstellungen wer-\rden abgespeichert.");
+
+    neuStarten();
+    w->EntTestClick();
+    for (const char *n : {"versACheck", "NPACheck", "versBCheck", "xjahr9"})
+        EXPECT_TRUE(an(n)) << n;
+    EXPECT_TRUE(sichtbar("NPaFachCheck"));
+    EXPECT_FALSE(an("NPaFachCheck") || an("xjahr7"));
+
+    // Changed but not saved: the next start has the old choices.
+    klick("AlleKlassen");
+    EXPECT_TRUE(an("xjahr7") && an("xJahr11"));
+    klick("xjahr8");
+    EXPECT_TRUE(an("AlleKlassen"));
+    neuStarten();
+    w->EntTestClick();
+    EXPECT_TRUE(an("xjahr9"));
+    EXPECT_FALSE(an("xjahr7") || an("AlleKlassen"));
+}
+
+TEST_F(Test, KlassenfilterZiehtJedenFallEinmalBisTestBeendet)
+{
+    lade(schreibe(ordner, QStringLiteral("fuenf.hst"), {fall(7), fall(9), fall(7), fall(9), fall(9)}));
+    EXPECT_EQ(dialoge.meldungen.last(), u"Testdatei mit 5 Fällen geladen.");
+    EXPECT_EQ(w->windowTitle(), u"Quenlar fuenf.hst");
+    EXPECT_TRUE(finde<QMenu>("Drucken")->menuAction()->isEnabled());   // "Schnelldruck Testdatei"
+    klick("versACheck");
+    klick("xjahr9");
+    klick("Teststart");
+    ASSERT_TRUE(sichtbar("TestP_2"));
+    EXPECT_FALSE(sichtbar("TestBildP"));
+    EXPECT_TRUE(w->notenpanel()->panel2()->isVisible());
+    EXPECT_FALSE(finde<QMenu>("Datei2")->menuAction()->isEnabled());
+    // "Test beenden" is covered by the answer panel.
+    auto *ende = finde<QWidget>("TestEnde");
+    EXPECT_NE(w->testP1()->childAt(ende->geometry().center()), ende);
+    QStringList nummern;
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(text("FallNr"), QStringLiteral("%1 von 3").arg(i));
+        EXPECT_EQ(text("TestKlasse"), u"9");
+        nummern << text("Nr_echt");
+        EXPECT_FALSE(finde<QPushButton>("NeuerFall")->isEnabled());
+        klick("versAGroup_ja");
+        klick("EntscheidB");
+        if (i < 3)
+            klick("NeuerFall");
+    }
+    nummern.sort();
+    EXPECT_EQ(nummern, (QStringList{QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("5")}));
+    EXPECT_FALSE(sichtbar("NeuerFall"));
+    EXPECT_TRUE(sichtbar("Panel11"));
+    klick("Panel11");
+    EXPECT_FALSE(sichtbar("TestP_2"));
+    EXPECT_TRUE(sichtbar("TestBildP"));
+    EXPECT_FALSE(w->notenpanel()->panel2()->isVisible());
+    EXPECT_TRUE(finde<QMenu>("Datei2")->menuAction()->isEnabled());
+}
+
+TEST_F(Test, AntwortenPunkteMarkenUndLoesung)
+{
+    // Class 9, E course in Mathematik: Deutsch 5 leaves column A open to a re-examination.
+    lade(schreibe(ordner, QStringLiteral("neun.hst"), {fall(9, {{Deutsch, '5'}, {Englisch, '5'}}, true)}));
+    for (const char *n : {"versACheck", "NPACheck", "NPaFachCheck", "versBCheck", "NPBCheck", "NPbFachCheck",
+                          "QVCheck", "AlleKlassen"})
+        klick(n);
+    klick("Teststart");
+    EXPECT_TRUE(sichtbar("NPaFachGroup") && sichtbar("NPBCombo"));
+    EXPECT_FALSE(sichtbar("QVGroup"));   // withdrawn in class 9
+    EXPECT_EQ(finde<QComboBox>("NPACombo")->currentIndex(), -1);
+    EXPECT_EQ(finde<QComboBox>("NPACombo")->placeholderText(), u"Fach wählen");
+    EXPECT_EQ(punkt(1)->accessibleName(), u"Ergebnis Versetzung A: offen");
+
+    // Typed text picks nothing; a chosen entry marks, "kein Fach" clears only its own column.
+    QTest::keyClicks(finde<QComboBox>("NPACombo"), QStringLiteral("De"));
+    EXPECT_FALSE(w->testPanels()->fachmarke(1, Deutsch)->isVisible());
+    waehleFach("NPACombo", Deutsch);
+    waehleFach("NPBCombo", Deutsch);
+    waehleFach("NPBCombo", Physik);
+    Punkt *aqua = w->testPanels()->fachmarke(1, Deutsch);
+    EXPECT_TRUE(aqua->isVisible());
+    EXPECT_EQ(aqua->farbe(), QColor(0, 255, 255));
+    EXPECT_EQ(aqua->accessibleName(), u"Nachprüfung A: Deutsch");
+    waehleFach("NPBCombo", 0);
+    EXPECT_TRUE(aqua->isVisible());
+    EXPECT_FALSE(w->testPanels()->fachmarke(2, Deutsch)->isVisible());
+    // A click on the label takes the subject's markers away.
+    waehleFach("NPACombo", Physik);
+    QTest::mouseClick(label(Physik), Qt::LeftButton);
+    EXPECT_FALSE(w->testPanels()->fachmarke(1, Physik)->isVisible());
+    // Arbeitslehre is not taught in class 9: nothing to mark.
+    waehleFach("NPACombo", Arbeitslehre);
+    EXPECT_FALSE(w->testPanels()->fachmarke(1, Arbeitslehre)->isVisible());
+
+    const TEntscheidung e = w->modell().ergebnis;
+    klick(e.versA ? "versAGroup_nein" : "versAGroup_ja");   // wrong on purpose
+    klick(e.NPRa ? "NPAGroup_ja" : "NPAGroup_nein");
+    klick("EntscheidB");
+    EXPECT_EQ(punkt(1)->farbe(), farbeAusWert(255));
+    EXPECT_EQ(punkt(2)->farbe(), farbeAusWert(32768));
+    EXPECT_EQ(punkt(1)->accessibleName(), u"Ergebnis Versetzung A: falsch");
+    EXPECT_EQ(punkt(2)->accessibleName(), u"Ergebnis Nachprüfung A: richtig");
+    EXPECT_TRUE(sichtbar("Panel11"));   // the only case
+
+    int angezeigt = 0, geschlossen = 0;
+    QObject::connect(w->testPanels(), &TestPanels::loesungAngezeigt, [&] { ++angezeigt; });
+    QObject::connect(w->testPanels(), &TestPanels::loesungGeschlossen, [&] { ++geschlossen; });
+    klick("Loesung");
+    EXPECT_EQ(angezeigt, 1);
+    EXPECT_FALSE(sichtbar("TestP_1"));
+    auto *zurueck = finde<QPushButton>("ZurueckT");
+    EXPECT_TRUE(zurueck->isVisible());
+    EXPECT_EQ(zurueck->x(), 216);
+    EXPECT_EQ(text("versA"), e.versA ? u"ja" : u"nein");
+    // "Begründung" explains this solution in a window of its own, which "Zurück" closes.
+    klick("BegruendungT");
+    QPointer<Begruendungsfenster> fenster = w->findChild<Begruendungsfenster *>();
+    ASSERT_TRUE(fenster);
+    EXPECT_TRUE(fenster->isVisible());
+    klick("ZurueckT");
+    QTRY_VERIFY(!fenster);
+    EXPECT_FALSE(sichtbar("BegruendungT"));
+    EXPECT_EQ(geschlossen, 1);
+    EXPECT_TRUE(sichtbar("TestP_1"));
+    EXPECT_FALSE(zurueck->isVisible());
+}
+
+TEST_F(Test, GeoeffneteKlassendateiDientAlsTestdateiOhneUeberschriebenZuWerden)
+{
+    const QList<TFallSatz> klasse{fall(8, {{Deutsch, '5'}}), fall(10), fall(8)};
+    const QString pfad = schreibe(ordner, QStringLiteral("8b.hst"), klasse);
+    const QByteArray original = inhalt(pfad);
+    aktion("EndeTest")->trigger();
+    entscheidungsmodus();
+    dialoge.namen = {pfad};
+    aktion("Oeffnen")->trigger();
+    ASSERT_EQ(w->tabelle().Fallanzahl, 3);
+
+    dialoge.antworten = {true};   // should opening have changed case 1: "Trotzdem fortfahren?"
+    aktion("EntTest")->trigger();
+    dialoge.antworten.clear();
+    ASSERT_TRUE(w->Testmodus);
+    EXPECT_EQ(w->tabelle().Fallanzahl, 0);
+    ASSERT_TRUE(finde<QPushButton>("Teststart")->isEnabled());
+    klick("versACheck");
+    klick("xjahr8");
+    klick("Teststart");
+    EXPECT_EQ(w->selbsttest().AnzahlMoeglich, 2);
+    EXPECT_EQ(text("TestKlasse"), u"8");
+    // A school year change during the test hands nothing to the Testdatei's cases.
+    const QByteArray fall1 = w->tabelle().fall(1).bytes();
+    aktion("N2008")->trigger();
+    EXPECT_EQ(w->tabelle().fall(1).bytes(), fall1);
+    klick("EntscheidB");
+    klick("Ende_");
+
+    // Back in the decision mode nothing can be saved over the class file.
+    aktion("EndeTest")->trigger();
+    entscheidungsmodus();
+    EXPECT_FALSE(aktion("Speichern")->isEnabled());
+    w->SpeichernClick();
+    EXPECT_EQ(inhalt(pfad), original);
+    // A Testdatei loaded in the test mode leaves no target for "Datei speichern" either.
+    dialoge.antworten = {true};
+    aktion("EntTest")->trigger();
+    dialoge.antworten.clear();
+    lade(pfad);
+    aktion("EndeTest")->trigger();
+    entscheidungsmodus();
+    EXPECT_FALSE(aktion("Speichern")->isEnabled());
+    w->SpeichernClick();
+    EXPECT_EQ(inhalt(pfad), original);
+
+    // Opened for editing again, it is saved with what the teacher changed.
+    dialoge.namen = {pfad};
+    aktion("Oeffnen")->trigger();
+    w->befehle().NameEChange(QStringLiteral("Neumann"));
+    ASSERT_TRUE(aktion("Speichern")->isEnabled());
+    aktion("Speichern")->trigger();
+    Falltabelle gelesen;
+    QString fehler;
+    ASSERT_TRUE(gelesen.lesenClick(pfad, fehler));
+    EXPECT_EQ(gelesen.Fallanzahl, 3);
+    EXPECT_EQ(gelesen.fall(1).name(), u"Neumann");
+    EXPECT_EQ(gelesen.fall(3).bytes(), klasse[2].bytes());
+}
+
+} // namespace
