@@ -11,5 +11,7 @@ int main(int argc, char *argv[])
 
     quenlar::TZIMHaupt fenster(QApplication::applicationDirPath());
     fenster.zeigen();
+    if (const QStringList args = QApplication::arguments(); args.size() > 1)
+        fenster.startdateiOeffnen(args[1]);
     return app.exec();
 }

@@ -3,219 +3,504 @@
 
 #include "entry/notenmodell.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <simdjson.h>
 
-#include <iostream>
-#include <string>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <memory>
 #include <optional>
 
 namespace quenlar::cli {
 
+namespace dom = simdjson::dom;
+
+// ---- Answer writer ----
+
 namespace {
+
+// Escapes as Qt's JSON writer did, so that answers stay byte-identical to earlier versions.
+void textwert(std::string &z, std::string_view s)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    z += '"';
+    const auto besonders = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\'; };
+    if (std::none_of(s.begin(), s.end(), besonders)) {
+        z += s;
+        z += '"';
+        return;
+    }
+    for (const char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"': z += "\\\""; break;
+        case '\\': z += "\\\\"; break;
+        case '\b': z += "\\b"; break;
+        case '\f': z += "\\f"; break;
+        case '\n': z += "\\n"; break;
+        case '\r': z += "\\r"; break;
+        case '\t': z += "\\t"; break;
+        default:
+            if (u < 0x20) {
+                z += "\\u00";
+                z += hex[u >> 4];
+                z += hex[u & 15];
+            } else {
+                z += c;
+            }
+        }
+    }
+    z += '"';
+}
+
+} // namespace
+
+Antwortzeile::Antwortzeile(std::string &ziel)
+    : z_(ziel)
+{
+    z_ += '{';
+}
+
+void Antwortzeile::feldname(std::string_view name)
+{
+    z_ += erstes_ ? "\"" : ",\"";
+    erstes_ = false;
+    z_ += name;
+    z_ += "\":";
+}
+
+void Antwortzeile::text(std::string_view name, std::string_view wert)
+{
+    feldname(name);
+    textwert(z_, wert);
+}
+
+void Antwortzeile::wahrheit(std::string_view name, bool wert)
+{
+    feldname(name);
+    z_ += wert ? "true" : "false";
+}
+
+void Antwortzeile::zahl(std::string_view name, long long wert)
+{
+    feldname(name);
+    z_ += std::to_string(wert);
+}
+
+void Antwortzeile::texte(std::string_view name, const std::vector<std::string> &werte)
+{
+    feldname(name);
+    z_ += '[';
+    for (size_t i = 0; i < werte.size(); ++i) {
+        if (i > 0)
+            z_ += ',';
+        textwert(z_, werte[i]);
+    }
+    z_ += ']';
+}
+
+void Antwortzeile::listen(std::string_view name, const Kandidatenliste *erste, int anzahl)
+{
+    feldname(name);
+    z_ += '[';
+    for (int l = 0; l < anzahl; ++l) {
+        if (l > 0)
+            z_ += ',';
+        z_ += '[';
+        const Kandidatenliste &liste = erste[l];
+        for (int i = 0; i < liste.size(); ++i) {
+            if (i > 0)
+                z_ += ',';
+            z_ += '"';
+            if (liste[i].markiert)
+                z_ += ' ';
+            z_ += fachName(liste[i].slot);   // plain ASCII names need no escaping
+            z_ += '"';
+        }
+        z_ += ']';
+    }
+    z_ += ']';
+}
+
+void Antwortzeile::roh(std::string_view felder)
+{
+    z_ += felder;
+    erstes_ = false;
+}
+
+void Antwortzeile::schliessen()
+{
+    z_ += '}';
+}
+
+// ---- Reading one line ----
+
+namespace {
+
+// The fields of one input line as the parser found them; a key given twice counts with its last value.
+struct Felder {
+    std::optional<dom::element> klasse, kursM, kursE, mutter, schuljahr, pruefenAuf, noten, aus, rot;
+};
 
 struct Eingabe {
     int klasse = 6;
     TKurs kursM = TKurs::G;
     TKurs kursE = TKurs::G;
-    QString mutter;
+    std::string_view mutter;
     int schuljahr = 1;
     bool hsa9 = false;
-    std::array<QString, FachAnzahl> noten;
-    QList<int> aus;
-    QList<int> rot;
+    std::array<std::string_view, FachAnzahl> noten;
+    std::optional<dom::array> aus, rot;
 };
 
-QByteArray fehler(const QString &grund)
+// A JSON number that is a whole int, as the earlier reader accepted it; nullopt otherwise.
+std::optional<int> ganzzahl(const dom::element &v)
 {
-    QJsonObject o{{QStringLiteral("error"), grund}};
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    switch (v.type()) {
+    case dom::element_type::INT64: {
+        const int64_t n = v.get_int64().value_unsafe();
+        if (n >= INT32_MIN && n <= INT32_MAX)
+            return int(n);
+        return std::nullopt;
+    }
+    case dom::element_type::UINT64:
+        return std::nullopt;   // beyond int64, so beyond int
+    case dom::element_type::DOUBLE: {
+        const double d = v.get_double().value_unsafe();
+        if (d >= double(INT32_MIN) && d <= double(INT32_MAX) && std::trunc(d) == d)
+            return int(d);
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
 }
 
-std::optional<TKurs> kurs(const QJsonObject &o, const QString &key, QString &grund)
+// The text of a string value; the empty text for anything else, as a missing text read before.
+std::string_view textVon(const dom::element &v)
 {
-    if (!o.contains(key))
-        return TKurs::G;
-    const QString t = o.value(key).toString();
-    if (t == u"G")
-        return TKurs::G;
-    if (t == u"E")
-        return TKurs::E;
-    grund = QStringLiteral("\"%1\" muss \"G\" oder \"E\" sein").arg(key);
-    return std::nullopt;
+    std::string_view s;
+    if (v.get_string().get(s))
+        return {};
+    return s;
 }
 
-bool slotListe(const QJsonObject &o, const QString &key, int von, QList<int> &ziel, QString &grund)
+// Number of UTF-16 code units of valid UTF-8 text: a grade holds at most one.
+size_t utf16Laenge(std::string_view s)
 {
-    if (!o.contains(key))
+    size_t n = 0;
+    for (const char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u & 0xC0) != 0x80)
+            n += u >= 0xF0 ? 2 : 1;
+    }
+    return n;
+}
+
+// vorn + a + mitte + b + hinten, without b when it is negative.
+std::string mitZahl(const char *vorn, std::string_view a, const char *mitte, int b, const char *hinten)
+{
+    std::string s = vorn;
+    s += a;
+    s += mitte;
+    if (b >= 0)
+        s += std::to_string(b);
+    s += hinten;
+    return s;
+}
+
+bool kurs(const std::optional<dom::element> &v, std::string_view key, TKurs &k, std::string &grund)
+{
+    if (!v)
         return true;
-    if (!o.value(key).isArray()) {
-        grund = QStringLiteral("\"%1\" muss eine Liste von Fachnummern sein").arg(key);
+    const std::string_view t = textVon(*v);
+    if (t == "G" || t == "E") {
+        k = t == "G" ? TKurs::G : TKurs::E;
+        return true;
+    }
+    grund = mitZahl("\"", key, "\" muss \"G\" oder \"E\" sein", -1, "");
+    return false;
+}
+
+bool slotListe(const std::optional<dom::element> &v, std::string_view key, int von,
+               std::optional<dom::array> &ziel, std::string &grund)
+{
+    if (!v)
+        return true;
+    dom::array a;
+    if (v->get_array().get(a)) {
+        grund = mitZahl("\"", key, "\" muss eine Liste von Fachnummern sein", -1, "");
         return false;
     }
-    for (const auto &v : o.value(key).toArray()) {
-        const double d = v.toDouble(-1);
-        const int slot = int(d);
-        if (!v.isDouble() || d != slot || slot < von || slot > FachAnzahl) {
-            grund = QStringLiteral("\"%1\" darf nur Fachnummern von %2 bis 19 enthalten").arg(key).arg(von);
+    for (const dom::element e : a) {
+        const auto slot = ganzzahl(e);
+        if (!slot || *slot < von || *slot > FachAnzahl) {
+            grund = mitZahl("\"", key, "\" darf nur Fachnummern von ", von, " bis 19 enthalten");
             return false;
         }
-        ziel.append(slot);
     }
+    ziel = a;
     return true;
 }
 
-std::optional<Eingabe> lies(const QByteArray &zeile, QString &grund)
+// `zeile` must be followed by simdjson::SIMDJSON_PADDING readable bytes.
+bool lies(dom::parser &parser, std::string_view zeile, Eingabe &e, std::string &grund)
 {
-    QJsonParseError pe;
-    const QJsonDocument doc = QJsonDocument::fromJson(zeile, &pe);
-    if (pe.error != QJsonParseError::NoError || !doc.isObject()) {
-        grund = QStringLiteral("Zeile ist kein JSON-Objekt");
-        return std::nullopt;
+    dom::object o;
+    if (parser.parse(zeile.data(), zeile.size(), false).get_object().get(o)) {
+        grund = "Zeile ist kein JSON-Objekt";
+        return false;
     }
-    const QJsonObject o = doc.object();
-    Eingabe e;
-
-    const QJsonValue kl = o.value(QStringLiteral("klasse"));
-    e.klasse = kl.isDouble() && kl.toDouble() == kl.toInt() ? kl.toInt() : 0;
-    if (!istGueltigerJahrgang(e.klasse)) {
-        grund = QStringLiteral("\"klasse\" muss eine Zahl von 6 bis 11 sein");
-        return std::nullopt;
-    }
-    const auto km = kurs(o, QStringLiteral("kursM"), grund);
-    const auto ke = kurs(o, QStringLiteral("kursE"), grund);
-    if (!km || !ke)
-        return std::nullopt;
-    e.kursM = *km;
-    e.kursE = *ke;
-
-    if (o.contains(QStringLiteral("mutter"))) {
-        if (!o.value(QStringLiteral("mutter")).isString()) {
-            grund = QStringLiteral("\"mutter\" muss ein Text sein");
-            return std::nullopt;
-        }
-        e.mutter = o.value(QStringLiteral("mutter")).toString();
-    }
-    if (o.contains(QStringLiteral("schuljahr"))) {
-        const QJsonValue sj = o.value(QStringLiteral("schuljahr"));
-        e.schuljahr = sj.isDouble() && sj.toDouble() == sj.toInt() ? sj.toInt() : 0;
-        if (e.schuljahr < 1 || e.schuljahr > 6) {
-            grund = QStringLiteral("\"schuljahr\" muss eine Zahl von 1 bis 6 sein");
-            return std::nullopt;
-        }
-    }
-    if (o.contains(QStringLiteral("pruefenAuf"))) {
-        const QString p = o.value(QStringLiteral("pruefenAuf")).toString();
-        if (p != u"10A" && p != u"HSA9") {
-            grund = QStringLiteral("\"pruefenAuf\" muss \"10A\" oder \"HSA9\" sein");
-            return std::nullopt;
-        }
-        e.hsa9 = p == u"HSA9";
+    Felder f;
+    for (const dom::key_value_pair feld : o) {
+        const std::string_view k = feld.key;
+        auto *ziel = k == "klasse"       ? &f.klasse
+                   : k == "kursM"      ? &f.kursM
+                   : k == "kursE"      ? &f.kursE
+                   : k == "mutter"     ? &f.mutter
+                   : k == "schuljahr"  ? &f.schuljahr
+                   : k == "pruefenAuf" ? &f.pruefenAuf
+                   : k == "noten"      ? &f.noten
+                   : k == "aus"        ? &f.aus
+                   : k == "rot"        ? &f.rot
+                                       : nullptr;
+        if (ziel)
+            *ziel = feld.value;
     }
 
-    const QJsonValue nv = o.value(QStringLiteral("noten"));
-    const QJsonArray noten = nv.toArray();
-    if (!nv.isArray() || noten.size() != FachAnzahl) {
-        grund = QStringLiteral("\"noten\" muss genau 19 Noten enthalten");
-        return std::nullopt;
+    const auto kl = f.klasse ? ganzzahl(*f.klasse) : std::nullopt;
+    if (!kl || !istGueltigerJahrgang(*kl)) {
+        grund = "\"klasse\" muss eine Zahl von 6 bis 11 sein";
+        return false;
     }
-    for (int i = 0; i < FachAnzahl; ++i) {
-        if (!noten[i].isString() || noten[i].toString().size() > 1) {
-            grund = QStringLiteral("Note %1 muss leer sein oder aus einem Zeichen bestehen").arg(i + 1);
-            return std::nullopt;
+    e.klasse = *kl;
+    // Both courses are read before either fails, so a bad kursE names kursE even if kursM is bad too.
+    const bool mOk = kurs(f.kursM, "kursM", e.kursM, grund);
+    const bool eOk = kurs(f.kursE, "kursE", e.kursE, grund);
+    if (!mOk || !eOk)
+        return false;
+
+    if (f.mutter) {
+        if (f.mutter->get_string().get(e.mutter)) {
+            grund = "\"mutter\" muss ein Text sein";
+            return false;
         }
-        e.noten[i] = noten[i].toString();
     }
-    if (!slotListe(o, QStringLiteral("aus"), Religion, e.aus, grund)
-        || !slotListe(o, QStringLiteral("rot"), Deutsch, e.rot, grund))
-        return std::nullopt;
-    return e;
+    if (f.schuljahr) {
+        const auto sj = ganzzahl(*f.schuljahr);
+        if (!sj || *sj < 1 || *sj > 6) {
+            grund = "\"schuljahr\" muss eine Zahl von 1 bis 6 sein";
+            return false;
+        }
+        e.schuljahr = *sj;
+    }
+    if (f.pruefenAuf) {
+        const std::string_view p = textVon(*f.pruefenAuf);
+        if (p != "10A" && p != "HSA9") {
+            grund = "\"pruefenAuf\" muss \"10A\" oder \"HSA9\" sein";
+            return false;
+        }
+        e.hsa9 = p == "HSA9";
+    }
+
+    dom::array noten;
+    if (!f.noten || f.noten->get_array().get(noten) || noten.size() != size_t(FachAnzahl)) {
+        grund = "\"noten\" muss genau 19 Noten enthalten";
+        return false;
+    }
+    int i = 0;
+    for (const dom::element n : noten) {
+        std::string_view s;
+        if (n.get_string().get(s) || utf16Laenge(s) > 1) {
+            grund = mitZahl("Note ", {}, "", i + 1, " muss leer sein oder aus einem Zeichen bestehen");
+            return false;
+        }
+        e.noten[i++] = s;
+    }
+    return slotListe(f.aus, "aus", Religion, e.aus, grund) && slotListe(f.rot, "rot", Deutsch, e.rot, grund);
 }
 
-QJsonArray alsJson(const Kandidatenliste &l)
+// Grade texts that every line uses, shared instead of built anew for each field.
+QString notentext(std::string_view s)
 {
-    QJsonArray a;
-    for (int i = 0; i < l.size(); ++i)
-        a.append(QString::fromStdString(l.text(i)));
-    return a;
-}
-
-QString text(std::string_view s)
-{
+    static const std::array<QString, 7> haeufig{QString(),           QStringLiteral("1"), QStringLiteral("2"),
+                                                QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                                                QStringLiteral("6")};
+    if (s.empty())
+        return haeufig[0];
+    if (s.size() == 1 && s[0] >= '1' && s[0] <= '6')
+        return haeufig[size_t(s[0] - '0')];
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+void fehler(std::string &aus, const std::string &grund)
+{
+    Antwortzeile a(aus);
+    a.text("error", grund);
+    a.schliessen();
+}
+
+// The parser and the window states that lines share: what a fresh window looks like after the
+// school year, class, "Prüfen auf" and course clicks depends on these five choices alone, so each
+// of the 288 combinations is clicked through once and then copied for every line that makes it.
+struct Stapel {
+    dom::parser parser;
+    std::array<std::unique_ptr<Notenmodell>, 6 * 6 * 2 * 2 * 2> vorlagen;
+    Notenmodell arbeit;   // the line being decided
+
+    const Notenmodell &vorlage(const Eingabe &e)
+    {
+        const bool hsa9 = e.klasse == 9 && e.hsa9;
+        const size_t i = ((size_t(e.schuljahr - 1) * 6 + size_t(e.klasse - 6)) * 2 + hsa9) * 4
+            + size_t(e.kursM == TKurs::E) * 2 + size_t(e.kursE == TKurs::E);
+        auto &v = vorlagen[i];
+        if (!v) {
+            // A fresh program state, then what a teacher would do in the window, in that order.
+            v = std::make_unique<Notenmodell>();
+            v->Schuljahr(e.schuljahr);
+            v->klasseKlick(e.klasse);
+            if (hsa9)
+                v->HS9RBClick();
+            v->kursKlickM(e.kursM);
+            v->kursKlickE(e.kursE);
+        }
+        return *v;
+    }
+};
+
+// Decides one line and appends its answer (without line end) to `aus`.
+void entscheide(Stapel &stapel, std::string_view zeile, std::string &aus, const Zusatzfelder &zusatz)
+{
+    Eingabe e;
+    std::string grund;
+    if (!lies(stapel.parser, zeile, e, grund)) {
+        fehler(aus, grund);
+        return;
+    }
+
+    Notenmodell &m = stapel.arbeit;
+    m = stapel.vorlage(e);
+    for (int k = 1; k <= FachAnzahl; ++k)
+        m.fach[k].note = notentext(e.noten[k - 1]);
+    m.mutter = QString::fromUtf8(e.mutter.data(), qsizetype(e.mutter.size()));
+    if (e.aus)
+        for (const dom::element s : *e.aus)
+            m.RELDblClick(*ganzzahl(s));
+    if (e.rot)
+        for (const dom::element s : *e.rot)
+            m.DeuMouseDown(*ganzzahl(s));
+    m.EntscheidClick();
+
+    // Field order as the earlier writer sorted them.
+    const TEntscheidung &r = m.ergebnis;
+    Antwortzeile a(aus);
+    a.text("NPRa", ergebnisText(r.NPRa));
+    a.text("NPRb", ergebnisText(r.NPRb));
+    a.text("QPR", ergebnisText(r.QPR));
+    a.text("key", r.Fallanzeige);
+    a.wahrheit("label10a", r.label10a);
+    a.wahrheit("labelErw", r.labelErw);
+    a.listen("lists", r.listen.data(), int(r.listen.size()));
+    a.text("quali", ergebnisText(r.quali));
+    a.text("versA", ergebnisText(r.versA));
+    a.text("versB", ergebnisText(r.versB));
+    if (zusatz)
+        zusatz(a, m);
+    a.schliessen();
+}
+
+// The line as the parser sees it: without the CR of a CR LF line end and without a leading UTF-8
+// byte-order mark, which the earlier reader skipped too.
+std::string_view zeileOhneRahmen(std::string_view zeile)
+{
+    if (!zeile.empty() && zeile.back() == '\r')
+        zeile.remove_suffix(1);
+    if (zeile.starts_with("\xEF\xBB\xBF"))
+        zeile.remove_prefix(3);
+    return zeile;
 }
 
 } // namespace
 
+Zusatzfelder begruendungsfelder()
+{
+    return [](Antwortzeile &a, const Notenmodell &m) { a.roh(begruendungJson(m.notensatz())); };
+}
+
 QByteArray entscheideZeile(const QByteArray &zeile, bool begruendung)
 {
-    QString grund;
-    const auto e = lies(zeile, grund);
-    if (!e)
-        return fehler(grund);
-
-    // A fresh program state, then what a teacher would do in the window, in that order.
-    Notenmodell m;
-    m.Schuljahr(e->schuljahr);
-    m.klasseKlick(e->klasse);
-    if (e->klasse == 9 && e->hsa9)
-        m.HS9RBClick();
-    m.kursKlickM(e->kursM);
-    m.kursKlickE(e->kursE);
-    for (int k = 1; k <= FachAnzahl; ++k)
-        m.fach[k].note = e->noten[k - 1];
-    m.mutter = e->mutter;
-    for (int slot : e->aus)
-        m.RELDblClick(slot);
-    for (int slot : e->rot)
-        m.DeuMouseDown(slot);
-    m.EntscheidClick();
-
-    const TEntscheidung &r = m.ergebnis;
-    QJsonArray listen;
-    for (const auto &l : r.listen)
-        listen.append(alsJson(l));
-    QJsonObject o{
-        {QStringLiteral("key"), text(r.Fallanzeige)},
-        {QStringLiteral("versA"), text(ergebnisText(r.versA))},
-        {QStringLiteral("NPRa"), text(ergebnisText(r.NPRa))},
-        {QStringLiteral("versB"), text(ergebnisText(r.versB))},
-        {QStringLiteral("NPRb"), text(ergebnisText(r.NPRb))},
-        {QStringLiteral("quali"), text(ergebnisText(r.quali))},
-        {QStringLiteral("QPR"), text(ergebnisText(r.QPR))},
-        {QStringLiteral("lists"), listen},
-        {QStringLiteral("labelErw"), r.labelErw},
-        {QStringLiteral("label10a"), r.label10a},
-    };
-    QByteArray aus = QJsonDocument(o).toJson(QJsonDocument::Compact);
-    if (begruendung)
-        aus.insert(aus.size() - 1, QByteArray::fromStdString(begruendungJson(m.notensatz())));
-    return aus;
+    return QByteArray::fromStdString(
+        antwortZeile(std::string_view(zeile.constData(), size_t(zeile.size())),
+                     begruendung ? begruendungsfelder() : Zusatzfelder()));
 }
 
 int decide(bool begruendung)
 {
-    std::ios::sync_with_stdio(false);
-    std::string zeile;
+    return decide(stdin, stdout, begruendung ? begruendungsfelder() : Zusatzfelder());
+}
+
+std::string antwortZeile(std::string_view zeile, const Zusatzfelder &zusatz)
+{
+    thread_local Stapel stapel;
+    const simdjson::padded_string gepolstert(zeileOhneRahmen(zeile));
+    std::string aus;
+    entscheide(stapel, std::string_view(gepolstert.data(), gepolstert.size()), aus, zusatz);
+    return aus;
+}
+
+int decide(std::FILE *ein, std::FILE *aus, const Zusatzfelder &zusatz)
+{
+    Stapel stapel;
+    // Input is read in blocks; a line that does not fit grows the block, nothing else does. The
+    // padding behind the data lets the parser read a little past the end of every line.
+    std::vector<char> block(size_t(1) << 20);
+    size_t anfang = 0, ende = 0;
     std::string ausgabe;
-    while (std::getline(std::cin, zeile)) {
-        if (!zeile.empty() && zeile.back() == '\r')
-            zeile.pop_back();
-        const QByteArray antwort = entscheideZeile(QByteArray::fromStdString(zeile), begruendung);
-        ausgabe.append(antwort.constData(), size_t(antwort.size()));
+    bool fehlerhaft = false;
+
+    const auto schreiben = [&] {
+        if (!ausgabe.empty() && std::fwrite(ausgabe.data(), 1, ausgabe.size(), aus) != ausgabe.size())
+            fehlerhaft = true;
+        ausgabe.clear();
+    };
+    const auto zeileFertig = [&](std::string_view zeile) {
+        entscheide(stapel, zeileOhneRahmen(zeile), ausgabe, zusatz);
         ausgabe += '\n';
-        if (ausgabe.size() > (1 << 16)) {
-            std::cout << ausgabe;
-            ausgabe.clear();
+        if (ausgabe.size() > (size_t(1) << 16))
+            schreiben();
+    };
+
+    for (;;) {
+        if (anfang > 0) {
+            std::memmove(block.data(), block.data() + anfang, ende - anfang);
+            ende -= anfang;
+            anfang = 0;
         }
+        if (block.size() - ende < simdjson::SIMDJSON_PADDING + 4096)
+            block.resize(block.size() * 2);
+        const size_t platz = block.size() - ende - simdjson::SIMDJSON_PADDING;
+        const size_t gelesen = std::fread(block.data() + ende, 1, platz, ein);
+        ende += gelesen;
+        const char *p = block.data();
+        while (const void *nl = std::memchr(p + anfang, '\n', ende - anfang)) {
+            const size_t pos = size_t(static_cast<const char *>(nl) - p);
+            zeileFertig(std::string_view(p + anfang, pos - anfang));
+            anfang = pos + 1;
+        }
+        if (gelesen == 0)
+            break;
     }
-    std::cout << ausgabe << std::flush;
-    if (std::cin.bad()) {
-        std::cerr << "Fehler: Die Standardeingabe ist nicht lesbar.\n";
+    if (ende > anfang)   // the last line without a line end
+        zeileFertig(std::string_view(block.data() + anfang, ende - anfang));
+    schreiben();
+    if (std::fflush(aus) != 0)
+        fehlerhaft = true;
+    if (std::ferror(ein)) {
+        std::fputs("Fehler: Die Standardeingabe ist nicht lesbar.\n", stderr);
         return 1;
     }
-    return 0;
+    return fehlerhaft ? 1 : 0;
 }
 
 } // namespace quenlar::cli

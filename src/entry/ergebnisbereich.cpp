@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,7 +36,7 @@ Ergebnisbereich::Ergebnisbereich(Notenmodell &modell, QWidget *eltern)
     setAccessibleName(QStringLiteral("Entscheidung"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setHintergrund(this, panelfarbe());
-    setHinweis(this, QStringLiteral("Hier wrd automatisch die Versetzungsentscheidung angezeigt"));
+    setHinweis(this, QStringLiteral("Hier wird automatisch die Versetzungsentscheidung angezeigt"));
 
     auto *kopf = neuesLabel(this, "Label2", QStringLiteral("Entscheidung"), QRect(0, 3, 320, 20), 15, true,
                             QColor(0, 0, 128));
@@ -86,6 +87,7 @@ Ergebnisbereich::Ergebnisbereich(Notenmodell &modell, QWidget *eltern)
             l->setFocusPolicy(Qt::NoFocus);
             l->setSelectionMode(QAbstractItemView::NoSelection);
             setSchrift(l, 11);
+            l->viewport()->installEventFilter(this);
             listen_[i] = l;
         }
     }
@@ -160,12 +162,14 @@ void Ergebnisbereich::zeigen()
     listen_[0]->setVisible(m.nachprASichtbar);
     listen_[1]->setVisible(m.nachprASichtbar);
 
-    zeigeErgebnis(spalten_[0].ergebnis, QStringLiteral("Versetzung A"), e.versA);
-    zeigeErgebnis(spalten_[0].npr, QStringLiteral("Nachprüfung A"), e.NPRa);
-    zeigeErgebnis(spalten_[1].ergebnis, QStringLiteral("Versetzung B"), e.versB);
-    zeigeErgebnis(spalten_[1].npr, QStringLiteral("Nachprüfung B"), e.NPRb);
-    zeigeErgebnis(spalten_[2].ergebnis, QStringLiteral("Qualifikation"), e.quali);
-    zeigeErgebnis(spalten_[2].npr, QStringLiteral("Nachprüfung QV"), e.QPR);
+    // Named by what the headings say: "Abschluss nach Klasse 9: ja", not "Versetzung A".
+    const std::array<QString, 3> titel{spaltenTitel(0), spaltenTitel(1), spaltenTitel(2)};
+    zeigeErgebnis(spalten_[0].ergebnis, titel[0], e.versA);
+    zeigeErgebnis(spalten_[0].npr, QStringLiteral("Nachprüfung ") + titel[0], e.NPRa);
+    zeigeErgebnis(spalten_[1].ergebnis, titel[1], e.versB);
+    zeigeErgebnis(spalten_[1].npr, QStringLiteral("Nachprüfung ") + titel[1], e.NPRb);
+    zeigeErgebnis(spalten_[2].ergebnis, titel[2], e.quali);
+    zeigeErgebnis(spalten_[2].npr, QStringLiteral("Nachprüfung ") + titel[2], e.QPR);
     for (int s = 0; s < 3; ++s) {
         QLabel *p = spalten_[s].ergebnis;
         const QColor c = p->text() == QStringLiteral("ja") ? ja_ : nein_;
@@ -185,6 +189,10 @@ void Ergebnisbereich::zeigen()
             l->clear();
             l->addItems(eintraege);
         }
+        // The list box shows two entries at a time; the whole list is one hover or click away.
+        const QString ganz = eintraege.isEmpty() ? QStringLiteral("keine") : eintraege.join(QStringLiteral(", ")).simplified();
+        l->setToolTip(eintraege.join(u'\n'));
+        l->setAccessibleDescription(ganz);
     }
 
     labelErw_->setVisible(e.labelErw);
@@ -192,6 +200,44 @@ void Ergebnisbereich::zeigen()
     mutterP_->setVisible(m.pruefenAufSichtbar);
     const QSignalBlocker b1(hs10a_), b2(hs9_);
     (m.hs9 ? hs9_ : hs10a_)->setChecked(true);
+}
+
+QString Ergebnisbereich::spaltenTitel(int spalte) const
+{
+    const std::array<QLabel *, 3> kopf{labelA_, labelB_, labelQV_};
+    return (kopf[spalte]->text() + u' ' + spalten_[spalte].klasse->text()).simplified();
+}
+
+void Ergebnisbereich::listenMenue(QMenu *m, int nur) const
+{
+    for (int i = 0; i < 6; ++i) {
+        QListWidget *l = listen_[i];
+        if ((nur >= 0 && i != nur) || !l->isVisibleTo(this) || !l->parentWidget()->isVisibleTo(this))
+            continue;
+        if (nur < 0 && l->count() == 0)
+            continue;
+        m->addSection(l->accessibleName());
+        for (int r = 0; r < l->count(); ++r)
+            m->addAction(l->item(r)->text().trimmed());
+        if (l->count() == 0)
+            m->addAction(QStringLiteral("keine"))->setEnabled(false);
+    }
+}
+
+bool Ergebnisbereich::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonPress)
+        for (int i = 0; i < 6; ++i)
+            if (o == listen_[i]->viewport()) {
+                // A click opens the whole list where it stands.
+                auto *m = new QMenu(listen_[i]);
+                m->setObjectName(QStringLiteral("ListenMenue"));
+                m->setAttribute(Qt::WA_DeleteOnClose);
+                listenMenue(m, i);
+                m->popup(static_cast<QMouseEvent *>(e)->globalPosition().toPoint());
+                return true;
+            }
+    return QFrame::eventFilter(o, e);
 }
 
 void Ergebnisbereich::faerben(const QColor &ja, const QColor &nein, const QColor &gruppe1, const QColor &gruppe2)

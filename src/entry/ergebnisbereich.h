@@ -11,6 +11,7 @@
 
 class QLabel;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -26,6 +27,13 @@ public:
     void faerben(const QColor &ja, const QColor &nein, const QColor &gruppe1, const QColor &gruppe2);
     QListWidget *liste(int i) const { return listen_[i]; }
     QPushButton *zurueckT() const { return zurueckT_; }
+    // Heading and class of a column as one line, "Abschluss nach Klasse 9".
+    QString spaltenTitel(int spalte) const;
+    // Adds the entries of list `nur`, or of every shown non-empty list when `nur` is -1, to `m`.
+    void listenMenue(QMenu *m, int nur = -1) const;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 signals:
     void geaendert();

@@ -1,5 +1,8 @@
 #include "gestaltung.h"
 
+#include <QAbstractButton>
+#include <QShortcut>
+
 #include "shell/einstellungen.h"
 
 #include <QPushButton>
@@ -103,6 +106,16 @@ void setKnopftext(QPushButton *knopf, const QString &text)
     if (auto *l = knopf->findChild<QLabel *>(knopf->objectName() + QStringLiteral("Text")))
         l->setText(text);
     knopf->setAccessibleName(text);
+}
+
+void tasteFuer(QAbstractButton *knopf, QKeyCombination taste)
+{
+    auto *kurz = new QShortcut(QKeySequence(taste), knopf);
+    QObject::connect(kurz, &QShortcut::activated, knopf, [knopf] {
+        if (knopf->isVisible() && knopf->isEnabled())
+            knopf->click();
+    });
+    knopf->setAccessibleDescription(QKeySequence(taste).toString(QKeySequence::NativeText));
 }
 
 void hinweiseZeigen(QWidget *wurzel, bool an)

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractButton;
 class QPushButton;
 
 namespace quenlar {
@@ -32,6 +33,9 @@ QColor textfarbeAuf(const QColor &hintergrund);
 // A push button whose caption breaks onto a second line; change its caption with setKnopftext.
 QPushButton *umbruchKnopf(QWidget *eltern, const char *name, const QString &text, const QRect &ort, int pixel = 11);
 void setKnopftext(QPushButton *knopf, const QString &text);
+// A key that clicks `knopf` while it is shown and enabled; a screen reader hears it as the
+// button's description.
+void tasteFuer(QAbstractButton *knopf, QKeyCombination taste);
 
 // The explanation a panel shows as tool tip while explanations are switched on.
 void setHinweis(QWidget *panel, const QString &hinweis);

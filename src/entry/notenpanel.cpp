@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -77,6 +78,11 @@ void Notenfeld::keyPressEvent(QKeyEvent *e)
     // Only a grade typed here moves the cursor on its release: not the release of Alt+6, whose
     // press went to a shortcut.
     gedrueckt_ = istNotentaste(e->key()) && !mitModifikator(e) ? e->key() : 0;
+    if (e->key() == Qt::Key_Menu || (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier)) {
+        QContextMenuEvent c(QContextMenuEvent::Keyboard, rect().bottomLeft(), mapToGlobal(rect().bottomLeft()));
+        contextMenuEvent(&c);
+        return;
+    }
     const int vk = virtuellerTastencode(e->key());
     if (vk != 0 && vk != 13) {
         // Navigation keys never edit the field.
@@ -111,6 +117,14 @@ void Notenfeld::focusOutEvent(QFocusEvent *e)
     // Opening a menu or another window is not leaving the field.
     if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason)
         panel_->DeutschExit(slot_);
+}
+
+void Notenfeld::contextMenuEvent(QContextMenuEvent *e)
+{
+    QMenu *m = panel_->fachMenue(slot_, this);
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    m->popup(e->globalPos());
+    e->accept();
 }
 
 // ---- Fachlabel ----
@@ -242,6 +256,7 @@ Notenpanel::Notenpanel(Notenmodell &modell, QWidget *eltern)
     normieren_->setProperty("hinweisImmer", QStringLiteral("Alle Noten werden auf 4 gesetzt."));
     normieren_->setToolTip(QStringLiteral("Alle Noten werden auf 4 gesetzt."));
     connect(normieren_, &QPushButton::clicked, this, [this] { NormierenClick(); });
+    tasteFuer(normieren_, Qt::ALT | Qt::Key_N);
 
     auto *panel5 = neuesPanel(this, "Panel5", QRect(92, 400, 196, 44), QStringLiteral("Rechtsgrundlage"), true);
     auto *zima = neuesLabel(panel5, "ZIMa", QStringLiteral("     APO-S I     vom 29.4.2005"), QRect(2, 2, 192, 15), 10,
@@ -260,7 +275,7 @@ Notenpanel::Notenpanel(Notenmodell &modell, QWidget *eltern)
 void Notenpanel::tabReihenfolge()
 {
     QWidget *kette[] = {felder_[Deutsch], felder_[Mathematik], felder_[Arbeitslehre], felder_[Naturwissenschaften],
-                        radioMG_, radioME_, felder_[Englisch], radioEG_, radioEE_};
+                        radioMG_, radioME_, felder_[Englisch], radioEG_, radioEE_, mutterUnt_};
     QWidget *vorher = nullptr;
     for (QWidget *w : kette) {
         if (vorher)
@@ -271,6 +286,39 @@ void Notenpanel::tabReihenfolge()
         setTabOrder(vorher, felder_[k]);
         vorher = felder_[k];
     }
+}
+
+QMenu *Notenpanel::fachMenue(int slot, QWidget *eltern)
+{
+    auto *m = new QMenu(eltern);
+    m->setObjectName(QStringLiteral("FachMenue"));
+    const FachZustand &z = modell_.fach[slot];
+    QAction *aus = m->addAction(QStringLiteral("Fach ausschließen"), this, [this, slot] { DeuMouseDown(slot); });
+    aus->setObjectName(QStringLiteral("FachAusschliessen"));
+    aus->setCheckable(true);
+    aus->setChecked(z.farbe == LabelFarbe::Rot);
+    aus->setEnabled(z.labelAktiv);
+    if (slot >= Religion) {
+        QAction *wahl = m->addAction(z.gruppe == NichtGezaehlt ? QStringLiteral("Fach wählen") : QStringLiteral("Fach abwählen"),
+                                     this, [this, slot] { RELDblClick(slot); });
+        wahl->setObjectName(QStringLiteral("FachWahl"));
+        wahl->setEnabled(z.labelAktiv);
+    }
+    bool trenner = false;
+    for (int k = Religion; k <= Sport; ++k) {
+        const FachZustand &f = modell_.fach[k];
+        if (f.feldSichtbar || !f.labelAktiv || f.farbe != LabelFarbe::Grau)
+            continue;
+        if (!trenner)
+            m->addSeparator();
+        trenner = true;
+        QAction *a = m->addAction(qtext(fachBeschriftung(k)).simplified() + QStringLiteral(" wählen"), this,
+                                  [this, k] { RELDblClick(k); });
+        a->setObjectName(QStringLiteral("FachWahl") + qtext(fachName(k)));
+    }
+    if (menueErgaenzen)
+        menueErgaenzen(m);
+    return m;
 }
 
 void Notenpanel::zeigen()
@@ -289,6 +337,13 @@ void Notenpanel::zeigen()
         QFont font = l->font();
         font.setItalic(z.kursiv);
         l->setFont(font);
+        // What the colour says, for a screen reader, on the label and on its field.
+        const QString zustand = z.farbe == LabelFarbe::Rot   ? QStringLiteral("ausgeschlossen")
+                              : z.farbe == LabelFarbe::Grau  ? QStringLiteral("abgewählt")
+                              : z.gruppe == NichtGezaehlt     ? QStringLiteral("nicht gewertet")
+                                                              : QString();
+        l->setAccessibleDescription(zustand);
+        f->setAccessibleDescription(zustand);
     }
     {
         const QSignalBlocker b1(radioMG_), b2(radioME_), b3(radioEG_), b4(radioEE_);
@@ -302,6 +357,8 @@ void Notenpanel::zeigen()
     }
     mutter_->setEnabled(modell_.mutterSichtbar);
     mutterUnt_->setVisible(modell_.mutterSichtbar);
+    // A tab stop while shown, behind Englisch and its course.
+    mutterUnt_->setFocusPolicy(modell_.mutterSichtbar ? Qt::StrongFocus : Qt::ClickFocus);
     if (mutterUnt_->text() != modell_.mutter)
         mutterUnt_->setText(modell_.mutter);
 }

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 
 #include <array>
+#include <functional>
 
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -29,6 +31,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
 
 private:
     Notenpanel *panel_;
@@ -70,6 +73,12 @@ public:
     void setNurLesen(bool an);
     // The tab chain of the panel: fields in slot order with the checked course buttons.
     void tabReihenfolge();
+    // The keyboard's way to the label clicks of a subject: "Fach ausschließen" does the right
+    // click, "Fach abwählen"/"Fach wählen" the double click; switched-off subjects, whose fields are
+    // hidden, can be chosen again from any field. Opened by the context-menu key and Shift+F10.
+    QMenu *fachMenue(int slot, QWidget *eltern);
+    // Further entries for that menu, added by the window (the re-examination lists).
+    std::function<void(QMenu *)> menueErgaenzen;
 
     // Handlers, named as the window's events.
     void DeutschKeyPress(int slot, QChar c);

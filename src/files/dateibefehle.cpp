@@ -2,6 +2,7 @@
 
 #include "files/falldatei.h"
 
+#include <QCollator>
 #include <QFileInfo>
 
 namespace quenlar {
@@ -34,8 +35,32 @@ QString klassenText(TJahrgang j)
 }
 } // namespace
 
+// The key a German telephone book files a name under: ä as ae, ö as oe, ü as ue, ß as ss.
+static QString telefonbuchSchluessel(QString s)
+{
+    static const std::pair<QChar, QLatin1StringView> ersatz[] = {
+        {u'ä', QLatin1StringView("ae")}, {u'ö', QLatin1StringView("oe")}, {u'ü', QLatin1StringView("ue")},
+        {u'Ä', QLatin1StringView("Ae")}, {u'Ö', QLatin1StringView("Oe")}, {u'Ü', QLatin1StringView("Ue")},
+        {u'ß', QLatin1StringView("ss")}};
+    for (const auto &[zeichen, text] : ersatz)
+        s.replace(zeichen, text);
+    return s;
+}
+
 bool nameVor(const QString &a, const QString &b)
 {
+    // German collation on the telephone-book key without regard to case, then with case, and the
+    // Windows-1252 bytes only to order names that the collation holds equal.
+    static const QCollator ohneFall = [] {
+        QCollator c(QLocale(QLocale::German, QLocale::Germany));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    static const QCollator mitFall(QLocale(QLocale::German, QLocale::Germany));
+    if (const int v = ohneFall.compare(telefonbuchSchluessel(a), telefonbuchSchluessel(b)))
+        return v < 0;
+    if (const int v = mitFall.compare(a, b))
+        return v < 0;
     const QByteArray x = nachCp1252(a), y = nachCp1252(b);
     const qsizetype n = qMin(x.size(), y.size());
     for (qsizetype i = 0; i < n; ++i)
@@ -166,11 +191,16 @@ void Dateibefehle::OeffnenClick()
     const QString pfad = dialoge_->dateiOeffnen(QStringLiteral("Datei öffnen"), QStringLiteral("Falldateien (*.hst)"), dialogordner);
     if (pfad.isEmpty())
         return;
+    oeffnen(pfad);
+}
+
+bool Dateibefehle::oeffnen(const QString &pfad)
+{
     QString fehler;
     // Read into a separate list first: a file that cannot be read leaves the open table alone.
     if (angebrochen(pfad, fehler) || !tabelle_.oeffnen(pfad, fehler)) {
         meldeFehler(fehler);
-        return;
+        return false;
     }
     tabelle_.standMerken();
     DateiButtons(true);
@@ -188,6 +218,7 @@ void Dateibefehle::OeffnenClick()
     }
     schalter.datenPSichtbar = true;
     ListeFuellen();
+    return true;
 }
 
 void Dateibefehle::SpeichernClick()

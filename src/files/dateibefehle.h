@@ -52,6 +52,8 @@ public:
     bool trotzdemFortfahren();
     void NeueDateianlegen1Click();
     void OeffnenClick();
+    // "Datei öffnen" after its question and dialog: the file `pfad`, or a message and nothing else.
+    bool oeffnen(const QString &pfad);
     void SpeichernClick();
     void SpeichernUClick();
     void DateiendeClick();
@@ -101,7 +103,7 @@ private:
     Dialoge *dialoge_;
 };
 
-// Names compare as Windows-1252 bytes, unsigned, without case folding; a beginning is lesser.
+// Names compare as in a German telephone book (ä as ae, case second), Windows-1252 bytes last.
 bool nameVor(const QString &a, const QString &b);
 
 } // namespace quenlar

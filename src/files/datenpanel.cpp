@@ -200,6 +200,7 @@ DatenPanel::DatenPanel(QWidget *eltern)
     connect(bBem_, &QPushButton::clicked, this, &DatenPanel::bemerkungenGeklickt);
     innen->setFixedSize(NamenBreite + FeldBreite, Zeilen * Zeilenhoehe + 28);
     scroll_->setWidget(innen);
+    scroll_->setFocusPolicy(Qt::NoFocus);   // its fields are the stops, each with its name
     setGross(false);
 }
 

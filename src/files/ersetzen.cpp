@@ -1,5 +1,7 @@
 #include "ersetzen.h"
 
+#include "files/dateifehler.h"
+
 #include <QSaveFile>
 
 namespace quenlar {
@@ -9,7 +11,7 @@ bool ersetzeDatei(const QString &pfad, const QByteArray &daten, QString &fehler)
     QSaveFile f(pfad);
     if (f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size() && f.flush() && f.commit())
         return true;
-    fehler = f.errorString();
+    fehler = dateifehler(f, pfad, true);
     f.cancelWriting();
     return false;
 }

@@ -6,7 +6,7 @@
 
 namespace quenlar {
 
-// Writes `daten` as the file `pfad`, atomically. On failure `fehler` holds the system's reason.
+// Writes `daten` as the file `pfad`, atomically. On failure `fehler` holds the reason, in German.
 // QSaveFile::commit alone reports success for a write that a full disk cut short (Qt 6.4), so
 // the data is flushed and checked before the new file takes the old one's place.
 bool ersetzeDatei(const QString &pfad, const QByteArray &daten, QString &fehler);

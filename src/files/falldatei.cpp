@@ -1,6 +1,7 @@
 #include "falldatei.h"
 
 #include "engine/fach.h"
+#include "files/dateifehler.h"
 #include "files/ersetzen.h"
 
 #include <QFile>
@@ -89,7 +90,7 @@ bool Falldatei::lesen(const QString &pfad, qsizetype hoechstens, QList<TFallSatz
     const QString name = QFileInfo(pfad).fileName();
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) {
-        fehler = QStringLiteral("Die Datei %1 lässt sich nicht öffnen:\r%2").arg(name, f.errorString());
+        fehler = QStringLiteral("Die Datei %1 lässt sich nicht öffnen:\r%2").arg(name, dateifehler(f, pfad, false));
         return false;
     }
     // The size decides before anything is read, so an oversized file costs no memory.
@@ -102,7 +103,7 @@ bool Falldatei::lesen(const QString &pfad, qsizetype hoechstens, QList<TFallSatz
     QList<TFallSatz> gelesen(anzahl);
     for (auto &satz : gelesen) {
         if (!satz.setBytes(f.read(TFallSatz::Groesse))) {
-            fehler = QStringLiteral("Die Datei %1 lässt sich nicht vollständig lesen:\r%2").arg(name, f.errorString());
+            fehler = QStringLiteral("Die Datei %1 lässt sich nicht vollständig lesen:\r%2").arg(name, dateifehler(f, pfad, false));
             return false;
         }
     }

@@ -3,6 +3,7 @@
 #include "shell/einstellungen.h"
 
 #include <QListWidget>
+#include <QStyle>
 
 namespace quenlar {
 
@@ -13,16 +14,20 @@ TListeForm::TListeForm(QWidget *eltern)
     setObjectName(QStringLiteral("ListeForm"));
     setWindowTitle(QStringLiteral("Schülerliste"));
     setAccessibleName(QStringLiteral("Schülerliste"));
-    setFixedSize(174, 282);
     listen_ = new QListWidget(this);
     listen_->setObjectName(QStringLiteral("Listen"));
     listen_->setAccessibleName(QStringLiteral("Schülerliste"));
-    listen_->setGeometry(5, 8, 162, 265);
     // The numbers line up in a face of fixed width.
     QFont f(QStringLiteral("DejaVu Sans Mono"));
     f.setStyleHint(QFont::Monospace);
     f.setPixelSize(11);
     listen_->setFont(f);
+    // Wide enough for the longest line: "100  ", a name and a first name of 20 characters each.
+    const int zeichen = 5 + 20 + 2 + 20;
+    const int breite = QFontMetrics(f).horizontalAdvance(QString(zeichen, u'W')) + 2 * listen_->frameWidth()
+        + listen_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 6;
+    setFixedSize(breite + 12, 282);
+    listen_->setGeometry(5, 8, breite, 265);
     QPalette p = listen_->palette();
     p.setColor(QPalette::Base, farbeAusWert(14352125));
     listen_->setPalette(p);

@@ -37,7 +37,7 @@ struct Menuezeile {
 
 const Menuezeile dateiMenue[] = {
     {"Zensurenliste", "mitEntscheidung1", "mit Entscheidung", -1},
-    {"Zensurenliste", "ohneEntscheidung1", "ohne Entschediung", -2},
+    {"Zensurenliste", "ohneEntscheidung1", "ohne Entscheidung", -2},
     {"Namensliste", "mitEntscheidung2", "mit Entscheidung", NamenMit},
     {"Namensliste", "ohneEntscheidung2", "ohne Entscheidung", NamenOhne},
     {"Nachprüfungen", "NP_normal", "Versetzung  A", NachpruefungA},

@@ -12,8 +12,10 @@
 #include "overview/uebersichtsfenster.h"
 #include "remarks/bemerkungen.h"
 #include "shell/bilder.h"
+#include "shell/fensterplatz.h"
 #include "shell/information.h"
 #include "lists/listendruck.h"
+#include "shell/programmordner.h"
 #include "shell/qtdialoge.h"
 
 #include <QActionGroup>
@@ -21,6 +23,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QListWidget>
 #include <QScrollArea>
@@ -33,12 +36,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QStyle>
 
 namespace quenlar {
 
 namespace {
-const QString einstellungsdatei = QStringLiteral("PEVU.ein");
 const QString hilfedatei = QStringLiteral("PEVU.hlp");
 
 QAction *eintrag(QMenu *menue, const char *name, const QString &text, bool aktiv = true)
@@ -78,7 +82,7 @@ constexpr std::array<TEinstellungen::Farbe, 5> farbFelder{TEinstellungen::Gruppe
 // The subject labels of the menu "Fach aktivieren/deaktivieren alle Schüler", in item order;
 // item i selects slot i + 6.
 const std::array<std::pair<const char *, const char *>, 14> aktivierenEintraege{{
-    {"Religion1", "Religion"}, {"Geschichtrepolitik1", "Geschichtre/Politik"}, {"Erdkunde1", "Erdkunde"},
+    {"Religion1", "Religion"}, {"Geschichtrepolitik1", "Geschichte/Politik"}, {"Erdkunde1", "Erdkunde"},
     {"Biologie1", "Biologie"}, {"P", "Physik"}, {"Chemie1", "Chemie"},
     {"Wahlpflichtunterricht1", "Wahlpflichtunterricht"}, {"Technik2", "Technik"}, {"Technik1", "Wirtschaft"},
     {"Hauswirtschaft2", "Hauswirtschaft"}, {"Hauswirtschaft1", "Musik"}, {"Kunst1", "Kunst"},
@@ -205,12 +209,11 @@ void TZIMHaupt::FormCreate()
     begruendung_ = new Begruendungsoeffner(modell_, extras1_, ergebnis_, this);
     gifimage2Click(true);
 
-    information_ = new TInformation();
-    hilfe_ = new Hilfefenster();
     listendruck_ = new Listendruck(tabelle_, dialoge_, flaeche_, this);
     listendruck_->menues(dsDruck_, testDruck_);
     listendruck_->dialogordner = [this] { return Dialogordner(); };
 
+    notenpanel_->menueErgaenzen = [this](QMenu *m) { ergebnis_->listenMenue(m); };
     connect(notenpanel_, &Notenpanel::geaendert, this, &TZIMHaupt::zeigeModell);
     connect(ergebnis_, &Ergebnisbereich::geaendert, this, &TZIMHaupt::zeigeModell);
     connect(klassen_, &Klassenwahl::geaendert, this, [this] {
@@ -268,6 +271,7 @@ void TZIMHaupt::baueFallP()
     connect(testfallB_, &QPushButton::clicked, this, &TZIMHaupt::TestfallBclick);
     notenende_ = knopf("Notenende", QStringLiteral("Noteneingabe beenden"), 96, true);
     notenende_->setFocusPolicy(Qt::ClickFocus);
+    tasteFuer(notenende_, Qt::ALT | Qt::Key_T);
     connect(notenende_, &QPushButton::clicked, this, &TZIMHaupt::NotenendeClick);
 }
 
@@ -308,9 +312,6 @@ void TZIMHaupt::baueDatenP()
     connect(bemerkungen_, &Bemerkungen::geaendert, this,
             [this](int k, const QString &t) { befehl([&] { befehle_->BemerkungChange(k, t); }); });
 
-    listeForm_ = new TListeForm(this);
-    connect(listeForm_, &TListeForm::geklickt, this,
-            [this](int zeile) { befehl([this, zeile] { befehle_->ListenClick(zeile); }); });
 
     connect(notenpanel_, &Notenpanel::labelLosgelassen, this, &TZIMHaupt::SpoMouseUp);
     // Queued: the button's own click switches the grade entry to its class first.
@@ -319,6 +320,31 @@ void TZIMHaupt::baueDatenP()
                 befehl([this, j, mods] { befehle_->Jahr11MouseUp(j, mods == Qt::ShiftModifier); });
             },
             Qt::QueuedConnection);
+}
+
+TListeForm *TZIMHaupt::listeForm()
+{
+    if (!listeForm_) {
+        listeForm_ = new TListeForm(this);
+        connect(listeForm_, &TListeForm::geklickt, this,
+                [this](int zeile) { befehl([this, zeile] { befehle_->ListenClick(zeile); }); });
+        listeForm_->fuellen(befehle_->liste, tabelle_.Fallanzahl > 0 ? tabelle_.aktuellerFall : 0);
+    }
+    return listeForm_;
+}
+
+TInformation *TZIMHaupt::information()
+{
+    if (!information_)
+        information_ = new TInformation();
+    return information_;
+}
+
+Hilfefenster *TZIMHaupt::hilfe()
+{
+    if (!hilfe_)
+        hilfe_ = new Hilfefenster();
+    return hilfe_;
 }
 
 QFrame *TZIMHaupt::datenP() const
@@ -434,6 +460,7 @@ void TZIMHaupt::baueHinweisP(QWidget *flaeche)
     memo1_->setPalette(p);
     memo1_->viewport()->setCursor(Qt::PointingHandCursor);
     memo1_->viewport()->installEventFilter(this);
+    memo1_->installEventFilter(this);
     hinweisP_->installEventFilter(this);
     hinweisP_->hide();
 }
@@ -446,7 +473,7 @@ void TZIMHaupt::baueMenues()
 
     datei3_ = leiste->addMenu(QStringLiteral("&Datei"));
     datei3_->setObjectName(QStringLiteral("Datei3"));
-    connect(eintrag(datei3_, "VersE", QStringLiteral("Versetzungentscheidung")), &QAction::triggered, this,
+    connect(eintrag(datei3_, "VersE", QStringLiteral("Versetzungsentscheidung")), &QAction::triggered, this,
             &TZIMHaupt::VersEClick);
     connect(eintrag(datei3_, "EntTest", QStringLiteral("Entscheiden Sie selbst")), &QAction::triggered, this,
             &TZIMHaupt::EntTestClick);
@@ -551,7 +578,7 @@ void TZIMHaupt::baueMenues()
 
 void TZIMHaupt::einstellungenLesen()
 {
-    if (einst_.lesen(Programmordner + einstellungsdatei)) {
+    if (einst_.lesen(einstellungsPfad(Programmordner))) {
         // A position on no screen (a file from another monitor set-up) would hide the window.
         const QPoint ort(einst_.fensterLinks(), einst_.fensterOben());
         if (QGuiApplication::screenAt(ort))
@@ -570,6 +597,9 @@ void TZIMHaupt::einstellungenLesen()
         for (int n = 1; n <= 8; ++n)
             feldNamen_[n] = QStringLiteral("Feld%1").arg(n);
     }
+    // The remark titles as shown ("Bemerkung n" for an empty name), so that is what is written back.
+    for (int n = 9; n <= TEinstellungen::NamenAnzahl; ++n)
+        feldNamen_[n] = einst_.bemerkungTitel(n - 8);
     std::array<QString, TFallSatz::Felder> namen;
     for (int k = 1; k <= TFallSatz::Felder; ++k)
         namen[k - 1] = k <= 8 ? feldNamen_[k] : QStringLiteral("Feld%1").arg(k);
@@ -578,11 +608,27 @@ void TZIMHaupt::einstellungenLesen()
 
 void TZIMHaupt::zeigen()
 {
+    // A stored or designed place that would put part of the window off the screen is moved onto it;
+    // before the window manager has framed it, a title bar is reckoned in.
+    const QPoint gewuenscht = pos();
+    const auto aufSchirm = [this, gewuenscht] {
+        const QScreen *schirm = QGuiApplication::screenAt(gewuenscht);
+        if (!schirm)
+            schirm = QGuiApplication::primaryScreen();
+        QSize rahmen = frameGeometry().size();
+        if (rahmen == size())
+            rahmen.rheight() += style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        if (schirm)
+            move(aufDenBildschirm(QRect(gewuenscht, rahmen), schirm->availableGeometry()));
+    };
+    aufSchirm();
     // A window started minimised looks like a program that did not start: it opens normal.
     if (gelesenerZustand_ == 2)
         showMaximized();
     else
         show();
+    if (!isMaximized())
+        aufSchirm();
 }
 
 void TZIMHaupt::zeigeModell()
@@ -627,8 +673,11 @@ void TZIMHaupt::gifimage2Click(bool zeigen)
 {
     // The three pictures are drawn alike, so there is nothing to copy between them.
     startPanel_->setVisible(zeigen);
-    if (zeigen)
+    if (zeigen) {
         startPanel_->raise();
+        if (listeForm_)
+            listeForm_->hide();
+    }
     // What the start screen covers takes no keys: no grade typed blind, no class changed unseen.
     notenpanel_->setEnabled(!zeigen);
     klassen_->setEnabled(!zeigen && !Testmodus);
@@ -765,7 +814,11 @@ void TZIMHaupt::zeigeDateien()
                        aktivierenM_->menuAction(), dsDruck_->menuAction()})
         a->setEnabled(s.dateiButtons);
     testDruck_->menuAction()->setEnabled(s.teststartAktiv);
-    listeForm_->fuellen(befehle_->liste, tabelle_.Fallanzahl > 0 ? tabelle_.aktuellerFall : 0);
+    if (listeForm_) {
+        listeForm_->fuellen(befehle_->liste, tabelle_.Fallanzahl > 0 ? tabelle_.aktuellerFall : 0);
+        if (!s.datenPSichtbar)
+            listeForm_->hide();   // the list goes with the file
+    }
     klassenuebersicht_->setEnabled(s.dateiButtons);
     emit tabelleGeaendert(0);
     bemerkungen_->zeigen();
@@ -829,7 +882,9 @@ void TZIMHaupt::B_SpClick()
 void TZIMHaupt::ListeBClick()
 {
     befehl([this] { befehle_->ListeFuellen(); });
-    listeForm_->move(pos() + QPoint(438, 66));
+    const QScreen *schirm = screen();
+    listeForm()->move(nebenDemFenster(frameGeometry(), listeForm_->frameGeometry().size(), y() + 66,
+                                     schirm ? schirm->availableGeometry() : QRect(), pos() + QPoint(438, 66)));
     listeForm_->show();
     listeForm_->raise();
 }
@@ -961,18 +1016,33 @@ void TZIMHaupt::ErlauClick()
     hinweiseZeigen(flaeche_, erlau_->isChecked());
 }
 
+void TZIMHaupt::startdateiOeffnen(const QString &pfad)
+{
+    // The first activation's set-up (class 6 for a fresh start) must not come over the file.
+    FormActivate();
+    bool offen = false;
+    befehl([&] { offen = befehle_->oeffnen(QFileInfo(pfad).absoluteFilePath()); });
+    if (!offen)
+        return;   // the message has been shown; the start screen stays
+    VersEClick();
+    Titel(tabelle_.Dateiname);
+}
+
 void TZIMHaupt::HinweisClick()
 {
     hinweisP_->show();
     hinweisP_->raise();
+    // Escape, Enter and Space close it as a click does; the focus then goes back where it was.
+    vorHinweis_ = QApplication::focusWidget();
+    memo1_->setFocus(Qt::OtherFocusReason);
 }
 
 void TZIMHaupt::Inhalt1Click()
 {
-    if (!hilfe_->laden(Programmordner + hilfedatei)) {
+    if (!hilfe()->laden(hilfePfad(Programmordner))) {
         dialoge_->meldung(Dialoge::Art::Fehler,
                           QStringLiteral("Die Hilfedatei ") + hilfedatei + QStringLiteral(" wurde nicht gefunden:\r")
-                              + QDir::toNativeSeparators(Programmordner + hilfedatei));
+                              + QDir::toNativeSeparators(hilfePfad(Programmordner)));
         return;
     }
     hilfe_->zeigeInhalt();
@@ -980,7 +1050,7 @@ void TZIMHaupt::Inhalt1Click()
 
 void TZIMHaupt::Info1Click()
 {
-    information_->show();
+    information()->show();
     information_->raise();
 }
 
@@ -1000,6 +1070,8 @@ void TZIMHaupt::FormActivate()
 
 void TZIMHaupt::changeEvent(QEvent *e)
 {
+    if (e->type() == QEvent::WindowTitleChange)
+        setAccessibleName(windowTitle().trimmed());
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
     QMainWindow::changeEvent(e);
@@ -1008,8 +1080,15 @@ void TZIMHaupt::changeEvent(QEvent *e)
 bool TZIMHaupt::eventFilter(QObject *o, QEvent *e)
 {
     // A click anywhere on the notice closes it.
-    if (e->type() == QEvent::MouseButtonPress && (o == hinweisP_ || o == memo1_->viewport())) {
+    const auto schliessendeTaste = [e] {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        return k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
+    };
+    if ((e->type() == QEvent::MouseButtonPress && (o == hinweisP_ || o == memo1_->viewport()))
+        || (e->type() == QEvent::KeyPress && o == memo1_ && schliessendeTaste())) {
         hinweisP_->hide();
+        if (vorHinweis_ && vorHinweis_->isVisible())
+            vorHinweis_->setFocus(Qt::OtherFocusReason);
         return true;
     }
     return QMainWindow::eventFilter(o, e);
@@ -1027,9 +1106,9 @@ void TZIMHaupt::closeEvent(QCloseEvent *e)
         return;
     }
     FormClose();
-    information_->close();
-    hilfe_->close();
-    listeForm_->close();
+    for (QWidget *fenster : std::initializer_list<QWidget *>{information_, hilfe_, listeForm_})
+        if (fenster)
+            fenster->close();
     if (uebersicht_)
         uebersicht_->close();
     e->accept();
@@ -1047,11 +1126,11 @@ void TZIMHaupt::FormClose()
         einst_.setName(n, feldNamen_[n].left(50));
     selbsttest_->einstellungenSichern(einst_);
     QString fehler;
-    if (!einst_.schreiben(Programmordner + einstellungsdatei, &fehler)) {
+    if (!einst_.schreiben(einstellungsPfad(Programmordner, true), &fehler)) {
         // The program still ends; the teacher learns that the settings of this run are lost.
         dialoge_->meldung(Dialoge::Art::Warnung,
                           QStringLiteral("Die Einstellungen konnten nicht gespeichert werden:\r")
-                              + QDir::toNativeSeparators(Programmordner + einstellungsdatei) + u'\r' + fehler
+                              + QDir::toNativeSeparators(einstellungsPfad(Programmordner)) + u'\r' + fehler
                               + QStringLiteral("\rDas Programm wird trotzdem beendet."));
     }
 }

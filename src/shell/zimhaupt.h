@@ -10,6 +10,7 @@
 #include "shell/einstellungen.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -51,6 +52,9 @@ public:
 
     // Shows the window in the state the settings stored.
     void zeigen();
+    // A class file named on the command line (a double click in the file manager): opened as
+    // "Datei öffnen" opens it, in the decision mode; a bad file leaves the start screen and says why.
+    void startdateiOeffnen(const QString &pfad);
 
     Notenmodell &modell() { return modell_; }
     TEinstellungen &einstellungen() { return einst_; }
@@ -58,15 +62,16 @@ public:
     Notenpanel *notenpanel() const { return notenpanel_; }
     Ergebnisbereich *ergebnisbereich() const { return ergebnis_; }
     Klassenwahl *klassenwahl() const { return klassen_; }
-    TInformation *information() const { return information_; }
-    Hilfefenster *hilfe() const { return hilfe_; }
+    // Windows that are not shown at start are built when first needed, so they cost the start nothing.
+    TInformation *information();
+    Hilfefenster *hilfe();
 
     // The pupil files: the case table, the transfer and the file commands.
     Falltabelle &tabelle() { return tabelle_; }
     Falluebergabe &uebergabe() { return *uebergabe_; }
     Dateibefehle &befehle() { return *befehle_; }
     DatenPanel *datenPanel() const { return datenP_; }
-    TListeForm *listeForm() const { return listeForm_; }
+    TListeForm *listeForm();
     Bemerkungen *bemerkungen() const { return bemerkungen_; }
     Listendruck *listendruck() const { return listendruck_; }
     QFrame *datenP() const;
@@ -218,6 +223,7 @@ private:
     QFrame *aktivP_ = nullptr;
     QLabel *aktivL_ = nullptr;
     QLabel *schJahrL_ = nullptr;
+    QPointer<QWidget> vorHinweis_;   // had the focus before the notice was shown
 
     QMenu *datei3_ = nullptr, *datei1_ = nullptr, *datei2_ = nullptr, *einstellungenM_ = nullptr,
           *extras1_ = nullptr, *schuljahr1_ = nullptr, *hilfeM_ = nullptr;

@@ -79,8 +79,8 @@ TEST_F(Eingabe, ZeugnisPerTastaturEntscheidetNachJederZifferUndRuecktWeiter)
     EXPECT_EQ(hintergrund("versA"), jaFarbe);
     EXPECT_EQ(text("NPRa"), u"nein");
     EXPECT_TRUE(liste("ListeNachprA2").isEmpty());
-    EXPECT_EQ(finde<QLabel>("versA")->accessibleName(), u"Versetzung A: ja");
-    EXPECT_EQ(finde<QLabel>("NPRa")->accessibleName(), u"Nachprüfung A: nein");
+    EXPECT_EQ(finde<QLabel>("versA")->accessibleName(), u"Versetzung in die Klasse 8: ja");
+    EXPECT_EQ(finde<QLabel>("NPRa")->accessibleName(), u"Nachprüfung Versetzung in die Klasse 8: nein");
     EXPECT_EQ(finde<QLabel>("Fallanzeige")->accessibleName(), u"Regel: HS_02");
     EXPECT_FALSE(finde<QLabel>("Fallanzeige")->isVisible());
 }
@@ -201,9 +201,10 @@ TEST_F(Eingabe, TabReihenfolgeUeberFelderUndGewaehlteKursknoepfe)
         weg << fokusName();
     }
     EXPECT_EQ(weg, (QStringList{QStringLiteral("Mathematik"), QStringLiteral("RadioME"), QStringLiteral("Englisch"),
-                                QStringLiteral("RadioEG"), QStringLiteral("Religion"), QStringLiteral("Geschichte"),
-                                QStringLiteral("Erdkunde")}));
-    // The class buttons, MutterUnt and Normieren are no tab stops; Alt shortcuts reach the classes.
+                                QStringLiteral("RadioEG"), QStringLiteral("MutterUnt"), QStringLiteral("Religion"),
+                                QStringLiteral("Geschichte")}));
+    // The class buttons and Normieren are no tab stops, nor is a hidden MutterUnt; Alt shortcuts
+    // reach the classes.
     QTest::keyClick(w.get(), Qt::Key_B, Qt::AltModifier);
     EXPECT_EQ(w->modell().jahrgang, Klasse10B);
     QTest::keyClick(w.get(), Qt::Key_7, Qt::AltModifier);
@@ -387,10 +388,10 @@ TEST_F(Eingabe, ErgebnisbereichFarbenUndZugangsnamen)
     EXPECT_EQ(finde<QListWidget>("ListeNachprb2")->accessibleName(), u"Fächer Nachprüfung B, Fächergruppe 2");
     EXPECT_EQ(finde<QListWidget>("ListeQPR1")->accessibleName(), u"Fächer Nachprüfung QV, Fächergruppe 1");
     const QString quali = text("quali");
-    EXPECT_EQ(finde<QLabel>("quali")->accessibleName(), QStringLiteral("Qualifikation: ") + quali);
+    EXPECT_EQ(finde<QLabel>("quali")->accessibleName(), QStringLiteral("Qualifikation für Klasse 11: ") + quali);
     EXPECT_EQ(hintergrund("quali"), quali == u"ja" ? jaFarbe : neinFarbe);
-    EXPECT_EQ(finde<QLabel>("versB")->accessibleName(), QStringLiteral("Versetzung B: ") + text("versB"));
-    EXPECT_EQ(finde<QLabel>("QPR")->accessibleName(), QStringLiteral("Nachprüfung QV: ") + text("QPR"));
+    EXPECT_EQ(finde<QLabel>("versB")->accessibleName(), QStringLiteral("Abschluss nach Klasse 10 B: ") + text("versB"));
+    EXPECT_EQ(finde<QLabel>("QPR")->accessibleName(), QStringLiteral("Nachprüfung Qualifikation für Klasse 11: ") + text("QPR"));
     EXPECT_EQ(feld(Deutsch)->accessibleName(), u"Deutsch");
     EXPECT_EQ(finde<QWidget>("MutterUnt")->accessibleName(), u"muttersprachlicher Unterricht");
 

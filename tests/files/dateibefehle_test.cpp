@@ -228,10 +228,12 @@ TEST_F(Befehle, LoeschenRuecktNach)
     EXPECT_EQ(t.Fallanzahl, 1);
 }
 
-TEST_F(Befehle, SortiertNachWindows1252Bytes)
+TEST_F(Befehle, SortiertWieEinTelefonbuch)
 {
     const struct { QStringList namen; QStringList erwartet; } faelle[] = {
-        {{"Zander", "Ärmel", "adam", "Adam"}, {"Adam", "Zander", "adam", "Ärmel"}},
+        {{"Zander", "Ärmel", "adam", "Adam"}, {"adam", "Adam", "Ärmel", "Zander"}},
+        {{"Muller", "Müller", "Mülheim", "Mueller"}, {"Mülheim", "Mueller", "Müller", "Muller"}},
+        {{"Zahn", "Özdemir", "Oberle", "Strauß", "Strausberg"}, {"Oberle", "Özdemir", "Strausberg", "Strauß", "Zahn"}},
         {{"B", "B", "A"}, {"A", "B", "B"}},
     };
     for (const auto &c : faelle) {

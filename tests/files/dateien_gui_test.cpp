@@ -187,15 +187,15 @@ TEST_F(Dateien, LoeschenVonFallZweiAusFuenfUndDerLetzteBleibt)
     EXPECT_EQ(t().Fallanzahl, 1);
 }
 
-TEST_F(Dateien, SortierenNachNamenInWindows1252Reihenfolge)
+TEST_F(Dateien, SortierenNachNamenWieImTelefonbuch)
 {
     oeffne(datei("vier.hst", faelle({"Zander", "Ärmel", "adam", "Adam"})));
     t().standMerken();
     klick("untenB");
     aktion("NachNamen1")->trigger();
-    EXPECT_EQ(namenDerTabelle(), (QStringList{"Adam", "Zander", "adam", "Ärmel"}));
+    EXPECT_EQ(namenDerTabelle(), (QStringList{"adam", "Adam", "Ärmel", "Zander"}));
     EXPECT_EQ(text("NrL"), u"1[4]");
-    EXPECT_EQ(datenfeld("NameE"), u"Adam");
+    EXPECT_EQ(datenfeld("NameE"), u"adam");
     EXPECT_TRUE(t().ungespeichert);
 
     // The exchange sort is not stable: the B of former slot 2 comes before that of slot 1.

@@ -4,6 +4,7 @@
 #include "fensterfixture.h"
 
 #include "shell/einstellungen.h"
+#include "shell/fensterplatz.h"
 #include "shell/information.h"
 #include "shell/qtdialoge.h"
 
@@ -33,6 +34,11 @@ struct Haupt : Fenster {
         QApplication::processEvents();
     }
     bool sichtbar(const char *name) const { return finde<QWidget>(name)->isVisible(); }
+    // Where the window stands when asked to stand at `p`: moved wholly onto the (small offscreen) screen.
+    QPoint aufSchirm(QPoint p) const
+    {
+        return aufDenBildschirm(QRect(p, w->frameGeometry().size()), w->screen()->availableGeometry());
+    }
     QByteArray dateiBytes() const
     {
         QFile f(einstellungsPfad());
@@ -58,7 +64,7 @@ TEST_F(Haupt, StartInDerGestaltetenGroesseMitStartbildschirm)
 {
     EXPECT_EQ(w->windowTitle(), u"Quenlar");
     EXPECT_EQ(w->size(), QSize(818, 569));
-    EXPECT_EQ(w->pos(), QPoint(173, 285));
+    EXPECT_EQ(w->pos(), aufSchirm({173, 285}));
     EXPECT_EQ(finde<QWidget>("Panel4")->geometry(), QRect(44, 71, 293, 448));
     EXPECT_EQ(finde<QWidget>("Panel3")->geometry(), QRect(337, 71, 320, 237));
     EXPECT_EQ(finde<QWidget>("StartPanel")->geometry(), QRect(1, 1, 680, 520));
@@ -190,7 +196,9 @@ TEST_F(Haupt, EinstellungenWerdenAmEndeGeschriebenUndBeimNaechstenStartGelesen)
 
     starten();
     EXPECT_FALSE(w->Erststart);
-    EXPECT_EQ(w->pos(), QPoint(200, 120));
+    EXPECT_EQ(w->pos(), aufSchirm({200, 120}));
+    EXPECT_EQ(w->einstellungen().fensterLinks(), 200);   // as read, whatever the screen allows
+    EXPECT_EQ(w->einstellungen().fensterOben(), 120);
     EXPECT_EQ(w->tabelle().Dateiname, u"eine_sehr_lange_falldatei_1234");
     EXPECT_TRUE(aktion("N2007")->isChecked());
     EXPECT_EQ(text("SchJahr_3L"), u" Schuljahr 2007/2008");
@@ -208,7 +216,7 @@ TEST_F(Haupt, FehlendeOderKurzeDateiGibtDieVorgaben)
         starten();
         SCOPED_TRACE(inhalt.size());
         EXPECT_TRUE(w->Erststart);
-        EXPECT_EQ(w->pos(), QPoint(173, 285));
+        EXPECT_EQ(w->pos(), aufSchirm({173, 285}));
         EXPECT_EQ(w->tabelle().Dateiname, u"testdatei.hst");
         EXPECT_TRUE(aktion("N2005")->isChecked());
         const auto &e = w->einstellungen();
@@ -258,7 +266,7 @@ TEST_F(Haupt, FensterlageAusserhalbAllerBildschirmeGiltNicht)
     schreibeDatei(e.bytes());
     starten();
     EXPECT_FALSE(w->Erststart);
-    EXPECT_EQ(w->pos(), QPoint(173, 285));
+    EXPECT_EQ(w->pos(), aufSchirm({173, 285}));
     // A window started minimised would look like a program that did not start.
     EXPECT_FALSE(w->isMinimized());
 }
@@ -348,7 +356,7 @@ TEST_F(Haupt, ErlaeuterungSchaltetDieHinweiseDerPanels)
         EXPECT_TRUE(finde<QWidget>(p)->toolTip().isEmpty()) << p;
     erlau->trigger();
     EXPECT_EQ(finde<QWidget>("Panel2")->toolTip(), feldHinweis);
-    EXPECT_EQ(finde<QWidget>("Panel3")->toolTip(), u"Hier wrd automatisch die Versetzungsentscheidung angezeigt");
+    EXPECT_EQ(finde<QWidget>("Panel3")->toolTip(), u"Hier wird automatisch die Versetzungsentscheidung angezeigt");
     EXPECT_EQ(finde<QWidget>("Normieren")->toolTip(), u"Alle Noten werden auf 4 gesetzt.");
 }
 

@@ -1,0 +1,29 @@
+#include "programmordner.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace quenlar {
+
+QString einstellungsPfad(const QString &programmordner, bool zumSchreiben)
+{
+    const QFileInfo ordner(programmordner);
+    if (ordner.isDir() && ordner.isWritable())
+        return QDir(programmordner).filePath(QStringLiteral("PEVU.ein"));
+    const QString eigen = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/quenlar");
+    if (zumSchreiben)
+        QDir().mkpath(eigen);
+    return eigen + QStringLiteral("/PEVU.ein");
+}
+
+QString hilfePfad(const QString &programmordner)
+{
+    const QDir ordner(programmordner);
+    const QString daneben = ordner.filePath(QStringLiteral("PEVU.hlp"));
+    const QString installiert = QDir::cleanPath(ordner.filePath(QStringLiteral("../share/quenlar/PEVU.hlp")));
+    return !QFileInfo::exists(daneben) && QFileInfo::exists(installiert) ? installiert : daneben;
+}
+
+} // namespace quenlar
