@@ -138,10 +138,6 @@ QString mitEndung(const QString &pfad, const QString &endung)
     return (punkt > trenner ? pfad.left(punkt) : pfad) + endung;
 }
 
-} // namespace quenlar
-
-namespace quenlar {
-
 QString speicherZiel(Dialoge &dialoge, const QString &titel, const QString &filter, const QString &ordner,
                      const QString &vorschlag, const QString &endung, bool ersetzenFragen)
 {

@@ -2,6 +2,7 @@
 // Fixtures shared by the pupil-file tests: a recording Dialoge, raw files, and cases built the
 // way the import builds them.
 
+#include "files/falldatei.h"
 #include "files/falltabelle.h"
 #include "shell/dialoge.h"
 #include "skriptdialoge.h"
@@ -78,17 +79,10 @@ inline void heilen(TFallSatz &r, int klasse)
         const QString n = r.note(k);
         r.setNote(k, n.size() == 1 && n[0] >= u'1' && n[0] <= u'6' ? n : QString());
     }
-    // A length byte beyond its field reads as the whole field; writing that back fits it.
-    r.setWpu(r.wpu());
-    r.setName(r.name());
-    r.setVorname(r.vorname());
-    for (int k = 1; k <= TFallSatz::Felder; ++k)
-        r.setFeld(k, r.feld(k));
-    r.setVersz(r.versz());
-    for (int j = 1; j <= TFallSatz::Zellen; ++j)
-        r.setZelle(j, r.zelle(j));
-    for (auto s : {TFallSatz::SpalteA, TFallSatz::SpalteQV, TFallSatz::SpalteB})
-        r.setNachpruefung(s, r.nachpruefung(s));
+    QByteArray b = r.bytes();
+    for (const Textfeld &f : textfelder())
+        b[f.off] = char(qMin(int(quint8(b[f.off])), f.max));
+    r.setBytes(b);
 }
 
 // The table holds exactly these cases.

@@ -32,7 +32,7 @@ TFallSatz erzeuge(std::mt19937 &z, bool kaputt)
         switch (zahl(0, 2)) {
         case 0: r.setKlasse(zahl(0, 1) ? zahl(0, 5) : zahl(12, 255)); break;
         case 1: r.setNote(zahl(1, 20), QString(QChar(u'7' + zahl(0, 40)))); break;
-        default: r.setName(QString(21, u'x')); b = r.bytes(); b[84] = char(zahl(21, 255)); r.setBytes(b); break;
+        default: b = r.bytes(); b[84] = char(zahl(21, 255)); r.setBytes(b); break;   // Name's length byte
         }
     }
     for (int k = 1; k <= 20; ++k)
