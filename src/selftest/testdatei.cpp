@@ -171,7 +171,7 @@ QStringList abschlussBSchluessel()
             QStringLiteral("neu_09"),  QStringLiteral("neu_10")};
 }
 
-QString abschlussBSchluessel(const TFallSatz &fall)
+QStringList schluessel(const TFallSatz &fall)
 {
     Falltabelle tabelle;
     tabelle.fall(1) = fall;
@@ -182,7 +182,7 @@ QString abschlussBSchluessel(const TFallSatz &fall)
     uebergabe.Zuordnen(1);
     m.EntscheidClick();
     m.fallLaden = false;
-    return bSchluessel(m);
+    return {qtext(m.ergebnis.Fallanzeige), bSchluessel(m)};
 }
 
 QList<TFallSatz> faelle()

@@ -22,8 +22,9 @@ QList<TFallSatz> faelle();
 QStringList endSchluessel();
 QStringList abschlussBSchluessel();
 
-// The key the certificate B step gives a class 10 Typ B case (empty for other classes).
-QString abschlussBSchluessel(const TFallSatz &fall);
+// The rule keys of a case decided as the self-test shows it: the key that decided it, and the
+// key the certificate B step gives a class 10 Typ B case (empty for other classes).
+QStringList schluessel(const TFallSatz &fall);
 
 bool schreiben(const QString &pfad, QString &fehler);
 

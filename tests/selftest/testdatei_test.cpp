@@ -52,16 +52,8 @@ TEST(Testdatei, DecktKlassenKurseSchalterUndAlleRegelnAb)
         deaktiviert += ab;
         EXPECT_NE(r.zelle(1), u"x");   // decided
         // Decided again as the self-test will show it.
-        Falltabelle t;
-        t.fall(1) = r;
-        t.Fallanzahl = 1;
-        Notenmodell m;
-        Falluebergabe u(m, t);
-        m.fallLaden = true;
-        u.Zuordnen(1);
-        m.EntscheidClick();
-        schluessel.insert(QString::fromLatin1(m.ergebnis.Fallanzeige.data(), qsizetype(m.ergebnis.Fallanzeige.size())));
-        schluessel.insert(Testdatei::abschlussBSchluessel(r));
+        for (const QString &k : Testdatei::schluessel(r))
+            schluessel.insert(k);
     }
     EXPECT_EQ(klassen, (std::set<int>{6, 7, 8, 9, 10, 11}));
     EXPECT_GT(eKurs, 0);
