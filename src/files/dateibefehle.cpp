@@ -82,8 +82,7 @@ void Dateibefehle::meldeFehler(const QString &text)
 
 bool Dateibefehle::trotzdemFortfahren()
 {
-    tabelle_.standPruefen();
-    if (!tabelle_.ungespeichert || testmodus)
+    if (!tabelle_.ungespeichert() || testmodus)
         return true;
     if (!dialoge_)
         return false;
@@ -99,7 +98,7 @@ bool Dateibefehle::trotzdemFortfahren()
     if (tabelle_.Fallanzahl == 0)
         return TestfallBclick();
     SpeichernClick();
-    return !tabelle_.ungespeichert;
+    return !tabelle_.ungespeichert();
 }
 
 void Dateibefehle::DateiButtons(bool an)
@@ -150,7 +149,6 @@ void Dateibefehle::FeldLoesch()
         d.BemM[k - 1] = keine;
         r.setBemerkung(k, keine);
     }
-    tabelle_.standPruefen();
     // The WPU designation names the elective in the stored re-examination subjects.
     if (wpuGeaendert)
         modell_.EntscheidClick();
@@ -398,7 +396,6 @@ void Dateibefehle::FallloeschenClick()
         tabelle_.fall(j) = tabelle_.fall(j + 1);
     tabelle_.Fallanzahl -= 1;
     schalter.umordnenAktiv = false;
-    tabelle_.standPruefen();
     // Decided without handing over: the panels must not keep showing the deleted pupil's result.
     zeigeFall(1, true);
     ListeFuellen();
@@ -412,7 +409,6 @@ void Dateibefehle::NachNamen1Click()
             if (nameVor(tabelle_.fall(j).name(), tabelle_.fall(i).name()))
                 std::swap(tabelle_.fall(i), tabelle_.fall(j));
     schalter.umordnenAktiv = false;
-    tabelle_.standPruefen();
     anfangBClick();
 }
 
@@ -442,7 +438,6 @@ void Dateibefehle::NameEChange(const QString &text)
 {
     uebergabe_.daten().NameE = text;
     tabelle_.fall(tabelle_.aktuellerFall).setName(text.left(NameMax));
-    tabelle_.standPruefen();
     ListeFuellen();
 }
 
@@ -450,7 +445,6 @@ void Dateibefehle::VornameEChange(const QString &text)
 {
     uebergabe_.daten().VornameE = text;
     tabelle_.fall(tabelle_.aktuellerFall).setVorname(text.left(NameMax));
-    tabelle_.standPruefen();
     ListeFuellen();
 }
 
@@ -458,7 +452,6 @@ void Dateibefehle::Wpf2EChange(const QString &text)
 {
     uebergabe_.daten().Wpf2E = text;
     tabelle_.fall(tabelle_.aktuellerFall).setWpu(text.left(NameMax));
-    tabelle_.standPruefen();
     modell_.EntscheidClick();
 }
 
@@ -466,14 +459,12 @@ void Dateibefehle::FeldEChange(int k, const QString &text)
 {
     uebergabe_.daten().FeldE[k - 1] = text;
     tabelle_.fall(tabelle_.aktuellerFall).setFeld(k, text.left(FeldMax));
-    tabelle_.standPruefen();
 }
 
 void Dateibefehle::BemerkungChange(int k, const QString &text)
 {
     uebergabe_.daten().BemM[k - 1] = text;
     tabelle_.fall(tabelle_.aktuellerFall).setBemerkung(k, text);
-    tabelle_.standPruefen();
 }
 
 void Dateibefehle::SpoMouseUp(int slot, bool nurShift)
@@ -518,7 +509,6 @@ void Dateibefehle::Jahr11MouseUp(TJahrgang klasse, bool nurShift)
         return;
     for (int i = 1; i <= tabelle_.Fallanzahl; ++i)
         tabelle_.fall(i).setKlasse(klasse);
-    tabelle_.standPruefen();
 }
 
 } // namespace quenlar

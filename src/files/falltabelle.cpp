@@ -49,16 +49,17 @@ void Falltabelle::standMerken()
     const int n = qBound(1, Fallanzahl, Plaetze);
     stand_ = QList<TFallSatz>(slots_.begin(), slots_.begin() + n);
     standAnzahl_ = Fallanzahl;
-    ungespeichert = false;
 }
 
-void Falltabelle::standPruefen()
+bool Falltabelle::ungespeichert() const
 {
     const int n = qBound(1, Fallanzahl, Plaetze);
-    bool anders = Fallanzahl != standAnzahl_ || stand_.size() != n;
-    for (int i = 0; !anders && i < n; ++i)
-        anders = !gleicherInhalt(slots_[i], stand_[i]);
-    ungespeichert = anders;
+    if (Fallanzahl != standAnzahl_ || stand_.size() != n)
+        return true;
+    for (int i = 0; i < n; ++i)
+        if (!gleicherInhalt(slots_[i], stand_[i]))
+            return true;
+    return false;
 }
 
 bool alleEntschieden(const Falltabelle &tabelle, Dialoge *dialoge)

@@ -29,9 +29,6 @@ public:
     int Fallanzahl = 0;
     // The case shown in the window; with no file open slot 1 is the working record.
     int aktuellerFall = 1;
-    // The table differs from what was last read or saved. Follows the bytes, not the commands:
-    // standPruefen sets it, so a decision that stores the very same bytes changes nothing.
-    bool ungespeichert = false;
     QString Dateiname;   // without folder
     QString Dateipfad;   // the file that Saven writes
 
@@ -48,11 +45,12 @@ public:
     // Writes all cases to `pfad`; on success that file becomes the named file.
     bool speichernUnter(const QString &pfad, QString &fehler);
 
-    // The table as it is now counts as read or saved; ungespeichert goes off.
+    // The table as it is now counts as read or saved.
     void standMerken();
-    // Sets ungespeichert exactly when the cases (with no file open: the working record) differ
-    // from the state last marked.
-    void standPruefen();
+    // The cases (with no file open: the working record) differ from what was last read or saved.
+    // Derived from the bytes, not set by commands: a decision that stores the very same bytes
+    // changes nothing, and no command can forget to mark its change.
+    bool ungespeichert() const;
 
 private:
     std::array<TFallSatz, Plaetze> slots_;

@@ -86,7 +86,6 @@ void Falluebergabe::zumNotensatz(TFallSatz &r)
 
     r.setKursME(modell_.kursM == TKurs::E);
     r.setKursEE(modell_.kursE == TKurs::E);
-    tabelle_.standPruefen();
 }
 
 void Falluebergabe::Zuordnen(int n)

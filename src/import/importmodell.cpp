@@ -158,8 +158,7 @@ void Importmodell::importieren()
 {
     // The table may have been filled since the heading was read (the window was closed and a file
     // opened): a new import replaces it only after the same questions as "Neu importieren".
-    tabelle_.standPruefen();
-    if (frisch && (tabelle_.Fallanzahl > 0 || tabelle_.ungespeichert)) {
+    if (frisch && (tabelle_.Fallanzahl > 0 || tabelle_.ungespeichert())) {
         if (!tabelleFreigeben())
             return;
         zumachen();

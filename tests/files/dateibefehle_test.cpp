@@ -83,7 +83,7 @@ TEST_F(Befehle, OeffnenEntscheidetFallEinsUndFragtBeimSchliessen)
     EXPECT_EQ(b.schalter.testfallCaption, "Fall in eine andere Datei speichern");
     EXPECT_EQ(u.daten().NameE, "Abel");
     EXPECT_EQ(u.daten().NrL, "1[3]");
-    EXPECT_TRUE(t.ungespeichert);
+    EXPECT_TRUE(t.ungespeichert());
 
     // Closing asks; "Nein" keeps everything.
     dialoge.antworten = {false};
@@ -109,7 +109,7 @@ TEST_F(Befehle, SpeichernOhneAenderungSchreibtDieselbenBytes)
     b.anfangBClick();
     b.SpeichernClick();
     EXPECT_EQ(leseDatei(pfad), vorher);
-    EXPECT_FALSE(t.ungespeichert);
+    EXPECT_FALSE(t.ungespeichert());
 }
 
 TEST_F(Befehle, NavigationZeigtUndUeberschreibtNichts)
@@ -135,13 +135,13 @@ TEST_F(Befehle, NavigationZeigtUndUeberschreibtNichts)
     EXPECT_EQ(m.jahrgang, Klasse10B);
     EXPECT_TRUE(m.ergebnis.label10a);     // case 4 decided for the eye
     EXPECT_EQ(t.fall(4), vier);           // but not stored
-    EXPECT_FALSE(t.ungespeichert);
+    EXPECT_FALSE(t.ungespeichert());
     EXPECT_EQ(u.daten().JahrgP, "Klasse 10B");
 
     // The pupil list shows the case and decides it into the record.
     b.ListenClick(1);
     EXPECT_EQ(t.aktuellerFall, 2);
-    EXPECT_TRUE(t.ungespeichert);
+    EXPECT_TRUE(t.ungespeichert());
     EXPECT_EQ(t.fall(2).zelle(1), "ja");
     b.ListenClick(-1);
     EXPECT_EQ(t.aktuellerFall, 2);
@@ -283,7 +283,7 @@ TEST_F(Befehle, NeueDateiUeberschreibtDieAltenPlaetze)
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("neu.hst")));
     EXPECT_EQ(t.Dateiname, "neu.hst");
     EXPECT_TRUE(b.schalter.speichernAktiv);
-    EXPECT_FALSE(t.ungespeichert);
+    EXPECT_FALSE(t.ungespeichert());
     dialoge.antwortName = dir.filePath("ohne");
     b.SpeichernUClick();
     EXPECT_EQ(leseDatei(dir.filePath("ohne.hst")).size(), TFallSatz::Groesse);
@@ -300,7 +300,7 @@ TEST_F(Befehle, SchliessenSperrtSpeichern)
     EXPECT_FALSE(b.schalter.dateiButtons);
     EXPECT_FALSE(b.schalter.speichernAktiv);
     EXPECT_FALSE(b.schalter.datenPSichtbar);
-    EXPECT_FALSE(t.ungespeichert);
+    EXPECT_FALSE(t.ungespeichert());
     EXPECT_EQ(b.schalter.testfallCaption, "Fall in eine Datei speichern");
     b.DateiButtons(true);   // whatever switches the commands on again, nothing is open to write to
     b.SpeichernClick();
@@ -414,7 +414,7 @@ TEST_F(Befehle, EingabenGehenSofortInDenFall)
     EXPECT_EQ(b.liste.first(), "  1  Ein sehr langer Nach, Vorname Abel");
     EXPECT_EQ(b.bemerkungenTitel, " Bemerkungen:  Ein sehr langer Nach, Vorname Abel");
     EXPECT_EQ(b.uebertragenTitel, "Übertragen nach Ein sehr langer Nach, Vorname Abel");
-    EXPECT_TRUE(t.ungespeichert);
+    EXPECT_TRUE(t.ungespeichert());
     b.FeldEChange(3, QString(90, u'x'));
     EXPECT_EQ(t.fall(1).feld(3), QString(80, u'x'));
 

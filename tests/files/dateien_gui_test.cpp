@@ -40,7 +40,7 @@ TEST_F(Dateien, OeffnenZeigtFallEinsEntscheidetIhnUndFragtBeimSchliessen)
     EXPECT_NE(t().fall(1).zelle(1), u"x");
     EXPECT_EQ(t().fall(1).zelle(1), text("versA"));
     EXPECT_EQ(t().fall(2).zelle(1), u"x");
-    EXPECT_TRUE(t().ungespeichert);
+    EXPECT_TRUE(t().ungespeichert());
     for (const char *n : {"Speichern", "SpeichernU", "Dateiende"})
         EXPECT_TRUE(aktion(n)->isEnabled()) << n;
     for (const char *n : {"Sortieren", "ExportV", "aktivieren"})
@@ -69,7 +69,7 @@ TEST_F(Dateien, DateiSchliessenFragtUndRaeumtAuf)
     aktion("Dateiende")->trigger();
     EXPECT_EQ(dialoge.fragen, (QStringList{frageUngespeichert, frageUngespeichert}));
     EXPECT_EQ(t().Fallanzahl, 0);
-    EXPECT_FALSE(t().ungespeichert);
+    EXPECT_FALSE(t().ungespeichert());
     EXPECT_FALSE(w->datenP()->isVisible());
     EXPECT_EQ(w->windowTitle(), u"Quenlar ");
     EXPECT_EQ(w->listeForm()->listen()->count(), 0);
@@ -133,7 +133,7 @@ TEST_F(Dateien, JederNavigationsknopfZeigtSeinenFallOhneIhnZuAendern)
     }
     for (int i = 2; i <= 4; ++i)
         EXPECT_EQ(t().fall(i), l[i - 1]) << i;
-    EXPECT_FALSE(t().ungespeichert);
+    EXPECT_FALSE(t().ungespeichert());
 }
 
 TEST_F(Dateien, NeuerFallErbtDieKlasseUndHundertIstDieGrenze)
@@ -178,7 +178,7 @@ TEST_F(Dateien, LoeschenVonFallZweiAusFuenfUndDerLetzteBleibt)
     EXPECT_EQ(text("NrL"), u"1[4]");
     EXPECT_EQ(datenfeld("NameE"), u"A");
     EXPECT_EQ(w->listeForm()->listen()->count(), 4);
-    EXPECT_TRUE(t().ungespeichert);   // the deleted pupil comes back only by not saving
+    EXPECT_TRUE(t().ungespeichert());   // the deleted pupil comes back only by not saving
 
     oeffne(datei("eins.hst", faelle({"Allein"})));
     dialoge.antworten = {true};
@@ -196,7 +196,7 @@ TEST_F(Dateien, SortierenNachNamenWieImTelefonbuch)
     EXPECT_EQ(namenDerTabelle(), (QStringList{"adam", "Adam", "Ärmel", "Zander"}));
     EXPECT_EQ(text("NrL"), u"1[4]");
     EXPECT_EQ(datenfeld("NameE"), u"adam");
-    EXPECT_TRUE(t().ungespeichert);
+    EXPECT_TRUE(t().ungespeichert());
 
     // The exchange sort is not stable: the B of former slot 2 comes before that of slot 1.
     QList<TFallSatz> l = faelle({"B", "B", "A"});
@@ -238,7 +238,7 @@ TEST_F(Dateien, NeueDateiMitDreissigOffenenFaellen)
     EXPECT_EQ(leseDatei(pfad("neu.hst")).size(), TFallSatz::Groesse);
     EXPECT_EQ(w->windowTitle(), u"Quenlar neu.hst");
     EXPECT_TRUE(aktion("Speichern")->isEnabled());
-    EXPECT_FALSE(t().ungespeichert);
+    EXPECT_FALSE(t().ungespeichert());
 }
 
 TEST_F(Dateien, FallInEineDateiSpeichernNeuSiebenUndBeiOffenerDatei)
@@ -268,7 +268,7 @@ TEST_F(Dateien, FallInEineDateiSpeichernNeuSiebenUndBeiOffenerDatei)
     speichernMitStrgS();
     EXPECT_EQ(leseDatei(offen).size(), 2 * TFallSatz::Groesse);
     EXPECT_EQ(leseDatei(sieben).size(), 9 * TFallSatz::Groesse);
-    EXPECT_FALSE(t().ungespeichert);
+    EXPECT_FALSE(t().ungespeichert());
 }
 
 TEST_F(Dateien, SpeichernNachOeffnenUndBlaetternGibtDieselbenBytes)
@@ -281,7 +281,7 @@ TEST_F(Dateien, SpeichernNachOeffnenUndBlaetternGibtDieselbenBytes)
     for (const char *k : {"untenB", "untenB", "endeB", "obenB", "anfangB"})
         klick(k);
     speichernMitStrgS();
-    EXPECT_FALSE(t().ungespeichert);
+    EXPECT_FALSE(t().ungespeichert());
     EXPECT_EQ(w->windowTitle(), u"Quenlar klasse.hst");
     QList<TFallSatz> gelesen;
     QString fehler;
@@ -336,14 +336,14 @@ TEST_F(Dateien, FehlgeschlageneDateibefehleLassenDateienUndTabelleStehen)
     // A full disk: the old file stays whole and the changes stay unsaved.
     feld(Deutsch)->setFocus();
     tippe("2");
-    ASSERT_TRUE(t().ungespeichert);
+    ASSERT_TRUE(t().ungespeichert());
     {
         Dateigrenze grenze(1000);
         speichernMitStrgS();
     }
     EXPECT_TRUE(dialoge.meldungen.last().startsWith(u"Die Datei gut.hst lässt sich nicht speichern"));
     EXPECT_EQ(leseDatei(gut), alsDatei(gutL));
-    EXPECT_TRUE(t().ungespeichert);
+    EXPECT_TRUE(t().ungespeichert());
 
     // A target whose folder is a regular file: a failure for root too.
     ASSERT_TRUE(schreibeDatei(pfad("keinordner"), "x"));
@@ -351,10 +351,10 @@ TEST_F(Dateien, FehlgeschlageneDateibefehleLassenDateienUndTabelleStehen)
     aktion("SpeichernU")->trigger();
     EXPECT_TRUE(dialoge.meldungen.last().startsWith(u"Die Datei dort.hst lässt sich nicht speichern"));
     EXPECT_EQ(w->windowTitle(), u"Quenlar gut.hst");
-    EXPECT_TRUE(t().ungespeichert);
+    EXPECT_TRUE(t().ungespeichert());
 
     speichernMitStrgS();
-    EXPECT_FALSE(t().ungespeichert);
+    EXPECT_FALSE(t().ungespeichert());
     EXPECT_EQ(leseDatei(gut).size(), 2 * TFallSatz::Groesse);
 }
 
@@ -516,7 +516,7 @@ TEST_F(Dateien, DatenfelderSchreibenSofortUndHabenTastenUndNamen)
     feld8->selectAll();
     QTest::keyClicks(feld8, QString(90, u'x'));
     EXPECT_EQ(t().fall(1).feld(8), QString(80, u'x'));
-    EXPECT_TRUE(t().ungespeichert);
+    EXPECT_TRUE(t().ungespeichert());
 
     // Field keys over the fifteen fields.
     name->setFocus();

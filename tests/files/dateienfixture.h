@@ -43,7 +43,7 @@ struct Dateien : Fenster {
     // Opens through the menu; the unsaved-changes question of a file before is answered Ja.
     void oeffne(const QString &p)
     {
-        if (t().ungespeichert)
+        if (t().ungespeichert())
             dialoge.antworten.push_back(true);
         dialoge.namen.push_back(p);
         aktion("Oeffnen")->trigger();

@@ -162,6 +162,7 @@ TEST(Export, ZeileNachKlassenregeln)
         t.fall(3).setVersz("alt");
         f.setze(t.fall(3));
         t.Fallanzahl = 3;
+        t.standMerken();
         Textexport x(t, nullptr);
         const QStringList s = spalten(x.Exportzeile(3, f.worte));
         ASSERT_EQ(s.size(), 59);
@@ -169,7 +170,8 @@ TEST(Export, ZeileNachKlassenregeln)
         EXPECT_EQ(s.mid(40, 3), (QStringList{"Meier", "Vorname Meier", "Informatik"}));
         EXPECT_EQ(s[43], "---------");
         EXPECT_EQ(s.mid(55, 3), (QStringList{"\"keine\"", "\"keine\"", "\"keine\""}));
-        EXPECT_FALSE(t.ungespeichert);
+        // The row stores versz ("alt" before) in the case: a change the file has not seen yet.
+        EXPECT_TRUE(t.ungespeichert());
         f.pruefe(s, t.fall(3));
         // The cells that the printed list reads hold the same texts.
         for (int k = 1; k <= 37; ++k)

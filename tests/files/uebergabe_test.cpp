@@ -144,7 +144,7 @@ TEST_F(Uebergabe, ZumNotensatzSpeichertWasDasFeldZeigt)
     u.zumNotensatz(1);
 
     const TFallSatz &r = t.fall(1);
-    EXPECT_TRUE(t.ungespeichert);
+    EXPECT_TRUE(t.ungespeichert());
     EXPECT_EQ(r.klasse(), 9);
     EXPECT_TRUE(r.kursME());
     EXPECT_FALSE(r.kursEE());

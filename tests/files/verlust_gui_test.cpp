@@ -30,7 +30,7 @@ struct Verlust : Dateien {
         const QString p = datei(name, nummeriert(n));
         oeffne(p);
         speichernMitStrgS();
-        EXPECT_FALSE(t().ungespeichert);
+        EXPECT_FALSE(t().ungespeichert());
         return p;
     }
     bool schliessenFragt()
@@ -49,12 +49,12 @@ TEST_F(Verlust, NamenDerSchuelerZweiBisVierFuehrenZurFrage)
 {
     const QString p = entschiedeneDatei("klasse.hst", 5);
     klick("anfangB");
-    ASSERT_FALSE(t().ungespeichert);
+    ASSERT_FALSE(t().ungespeichert());
     for (const char *name : {"Yilmaz", "Schulte", "Özdemir"}) {
         klick("untenB");
         schreibe("NameE", name);
     }
-    EXPECT_TRUE(t().ungespeichert);
+    EXPECT_TRUE(t().ungespeichert());
     // Closing asks; "Speichern" saves first and then the window closes.
     dialoge.speicherAntworten = {Dialoge::Antwort::Speichern};
     w->close();
@@ -76,7 +76,7 @@ TEST_F(Verlust, JedeAenderungDerTabelleUndNurSie)
     feld(Deutsch)->setFocus();
     for (int i = 0; i < 6; ++i)
         taste(Qt::Key_Tab);
-    EXPECT_FALSE(t().ungespeichert);
+    EXPECT_FALSE(t().ungespeichert());
     EXPECT_TRUE(w->trotzdemFortfahren());
     EXPECT_TRUE(dialoge.fragen.isEmpty());
 
@@ -86,10 +86,10 @@ TEST_F(Verlust, JedeAenderungDerTabelleUndNurSie)
     name->setFocus();
     name->end(false);
     QTest::keyClick(name, Qt::Key_X);
-    EXPECT_TRUE(t().ungespeichert);
+    EXPECT_TRUE(t().ungespeichert());
     QTest::keyClick(name, Qt::Key_Backspace);
     EXPECT_EQ(name->text(), vorher);
-    EXPECT_FALSE(t().ungespeichert);
+    EXPECT_FALSE(t().ungespeichert());
 
     // Each of these changes the table.
     const struct {
@@ -107,7 +107,7 @@ TEST_F(Verlust, JedeAenderungDerTabelleUndNurSie)
              klick("anfangB");
              schreibe("NameE", "Zander");
              speichernMitStrgS();
-             ASSERT_FALSE(t().ungespeichert);
+             ASSERT_FALSE(t().ungespeichert());
              w->NachNamen1Click();
              EXPECT_EQ(t().fall(1).name(), u"Kind003");
          }},
@@ -120,9 +120,9 @@ TEST_F(Verlust, JedeAenderungDerTabelleUndNurSie)
     for (const auto &a : aenderungen) {
         SCOPED_TRACE(a.was);
         speichernMitStrgS();
-        ASSERT_FALSE(t().ungespeichert);
+        ASSERT_FALSE(t().ungespeichert());
         a.tun();
-        EXPECT_TRUE(t().ungespeichert);
+        EXPECT_TRUE(t().ungespeichert());
         EXPECT_TRUE(schliessenFragt());
         EXPECT_TRUE(w->isVisible());
     }
@@ -133,9 +133,9 @@ TEST_F(Verlust, DieFrageHatDreiAntwortenUndSpeichernOhneDateiFragtNachDemNamen)
     dialoge.antworten = {};
     aktion("NeueDateianlegen1")->trigger();
     // A new file that nothing was typed into closes without a question.
-    EXPECT_FALSE(t().ungespeichert);
+    EXPECT_FALSE(t().ungespeichert());
     schreibe("NameE", "Neumann");
-    ASSERT_TRUE(t().ungespeichert);
+    ASSERT_TRUE(t().ungespeichert());
 
     // "Nein" (also Escape) goes back: nothing happens.
     dialoge.speicherAntworten = {Dialoge::Antwort::Nein};
@@ -148,7 +148,7 @@ TEST_F(Verlust, DieFrageHatDreiAntwortenUndSpeichernOhneDateiFragtNachDemNamen)
     aktion("Dateiende")->trigger();
     EXPECT_EQ(dialoge.dateiTitel.last(), u"Datei speichern unter");
     EXPECT_EQ(t().Fallanzahl, 1);
-    EXPECT_TRUE(t().ungespeichert);
+    EXPECT_TRUE(t().ungespeichert());
 
     // With a name it saves and then goes on closing.
     dialoge.speicherAntworten = {Dialoge::Antwort::Speichern};
@@ -165,7 +165,7 @@ TEST_F(Verlust, DieFrageHatDreiAntwortenUndSpeichernOhneDateiFragtNachDemNamen)
     feld(Deutsch)->setFocus();
     feld(Deutsch)->selectAll();
     tippe("1");
-    ASSERT_TRUE(t().ungespeichert);
+    ASSERT_TRUE(t().ungespeichert());
     dialoge.speicherAntworten = {Dialoge::Antwort::Speichern};
     dialoge.namen = {pfad("einzeln")};
     w->close();
@@ -181,7 +181,7 @@ TEST_F(Verlust, OeffnenUndSchliessenOhneAenderungFragtNicht)
     aktion("Dateiende")->trigger();
     dialoge.fragen.clear();
     oeffne(p);
-    EXPECT_FALSE(t().ungespeichert);
+    EXPECT_FALSE(t().ungespeichert());
     aktion("Dateiende")->trigger();
     EXPECT_TRUE(dialoge.fragen.isEmpty());
     EXPECT_EQ(leseDatei(p), inhalt);
@@ -195,13 +195,13 @@ TEST_F(Verlust, LeereDateiBekommtEinenFallDerGespeichertWird)
     EXPECT_EQ(t().Fallanzahl, 1);
     EXPECT_EQ(text("NrL"), u"1[1]");
     EXPECT_TRUE(datenEdit("NameE")->isEnabled());
-    EXPECT_TRUE(t().ungespeichert);
+    EXPECT_TRUE(t().ungespeichert());
     schreibe("NameE", "Erste");
     feld(Deutsch)->setFocus();
     feld(Deutsch)->selectAll();
     tippe("3");
     speichernMitStrgS();
-    EXPECT_FALSE(t().ungespeichert);
+    EXPECT_FALSE(t().ungespeichert());
     QList<TFallSatz> gelesen;
     QString fehler;
     ASSERT_TRUE(Falldatei::lesen(p, 100, gelesen, fehler)) << fehler.toStdString();
@@ -284,7 +284,7 @@ TEST_F(Verlust, FehlgeschlageneSicherungenLassenDateiUndTabelleGanz)
     ASSERT_TRUE(QDir(pfad("weg")).removeRecursively());
     speichernMitStrgS();
     EXPECT_TRUE(dialoge.meldungen.last().startsWith(u"Die Datei k.hst lässt sich nicht speichern")) << dialoge.meldungen.last().toStdString();
-    EXPECT_TRUE(t().ungespeichert);
+    EXPECT_TRUE(t().ungespeichert());
     EXPECT_EQ(t().fall(1).name(), u"Neu");
     EXPECT_EQ(t().Fallanzahl, 2);
 
@@ -294,13 +294,13 @@ TEST_F(Verlust, FehlgeschlageneSicherungenLassenDateiUndTabelleGanz)
     dialoge.antworten = {true};
     aktion("SpeichernU")->trigger();
     EXPECT_TRUE(dialoge.meldungen.last().startsWith(u"Die Datei ordner.hst lässt sich nicht speichern"));
-    EXPECT_TRUE(t().ungespeichert);
+    EXPECT_TRUE(t().ungespeichert());
     EXPECT_EQ(w->windowTitle(), u"Quenlar k.hst");
 
     // Saved elsewhere, all is kept.
     dialoge.namen = {pfad("gerettet")};
     aktion("SpeichernU")->trigger();
-    EXPECT_FALSE(t().ungespeichert);
+    EXPECT_FALSE(t().ungespeichert());
     EXPECT_EQ(leseDatei(pfad("gerettet.hst")).size(), 2 * TFallSatz::Groesse);
 }
 
@@ -403,7 +403,7 @@ TEST_F(Anzeige, StartbildschirmNimmtKeineEingaben)
     EXPECT_EQ(w->modell().jahrgang, 6);
     for (int k = 1; k <= FachAnzahl; ++k)
         EXPECT_EQ(w->modell().fach[k].note, u"4") << k;
-    EXPECT_FALSE(w->tabelle().ungespeichert);
+    EXPECT_FALSE(w->tabelle().ungespeichert());
 
     // In the decision mode Alt+7 changes the class, and its release does not move the cursor.
     w->VersEClick();

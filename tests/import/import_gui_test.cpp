@@ -154,12 +154,12 @@ TEST_F(ImportFenster, KlasseMitFilterImportierenSpeichernUndOeffnen)
     EXPECT_TRUE(w->datenP()->isVisible());
     EXPECT_EQ(finde<QLineEdit>("NameE")->text(), QStringLiteral("Sch\u00FCler01"));
     EXPECT_TRUE(w->tabelle().Dateipfad.isEmpty());
-    EXPECT_TRUE(w->tabelle().ungespeichert);
+    EXPECT_TRUE(w->tabelle().ungespeichert());
 
     const QString ziel = ordner.filePath("klasse9.hst");
     dialoge.namen = {ziel};
     ausloesen("SpeichernU");
-    ASSERT_FALSE(w->tabelle().ungespeichert) << dialoge.meldungen.join(" | ").toStdString();
+    ASSERT_FALSE(w->tabelle().ungespeichert()) << dialoge.meldungen.join(" | ").toStdString();
     ausloesen("Dateiende");
     EXPECT_EQ(w->tabelle().Fallanzahl, 0);
 

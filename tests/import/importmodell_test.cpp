@@ -93,7 +93,7 @@ TEST_F(Import, FragenVorDemNeuenImport)
     dialoge.antworten = {true, true};
     neuImport(liste);
     EXPECT_EQ(t.Fallanzahl, 0);
-    EXPECT_FALSE(t.ungespeichert);
+    EXPECT_FALSE(t.ungespeichert());
     EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(im.importListe, (QStringList{"Name", "Vorname", "WPU", "Klasse", "Leerfeld"}));
     EXPECT_TRUE(im.feldlisteNS.isEmpty());
@@ -176,7 +176,7 @@ TEST_F(Import, ImportEntscheidetJedenFall)
     EXPECT_EQ(t.fall(2).name(), QStringLiteral("Sch\u00FCler3"));
     EXPECT_EQ(t.aktuellerFall, 1);
     EXPECT_EQ(u.daten().NameE, QStringLiteral("Sch\u00FCler1"));
-    EXPECT_TRUE(t.ungespeichert);
+    EXPECT_TRUE(t.ungespeichert());
     EXPECT_TRUE(b.schalter.dateiButtons && b.schalter.datenPSichtbar);
     EXPECT_TRUE(t.Dateipfad.isEmpty());   // "Datei speichern" asks for a name
     EXPECT_EQ(b.liste.size(), 13);

@@ -156,7 +156,7 @@ TEST_F(Uebersicht, KnopfNebenListeFilterEnterKopierenUndDasEndeMitDerDatei)
     QTest::keyClick(tv, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts), zeilen);
 
-    if (t().ungespeichert)
+    if (t().ungespeichert())
         dialoge.antworten.push_back(true);   // the unsaved-changes question
     QAction *schliessen = finde<QAction>("Dateiende");
     ASSERT_TRUE(schliessen->isEnabled());
@@ -176,7 +176,7 @@ TEST_F(Uebersicht, FolgtDenFarbenUndSchliesstSichVorDemSelbsttest)
     EXPECT_EQ(u->tabelle()->model()->index(6, K::VersA).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 255));
 
     // The self-test draws from the same table: no overview may show its decisions.
-    if (t().ungespeichert)
+    if (t().ungespeichert())
         dialoge.antworten.push_back(true);
     w->EntTestClick();
     QApplication::processEvents();

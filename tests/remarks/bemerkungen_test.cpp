@@ -52,7 +52,7 @@ struct Bem : Fenster {
     void speichern()
     {
         ausloesen(w.get(), "Speichern");
-        ASSERT_FALSE(t().ungespeichert);
+        ASSERT_FALSE(t().ungespeichert());
     }
     void oeffneDrei()
     {
@@ -116,7 +116,7 @@ TEST_F(Bem, FensterEntstehtErstBeimOeffnenUndZeigtDenAktuellenFall)
     EXPECT_EQ(memo(1)->toPlainText(), u"Zeile eins\nZeile zwei");
     EXPECT_EQ(memo(1)->document()->blockCount(), 2);
     EXPECT_EQ(alsDatei({t().fall(1), t().fall(2), t().fall(3)}), vorher);
-    EXPECT_FALSE(t().ungespeichert);
+    EXPECT_FALSE(t().ungespeichert());
 
     // "Schließen" hides the window; its memos still follow the case.
     klick(pf()->findChild<QPushButton *>("Button2"));
@@ -136,7 +136,7 @@ TEST_F(Bem, TippenSchreibtMitCrLfInDenFallUndFragtVorDemSchliessen)
     EXPECT_EQ(t().fall(1).bemerkung(1), u"gut\r\nmitgearbeitet");
     EXPECT_EQ(feld(1, 1).left(19), QByteArray("gut\r\nmitgearbeitet\0", 19));
     EXPECT_EQ(t().fall(2).bemerkung(1), u"Zeile eins\r\nZeile zwei");
-    EXPECT_TRUE(t().ungespeichert);
+    EXPECT_TRUE(t().ungespeichert());
 
     // Read back from the file: the line break is there again.
     speichern();
@@ -146,7 +146,7 @@ TEST_F(Bem, TippenSchreibtMitCrLfInDenFallUndFragtVorDemSchliessen)
     EXPECT_EQ(memo(1)->toPlainText(), u"gut\nmitgearbeitet");
 
     QTest::keyClicks(memo(1), "x");
-    EXPECT_TRUE(t().ungespeichert);
+    EXPECT_TRUE(t().ungespeichert());
     w->close();
     EXPECT_EQ(dialoge.fragen, QStringList{frageUngespeichert});
     EXPECT_TRUE(w->isVisible());
@@ -401,7 +401,7 @@ TEST_F(Bem, UebertragenMitUndOhneAuswahl)
     EXPECT_EQ(t().fall(1).bemerkung(2), u"gut mitgearbeitet");
     EXPECT_TRUE(pf()->isVisible());
     EXPECT_EQ(pf()->pageControl()->currentIndex(), 1);
-    EXPECT_TRUE(t().ungespeichert);
+    EXPECT_TRUE(t().ungespeichert());
 
     // Without one: whatever the clipboard holds goes in at the caret.
     QGuiApplication::clipboard()->setText(QStringLiteral("Zwischen\r\nablage "));

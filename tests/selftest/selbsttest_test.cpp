@@ -300,12 +300,13 @@ TEST_F(Lauf, DerTestSchreibtWederDateiNochTabelleUm)
     testdatei({fall(10), fall(11), fall(9)}, {1, 4, 7});
     const QByteArray vorher = inhalt(befehle.testdateiPfad);
     st.TeststartClick();
+    tabelle.standMerken();   // the table as the test start left it, Testmarken included
     const QByteArray fall1 = tabelle.fall(1).bytes();
     // Decisions outside the drawing (school year, colours) hand nothing to a case.
     modell.Schuljahr(4);
     modell.NormierenClick();
     EXPECT_EQ(tabelle.fall(1).bytes(), fall1);
-    EXPECT_FALSE(tabelle.ungespeichert);
+    EXPECT_FALSE(tabelle.ungespeichert());
     for (int i = 0; i < 2; ++i) {
         st.EntscheidBClick();
         st.NeuerFallClick();
@@ -315,7 +316,7 @@ TEST_F(Lauf, DerTestSchreibtWederDateiNochTabelleUm)
     // Leaving the test mode hands decisions to the working case again.
     st.modus(false);
     modell.NormierenClick();
-    EXPECT_TRUE(tabelle.ungespeichert);
+    EXPECT_TRUE(tabelle.ungespeichert());
 }
 
 TEST_F(Lauf, TestdateiLadenMerktSieSichGetrenntVomSpeicherpfad)
