@@ -9,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <optional>
 
 namespace quenlar::cli {
@@ -100,27 +99,71 @@ void Antwortzeile::texte(std::string_view name, const std::vector<std::string> &
     z_ += ']';
 }
 
-void Antwortzeile::listen(std::string_view name, const Kandidatenliste *erste, int anzahl)
+namespace {
+
+// The decision's fields as fixed pieces, chosen by its outcomes, so that a line is a few copies.
+struct Entscheidungsstuecke {
+    std::array<std::string, 8> kopf;      // by NPRa, NPRb, QPR: up to the key's opening quote
+    std::array<std::string, 4> mitte;     // by label10a, labelErw: from the key's closing quote into "lists"
+    std::array<std::string, 8> schluss;   // by quali, versA, versB: after the lists
+    std::array<std::array<std::string, FachAnzahl + 1>, 2> eintrag;   // by marker and slot, quoted
+
+    Entscheidungsstuecke()
+    {
+        const auto ja = [](int bits, int bit) { return std::string(ergebnisText((bits >> bit) & 1)); };
+        const auto wahr = [](int bits, int bit) { return std::string((bits >> bit) & 1 ? "true" : "false"); };
+        for (int i = 0; i < 8; ++i) {
+            kopf[i] = "\"NPRa\":\"" + ja(i, 2) + "\",\"NPRb\":\"" + ja(i, 1) + "\",\"QPR\":\"" + ja(i, 0) + "\",\"key\":\"";
+            schluss[i] = "],\"quali\":\"" + ja(i, 2) + "\",\"versA\":\"" + ja(i, 1) + "\",\"versB\":\"" + ja(i, 0) + '"';
+        }
+        for (int i = 0; i < 4; ++i)
+            mitte[i] = "\",\"label10a\":" + wahr(i, 1) + ",\"labelErw\":" + wahr(i, 0) + ",\"lists\":[";
+        for (int k = 1; k <= FachAnzahl; ++k)
+            for (int m = 0; m < 2; ++m)   // plain ASCII names need no escaping
+                eintrag[m][k] = (m ? "\" " : "\"") + std::string(fachName(k)) + '"';
+    }
+};
+
+const Entscheidungsstuecke stuecke;
+
+} // namespace
+
+void Antwortzeile::entscheidung(const TEntscheidung &r)
 {
-    feldname(name);
-    z_ += '[';
-    for (int l = 0; l < anzahl; ++l) {
+    const std::string &kopf = stuecke.kopf[r.NPRa * 4 + r.NPRb * 2 + r.QPR];
+    const std::string &mitte = stuecke.mitte[r.label10a * 2 + r.labelErw];
+    const std::string &schluss = stuecke.schluss[r.quali * 4 + r.versA * 2 + r.versB];
+    // The key is one of the engine's rule names, which need no escaping.
+    size_t laenge = kopf.size() + r.Fallanzeige.size() + mitte.size() + schluss.size() + 2 * 6 + 5;
+    for (const Kandidatenliste &l : r.listen)
+        for (int i = 0; i < l.size(); ++i)
+            laenge += stuecke.eintrag[l[i].markiert][l[i].slot].size() + (i > 0);
+
+    // Sized once and filled in place: this runs for every line.
+    const size_t alt = z_.size();
+    z_.resize(alt + laenge);
+    char *p = z_.data() + alt;
+    const auto setze = [&p](std::string_view t) {
+        std::memcpy(p, t.data(), t.size());
+        p += t.size();
+    };
+    setze(kopf);
+    setze(r.Fallanzeige);
+    setze(mitte);
+    for (size_t l = 0; l < r.listen.size(); ++l) {
         if (l > 0)
-            z_ += ',';
-        z_ += '[';
-        const Kandidatenliste &liste = erste[l];
+            *p++ = ',';
+        *p++ = '[';
+        const Kandidatenliste &liste = r.listen[l];
         for (int i = 0; i < liste.size(); ++i) {
             if (i > 0)
-                z_ += ',';
-            z_ += '"';
-            if (liste[i].markiert)
-                z_ += ' ';
-            z_ += fachName(liste[i].slot);   // plain ASCII names need no escaping
-            z_ += '"';
+                *p++ = ',';
+            setze(stuecke.eintrag[liste[i].markiert][liste[i].slot]);
         }
-        z_ += ']';
+        *p++ = ']';
     }
-    z_ += ']';
+    setze(schluss);
+    erstes_ = false;
 }
 
 void Antwortzeile::roh(std::string_view felder)
@@ -150,9 +193,27 @@ struct Eingabe {
     std::string_view mutter;
     int schuljahr = 1;
     bool hsa9 = false;
-    std::array<std::string_view, FachAnzahl> noten;
+    std::array<Note, FachAnzahl> noten;
     std::optional<dom::array> aus, rot;
 };
+
+// A text as the window's fields hold it: reading UTF-8 into them drops a leading byte-order mark.
+std::string_view wieImFenster(std::string_view s)
+{
+    if (s.starts_with("\xEF\xBB\xBF"))
+        s.remove_prefix(3);
+    return s;
+}
+
+// The grade of a field's text: its first character, and anything beyond ASCII above every grade,
+// as the window compares them.
+Note alsNote(std::string_view s)
+{
+    if (s.empty())
+        return KeineNote;
+    const auto c = static_cast<unsigned char>(s[0]);
+    return c < 0x80 ? Note(c) : Note(0xFF);
+}
 
 // A JSON number that is a whole int, as the earlier reader accepted it; nullopt otherwise.
 std::optional<int> ganzzahl(const dom::element &v)
@@ -255,16 +316,15 @@ bool lies(dom::parser &parser, std::string_view zeile, Eingabe &e, std::string &
     Felder f;
     for (const dom::key_value_pair feld : o) {
         const std::string_view k = feld.key;
-        auto *ziel = k == "klasse"       ? &f.klasse
-                   : k == "kursM"      ? &f.kursM
-                   : k == "kursE"      ? &f.kursE
-                   : k == "mutter"     ? &f.mutter
-                   : k == "schuljahr"  ? &f.schuljahr
-                   : k == "pruefenAuf" ? &f.pruefenAuf
-                   : k == "noten"      ? &f.noten
-                   : k == "aus"        ? &f.aus
-                   : k == "rot"        ? &f.rot
-                                       : nullptr;
+        std::optional<dom::element> *ziel = nullptr;
+        switch (k.size()) {
+        case 3: ziel = k == "aus" ? &f.aus : k == "rot" ? &f.rot : nullptr; break;
+        case 5: ziel = k == "kursM" ? &f.kursM : k == "kursE" ? &f.kursE : k == "noten" ? &f.noten : nullptr; break;
+        case 6: ziel = k == "klasse" ? &f.klasse : k == "mutter" ? &f.mutter : nullptr; break;
+        case 9: ziel = k == "schuljahr" ? &f.schuljahr : nullptr; break;
+        case 10: ziel = k == "pruefenAuf" ? &f.pruefenAuf : nullptr; break;
+        default: break;
+        }
         if (ziel)
             *ziel = feld.value;
     }
@@ -286,6 +346,7 @@ bool lies(dom::parser &parser, std::string_view zeile, Eingabe &e, std::string &
             grund = "\"mutter\" muss ein Text sein";
             return false;
         }
+        e.mutter = wieImFenster(e.mutter);
     }
     if (f.schuljahr) {
         const auto sj = ganzzahl(*f.schuljahr);
@@ -316,22 +377,9 @@ bool lies(dom::parser &parser, std::string_view zeile, Eingabe &e, std::string &
             grund = mitZahl("Note ", {}, "", i + 1, " muss leer sein oder aus einem Zeichen bestehen");
             return false;
         }
-        e.noten[i++] = s;
+        e.noten[i++] = alsNote(wieImFenster(s));
     }
     return slotListe(f.aus, "aus", Religion, e.aus, grund) && slotListe(f.rot, "rot", Deutsch, e.rot, grund);
-}
-
-// Grade texts that every line uses, shared instead of built anew for each field.
-QString notentext(std::string_view s)
-{
-    static const std::array<QString, 7> haeufig{QString(),           QStringLiteral("1"), QStringLiteral("2"),
-                                                QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-                                                QStringLiteral("6")};
-    if (s.empty())
-        return haeufig[0];
-    if (s.size() == 1 && s[0] >= '1' && s[0] <= '6')
-        return haeufig[size_t(s[0] - '0')];
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
 void fehler(std::string &aus, const std::string &grund)
@@ -341,15 +389,66 @@ void fehler(std::string &aus, const std::string &grund)
     a.schliessen();
 }
 
+// What the window holds of one pupil: the grade set the engine reads, and the label states that
+// decide whether a click on a subject does anything.
+struct Fenster {
+    Notensatz ns;
+    std::array<bool, FachAnzahl + 1> labelAktiv{};
+    std::array<bool, FachAnzahl + 1> grau{};
+    Entscheider entscheider;
+
+    explicit Fenster(const Notenmodell &m)
+        : ns(m.notensatz())
+        , entscheider(m.ergebnis)
+    {
+        for (int k = 1; k <= FachAnzahl; ++k) {
+            labelAktiv[k] = m.fach[k].labelAktiv;
+            grau[k] = m.fach[k].farbe == LabelFarbe::Grau;
+        }
+    }
+
+    // The window's decision: the groups it changes stay, a withdrawn WPU disables its label.
+    void EntscheidClick()
+    {
+        ns.wpuZurueckgezogen = false;
+        entscheider.EntscheidClick(ns);
+        if (ns.wpuZurueckgezogen)
+            labelAktiv[WPU] = false;
+    }
+
+    // A double click on a group II label: switches the subject off or on.
+    void RELDblClick(int slot)
+    {
+        if (slot < Religion || slot > Sport || !labelAktiv[slot] || ns.rot[slot])
+            return;
+        const auto neu = TFachgruppe(2 - ns.gruppe[slot]);
+        ns.gruppe[slot] = neu;
+        grau[slot] = neu == NichtGezaehlt;
+        if (neu == NichtGezaehlt)
+            ns.note[slot] = KeineNote;
+        EntscheidClick();
+    }
+
+    // A right click on a label: excludes the subject or takes it back.
+    void DeuMouseDown(int slot)
+    {
+        if (!labelAktiv[slot] || grau[slot])
+            return;
+        ns.rot[slot] = !ns.rot[slot];
+        EntscheidClick();
+    }
+};
+
 // The parser and the window states that lines share: what a fresh window looks like after the
 // school year, class, "Prüfen auf" and course clicks depends on these five choices alone, so each
-// of the 288 combinations is clicked through once and then copied for every line that makes it.
+// of the 288 combinations is clicked through once in the window's model and then copied for every
+// line that makes it.
 struct Stapel {
     dom::parser parser;
-    std::array<std::unique_ptr<Notenmodell>, 6 * 6 * 2 * 2 * 2> vorlagen;
-    Notenmodell arbeit;   // the line being decided
+    std::array<std::optional<Fenster>, 6 * 6 * 2 * 2 * 2> vorlagen;
+    std::optional<Fenster> arbeit;   // the line being decided
 
-    const Notenmodell &vorlage(const Eingabe &e)
+    const Fenster &vorlage(const Eingabe &e)
     {
         const bool hsa9 = e.klasse == 9 && e.hsa9;
         const size_t i = ((size_t(e.schuljahr - 1) * 6 + size_t(e.klasse - 6)) * 2 + hsa9) * 4
@@ -357,13 +456,14 @@ struct Stapel {
         auto &v = vorlagen[i];
         if (!v) {
             // A fresh program state, then what a teacher would do in the window, in that order.
-            v = std::make_unique<Notenmodell>();
-            v->Schuljahr(e.schuljahr);
-            v->klasseKlick(e.klasse);
+            Notenmodell m;
+            m.Schuljahr(e.schuljahr);
+            m.klasseKlick(e.klasse);
             if (hsa9)
-                v->HS9RBClick();
-            v->kursKlickM(e.kursM);
-            v->kursKlickE(e.kursE);
+                m.HS9RBClick();
+            m.kursKlickM(e.kursM);
+            m.kursKlickE(e.kursE);
+            v.emplace(m);
         }
         return *v;
     }
@@ -379,34 +479,27 @@ void entscheide(Stapel &stapel, std::string_view zeile, std::string &aus, const 
         return;
     }
 
-    Notenmodell &m = stapel.arbeit;
-    m = stapel.vorlage(e);
+    const Fenster &vorlage = stapel.vorlage(e);
+    if (!stapel.arbeit)
+        stapel.arbeit.emplace(vorlage);
+    else
+        *stapel.arbeit = vorlage;
+    Fenster &f = *stapel.arbeit;
     for (int k = 1; k <= FachAnzahl; ++k)
-        m.fach[k].note = notentext(e.noten[k - 1]);
-    m.mutter = QString::fromUtf8(e.mutter.data(), qsizetype(e.mutter.size()));
+        f.ns.note[k] = e.noten[size_t(k - 1)];
+    f.ns.mutter = e.mutter;
     if (e.aus)
         for (const dom::element s : *e.aus)
-            m.RELDblClick(*ganzzahl(s));
+            f.RELDblClick(*ganzzahl(s));
     if (e.rot)
         for (const dom::element s : *e.rot)
-            m.DeuMouseDown(*ganzzahl(s));
-    m.EntscheidClick();
+            f.DeuMouseDown(*ganzzahl(s));
+    f.EntscheidClick();
 
-    // Field order as the earlier writer sorted them.
-    const TEntscheidung &r = m.ergebnis;
     Antwortzeile a(aus);
-    a.text("NPRa", ergebnisText(r.NPRa));
-    a.text("NPRb", ergebnisText(r.NPRb));
-    a.text("QPR", ergebnisText(r.QPR));
-    a.text("key", r.Fallanzeige);
-    a.wahrheit("label10a", r.label10a);
-    a.wahrheit("labelErw", r.labelErw);
-    a.listen("lists", r.listen.data(), int(r.listen.size()));
-    a.text("quali", ergebnisText(r.quali));
-    a.text("versA", ergebnisText(r.versA));
-    a.text("versB", ergebnisText(r.versB));
+    a.entscheidung(f.entscheider.ergebnis());
     if (zusatz)
-        zusatz(a, m);
+        zusatz(a, f.ns);
     a.schliessen();
 }
 
@@ -425,7 +518,7 @@ std::string_view zeileOhneRahmen(std::string_view zeile)
 
 Zusatzfelder begruendungsfelder()
 {
-    return [](Antwortzeile &a, const Notenmodell &m) { a.roh(begruendungJson(m.notensatz())); };
+    return [](Antwortzeile &a, const Notensatz &ns) { a.roh(begruendungJson(ns)); };
 }
 
 QByteArray entscheideZeile(const QByteArray &zeile, bool begruendung)

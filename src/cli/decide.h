@@ -1,6 +1,9 @@
 #pragma once
 // quenlar-cli decide: one grade set per JSON line in, one decision per JSON line out.
 
+#include "engine/entscheidung.h"
+#include "engine/notensatz.h"
+
 #include <QByteArray>
 
 #include <cstdio>
@@ -8,11 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace quenlar {
-class Kandidatenliste;
-class Notenmodell;
-} // namespace quenlar
 
 namespace quenlar::cli {
 
@@ -25,8 +23,9 @@ public:
     void wahrheit(std::string_view name, bool wert);
     void zahl(std::string_view name, long long wert);
     void texte(std::string_view name, const std::vector<std::string> &werte);
-    // A list of candidate lists, each as a list of its entries' texts.
-    void listen(std::string_view name, const Kandidatenliste *erste, int anzahl);
+    // The decision's own fields ("NPRa" to "versB", the lists as their entries' texts); only as the
+    // first fields of a line.
+    void entscheidung(const TEntscheidung &r);
     // Fields written elsewhere, each led by its comma (",\"name\":value").
     void roh(std::string_view felder);
     // Closes the object; nothing may be written after it.
@@ -38,8 +37,9 @@ private:
     bool erstes_ = true;
 };
 
-// Further fields of a decided line, written after the decision's own fields. Error lines get none.
-using Zusatzfelder = std::function<void(Antwortzeile &, const Notenmodell &)>;
+// Further fields of a decided line, written after the decision's own fields, from the grade set as
+// the decision left it. Error lines get none.
+using Zusatzfelder = std::function<void(Antwortzeile &, const Notensatz &)>;
 
 // The fields of `decide --begruendung`: "begruendung" and "wasFehlt".
 Zusatzfelder begruendungsfelder();

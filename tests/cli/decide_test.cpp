@@ -1,6 +1,8 @@
 // quenlar-cli decide: one answer line per input line, errors in German, the batch going on.
 
+#include "begruendungjson.h"
 #include "decide.h"
+#include "entry/notenmodell.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -9,6 +11,10 @@
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
 
 using namespace quenlar::cli;
 
@@ -147,7 +153,7 @@ TEST(Decide, ZeileLaengerAlsDerLesepuffer)
 
 TEST(Decide, ZusatzfelderFolgenDenEigenen)
 {
-    const Zusatzfelder zusatz = [](Antwortzeile &a, const quenlar::Notenmodell &) {
+    const Zusatzfelder zusatz = [](Antwortzeile &a, const quenlar::Notensatz &) {
         a.text("extra", "\"ä\"\n");
         a.texte("liste", {"a", "b"});
         a.zahl("n", -3);
@@ -155,4 +161,88 @@ TEST(Decide, ZusatzfelderFolgenDenEigenen)
     const std::string gut = antwortZeile("{\"klasse\": 6, \"noten\": " + noten().toStdString() + "}", zusatz);
     EXPECT_TRUE(gut.ends_with(R"("versB":"nein","extra":"\"ä\"\n","liste":["a","b"],"n":-3})")) << gut;
     EXPECT_EQ(antwortZeile("{}", zusatz), R"({"error":"\"klasse\" muss eine Zahl von 6 bis 11 sein"})");
+}
+
+// The tool decides without the window's model; for every class, school year, course, "aus" and "rot"
+// (repeated, on disabled, grey or excluded subjects too) it must answer as clicking in the window does.
+TEST(Decide, EntscheidetWieDieKlicksImFenster)
+{
+    using namespace quenlar;
+    std::mt19937 zufall(4711);
+    const auto wuerfel = [&](int n) { return int(zufall() % unsigned(n)); };
+    // Grades drawn around a level of each pupil's own, so that the rarer rules come up too.
+    static const char *notenwahl[] = {"1", "2", "3", "4", "5", "6", ""};
+    static const char *mutterwahl[] = {"", "1", "2", "12", "5", "\xEF\xBB\xBF" "1"};
+    std::set<std::string> regeln;
+    for (int fall = 0; fall < 4000; ++fall) {
+        const int klasse = 6 + wuerfel(6), schuljahr = 1 + wuerfel(6);
+        const bool mE = wuerfel(2), eE = wuerfel(2), hsa9 = wuerfel(3) == 0;
+        const char *mutter = mutterwahl[wuerfel(6)];
+        const int stufe = 1 + wuerfel(3);
+        std::array<const char *, FachAnzahl> noten;
+        for (auto &n : noten)
+            n = notenwahl[wuerfel(40) == 0 ? 6 : std::min(5, stufe + wuerfel(3) - (wuerfel(4) == 0))];
+        std::vector<int> aus(size_t(wuerfel(4))), rot(size_t(wuerfel(4)));
+        for (int &s : aus)
+            s = Religion + wuerfel(Sport - Religion + 1);
+        for (int &s : rot)
+            s = 1 + wuerfel(FachAnzahl);
+
+        std::string zeile = "{\"klasse\": " + std::to_string(klasse) + ", \"schuljahr\": " + std::to_string(schuljahr)
+            + ", \"kursM\": \"" + (mE ? "E" : "G") + "\", \"kursE\": \"" + (eE ? "E" : "G") + "\", \"pruefenAuf\": \""
+            + (hsa9 ? "HSA9" : "10A") + "\", \"mutter\": \"" + mutter + "\", \"noten\": [";
+        for (int i = 0; i < FachAnzahl; ++i)
+            zeile += std::string(i ? ",\"" : "\"") + noten[size_t(i)] + '"';
+        const auto liste = [](const std::vector<int> &v) {
+            std::string t = "[";
+            for (size_t i = 0; i < v.size(); ++i)
+                t += (i ? "," : "") + std::to_string(v[i]);
+            return t + "]";
+        };
+        zeile += "], \"aus\": " + liste(aus) + ", \"rot\": " + liste(rot) + "}";
+
+        Notenmodell m;
+        m.Schuljahr(schuljahr);
+        m.klasseKlick(klasse);
+        if (klasse == 9 && hsa9)
+            m.HS9RBClick();
+        m.kursKlickM(mE ? TKurs::E : TKurs::G);
+        m.kursKlickE(eE ? TKurs::E : TKurs::G);
+        for (int k = 1; k <= FachAnzahl; ++k)
+            m.fach[k].note = QString::fromUtf8(noten[size_t(k - 1)]);
+        m.mutter = QString::fromUtf8(mutter);
+        for (int s : aus)
+            m.RELDblClick(s);
+        for (int s : rot)
+            m.DeuMouseDown(s);
+        m.EntscheidClick();
+
+        SCOPED_TRACE(zeile);
+        // The explanation is slow to build, so only some lines carry it.
+        const bool mitBegruendung = fall % 8 == 0;
+        const std::string antwort = antwortZeile(zeile, mitBegruendung ? begruendungsfelder() : Zusatzfelder());
+        const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(antwort)).object();
+        const TEntscheidung &r = m.ergebnis;
+        ASSERT_EQ(o.value("key").toString().toStdString(), r.Fallanzeige);
+        regeln.insert(std::string(r.Fallanzeige));
+        const std::pair<const char *, bool> spalten[] = {{"versA", r.versA}, {"NPRa", r.NPRa}, {"versB", r.versB},
+                                                         {"NPRb", r.NPRb}, {"quali", r.quali}, {"QPR", r.QPR}};
+        for (const auto &[name, ja] : spalten)
+            EXPECT_EQ(o.value(name).toString(), ja ? "ja" : "nein") << name;
+        EXPECT_EQ(o.value("label10a").toBool(), r.label10a);
+        EXPECT_EQ(o.value("labelErw").toBool(), r.labelErw);
+        QJsonArray listen;
+        for (const Kandidatenliste &l : r.listen) {
+            QJsonArray eintraege;
+            for (const std::string &t : l.texte())
+                eintraege.append(QString::fromStdString(t));
+            listen.append(eintraege);
+        }
+        EXPECT_EQ(o.value("lists").toArray(), listen);
+        // The explanation reads the grade set the decision left behind.
+        if (mitBegruendung)
+            EXPECT_TRUE(antwort.ends_with(begruendungJson(m.notensatz()) + "}"));
+    }
+    // The cases reach most rules that can end a decision, so the comparison covers them.
+    EXPECT_GE(regeln.size(), 12u) << [&] { std::string t; for (const auto &r : regeln) t += r + " "; return t; }();
 }
