@@ -391,29 +391,23 @@ void fehler(std::string &aus, const std::string &grund)
 
 // What the window holds of one pupil: the grade set the engine reads, and the label states that
 // decide whether a click on a subject does anything.
+//
+// The window decides after every click; here only the last decision is made. That gives the same
+// answer because a decision depends on the grade set alone (it clears every list and always sets
+// every outcome), and what a decision leaves in the window (Mathematik in group I, WPU withdrawn
+// in class 10 Typ B) the starting state already shows. A test holds this against the window's model.
 struct Fenster {
     Notensatz ns;
     std::array<bool, FachAnzahl + 1> labelAktiv{};
     std::array<bool, FachAnzahl + 1> grau{};
-    Entscheider entscheider;
 
     explicit Fenster(const Notenmodell &m)
         : ns(m.notensatz())
-        , entscheider(m.ergebnis)
     {
         for (int k = 1; k <= FachAnzahl; ++k) {
             labelAktiv[k] = m.fach[k].labelAktiv;
             grau[k] = m.fach[k].farbe == LabelFarbe::Grau;
         }
-    }
-
-    // The window's decision: the groups it changes stay, a withdrawn WPU disables its label.
-    void EntscheidClick()
-    {
-        ns.wpuZurueckgezogen = false;
-        entscheider.EntscheidClick(ns);
-        if (ns.wpuZurueckgezogen)
-            labelAktiv[WPU] = false;
     }
 
     // A double click on a group II label: switches the subject off or on.
@@ -426,7 +420,6 @@ struct Fenster {
         grau[slot] = neu == NichtGezaehlt;
         if (neu == NichtGezaehlt)
             ns.note[slot] = KeineNote;
-        EntscheidClick();
     }
 
     // A right click on a label: excludes the subject or takes it back.
@@ -435,7 +428,6 @@ struct Fenster {
         if (!labelAktiv[slot] || grau[slot])
             return;
         ns.rot[slot] = !ns.rot[slot];
-        EntscheidClick();
     }
 };
 
@@ -445,6 +437,7 @@ struct Fenster {
 // line that makes it.
 struct Stapel {
     dom::parser parser;
+    Entscheider entscheider;
     std::array<std::optional<Fenster>, 6 * 6 * 2 * 2 * 2> vorlagen;
     std::optional<Fenster> arbeit;   // the line being decided
 
@@ -494,10 +487,10 @@ void entscheide(Stapel &stapel, std::string_view zeile, std::string &aus, const 
     if (e.rot)
         for (const dom::element s : *e.rot)
             f.DeuMouseDown(*ganzzahl(s));
-    f.EntscheidClick();
+    const TEntscheidung &r = stapel.entscheider.EntscheidClick(f.ns);
 
     Antwortzeile a(aus);
-    a.entscheidung(f.entscheider.ergebnis());
+    a.entscheidung(r);
     if (zusatz)
         zusatz(a, f.ns);
     a.schliessen();

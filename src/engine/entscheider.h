@@ -32,14 +32,6 @@ void Englischbefreiung(Notensatz &ns);
 
 class Entscheider {
 public:
-    Entscheider() = default;
-    // Goes on from a result shown before, as a window's decider does: a decision may leave parts
-    // of the earlier result standing.
-    explicit Entscheider(const TEntscheidung &bisher)
-        : e_(bisher)
-    {
-    }
-
     // One complete decision. Changes the groups of ns as the window's decision does: Mathematik
     // stays in group I, and in class 10 Typ B WPU is withdrawn.
     const TEntscheidung &EntscheidClick(Notensatz &ns);

@@ -240,8 +240,9 @@ TEST(Decide, EntscheidetWieDieKlicksImFenster)
         }
         EXPECT_EQ(o.value("lists").toArray(), listen);
         // The explanation reads the grade set the decision left behind.
-        if (mitBegruendung)
+        if (mitBegruendung) {
             EXPECT_TRUE(antwort.ends_with(begruendungJson(m.notensatz()) + "}"));
+        }
     }
     // The cases reach most rules that can end a decision, so the comparison covers them.
     EXPECT_GE(regeln.size(), 12u) << [&] { std::string t; for (const auto &r : regeln) t += r + " "; return t; }();
