@@ -373,11 +373,12 @@ bool lies(dom::parser &parser, std::string_view zeile, Eingabe &e, std::string &
     int i = 0;
     for (const dom::element n : noten) {
         std::string_view s;
-        if (n.get_string().get(s) || utf16Laenge(s) > 1) {
+        // Valid UTF-8 of one byte is one ASCII character, which most grades are.
+        if (n.get_string().get(s) || (s.size() > 1 && utf16Laenge(s) > 1)) {
             grund = mitZahl("Note ", {}, "", i + 1, " muss leer sein oder aus einem Zeichen bestehen");
             return false;
         }
-        e.noten[i++] = alsNote(wieImFenster(s));
+        e.noten[i++] = alsNote(s.size() > 1 ? wieImFenster(s) : s);
     }
     return slotListe(f.aus, "aus", Religion, e.aus, grund) && slotListe(f.rot, "rot", Deutsch, e.rot, grund);
 }
