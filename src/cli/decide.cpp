@@ -101,55 +101,72 @@ void Antwortzeile::texte(std::string_view name, const std::vector<std::string> &
 
 namespace {
 
+// A piece of an answer in a block of fixed size, so that it is copied with a few moves whatever
+// its length; the block's tail beyond the text is junk that the next piece overwrites.
+template <size_t N>
+struct Stueck {
+    std::array<char, N> text{};
+    std::uint8_t laenge = 0;
+
+    Stueck() = default;
+    explicit Stueck(std::string_view t)
+        : laenge(std::uint8_t(t.size()))
+    {
+        std::memcpy(text.data(), t.data(), t.size());
+    }
+    char *an(char *p) const
+    {
+        std::memcpy(p, text.data(), N);
+        return p + laenge;
+    }
+};
+
 // The decision's fields as fixed pieces, chosen by its outcomes, so that a line is a few copies.
 struct Entscheidungsstuecke {
-    std::array<std::string, 8> kopf;      // by NPRa, NPRb, QPR: up to the key's opening quote
-    std::array<std::string, 4> mitte;     // by label10a, labelErw: from the key's closing quote into "lists"
-    std::array<std::string, 8> schluss;   // by quali, versA, versB: after the lists
-    std::array<std::array<std::string, FachAnzahl + 1>, 2> eintrag;   // by marker and slot, quoted
+    std::array<Stueck<64>, 8> kopf;      // by NPRa, NPRb, QPR: up to the key's opening quote
+    std::array<Stueck<64>, 4> mitte;     // by label10a, labelErw: from the key's closing quote into "lists"
+    std::array<Stueck<64>, 8> schluss;   // by quali, versA, versB: after the lists
+    std::array<std::array<Stueck<32>, FachAnzahl + 1>, 2> eintrag;   // by marker and slot, quoted
 
     Entscheidungsstuecke()
     {
         const auto ja = [](int bits, int bit) { return std::string(ergebnisText((bits >> bit) & 1)); };
         const auto wahr = [](int bits, int bit) { return std::string((bits >> bit) & 1 ? "true" : "false"); };
         for (int i = 0; i < 8; ++i) {
-            kopf[i] = "\"NPRa\":\"" + ja(i, 2) + "\",\"NPRb\":\"" + ja(i, 1) + "\",\"QPR\":\"" + ja(i, 0) + "\",\"key\":\"";
-            schluss[i] = "],\"quali\":\"" + ja(i, 2) + "\",\"versA\":\"" + ja(i, 1) + "\",\"versB\":\"" + ja(i, 0) + '"';
+            kopf[i] = Stueck<64>("\"NPRa\":\"" + ja(i, 2) + "\",\"NPRb\":\"" + ja(i, 1) + "\",\"QPR\":\"" + ja(i, 0) + "\",\"key\":\"");
+            schluss[i] = Stueck<64>("],\"quali\":\"" + ja(i, 2) + "\",\"versA\":\"" + ja(i, 1) + "\",\"versB\":\"" + ja(i, 0) + '"');
         }
         for (int i = 0; i < 4; ++i)
-            mitte[i] = "\",\"label10a\":" + wahr(i, 1) + ",\"labelErw\":" + wahr(i, 0) + ",\"lists\":[";
+            mitte[i] = Stueck<64>("\",\"label10a\":" + wahr(i, 1) + ",\"labelErw\":" + wahr(i, 0) + ",\"lists\":[");
         for (int k = 1; k <= FachAnzahl; ++k)
             for (int m = 0; m < 2; ++m)   // plain ASCII names need no escaping
-                eintrag[m][k] = (m ? "\" " : "\"") + std::string(fachName(k)) + '"';
+                eintrag[m][k] = Stueck<32>((m ? "\" " : "\"") + std::string(fachName(k)) + '"');
     }
 };
 
 const Entscheidungsstuecke stuecke;
 
+// Room for the longest decision, every piece counted with its whole block: three 64-byte pieces,
+// a short key, and six full lists with their brackets and commas.
+constexpr size_t kurzerSchluessel = 16;
+constexpr size_t entscheidungPlatz = 3 * 64 + kurzerSchluessel + 6 * (3 + FachAnzahl * (32 + 1));
+
 } // namespace
 
 void Antwortzeile::entscheidung(const TEntscheidung &r)
 {
-    const std::string &kopf = stuecke.kopf[r.NPRa * 4 + r.NPRb * 2 + r.QPR];
-    const std::string &mitte = stuecke.mitte[r.label10a * 2 + r.labelErw];
-    const std::string &schluss = stuecke.schluss[r.quali * 4 + r.versA * 2 + r.versB];
+    std::array<char, entscheidungPlatz> puffer;
+    char *p = stuecke.kopf[r.NPRa * 4 + r.NPRb * 2 + r.QPR].an(puffer.data());
     // The key is one of the engine's rule names, which need no escaping.
-    size_t laenge = kopf.size() + r.Fallanzeige.size() + mitte.size() + schluss.size() + 2 * 6 + 5;
-    for (const Kandidatenliste &l : r.listen)
-        for (int i = 0; i < l.size(); ++i)
-            laenge += stuecke.eintrag[l[i].markiert][l[i].slot].size() + (i > 0);
-
-    // Sized once and filled in place: this runs for every line.
-    const size_t alt = z_.size();
-    z_.resize(alt + laenge);
-    char *p = z_.data() + alt;
-    const auto setze = [&p](std::string_view t) {
-        std::memcpy(p, t.data(), t.size());
-        p += t.size();
-    };
-    setze(kopf);
-    setze(r.Fallanzeige);
-    setze(mitte);
+    if (r.Fallanzeige.size() <= kurzerSchluessel) {
+        for (const char c : r.Fallanzeige)
+            *p++ = c;
+    } else {
+        z_.append(puffer.data(), size_t(p - puffer.data()));
+        z_ += r.Fallanzeige;
+        p = puffer.data();
+    }
+    p = stuecke.mitte[r.label10a * 2 + r.labelErw].an(p);
     for (size_t l = 0; l < r.listen.size(); ++l) {
         if (l > 0)
             *p++ = ',';
@@ -158,11 +175,12 @@ void Antwortzeile::entscheidung(const TEntscheidung &r)
         for (int i = 0; i < liste.size(); ++i) {
             if (i > 0)
                 *p++ = ',';
-            setze(stuecke.eintrag[liste[i].markiert][liste[i].slot]);
+            p = stuecke.eintrag[liste[i].markiert][liste[i].slot].an(p);
         }
         *p++ = ']';
     }
-    setze(schluss);
+    p = stuecke.schluss[r.quali * 4 + r.versA * 2 + r.versB].an(p);
+    z_.append(puffer.data(), size_t(p - puffer.data()));
     erstes_ = false;
 }
 
