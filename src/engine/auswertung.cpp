@@ -1,6 +1,7 @@
 #include "entscheider.h"
 #include "protokoll.h"
 
+#include <array>
 #include <cctype>
 
 namespace quenlar {
@@ -52,43 +53,43 @@ void Entscheider::ListeFiltern(int liste, int how)
 void Entscheider::Auswerten(const Notensatz &ns, Modus modus)
 {
     ListenLeeren(modus == Modus::versa ? 1 : (modus == Modus::QV ? 5 : 3), 6);
-    z_ = {};
 
+    // Grades are as good as random to the processor, so the loop counts and fills the lists
+    // without branching on them; counts by group (index 1 and 2) in locals, which the compiler
+    // keeps in registers.
+    std::array<int, 3> anz12{}, anz123{}, anz4{}, anz5{}, anz6{};
+    int letzteFuenf = letzteFuenf_;
+    // The mode is the same for every subject, so branching on it costs nothing.
+    const bool versa = modus == Modus::versa, versb = modus == Modus::versb, q10b = modus == Modus::Q10B;
     for (int slot = 1; slot <= FachAnzahl; ++slot) {
         if (!ns.gezaehlt(slot))
             continue;
         const int g = ns.gruppe[slot];
         const Note t = ns.note[slot];
         const bool pruefbar = nachpruefbar(ns, slot);
+        const bool fuenf = t == '5', vier = t == '4', drei = t == '3';
 
-        if (t == '5') {
-            (g == 1 ? z_.anz5FG1 : z_.anz5FG2) += 1;
-            letzteFuenf_ = slot;
-            if (pruefbar) {
-                e_.liste(4 + g).add(slot, true);
-                if (modus == Modus::versb)
-                    e_.liste(2 + g).add(slot, true);
-                if (modus == Modus::versa)
-                    e_.liste(g).add(slot, true);
-            }
-        }
-        if (t == '6')
-            (g == 1 ? z_.anz6FG1 : z_.anz6FG2) += 1;
-        if (t != KeineNote && t < '3')
-            (g == 1 ? z_.anz12FG1 : z_.anz12FG2) += 1;
-        if (t == '3' && modus == Modus::Q10B && pruefbar)
-            e_.liste(2 + g).add(slot, true);
-        if (t != KeineNote && t < '4')
-            (g == 1 ? z_.anz123FG1 : z_.anz123FG2) += 1;
-        if (t == '4') {
-            (g == 1 ? z_.anz4FG1 : z_.anz4FG2) += 1;
-            if (pruefbar) {
-                e_.liste(4 + g).add(slot, false);
-                if (modus == Modus::Q10B)
-                    e_.liste(2 + g).add(slot, false);
-            }
-        }
+        anz5[g] += fuenf;
+        anz6[g] += t == '6';
+        anz12[g] += t != KeineNote && t < '3';
+        anz123[g] += t != KeineNote && t < '4';
+        anz4[g] += vier;
+        letzteFuenf = fuenf ? slot : letzteFuenf;
+
+        // Lists 5 and 6 take every 5 (marked) and 4; lists 3 and 4 the 5s for certificate B, or the
+        // 3s (marked) and 4s for track B of class 9; lists 1 and 2 the 5s for column A.
+        e_.liste(4 + g).addWenn(slot, fuenf, pruefbar && (fuenf || vier));
+        if (versb || q10b)
+            e_.liste(2 + g).addWenn(slot, !vier, pruefbar && (versb ? fuenf : drei || vier));
+        if (versa)
+            e_.liste(g).addWenn(slot, true, pruefbar && fuenf);
     }
+    letzteFuenf_ = letzteFuenf;
+    z_.anz12FG1 = anz12[1], z_.anz12FG2 = anz12[2];
+    z_.anz123FG1 = anz123[1], z_.anz123FG2 = anz123[2];
+    z_.anz4FG1 = anz4[1], z_.anz4FG2 = anz4[2];
+    z_.anz5FG1 = anz5[1], z_.anz5FG2 = anz5[2];
+    z_.anz6FG1 = anz6[1], z_.anz6FG2 = anz6[2];
     e_.anz5FG1 = z_.anz5FG1;
     if (protokoll_)
         protokoll_->analyse(ns, modus, z_);

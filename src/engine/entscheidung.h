@@ -26,6 +26,12 @@ public:
     const Eintrag &operator[](int i) const { return eintraege_[i]; }
     void clear() { anzahl_ = 0; }
     void add(int slot, bool markiert) { eintraege_[anzahl_++] = {std::uint8_t(slot), markiert}; }
+    // Adds only `wenn`, without a branch: the entry is written in any case and counted or not.
+    void addWenn(int slot, bool markiert, bool wenn)
+    {
+        eintraege_[anzahl_] = {std::uint8_t(slot), markiert};
+        anzahl_ += wenn;
+    }
     bool contains(int slot, bool markiert) const;
 
     // how = 1 removes every marked entry, how = 2 every unmarked one.
@@ -39,7 +45,8 @@ public:
 
 private:
     // A subject enters a list at most once per analysis; rule 5 of class 9 checks before adding.
-    std::array<Eintrag, FachAnzahl> eintraege_{};
+    // One entry more for addWenn, which writes behind a full list before it knows.
+    std::array<Eintrag, FachAnzahl + 1> eintraege_{};
     int anzahl_ = 0;
 };
 
