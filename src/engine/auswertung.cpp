@@ -78,11 +78,11 @@ void Entscheider::Auswerten(const Notensatz &ns, Modus modus)
 
         // Lists 5 and 6 take every 5 (marked) and 4; lists 3 and 4 the 5s for certificate B, or the
         // 3s (marked) and 4s for track B of class 9; lists 1 and 2 the 5s for column A.
-        e_.liste(4 + g).addWenn(slot, fuenf, pruefbar && (fuenf || vier));
+        e_.liste(4 + g).addWenn(slot, fuenf, pruefbar & (fuenf | vier));
         if (versb || q10b)
-            e_.liste(2 + g).addWenn(slot, !vier, pruefbar && (versb ? fuenf : drei || vier));
+            e_.liste(2 + g).addWenn(slot, !vier, pruefbar & ((versb & fuenf) | (q10b & (drei | vier))));
         if (versa)
-            e_.liste(g).addWenn(slot, true, pruefbar && fuenf);
+            e_.liste(g).addWenn(slot, true, pruefbar & fuenf);
     }
     letzteFuenf_ = letzteFuenf;
     z_.anz12FG1 = anz12[1], z_.anz12FG2 = anz12[2];
