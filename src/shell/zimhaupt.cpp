@@ -172,7 +172,37 @@ void TZIMHaupt::FormCreate()
     flaeche_->setObjectName(QStringLiteral("Flaeche"));
     setCentralWidget(flaeche_);
 
-    // The grade entry comes first, so it is first in the tab chain too.
+    // Only what the first frame shows is built here: the start screen, the pictures at the right
+    // margin and the start menus. The rest waits for aufbauen().
+    baueStartPanel(flaeche_);
+    rand_ = new Zierbild(Zierbild::Motiv::Rand, flaeche_);
+    rand_->setObjectName(QStringLiteral("GIFImage4"));
+    rand_->setGeometry(688, 40, 97, 137);
+    schJahrForm_ = new Rahmenform(farbeAusWert(15592939), flaeche_);
+    schJahrForm_->setObjectName(QStringLiteral("SchJahr_3"));
+    schJahrForm_->setAccessibleName(QStringLiteral("Schuljahr"));
+    schJahrForm_->setGeometry(696, 270, 84, 39);
+    schJahrL_ = neuesLabel(schJahrForm_, "SchJahr_3L", QStringLiteral(" Schuljahr 2005/2006"), QRect(4, 2, 76, 35),
+                           12, true, Qt::red);
+    schJahrL_->setWordWrap(true);
+    schJahrL_->setAlignment(Qt::AlignCenter);
+    baueStartmenues();
+
+    selbsttest_ = std::make_unique<Selbsttest>(modell_, tabelle_, *uebergabe_, *befehle_, dialoge_);
+    Dialogordner() = Programmordner;
+    einstellungenLesen();
+    startPanel_->resize(680, startPanel_->height());
+    Schuljahr(einst_.schuljahr());
+    startPanel_->setFocus(Qt::OtherFocusReason);
+}
+
+void TZIMHaupt::aufbauen()
+{
+    if (aufgebaut_)
+        return;
+    aufgebaut_ = true;
+
+    // The grade entry comes first, so it is first in the tab chain among the working controls.
     notenpanel_ = new Notenpanel(modell_, flaeche_);
     notenpanel_->setGeometry(44, 71, 293, 448);
     ergebnis_ = new Ergebnisbereich(modell_, flaeche_);
@@ -183,18 +213,9 @@ void TZIMHaupt::FormCreate()
     baueFallP();
     baueDatenP();
     baueBanner(flaeche_);
-
-    auto *rand = new Zierbild(Zierbild::Motiv::Rand, flaeche_);
-    rand->setObjectName(QStringLiteral("GIFImage4"));
-    rand->setGeometry(688, 40, 97, 137);
-    auto *form = new Rahmenform(farbeAusWert(15592939), flaeche_);
-    form->setObjectName(QStringLiteral("SchJahr_3"));
-    form->setAccessibleName(QStringLiteral("Schuljahr"));
-    form->setGeometry(696, 270, 84, 39);
-    schJahrL_ = neuesLabel(form, "SchJahr_3L", QStringLiteral(" Schuljahr 2005/2006"), QRect(4, 2, 76, 35), 12, true,
-                           Qt::red);
-    schJahrL_->setWordWrap(true);
-    schJahrL_->setAlignment(Qt::AlignCenter);
+    // The margin pictures lie above everything built so far and below everything that follows.
+    rand_->raise();
+    schJahrForm_->raise();
 
     aktivP_ = neuesPanel(flaeche_, "AktivP", QRect(240, 157, 300, 32), QStringLiteral("Fach aktiviert oder deaktiviert"));
     aktivL_ = neuesLabel(aktivP_, "AktivL", QString(), QRect(4, 4, 292, 24), 13, true);
@@ -204,14 +225,16 @@ void TZIMHaupt::FormCreate()
     baueTestPanels(flaeche_);
     baueFarbP(flaeche_);
     baueHinweisP(flaeche_);
-    baueStartPanel(flaeche_);
-    baueMenues();
+    baueArbeitsmenues();
     begruendung_ = new Begruendungsoeffner(modell_, extras1_, ergebnis_, this);
     gifimage2Click(true);
-
     listendruck_ = new Listendruck(tabelle_, dialoge_, flaeche_, this);
     listendruck_->menues(dsDruck_, testDruck_);
     listendruck_->dialogordner = [this] { return Dialogordner(); };
+    // A child added to a shown window stays hidden until it is shown: show all not hidden on purpose.
+    for (QWidget *k : flaeche_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!k->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            k->show();
 
     notenpanel_->menueErgaenzen = [this](QMenu *m) { ergebnis_->listenMenue(m); };
     connect(notenpanel_, &Notenpanel::geaendert, this, &TZIMHaupt::zeigeModell);
@@ -221,12 +244,25 @@ void TZIMHaupt::FormCreate()
         zeigeModell();
     });
 
-    Dialogordner() = Programmordner;
-    einstellungenLesen();
-    startPanel_->resize(680, startPanel_->height());
-    Schuljahr(einst_.schuljahr());
+    einstellungenUebertragen();
+    zeigeModell();
     hinweiseZeigen(flaeche_, erlau_->isChecked());
     zeigeDateien();
+    // An activation that came before the build has its set-up now.
+    if (isActiveWindow())
+        FormActivate();
+}
+
+bool TZIMHaupt::event(QEvent *e)
+{
+    const bool r = QMainWindow::event(e);
+    // The rest of the window is built right after the first frame, before any input is handled,
+    // so the start screen shows without waiting for it.
+    if (e->type() == QEvent::Paint && !aufgebaut_ && !aufbauGeplant_) {
+        aufbauGeplant_ = true;
+        QTimer::singleShot(0, this, &TZIMHaupt::aufbauen);
+    }
+    return r;
 }
 
 void TZIMHaupt::baueBanner(QWidget *flaeche)
@@ -354,7 +390,6 @@ QFrame *TZIMHaupt::datenP() const
 
 void TZIMHaupt::baueTestPanels(QWidget *flaeche)
 {
-    selbsttest_ = std::make_unique<Selbsttest>(modell_, tabelle_, *uebergabe_, *befehle_, dialoge_);
     testPanels_ = new TestPanels(*selbsttest_, flaeche, notenpanel_, ergebnis_, Programmordner);
     testP1_ = testPanels_->testP1();
     testBildP_ = testPanels_->testBildP();
@@ -465,7 +500,7 @@ void TZIMHaupt::baueHinweisP(QWidget *flaeche)
     hinweisP_->hide();
 }
 
-void TZIMHaupt::baueMenues()
+void TZIMHaupt::baueStartmenues()
 {
     // The menus carry Alt shortcuts, so the keyboard reaches every command.
     QMenuBar *leiste = menuBar();
@@ -479,73 +514,6 @@ void TZIMHaupt::baueMenues()
             &TZIMHaupt::EntTestClick);
     connect(eintrag(datei3_, "Programmende1", QStringLiteral("Programmende")), &QAction::triggered, this,
             &TZIMHaupt::ProgrammendeClick);
-
-    // The file commands, quick prints, export, import and remarks come with their own windows;
-    // their items stand here now, switched off.
-    datei1_ = leiste->addMenu(QStringLiteral("&Datei"));
-    datei1_->setObjectName(QStringLiteral("Datei1"));
-    connect(eintrag(datei1_, "NeueDateianlegen1", QStringLiteral("&Neue Datei anlegen")), &QAction::triggered, this,
-            &TZIMHaupt::NeueDateianlegen1Click);
-    connect(eintrag(datei1_, "Oeffnen", QStringLiteral("Datei ö&ffnen")), &QAction::triggered, this,
-            &TZIMHaupt::OeffnenClick);
-    speichern_ = eintrag(datei1_, "Speichern", QStringLiteral("Datei &speichern"), false);
-    speichern_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    connect(speichern_, &QAction::triggered, this, &TZIMHaupt::SpeichernClick);
-    speichernU_ = eintrag(datei1_, "SpeichernU", QStringLiteral("Datei speichern &unter"), false);
-    connect(speichernU_, &QAction::triggered, this, &TZIMHaupt::SpeichernUClick);
-    sortieren_ = untermenue(datei1_, "Sortieren", QStringLiteral("Daten s&ortieren"));
-    connect(eintrag(sortieren_, "NachNamen1", QStringLiteral("Nach &Namen")), &QAction::triggered, this,
-            &TZIMHaupt::NachNamen1Click);
-    dateiende_ = eintrag(datei1_, "Dateiende", QStringLiteral("Datei s&chließen"), false);
-    connect(dateiende_, &QAction::triggered, this, &TZIMHaupt::DateiendeClick);
-    datei1_->addSeparator();
-    dsDruck_ = untermenue(datei1_, "DS_Druck", QStringLiteral("Datei Schnelldruck"));
-    datei1_->addSeparator();
-    connect(eintrag(datei1_, "EndeNoten", QStringLiteral("Ende Noteneingabe")), &QAction::triggered, this,
-            &TZIMHaupt::NotenendeClick);
-    connect(eintrag(datei1_, "Ende", QStringLiteral("Programmende")), &QAction::triggered, this,
-            &TZIMHaupt::ProgrammendeClick);
-
-    datei2_ = leiste->addMenu(QStringLiteral("&Datei"));
-    datei2_->setObjectName(QStringLiteral("Datei2"));
-    connect(eintrag(datei2_, "LadenTestdatei1", QStringLiteral("Laden Testdatei")), &QAction::triggered, testPanels_,
-            &TestPanels::LadenTestdatei1Click);
-    testPanels_->setMenue(datei2_);
-    testDruck_ = untermenue(datei2_, "Drucken", QStringLiteral("Schnelldruck Testdatei"));
-    connect(eintrag(datei2_, "EndeTest", QStringLiteral("Ende Test")), &QAction::triggered, this,
-            &TZIMHaupt::EndeTestClick);
-    connect(eintrag(datei2_, "Prrogrammende1", QStringLiteral("Programmende")), &QAction::triggered, this,
-            &TZIMHaupt::ProgrammendeClick);
-
-    einstellungenM_ = leiste->addMenu(QStringLiteral("&Einstellungen"));
-    einstellungenM_->setObjectName(QStringLiteral("Einstellungen"));
-    erlau_ = eintrag(einstellungenM_, "Erlau", QStringLiteral("Erläuterung"));
-    erlau_->setCheckable(true);
-    erlau_->setChecked(true);
-    connect(erlau_, &QAction::triggered, this, &TZIMHaupt::ErlauClick);
-    connect(eintrag(einstellungenM_, "Farben", QStringLiteral("Farben")), &QAction::triggered, this,
-            &TZIMHaupt::FarbenClick);
-    aktivierenM_ = untermenue(einstellungenM_, "aktivieren", QStringLiteral("Fach aktivieren/deaktivieren alle Schüler"));
-    for (int i = 0; i < int(aktivierenEintraege.size()); ++i)
-        connect(eintrag(aktivierenM_, aktivierenEintraege[i].first, QString::fromUtf8(aktivierenEintraege[i].second)),
-                &QAction::triggered, this, [this, i] { Religion1Click(i); });
-
-    extras1_ = leiste->addMenu(QStringLiteral("E&xtras"));
-    extras1_->setObjectName(QStringLiteral("Extras1"));
-    exportV_ = untermenue(extras1_, "ExportV", QStringLiteral("Export als Textdatei"));
-    connect(eintrag(exportV_, "NotenalsText1", QStringLiteral("Noten als Text")), &QAction::triggered, this,
-            &TZIMHaupt::NotenalsText1Click);
-    connect(eintrag(exportV_, "NotenalsZiffern1", QStringLiteral("Noten als Ziffern")), &QAction::triggered, this,
-            &TZIMHaupt::NotenalsZiffern1Click);
-    klassenuebersicht_ = eintrag(extras1_, "Klassenuebersicht1", QStringLiteral("&Klassenübersicht"));
-    connect(klassenuebersicht_, &QAction::triggered, this, &TZIMHaupt::KlassenuebersichtClick);
-    new Importanbindung(*this, extras1_);
-    connect(eintrag(extras1_, "BemerkungeAuswahl1", QStringLiteral("Bemerkungen Auswahl")), &QAction::triggered,
-            bemerkungen_, &Bemerkungen::BemerkungeAuswahl1Click);
-    connect(eintrag(extras1_, "BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen")), &QAction::triggered,
-            bemerkungen_, &Bemerkungen::BemFenst_audClick);
-    connect(eintrag(extras1_, "BemFenst_zu", QStringLiteral("Bemerkungsfenster schließen")), &QAction::triggered,
-            bemerkungen_, &Bemerkungen::BemFenst_zuClick);
 
     hinweis_ = leiste->addAction(QStringLiteral("&Hinweis"));
     hinweis_->setObjectName(QStringLiteral("Hinweis"));
@@ -569,11 +537,81 @@ void TZIMHaupt::baueMenues()
     hilfeM_->setObjectName(QStringLiteral("Hilfe"));
     connect(eintrag(hilfeM_, "Inhalt1", QStringLiteral("Inhalt")), &QAction::triggered, this, &TZIMHaupt::Inhalt1Click);
     connect(eintrag(hilfeM_, "Info1", QStringLiteral("Info")), &QAction::triggered, this, &TZIMHaupt::Info1Click);
+}
 
-    datei1_->menuAction()->setVisible(false);
-    datei2_->menuAction()->setVisible(false);
-    einstellungenM_->menuAction()->setVisible(false);
-    extras1_->menuAction()->setVisible(false);
+QMenu *TZIMHaupt::arbeitsmenue(const char *name, const QString &titel)
+{
+    // Between the start menu and "Hinweis", where the working menus have always stood.
+    auto *m = new QMenu(titel, menuBar());
+    m->setObjectName(QString::fromLatin1(name));
+    menuBar()->insertMenu(hinweis_, m);
+    m->menuAction()->setVisible(false);
+    return m;
+}
+
+void TZIMHaupt::baueArbeitsmenues()
+{
+    // The file commands, quick prints, export, import and remarks come with their own windows.
+    datei1_ = arbeitsmenue("Datei1", QStringLiteral("&Datei"));
+    connect(eintrag(datei1_, "NeueDateianlegen1", QStringLiteral("&Neue Datei anlegen")), &QAction::triggered, this,
+            &TZIMHaupt::NeueDateianlegen1Click);
+    connect(eintrag(datei1_, "Oeffnen", QStringLiteral("Datei ö&ffnen")), &QAction::triggered, this,
+            &TZIMHaupt::OeffnenClick);
+    speichern_ = eintrag(datei1_, "Speichern", QStringLiteral("Datei &speichern"), false);
+    speichern_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    connect(speichern_, &QAction::triggered, this, &TZIMHaupt::SpeichernClick);
+    speichernU_ = eintrag(datei1_, "SpeichernU", QStringLiteral("Datei speichern &unter"), false);
+    connect(speichernU_, &QAction::triggered, this, &TZIMHaupt::SpeichernUClick);
+    sortieren_ = untermenue(datei1_, "Sortieren", QStringLiteral("Daten s&ortieren"));
+    connect(eintrag(sortieren_, "NachNamen1", QStringLiteral("Nach &Namen")), &QAction::triggered, this,
+            &TZIMHaupt::NachNamen1Click);
+    dateiende_ = eintrag(datei1_, "Dateiende", QStringLiteral("Datei s&chließen"), false);
+    connect(dateiende_, &QAction::triggered, this, &TZIMHaupt::DateiendeClick);
+    datei1_->addSeparator();
+    dsDruck_ = untermenue(datei1_, "DS_Druck", QStringLiteral("Datei Schnelldruck"));
+    datei1_->addSeparator();
+    connect(eintrag(datei1_, "EndeNoten", QStringLiteral("Ende Noteneingabe")), &QAction::triggered, this,
+            &TZIMHaupt::NotenendeClick);
+    connect(eintrag(datei1_, "Ende", QStringLiteral("Programmende")), &QAction::triggered, this,
+            &TZIMHaupt::ProgrammendeClick);
+
+    datei2_ = arbeitsmenue("Datei2", QStringLiteral("&Datei"));
+    connect(eintrag(datei2_, "LadenTestdatei1", QStringLiteral("Laden Testdatei")), &QAction::triggered, testPanels_,
+            &TestPanels::LadenTestdatei1Click);
+    testPanels_->setMenue(datei2_);
+    testDruck_ = untermenue(datei2_, "Drucken", QStringLiteral("Schnelldruck Testdatei"));
+    connect(eintrag(datei2_, "EndeTest", QStringLiteral("Ende Test")), &QAction::triggered, this,
+            &TZIMHaupt::EndeTestClick);
+    connect(eintrag(datei2_, "Prrogrammende1", QStringLiteral("Programmende")), &QAction::triggered, this,
+            &TZIMHaupt::ProgrammendeClick);
+
+    einstellungenM_ = arbeitsmenue("Einstellungen", QStringLiteral("&Einstellungen"));
+    erlau_ = eintrag(einstellungenM_, "Erlau", QStringLiteral("Erläuterung"));
+    erlau_->setCheckable(true);
+    erlau_->setChecked(true);
+    connect(erlau_, &QAction::triggered, this, &TZIMHaupt::ErlauClick);
+    connect(eintrag(einstellungenM_, "Farben", QStringLiteral("Farben")), &QAction::triggered, this,
+            &TZIMHaupt::FarbenClick);
+    aktivierenM_ = untermenue(einstellungenM_, "aktivieren", QStringLiteral("Fach aktivieren/deaktivieren alle Schüler"));
+    for (int i = 0; i < int(aktivierenEintraege.size()); ++i)
+        connect(eintrag(aktivierenM_, aktivierenEintraege[i].first, QString::fromUtf8(aktivierenEintraege[i].second)),
+                &QAction::triggered, this, [this, i] { Religion1Click(i); });
+
+    extras1_ = arbeitsmenue("Extras1", QStringLiteral("E&xtras"));
+    exportV_ = untermenue(extras1_, "ExportV", QStringLiteral("Export als Textdatei"));
+    connect(eintrag(exportV_, "NotenalsText1", QStringLiteral("Noten als Text")), &QAction::triggered, this,
+            &TZIMHaupt::NotenalsText1Click);
+    connect(eintrag(exportV_, "NotenalsZiffern1", QStringLiteral("Noten als Ziffern")), &QAction::triggered, this,
+            &TZIMHaupt::NotenalsZiffern1Click);
+    klassenuebersicht_ = eintrag(extras1_, "Klassenuebersicht1", QStringLiteral("&Klassenübersicht"));
+    connect(klassenuebersicht_, &QAction::triggered, this, &TZIMHaupt::KlassenuebersichtClick);
+    new Importanbindung(*this, extras1_);
+    connect(eintrag(extras1_, "BemerkungeAuswahl1", QStringLiteral("Bemerkungen Auswahl")), &QAction::triggered,
+            bemerkungen_, &Bemerkungen::BemerkungeAuswahl1Click);
+    connect(eintrag(extras1_, "BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen")), &QAction::triggered,
+            bemerkungen_, &Bemerkungen::BemFenst_audClick);
+    connect(eintrag(extras1_, "BemFenst_zu", QStringLiteral("Bemerkungsfenster schließen")), &QAction::triggered,
+            bemerkungen_, &Bemerkungen::BemFenst_zuClick);
 }
 
 void TZIMHaupt::einstellungenLesen()
@@ -589,7 +627,6 @@ void TZIMHaupt::einstellungenLesen()
         for (int n = 1; n <= TEinstellungen::NamenAnzahl; ++n)
             feldNamen_[n] = einst_.name(n);
         selbsttest_->einstellungenUebernehmen(einst_);
-        testPanels_->zeigen();
     } else {
         einst_ = TEinstellungen();
         tabelle_.Dateiname = QStringLiteral("testdatei.hst");
@@ -600,6 +637,11 @@ void TZIMHaupt::einstellungenLesen()
     // The remark titles as shown ("Bemerkung n" for an empty name), so that is what is written back.
     for (int n = 9; n <= TEinstellungen::NamenAnzahl; ++n)
         feldNamen_[n] = einst_.bemerkungTitel(n - 8);
+}
+
+void TZIMHaupt::einstellungenUebertragen()
+{
+    testPanels_->zeigen();
     std::array<QString, TFallSatz::Felder> namen;
     for (int k = 1; k <= TFallSatz::Felder; ++k)
         namen[k - 1] = k <= 8 ? feldNamen_[k] : QStringLiteral("Feld%1").arg(k);
@@ -633,6 +675,8 @@ void TZIMHaupt::zeigen()
 
 void TZIMHaupt::zeigeModell()
 {
+    if (!aufgebaut_)
+        return;   // aufbauen() shows the model when it is done
     Faerben();
     notenpanel_->zeigen();
     ergebnis_->zeigen();
@@ -732,6 +776,7 @@ void TZIMHaupt::Hauptmenue(bool test)
 
 void TZIMHaupt::VersEClick()
 {
+    aufbauen();
     Hauptmenue(false);
     if (!farbP_->isVisible())
         notenpanel_->feld(Deutsch)->setFocus(Qt::OtherFocusReason);
@@ -739,6 +784,7 @@ void TZIMHaupt::VersEClick()
 
 void TZIMHaupt::EntTestClick()
 {
+    aufbauen();
     if (!trotzdemFortfahren())
         return;
     Zumachen();
@@ -1019,6 +1065,7 @@ void TZIMHaupt::ErlauClick()
 void TZIMHaupt::startdateiOeffnen(const QString &pfad)
 {
     // The first activation's set-up (class 6 for a fresh start) must not come over the file.
+    aufbauen();
     FormActivate();
     bool offen = false;
     befehl([&] { offen = befehle_->oeffnen(QFileInfo(pfad).absoluteFilePath()); });
@@ -1030,6 +1077,7 @@ void TZIMHaupt::startdateiOeffnen(const QString &pfad)
 
 void TZIMHaupt::HinweisClick()
 {
+    aufbauen();
     hinweisP_->show();
     hinweisP_->raise();
     // Escape, Enter and Space close it as a click does; the focus then goes back where it was.
@@ -1056,7 +1104,7 @@ void TZIMHaupt::Info1Click()
 
 void TZIMHaupt::FormActivate()
 {
-    if (!ersteAktivierung_)
+    if (!ersteAktivierung_ || !aufgebaut_)
         return;
     ersteAktivierung_ = false;
     tabelle_.aktuellerFall = 1;
@@ -1101,6 +1149,8 @@ bool TZIMHaupt::FormCloseQuery()
 
 void TZIMHaupt::closeEvent(QCloseEvent *e)
 {
+    // Closed before the first frame was followed by the rest: ending sees the state it always saw.
+    aufbauen();
     if (befehle_->alleLaeuft || !FormCloseQuery()) {
         e->ignore();
         return;

@@ -52,6 +52,11 @@ public:
 
     // Shows the window in the state the settings stored.
     void zeigen();
+    // The constructor builds what the start screen shows; the working controls (grade entry,
+    // results, panels, working menus) come right after the first frame, or earlier when a command
+    // needs them. Until then their accessors below return null.
+    void aufbauen();
+    bool aufgebaut() const { return aufgebaut_; }
     // A class file named on the command line (a double click in the file manager): opened as
     // "Datei öffnen" opens it, in the decision mode; a bad file leaves the start screen and says why.
     void startdateiOeffnen(const QString &pfad);
@@ -152,6 +157,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
+    bool event(QEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
     // While a change for all pupils runs, user input to any window is refused.
     class Eingabesperre;
@@ -162,7 +168,10 @@ private:
     void FormClose();
     bool FormCloseQuery();
     void einstellungenLesen();
-    void baueMenues();
+    void einstellungenUebertragen();
+    void baueStartmenues();
+    void baueArbeitsmenues();
+    QMenu *arbeitsmenue(const char *name, const QString &titel);
     void baueBanner(QWidget *flaeche);
     void baueStartPanel(QWidget *flaeche);
     void baueFarbP(QWidget *flaeche);
@@ -188,6 +197,8 @@ private:
     TEinstellungen einst_;
     std::array<QString, TEinstellungen::NamenAnzahl + 1> feldNamen_;
     bool ersteAktivierung_ = true;
+    bool aufgebaut_ = false;
+    bool aufbauGeplant_ = false;
     int gelesenerZustand_ = 0;
     QColor letzteFarbe_ = Qt::black;
 
@@ -223,6 +234,7 @@ private:
     QFrame *aktivP_ = nullptr;
     QLabel *aktivL_ = nullptr;
     QLabel *schJahrL_ = nullptr;
+    QWidget *rand_ = nullptr, *schJahrForm_ = nullptr;
     QPointer<QWidget> vorHinweis_;   // had the focus before the notice was shown
 
     QMenu *datei3_ = nullptr, *datei1_ = nullptr, *datei2_ = nullptr, *einstellungenM_ = nullptr,

@@ -39,6 +39,8 @@ struct Fenster : ::testing::Test {
         w->zeigen();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        // The working controls come after the first frame, on their own.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return w->aufgebaut(); }));
     }
     // Closes the window as the user would, and opens a new one on the same folder.
     void neuStarten()

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 #include <QPlainTextEdit>
@@ -441,4 +442,68 @@ TEST_F(Haupt, MenuesSindPerTastaturErreichbar)
     ASSERT_NE(offen, nullptr);
     EXPECT_EQ(offen->objectName(), u"Schuljahr1");
     offen->close();
+}
+
+// ---- The first frame before the rest ----
+
+namespace {
+// The window as the program starts it, with no event handled yet.
+struct Frueh : Haupt {
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        w = std::make_unique<TZIMHaupt>(ordner.path(), &dialoge);
+        w->zeigen();
+    }
+    QStringList menueleiste() const
+    {
+        QStringList t;
+        for (QAction *a : w->menuBar()->actions())
+            t << a->text();
+        return t;
+    }
+};
+} // namespace
+
+TEST_F(Frueh, StartbildschirmZuerstDerRestNachDemErstenBild)
+{
+    EXPECT_FALSE(w->aufgebaut());
+    EXPECT_EQ(w->notenpanel(), nullptr);
+    EXPECT_TRUE(sichtbar("StartPanel"));
+    EXPECT_EQ(text("SchJahr_3L"), u" Schuljahr 2005/2006");
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTRY_VERIFY(w->aufgebaut());
+    // Built behind the start screen, in the state the first activation leaves.
+    EXPECT_TRUE(sichtbar("StartPanel"));
+    EXPECT_TRUE(sichtbar("Panel4"));
+    EXPECT_FALSE(w->notenpanel()->isEnabled());
+    EXPECT_EQ(w->modell().jahrgang, 6);
+    EXPECT_EQ(fokusName(), u"StartPanel");
+    // The working menus stand where they always stood, hidden until a mode shows them.
+    EXPECT_EQ(menueleiste(), (QStringList{"&Datei", "&Datei", "&Datei", "&Einstellungen", "E&xtras", "&Hinweis",
+                                          "&Schuljahr", "Hi&lfe"}));
+    for (const char *m : {"Datei1", "Datei2", "Einstellungen", "Extras1"})
+        EXPECT_FALSE(menueSichtbar(m)) << m;
+}
+
+TEST_F(Frueh, WasVorDemAufbauKommtWirktWieSonst)
+{
+    // A click on the start screen before the rest is there builds it first.
+    druecke("ShapeVers");
+    ASSERT_TRUE(w->aufgebaut());
+    EXPECT_FALSE(sichtbar("StartPanel"));
+    EXPECT_TRUE(sichtbar("Notenende"));
+    EXPECT_TRUE(menueSichtbar("Datei1"));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    EXPECT_EQ(w->modell().jahrgang, 6);
+
+    // So does closing an active window: the settings are written as ever.
+    w.reset();
+    SetUp();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_FALSE(w->aufgebaut());
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(dateiBytes().size(), TEinstellungen::Groesse);
 }
