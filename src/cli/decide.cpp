@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -112,6 +113,7 @@ struct Stueck {
     explicit Stueck(std::string_view t)
         : laenge(std::uint8_t(t.size()))
     {
+        assert(t.size() <= N);
         std::memcpy(text.data(), t.data(), t.size());
     }
     char *an(char *p) const
@@ -133,8 +135,10 @@ struct Entscheidungsstuecke {
         const auto ja = [](int bits, int bit) { return std::string(ergebnisText((bits >> bit) & 1)); };
         const auto wahr = [](int bits, int bit) { return std::string((bits >> bit) & 1 ? "true" : "false"); };
         for (int i = 0; i < 8; ++i) {
-            kopf[i] = Stueck<64>("\"NPRa\":\"" + ja(i, 2) + "\",\"NPRb\":\"" + ja(i, 1) + "\",\"QPR\":\"" + ja(i, 0) + "\",\"key\":\"");
-            schluss[i] = Stueck<64>("],\"quali\":\"" + ja(i, 2) + "\",\"versA\":\"" + ja(i, 1) + "\",\"versB\":\"" + ja(i, 0) + '"');
+            kopf[i] = Stueck<64>("\"NPRa\":\"" + ja(i, 2) + "\",\"NPRb\":\"" + ja(i, 1) + "\",\"QPR\":\"" + ja(i, 0)
+                                 + "\",\"key\":\"");
+            schluss[i] = Stueck<64>("],\"quali\":\"" + ja(i, 2) + "\",\"versA\":\"" + ja(i, 1) + "\",\"versB\":\"" + ja(i, 0)
+                                    + '"');
         }
         for (int i = 0; i < 4; ++i)
             mitte[i] = Stueck<64>("\",\"label10a\":" + wahr(i, 1) + ",\"labelErw\":" + wahr(i, 0) + ",\"lists\":[");
@@ -155,6 +159,8 @@ constexpr size_t entscheidungPlatz = 3 * 64 + kurzerSchluessel + 6 * (3 + FachAn
 
 void Antwortzeile::entscheidung(const TEntscheidung &r)
 {
+    if (!erstes_)
+        z_ += ',';
     std::array<char, entscheidungPlatz> puffer;
     char *p = stuecke.kopf[r.NPRa * 4 + r.NPRb * 2 + r.QPR].an(puffer.data());
     // The key is one of the engine's rule names, which need no escaping.

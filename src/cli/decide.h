@@ -23,8 +23,8 @@ public:
     void wahrheit(std::string_view name, bool wert);
     void zahl(std::string_view name, long long wert);
     void texte(std::string_view name, const std::vector<std::string> &werte);
-    // The decision's own fields ("NPRa" to "versB", the lists as their entries' texts); only as the
-    // first fields of a line.
+    // The decision's own fields, "NPRa" to "versB" in the order an earlier writer sorted them, the
+    // lists as their entries' texts.
     void entscheidung(const TEntscheidung &r);
     // Fields written elsewhere, each led by its comma (",\"name\":value").
     void roh(std::string_view felder);

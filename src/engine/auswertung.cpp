@@ -80,7 +80,7 @@ void Entscheider::Auswerten(const Notensatz &ns, Modus modus)
         // 3s (marked) and 4s for track B of class 9; lists 1 and 2 the 5s for column A.
         e_.liste(4 + g).addWenn(slot, fuenf, pruefbar & (fuenf | vier));
         if (versb || q10b)
-            e_.liste(2 + g).addWenn(slot, !vier, pruefbar & ((versb & fuenf) | (q10b & (drei | vier))));
+            e_.liste(2 + g).addWenn(slot, !vier, pruefbar & (versb ? fuenf : drei | vier));
         if (versa)
             e_.liste(g).addWenn(slot, true, pruefbar & fuenf);
     }
