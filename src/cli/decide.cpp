@@ -329,7 +329,10 @@ bool slotListe(const std::optional<dom::element> &v, std::string_view key, int v
     return true;
 }
 
-// `zeile` must be followed by simdjson::SIMDJSON_PADDING readable bytes.
+// `zeile` must be followed by simdjson::SIMDJSON_PADDING readable bytes. The DOM parser checks the
+// whole line, as the earlier reader did, so a line with a fault in a field nobody reads is still an
+// error; simdjson's On-Demand parser would skip such fields unchecked, and for lines this short it
+// is no faster.
 bool lies(dom::parser &parser, std::string_view zeile, Eingabe &e, std::string &grund)
 {
     dom::object o;
