@@ -1,5 +1,7 @@
 #include "falldateibefehle.h"
 
+#include "meldungen.h"
+
 #include "files/falldatei.h"
 #include "files/falltabelle.h"
 #include "files/falluebergabe.h"
@@ -16,22 +18,9 @@ namespace quenlar::cli {
 
 namespace {
 
-void fehlerAusgeben(QString text)
-{
-    text.replace(u'\r', u'\n');
-    std::fputs(text.toLocal8Bit().constData(), stderr);
-    std::fputc('\n', stderr);
-}
-
-// Messages of core commands go to standard error; there is nobody to answer a question.
-class FehlerDialoge : public StilleDialoge {
-public:
-    void meldung(Art, const QString &text) override { fehlerAusgeben(text); }
-};
-
 int aufrufFehler(const QString &text)
 {
-    fehlerAusgeben(text);
+    ausgeben(text);
     return 2;
 }
 
@@ -120,7 +109,7 @@ bool lies(const QString &pfad, Falltabelle &tabelle)
     QString fehler;
     if (tabelle.oeffnen(pfad, fehler))
         return true;
-    fehlerAusgeben(fehler);
+    ausgeben(fehler);
     return false;
 }
 
@@ -189,7 +178,7 @@ int decideFile(const QStringList &args)
     for (int i = 1; i <= tabelle->Fallanzahl; ++i) {
         const int k = tabelle->fall(i).klasse();
         if (!istGueltigerJahrgang(k)) {
-            fehlerAusgeben(QStringLiteral("Fall %1 hat die ungültige Klassennummer %2.\rNichts wurde geschrieben.")
+            ausgeben(QStringLiteral("Fall %1 hat die ungültige Klassennummer %2.\rNichts wurde geschrieben.")
                                .arg(i).arg(k));
             return 1;
         }
@@ -202,7 +191,7 @@ int decideFile(const QStringList &args)
     uebergabe.jedenFallEntscheiden();
 
     if (!Falldatei::schreiben(a.ziel, &tabelle->fall(1), tabelle->Fallanzahl, fehler)) {
-        fehlerAusgeben(fehler);
+        ausgeben(fehler);
         return 1;
     }
     return 0;

@@ -1,5 +1,7 @@
 #include "importbefehl.h"
 
+#include "meldungen.h"
+
 #include "files/falldatei.h"
 #include "files/falluebergabe.h"
 #include "import/importtext.h"
@@ -22,13 +24,6 @@ const QString aufruf = QStringLiteral(
     "\rAufruf: quenlar-cli import LISTE.txt --zuordnung \"Name=FELD,Vorname=FELD,...,Bemerk.=FELD\"\r"
     "        [--filter \"FELD=TEXT\"] [--gleich] -o KLASSE.hst [--ersetzen]\r"
     "Ziele: Name, Vorname, WPU, Feld1 bis Feld7, Bemerk.; FELD ist ein Feldname der Kopfzeile.");
-
-void ausgeben(QString text, std::FILE *wohin)
-{
-    text.replace(u'\r', u'\n');
-    std::fputs(text.toLocal8Bit().constData(), wohin);
-    std::fputc('\n', wohin);
-}
 
 struct Aufruf {
     QString liste, ziel, zuordnung, filter;
@@ -133,11 +128,6 @@ int werkzeugSchuljahr()
     return e.schuljahr();
 }
 
-class FehlerDialoge : public StilleDialoge {
-public:
-    void meldung(Art, const QString &text) override { ausgeben(text, stderr); }
-};
-
 } // namespace
 
 int importDatei(const QStringList &args)
@@ -145,20 +135,20 @@ int importDatei(const QStringList &args)
     Aufruf a;
     QString fehler;
     if (!zerlege(args, a, fehler)) {
-        ausgeben(fehler + aufruf, stderr);
+        ausgeben(fehler + aufruf);
         return 2;
     }
     if (QFileInfo::exists(a.ziel) && !a.ersetzen) {
-        ausgeben(QStringLiteral("Die Datei %1 gibt es schon; mit --ersetzen wird sie ersetzt.").arg(a.ziel), stderr);
+        ausgeben(QStringLiteral("Die Datei %1 gibt es schon; mit --ersetzen wird sie ersetzt.").arg(a.ziel));
         return 1;
     }
     QStringList zeilen;
     if (!I::lesen(a.liste, zeilen, fehler)) {
-        ausgeben(fehler, stderr);
+        ausgeben(fehler);
         return 1;
     }
     if (zeilen.isEmpty()) {
-        ausgeben(QStringLiteral("Die Datei %1 ist leer.").arg(QFileInfo(a.liste).fileName()), stderr);
+        ausgeben(QStringLiteral("Die Datei %1 ist leer.").arg(QFileInfo(a.liste).fileName()));
         return 1;
     }
     const QStringList kopf = I::zerlegen(zeilen.first());
@@ -167,28 +157,28 @@ int importDatei(const QStringList &args)
     I::Filter filter;
     filter.gleich = a.gleich;
     if (!spaltenAus(a.zuordnung, importListe, spalten, fehler)) {
-        ausgeben(fehler + aufruf, stderr);
+        ausgeben(fehler + aufruf);
         return 2;
     }
     if (a.mitFilter) {
         QString feld;
         if (!paar(a.filter, feld, filter.text)) {
-            ausgeben(QStringLiteral("Der Filter \"%1\" hat nicht die Form FELD=TEXT.").arg(a.filter) + aufruf, stderr);
+            ausgeben(QStringLiteral("Der Filter \"%1\" hat nicht die Form FELD=TEXT.").arg(a.filter) + aufruf);
             return 2;
         }
         filter.spalte = spalteVon(importListe, feld, fehler);
         if (!fehler.isEmpty()) {
-            ausgeben(fehler, stderr);
+            ausgeben(fehler);
             return 2;
         }
     }
     if (kopf.size() >= I::MaxFelder)
-        ausgeben(QStringLiteral("Maximal 30 Felder importiert!"), stderr);
+        ausgeben(QStringLiteral("Maximal 30 Felder importiert!"));
 
     auto tabelle = std::make_unique<Falltabelle>();
     const I::Ergebnis e = I::fuellen(*tabelle, zeilen, spalten, filter, 0, I::zielnamen());
     if (e.anzahl == 0) {
-        ausgeben(QStringLiteral("Keinen  Datensatz gefunden!\rNichts wurde geschrieben."), stderr);
+        ausgeben(QStringLiteral("Keinen  Datensatz gefunden!\rNichts wurde geschrieben."));
         return 1;
     }
     FehlerDialoge dialoge;
@@ -197,13 +187,13 @@ int importDatei(const QStringList &args)
     Falluebergabe uebergabe(modell, *tabelle, &dialoge);
     uebergabe.jedenFallEntscheiden();
     if (!Falldatei::schreiben(a.ziel, &tabelle->fall(1), tabelle->Fallanzahl, fehler)) {
-        ausgeben(fehler, stderr);
+        ausgeben(fehler);
         return 1;
     }
     ausgeben(I::erfolgsMeldung(e).trimmed(), stdout);
     const QString ersetzt = I::ersetzungsMeldung(e.ersetzungen);
     if (!ersetzt.isEmpty())
-        ausgeben(ersetzt, stderr);
+        ausgeben(ersetzt);
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "liste.h"
 
+#include "meldungen.h"
+
 #include "files/falltabelle.h"
 #include "lists/schnelldruck.h"
 
@@ -14,18 +16,6 @@ namespace {
 
 const char *const aufruf = "Aufruf: quenlar-cli liste DATEI.hst --art (zensuren-mit|zensuren-ohne|namen-mit|"
                            "namen-ohne|np-a|np-b|np-qv) [--ueberschrift TEXT] -o AUS.pdf";
-
-void melden(QString text)
-{
-    text.replace(u'\r', u'\n');
-    std::fputs(text.toLocal8Bit().constData(), stderr);
-    std::fputc('\n', stderr);
-}
-
-class Meldungen : public StilleDialoge {
-public:
-    void meldung(Art, const QString &text) override { melden(text); }
-};
 
 struct Aufruf {
     QString datei, art, ueberschrift, ziel;
@@ -74,24 +64,24 @@ int liste(int argc, char *argv[])
     QString fehler;
     PdfListe art;
     if (!zerlegen(app.arguments().mid(2), a, fehler)) {
-        melden(fehler + u'\r' + QLatin1String(aufruf));
+        ausgeben(fehler + u'\r' + QLatin1String(aufruf));
         return 2;
     }
     if (!PdfListe::ausName(a.art, art)) {
-        melden(QStringLiteral("Unbekannte Art der Liste: %1\r").arg(a.art) + QLatin1String(aufruf));
+        ausgeben(QStringLiteral("Unbekannte Art der Liste: %1\r").arg(a.art) + QLatin1String(aufruf));
         return 2;
     }
     auto tabelle = std::make_unique<Falltabelle>();
     if (!tabelle->oeffnen(a.datei, fehler)) {
-        melden(fehler);
+        ausgeben(fehler);
         return 1;
     }
-    Meldungen meldungen;
+    FehlerDialoge meldungen;
     const bool pruefen = art.zensuren || art.art != NamenOhne;
     if (pruefen && !alleEntschieden(*tabelle, &meldungen))
         return 2;
     if (!listeAlsPdf(*tabelle, art, a.ueberschrift, a.ziel, fehler)) {
-        melden(fehler);
+        ausgeben(fehler);
         return 1;
     }
     return 0;

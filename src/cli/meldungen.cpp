@@ -1,0 +1,12 @@
+#include "meldungen.h"
+
+namespace quenlar::cli {
+
+void ausgeben(QString text, std::FILE *wohin)
+{
+    text.replace(u'\r', u'\n');
+    std::fputs(text.toLocal8Bit().constData(), wohin);
+    std::fputc('\n', wohin);
+}
+
+} // namespace quenlar::cli
