@@ -229,14 +229,11 @@ std::string_view wieImFenster(std::string_view s)
     return s;
 }
 
-// The grade of a field's text: its first character, and anything beyond ASCII above every grade,
-// as the window compares them.
+// The grade of a field's UTF-8 text, as the window reads it: a lead byte beyond ASCII is a
+// character beyond ASCII.
 Note alsNote(std::string_view s)
 {
-    if (s.empty())
-        return KeineNote;
-    const auto c = static_cast<unsigned char>(s[0]);
-    return c < 0x80 ? Note(c) : Note(0xFF);
+    return quenlar::alsNote(s.empty() ? 0 : static_cast<unsigned char>(s[0]));
 }
 
 // A JSON number that is a whole int, as the earlier reader accepted it; nullopt otherwise.

@@ -33,6 +33,9 @@ enum class TKurs : std::uint8_t { G, E };
 // text sorts below every grade.
 using Note = unsigned char;
 inline constexpr Note KeineNote = 0;
+// The grade of a text by its first character (0 for the empty text): anything beyond ASCII sorts
+// above every grade, as it does in character order.
+constexpr Note alsNote(char32_t erstes) { return erstes < 0x80 ? Note(erstes) : Note(0xFF); }
 
 // Subject name as the grade field is named: what lists and messages show.
 std::string_view fachName(int slot);

@@ -36,11 +36,7 @@ bool Notenmodell::istGueltigeNote(const QString &text)
 
 Note Notenmodell::alsNote(const QString &text)
 {
-    if (text.isEmpty())
-        return KeineNote;
-    const char16_t c = text[0].unicode();
-    // Anything beyond ASCII sorts above every grade, as it does in character order.
-    return c < 0x80 ? Note(c) : Note(0xFF);
+    return quenlar::alsNote(text.isEmpty() ? 0 : text[0].unicode());
 }
 
 Notensatz Notenmodell::notensatz() const
