@@ -2,6 +2,7 @@
 
 #include "entry/gestaltung.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,6 +10,20 @@
 #include <QRadioButton>
 
 namespace quenlar {
+
+QFrame *baueImportfenster(QDialog *fenster, const char *name, const QString &titel, QSize innen,
+                          const char *panelName, std::span<const Importelement> tabelle)
+{
+    fenster->setObjectName(QString::fromLatin1(name));
+    fenster->setWindowTitle(titel);
+    fenster->setAccessibleName(titel);
+    fenster->setFixedSize(innen);
+    fenster->setModal(true);
+    QFrame *panel = neuesPanel(fenster, panelName, fenster->rect(), titel);
+    setHintergrund(panel, QColor(0xFF, 0xFF, 0xC6));
+    baueImportelemente(panel, tabelle);
+    return panel;
+}
 
 void baueImportelemente(QWidget *panel, std::span<const Importelement> tabelle)
 {

@@ -5,6 +5,9 @@
 #include <QRect>
 #include <QWidget>
 
+class QDialog;
+class QFrame;
+
 #include <span>
 
 namespace quenlar {
@@ -23,5 +26,10 @@ struct Importelement {
 // Builds the controls of `tabelle` on `panel`, each with its name, caption, place and accessible
 // name; panels named in the table take the controls placed in them.
 void baueImportelemente(QWidget *panel, std::span<const Importelement> tabelle);
+
+// Makes `fenster` a modal window of the fixed inner size `innen`, titled `titel`, filled by a pale
+// yellow panel `panelName` that carries the controls of `tabelle`; returns the panel.
+QFrame *baueImportfenster(QDialog *fenster, const char *name, const QString &titel, QSize innen,
+                          const char *panelName, std::span<const Importelement> tabelle);
 
 } // namespace quenlar

@@ -65,16 +65,8 @@ template <class T> T *TImportForm::kind(const char *name) const
 TImportForm::TImportForm(Importmodell &modell, QWidget *eltern)
     : QDialog(eltern, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), modell_(modell)
 {
-    setObjectName(QStringLiteral("ImportForm"));
-    setWindowTitle(QStringLiteral("Importieren"));
-    setAccessibleName(QStringLiteral("Importieren"));
     // The given outer size of 392 x 360 less the window frame.
-    setFixedSize(376, 326);
-    setModal(true);
-
-    QFrame *importP = neuesPanel(this, "ImportP", rect(), QStringLiteral("Importieren"));
-    setHintergrund(importP, QColor(0xFF, 0xFF, 0xC6));
-    baueImportelemente(importP, tabelle);
+    baueImportfenster(this, "ImportForm", QStringLiteral("Importieren"), QSize(376, 326), "ImportP", tabelle);
 
     importListe_ = kind<QListWidget>("ImportListe");
     feldlisteNS_ = kind<QListWidget>("FeldlisteNS");

@@ -32,16 +32,8 @@ std::span<const Importelement> TVerknuepfForm::steuerelemente()
 TVerknuepfForm::TVerknuepfForm(Verknuepfmodell &modell, QWidget *eltern)
     : QDialog(eltern, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), modell_(modell)
 {
-    setObjectName(QStringLiteral("VerknuepfForm"));
-    setWindowTitle(QStringLiteral("Verknüpfen"));
-    setAccessibleName(QStringLiteral("Verknüpfen"));
     // The given outer size of 373 x 250 less the window frame.
-    setFixedSize(357, 216);
-    setModal(true);
-
-    QFrame *verbundP = neuesPanel(this, "VerbundP", rect(), QStringLiteral("Verknüpfen"));
-    setHintergrund(verbundP, QColor(0xFF, 0xFF, 0xC6));
-    baueImportelemente(verbundP, tabelle);
+    baueImportfenster(this, "VerknuepfForm", QStringLiteral("Verknüpfen"), QSize(357, 216), "VerbundP", tabelle);
     statusBar3_ = findChild<QLabel *>(QStringLiteral("StatusBar3"));
     statusBar2_ = findChild<QLabel *>(QStringLiteral("StatusBar2"));
 
