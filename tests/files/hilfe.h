@@ -13,6 +13,8 @@
 #include <QFileDevice>
 #include <QFileInfo>
 
+#include <gtest/gtest.h>
+
 #include <csignal>
 #include <sys/resource.h>
 
@@ -99,6 +101,15 @@ inline QByteArray alsDatei(const QList<TFallSatz> &faelle)
     for (const auto &f : faelle)
         b += f.bytes();
     return b;
+}
+
+// The cases of a file the test expects to be sound; a refusal fails the test with its reason.
+inline QList<TFallSatz> gelesen(const QString &pfad)
+{
+    QList<TFallSatz> f;
+    QString fehler;
+    EXPECT_TRUE(Falldatei::lesen(pfad, 100, f, fehler)) << fehler.toStdString();
+    return f;
 }
 
 // The bytes that zumNotensatz does not write: Testmarke, the pupil texts, state byte 20, versz and

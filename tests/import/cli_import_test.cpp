@@ -39,13 +39,7 @@ struct CliImport : ::testing::Test {
         aus = QString::fromLocal8Bit(p.readAllStandardOutput());
         fehler = QString::fromLocal8Bit(p.readAllStandardError());
     }
-    QList<TFallSatz> faelle()
-    {
-        QList<TFallSatz> f;
-        QString fehlerText;
-        EXPECT_TRUE(Falldatei::lesen(ziel, 100, f, fehlerText)) << fehlerText.toStdString();
-        return f;
-    }
+    QList<TFallSatz> faelle() const { return gelesen(ziel); }
 };
 
 TEST_F(CliImport, SchreibtEntschiedeneFaelle)

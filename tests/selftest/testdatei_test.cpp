@@ -1,6 +1,7 @@
 // The sample Testdatei shipped in data/: made by the program's own code, varied enough to train
 // on, and judged by the self-test exactly as the engine decides it.
 
+#include "files/hilfe.h"
 #include "selbsttestfixture.h"
 
 #include "selftest/testdatei.h"
@@ -16,10 +17,7 @@ const QString geliefert = QStringLiteral(QUENLAR_TESTDATEI);
 
 QList<TFallSatz> gelieferteFaelle()
 {
-    QList<TFallSatz> f;
-    QString fehler;
-    EXPECT_TRUE(Falldatei::lesen(geliefert, 100, f, fehler)) << fehler.toStdString();
-    return f;
+    return gelesen(geliefert);
 }
 
 TEST(Testdatei, IstGenauDasWasDerErzeugerSchreibt)
