@@ -1,33 +1,20 @@
 // File commands: open, save, close, new file, append, navigation, new and deleted cases, sort,
 // pupil list, edits and the changes for all pupils, with scripted answers.
 
-#include "hilfe.h"
+#include "befehlsfixture.h"
 
-#include "files/dateibefehle.h"
 #include "files/falldatei.h"
-
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 using namespace quenlar;
 using namespace quenlar::test;
 
 namespace {
 
-struct Befehle : ::testing::Test {
-    QTemporaryDir dir;
-    SkriptDialoge dialoge;
-    Notenmodell m{&dialoge};
-    Falltabelle t;
-    Falluebergabe u{m, t, &dialoge};
-    Dateibefehle b{m, t, u, &dialoge};
+struct Befehle : Befehlsstapel {
     QStringList titel;
 
     Befehle()
     {
-        m.klasseKlick(6);
-        t.standMerken();
         b.titel = [this](const QString &s) { titel.append(s); };
     }
 

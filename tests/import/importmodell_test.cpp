@@ -1,15 +1,10 @@
 // The import commands with scripted answers: the questions before a new import, the assignment
 // buttons, the import with its decisions and messages, the repeated import, and linking.
 
-#include "files/hilfe.h"
+#include "files/befehlsfixture.h"
 
-#include "files/dateibefehle.h"
 #include "import/importmodell.h"
 #include "import/verknuepfung.h"
-
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 using namespace quenlar;
 using namespace quenlar::test;
@@ -24,20 +19,12 @@ QByteArray klassenliste(int schueler)
     return b;
 }
 
-struct Import : ::testing::Test {
-    QTemporaryDir dir;
-    SkriptDialoge dialoge;
-    Notenmodell m{&dialoge};
-    Falltabelle t;
-    Falluebergabe u{m, t, &dialoge};
-    Dateibefehle b{m, t, u, &dialoge};
+struct Import : Befehlsstapel {
     Importmodell im{t, u, b, &dialoge};
     int gezeigt = 0;
 
     Import()
     {
-        m.klasseKlick(6);
-        t.standMerken();
         im.fensterZeigen = [this] { ++gezeigt; };
     }
     QString datei(const QString &name, const QByteArray &inhalt)
