@@ -258,10 +258,8 @@ bool TZIMHaupt::event(QEvent *e)
     const bool r = QMainWindow::event(e);
     // The rest of the window is built right after the first frame, before any input is handled,
     // so the start screen shows without waiting for it.
-    if (e->type() == QEvent::Paint && !aufgebaut_ && !aufbauGeplant_) {
-        aufbauGeplant_ = true;
-        QTimer::singleShot(0, this, &TZIMHaupt::aufbauen);
-    }
+    if (e->type() == QEvent::Paint && !aufgebaut_)
+        QTimer::singleShot(0, this, &TZIMHaupt::aufbauen);   // a second frame before it only asks again
     return r;
 }
 

@@ -198,7 +198,6 @@ private:
     std::array<QString, TEinstellungen::NamenAnzahl + 1> feldNamen_;
     bool ersteAktivierung_ = true;
     bool aufgebaut_ = false;
-    bool aufbauGeplant_ = false;
     int gelesenerZustand_ = 0;
     QColor letzteFarbe_ = Qt::black;
 
