@@ -2,6 +2,8 @@
 // Qt window (a line edit whose key press sets a label). Runs on the platform QT_QPA_PLATFORM names
 // (offscreen when unset).
 
+#include "dateidialoge.h"
+
 #include "entry/ergebnisbereich.h"
 #include "entry/notenpanel.h"
 #include "files/falldatei.h"
@@ -138,14 +140,6 @@ void BM_TasteBisErgebnis_LeeresQtFenster(benchmark::State &state)
     tippen(state, feld, ergebnis, false, nullptr);
 }
 BENCHMARK(BM_TasteBisErgebnis_LeeresQtFenster)->Unit(benchmark::kMicrosecond);
-
-// Answers every file dialog with one file and every question with Ja.
-class DateiDialoge : public StilleDialoge {
-public:
-    QString pfad;
-    bool frage(const QString &, Art) override { return true; }
-    QString dateiOeffnen(const QString &, const QString &, const QString &) override { return pfad; }
-};
 
 // A class of 100 pupils in class 9, every case a grade set of its own.
 QString hundertFaelle(const QString &ordner)

@@ -2,6 +2,8 @@
 // grade in the main window until both windows are repainted. Runs on the platform QT_QPA_PLATFORM
 // names (offscreen when unset).
 
+#include "dateidialoge.h"
+
 #include "entry/notenpanel.h"
 #include "files/falldatei.h"
 #include "overview/uebersichtsfenster.h"
@@ -19,13 +21,6 @@
 using namespace quenlar;
 
 namespace {
-
-class Oeffnen : public StilleDialoge {
-public:
-    QString pfad;
-    bool frage(const QString &, Art) override { return true; }
-    QString dateiOeffnen(const QString &, const QString &, const QString &) override { return pfad; }
-};
 
 // 100 pupils across classes 7, 9, 10 Typ A and 10 Typ B, never decided: opening decides case 1,
 // the overview shows the rest as open, and every row has its own names and grades.
@@ -66,7 +61,7 @@ bool anwendung()
 struct MitDatei {
     bool da = anwendung();
     QTemporaryDir ordner;
-    Oeffnen dialoge;
+    DateiDialoge dialoge;
     TZIMHaupt fenster{ordner.path(), &dialoge};
     MitDatei()
     {
