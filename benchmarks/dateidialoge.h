@@ -1,7 +1,7 @@
 #pragma once
 // Dialogs for the window benchmarks: every file dialog answers with one file, every question with Ja.
 
-#include "shell/dialoge.h"
+#include "base/dialoge.h"
 
 namespace quenlar {
 

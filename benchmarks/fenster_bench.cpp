@@ -8,8 +8,8 @@
 #include "entry/notenpanel.h"
 #include "files/falldatei.h"
 #include "remarks/bemerkungen.h"
-#include "remarks/bempf.h"
-#include "shell/zimhaupt.h"
+#include "remarks/bemerkungsfenster.h"
+#include "shell/hauptfenster.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // for loading the fonts, as every window with text does). At the first painted frame the process writes one
 // byte to the file descriptor in argv[2] and ends at once.
 
-#include "shell/zimhaupt.h"
+#include "shell/hauptfenster.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "entry/notenpanel.h"
 #include "files/falldatei.h"
 #include "overview/uebersichtsfenster.h"
-#include "shell/zimhaupt.h"
+#include "shell/hauptfenster.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // Scripted answers for the questions and dialogs of the program, recording what was shown.
 
-#include "shell/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "shell/zimhaupt.h"
+#include "shell/hauptfenster.h"
 
 #include <QApplication>
 #include <QLocale>

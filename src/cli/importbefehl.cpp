@@ -5,7 +5,7 @@
 #include "files/falldatei.h"
 #include "files/falluebergabe.h"
 #include "import/importtext.h"
-#include "shell/einstellungen.h"
+#include "base/einstellungen.h"
 
 #include <QCoreApplication>
 #include <QDir>

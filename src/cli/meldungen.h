@@ -2,7 +2,7 @@
 // How the tool's commands speak: German messages, one per line (a message's \r breaks it), on
 // standard error unless they report success.
 
-#include "shell/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // the same order as the window runs them.
 
 #include "engine/entscheider.h"
-#include "shell/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QString>
 

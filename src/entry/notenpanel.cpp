@@ -1,7 +1,7 @@
 #include "notenpanel.h"
 
-#include "entry/gestaltung.h"
-#include "shell/einstellungen.h"
+#include "base/gestaltung.h"
+#include "base/einstellungen.h"
 
 #include <QButtonGroup>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
 #include "datenpanel.h"
 
-#include "entry/gestaltung.h"
+#include "base/gestaltung.h"
 
 #include <QKeyEvent>
 #include <QLabel>

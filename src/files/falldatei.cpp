@@ -1,8 +1,8 @@
 #include "falldatei.h"
 
 #include "engine/fach.h"
-#include "files/dateifehler.h"
-#include "files/ersetzen.h"
+#include "base/dateifehler.h"
+#include "base/ersetzen.h"
 
 #include <QFile>
 #include <QFileInfo>

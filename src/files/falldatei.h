@@ -3,7 +3,7 @@
 // the case table decides where the records go.
 
 #include "files/fallsatz.h"
-#include "shell/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QList>
 #include <QString>

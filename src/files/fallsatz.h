@@ -4,7 +4,7 @@
 // touches (including the bytes behind a short string's text or a remark's zero byte) is written
 // back exactly as it was read.
 
-#include "files/bytesatz.h"
+#include "base/bytesatz.h"
 
 #include <QString>
 

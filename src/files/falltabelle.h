@@ -10,7 +10,7 @@
 // A failed read or write changes nothing in the table, the count or the names.
 
 #include "files/fallsatz.h"
-#include "shell/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "listeform.h"
 
-#include "shell/einstellungen.h"
+#include "base/einstellungen.h"
 
 #include <QListWidget>
 #include <QStyle>

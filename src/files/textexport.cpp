@@ -1,9 +1,9 @@
 #include "textexport.h"
 
 #include "engine/fach.h"
-#include "files/ersetzen.h"
+#include "base/ersetzen.h"
 #include "files/falldatei.h"
-#include "shell/einstellungen.h"
+#include "base/einstellungen.h"
 
 namespace quenlar {
 

@@ -1,28 +1,28 @@
 #include "importanbindung.h"
 
+#include "files/dateibefehle.h"
 #include "import/importform.h"
 #include "import/verknuepfform.h"
-#include "shell/zimhaupt.h"
 
 #include <QMenu>
 
 namespace quenlar {
 
-Importanbindung::Importanbindung(TZIMHaupt &haupt, QMenu *extras)
-    : QObject(&haupt), haupt_(haupt), modell_(haupt.tabelle(), haupt.uebergabe(), haupt.befehle(), &haupt.dialoge()),
-      verknuepfung_(&haupt.dialoge())
+Importanbindung::Importanbindung(const Arbeitskontext &kontext, QMenu *extras)
+    : QObject(kontext.fenster), k_(kontext), modell_(k_.tabelle, k_.uebergabe, k_.befehle, &k_.dialoge),
+      verknuepfung_(&k_.dialoge)
 {
     setObjectName(QStringLiteral("Importanbindung"));
-    modell_.trotzdemFortfahren = [this] { return haupt_.trotzdemFortfahren(); };
-    modell_.zumachen = [this] { haupt_.Zumachen(); };
+    modell_.trotzdemFortfahren = [this] { return k_.trotzdemFortfahren(); };
+    modell_.zumachen = [this] { k_.zumachen(); };
     modell_.fensterZeigen = [this] { form()->zeigen(); };
     modell_.feldNamen = [this] {
         QStringList n;
         for (int k = 1; k <= 7; ++k)
-            n << haupt_.feldName(k);
+            n << k_.feldName(k);
         return n;
     };
-    verknuepfung_.ordner = &haupt_.Dialogordner();
+    verknuepfung_.ordner = &k_.befehle.dialogordner;
 
     QMenu *importM = extras->addMenu(QStringLiteral("&Import einer Textdatei"));
     importM->setObjectName(QStringLiteral("ImportM"));
@@ -42,7 +42,7 @@ Importanbindung::Importanbindung(TZIMHaupt &haupt, QMenu *extras)
 TImportForm *Importanbindung::form()
 {
     if (!importForm_) {
-        importForm_ = new TImportForm(modell_, &haupt_);
+        importForm_ = new TImportForm(modell_, k_.fenster);
         connect(importForm_, &TImportForm::geaendert, this, &Importanbindung::zeigeHaupt);
     }
     return importForm_;
@@ -50,8 +50,7 @@ TImportForm *Importanbindung::form()
 
 void Importanbindung::zeigeHaupt()
 {
-    haupt_.zeigeModell();
-    haupt_.zeigeDateien();
+    k_.tabelleGeaendert();
 }
 
 void Importanbindung::NeuimportMClick()
@@ -69,7 +68,7 @@ void Importanbindung::UmordnenMClick()
 void Importanbindung::VerkuepfClick()
 {
     if (!verknuepfForm_)
-        verknuepfForm_ = new TVerknuepfForm(verknuepfung_, &haupt_);
+        verknuepfForm_ = new TVerknuepfForm(verknuepfung_, k_.fenster);
     verknuepfForm_->zeigen();
 }
 

@@ -3,6 +3,7 @@
 // ("Neu importieren", "Felder umordnen") and "Verknüpfen von Dateien". The windows are built when
 // first opened.
 
+#include "files/arbeitskontext.h"
 #include "import/importmodell.h"
 #include "import/verknuepfung.h"
 
@@ -13,7 +14,6 @@ class QMenu;
 
 namespace quenlar {
 
-class TZIMHaupt;
 class TImportForm;
 class TVerknuepfForm;
 
@@ -21,7 +21,7 @@ class Importanbindung : public QObject {
     Q_OBJECT
 public:
     // Adds the items to `extras`; lives as long as the main window.
-    Importanbindung(TZIMHaupt &haupt, QMenu *extras);
+    Importanbindung(const Arbeitskontext &kontext, QMenu *extras);
 
     Importmodell &modell() { return modell_; }
     Verknuepfmodell &verknuepfung() { return verknuepfung_; }
@@ -38,7 +38,7 @@ private:
     // The main window shows the table and the file commands as the import left them.
     void zeigeHaupt();
 
-    TZIMHaupt &haupt_;
+    Arbeitskontext k_;
     Importmodell modell_;
     Verknuepfmodell verknuepfung_;
     QAction *umordnenM_ = nullptr;

@@ -1,6 +1,6 @@
 #include "importform.h"
 
-#include "entry/gestaltung.h"
+#include "base/gestaltung.h"
 
 #include <QDir>
 #include <QLabel>
@@ -13,30 +13,30 @@ namespace quenlar {
 
 namespace {
 
-using S = Importelement;
-constexpr S tabelle[] = {
-    {S::Label, "Label44", "Importieren", QRect(119, 20, 0, 0), nullptr, "Importieren", true},
-    {S::Label, "ImportdateiL", "   Feldliste Importdatei", QRect(35, 39, 0, 0), nullptr, "Feldliste Importdatei", true},
+using S = Steuerzeile::Art;
+using Z = Steuerzeile;
+const Z tabelle[] = {
+    {S::Text, "Label44", "Importieren", QRect(119, 20, 0, 0), 10, true, false, nullptr, "Importieren"},
+    {S::Text, "ImportdateiL", "   Feldliste Importdatei", QRect(35, 39, 0, 0), 10, true, false, nullptr, "Feldliste Importdatei"},
     // Wider than the space to the window's edge in any face at hand: it breaks onto two lines.
-    {S::Label, "NotSL", "        Feldliste Notensatz/Versetzung ", QRect(204, 39, 168, 30), nullptr,
-     "Feldliste Notensatz/Versetzung", true},
-    {S::Liste, "ImportListe", "", QRect(12, 74, 122, 169), nullptr, "Felder der Importdatei"},
-    {S::Knopf, "hinzuB", ">", QRect(148, 130, 43, 28), nullptr, "Feld zuordnen"},
-    {S::Knopf, "wegB", "<", QRect(148, 158, 43, 25), nullptr, "Zuordnung entfernen"},
-    {S::Liste, "FeldlisteNS", "", QRect(199, 74, 113, 169), nullptr, "Zugeordnete Felder"},
-    {S::Liste, "FelderBox", "", QRect(313, 74, 54, 169), nullptr, "Zielfelder des Notensatzes"},
-    {S::Knopf, "auf", "\u25B2", QRect(201, 222, 56, 20), nullptr, "Zuordnung nach oben"},
-    {S::Knopf, "ab", "\u25BC", QRect(257, 222, 54, 20), nullptr, "Zuordnung nach unten"},
-    {S::Panel, "FilterP", "", QRect(11, 248, 205, 57), nullptr, "Filter"},
-    {S::Label, "Filter1L", "Filtern nach  ", QRect(8, 10, 0, 0), "FilterP", "Filtern nach"},
-    {S::Knopf, "Filter1P", "", QRect(68, 6, 109, 20), "FilterP", "Filterspalte"},
-    {S::Feld, "Filter1E", "", QRect(68, 29, 109, 21), "FilterP", "Filtertext"},
-    {S::Radio, "enthRB", "enthält", QRect(9, 25, 58, 14), "FilterP", "Filter: enthält"},
-    {S::Radio, "gleichRB", "gleich", QRect(9, 39, 58, 14), "FilterP", "Filter: gleich"},
-    {S::Knopf, "ImportB", "Importieren", QRect(222, 251, 72, 24), nullptr, "Importieren"},
-    {S::Knopf, "UmordnenB", "Umordnen", QRect(294, 251, 75, 24), nullptr, "Umordnen"},
-    {S::Knopf, "ImpEnde", "Abbruch", QRect(222, 275, 147, 24), nullptr, "Abbruch"},
-    {S::Status, "StatusBar1", " ", QRect(6, 308, 369, 16), nullptr, "Importdatei"},
+    {S::Text, "NotSL", "        Feldliste Notensatz/Versetzung ", QRect(204, 39, 168, 30), 10, true, false, nullptr, "Feldliste Notensatz/Versetzung"},
+    {S::Liste, "ImportListe", "", QRect(12, 74, 122, 169), 10, false, false, nullptr, "Felder der Importdatei"},
+    {S::Knopf, "hinzuB", ">", QRect(148, 130, 43, 28), 10, false, false, nullptr, "Feld zuordnen"},
+    {S::Knopf, "wegB", "<", QRect(148, 158, 43, 25), 10, false, false, nullptr, "Zuordnung entfernen"},
+    {S::Liste, "FeldlisteNS", "", QRect(199, 74, 113, 169), 10, false, false, nullptr, "Zugeordnete Felder"},
+    {S::Liste, "FelderBox", "", QRect(313, 74, 54, 169), 10, false, false, nullptr, "Zielfelder des Notensatzes"},
+    {S::Knopf, "auf", "\u25B2", QRect(201, 222, 56, 20), 10, false, false, nullptr, "Zuordnung nach oben"},
+    {S::Knopf, "ab", "\u25BC", QRect(257, 222, 54, 20), 10, false, false, nullptr, "Zuordnung nach unten"},
+    {S::Panel, "FilterP", "", QRect(11, 248, 205, 57), 10, false, false, nullptr, "Filter"},
+    {S::Text, "Filter1L", "Filtern nach  ", QRect(8, 10, 0, 0), 10, false, false, "FilterP", "Filtern nach"},
+    {S::Knopf, "Filter1P", "", QRect(68, 6, 109, 20), 10, false, false, "FilterP", "Filterspalte"},
+    {S::Feld, "Filter1E", "", QRect(68, 29, 109, 21), 10, false, false, "FilterP", "Filtertext"},
+    {S::Radio, "enthRB", "enthält", QRect(9, 25, 58, 14), 10, false, false, "FilterP", "Filter: enthält"},
+    {S::Radio, "gleichRB", "gleich", QRect(9, 39, 58, 14), 10, false, false, "FilterP", "Filter: gleich"},
+    {S::Knopf, "ImportB", "Importieren", QRect(222, 251, 72, 24), 10, false, false, nullptr, "Importieren"},
+    {S::Knopf, "UmordnenB", "Umordnen", QRect(294, 251, 75, 24), 10, false, false, nullptr, "Umordnen"},
+    {S::Knopf, "ImpEnde", "Abbruch", QRect(222, 275, 147, 24), 10, false, false, nullptr, "Abbruch"},
+    {S::Status, "StatusBar1", " ", QRect(6, 308, 369, 16), 10, false, false, nullptr, "Importdatei"},
 };
 
 void setzeListe(QListWidget *l, const QStringList &eintraege)
@@ -52,7 +52,21 @@ void setzeListe(QListWidget *l, const QStringList &eintraege)
 
 } // namespace
 
-std::span<const Importelement> TImportForm::steuerelemente()
+QFrame *baueImportfenster(QDialog *fenster, const char *name, const QString &titel, QSize innen,
+                          const char *panelName, std::span<const Steuerzeile> tabelle)
+{
+    fenster->setObjectName(QString::fromLatin1(name));
+    fenster->setWindowTitle(titel);
+    fenster->setAccessibleName(titel);
+    fenster->setFixedSize(innen);
+    fenster->setModal(true);
+    QFrame *panel = neuesPanel(fenster, panelName, fenster->rect(), titel);
+    setHintergrund(panel, QColor(0xFF, 0xFF, 0xC6));
+    baueSteuerelemente(panel, tabelle);
+    return panel;
+}
+
+std::span<const Steuerzeile> TImportForm::steuerelemente()
 {
     return tabelle;
 }

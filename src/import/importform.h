@@ -2,11 +2,14 @@
 // The import window "Importieren": the fields of the import file, the assignment to the case
 // fields, the filter, and the buttons. It shows the import model and passes clicks to it.
 
-#include "import/fensterbau.h"
+#include "base/fenstertabelle.h"
 #include "import/importmodell.h"
 
 #include <QDialog>
 
+#include <span>
+
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -15,12 +18,18 @@ class QRadioButton;
 
 namespace quenlar {
 
+// Makes `fenster` a modal window of the fixed inner size `innen`, titled `titel`, filled by a pale
+// yellow panel `panelName` that carries the controls of `tabelle`; returns the panel. The import
+// and the linking window share this frame.
+QFrame *baueImportfenster(QDialog *fenster, const char *name, const QString &titel, QSize innen,
+                          const char *panelName, std::span<const Steuerzeile> tabelle);
+
 class TImportForm : public QDialog {
     Q_OBJECT
 public:
     TImportForm(Importmodell &modell, QWidget *eltern);
 
-    static std::span<const Importelement> steuerelemente();
+    static std::span<const Steuerzeile> steuerelemente();
 
     // Rebuilds the target list from the captions, shows the model, and opens the window modally.
     void zeigen();

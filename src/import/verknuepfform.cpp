@@ -1,6 +1,6 @@
 #include "verknuepfform.h"
 
-#include "entry/gestaltung.h"
+#include "base/gestaltung.h"
 
 #include <QDir>
 #include <QLabel>
@@ -10,21 +10,21 @@ namespace quenlar {
 
 namespace {
 
-using S = Importelement;
-constexpr S tabelle[] = {
-    {S::Label, "Label32", "Verknüpfung zweier Importdateien", QRect(173, 30, 105, 57), nullptr,
-     "Verknüpfung zweier Importdateien", true},
-    {S::Knopf, "Dat1_B", "1. Datei", QRect(64, 22, 81, 33), nullptr, "1. Datei wählen"},
-    {S::Knopf, "Dat2_B", "2. Datei", QRect(64, 62, 81, 33), nullptr, "2. Datei wählen"},
-    {S::Knopf, "VerknuepfB", "Verknüpfen", QRect(64, 102, 217, 25), nullptr, "Verknüpfen"},
-    {S::Knopf, "VEnde", "Abbruch", QRect(64, 131, 217, 25), nullptr, "Abbruch"},
-    {S::Status, "StatusBar3", "", QRect(4, 172, 341, 17), nullptr, "1. Datei"},
-    {S::Status, "StatusBar2", "", QRect(4, 189, 341, 17), nullptr, "2. Datei"},
+using S = Steuerzeile::Art;
+using Z = Steuerzeile;
+const Z tabelle[] = {
+    {S::Text, "Label32", "Verknüpfung zweier Importdateien", QRect(173, 30, 105, 57), 10, true, false, nullptr, "Verknüpfung zweier Importdateien"},
+    {S::Knopf, "Dat1_B", "1. Datei", QRect(64, 22, 81, 33), 10, false, false, nullptr, "1. Datei wählen"},
+    {S::Knopf, "Dat2_B", "2. Datei", QRect(64, 62, 81, 33), 10, false, false, nullptr, "2. Datei wählen"},
+    {S::Knopf, "VerknuepfB", "Verknüpfen", QRect(64, 102, 217, 25), 10, false, false, nullptr, "Verknüpfen"},
+    {S::Knopf, "VEnde", "Abbruch", QRect(64, 131, 217, 25), 10, false, false, nullptr, "Abbruch"},
+    {S::Status, "StatusBar3", "", QRect(4, 172, 341, 17), 10, false, false, nullptr, "1. Datei"},
+    {S::Status, "StatusBar2", "", QRect(4, 189, 341, 17), 10, false, false, nullptr, "2. Datei"},
 };
 
 } // namespace
 
-std::span<const Importelement> TVerknuepfForm::steuerelemente()
+std::span<const Steuerzeile> TVerknuepfForm::steuerelemente()
 {
     return tabelle;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The window "Verknüpfen": choosing two import files and joining them line by line.
 
-#include "import/fensterbau.h"
+#include "base/fenstertabelle.h"
+#include "import/importform.h"
 #include "import/verknuepfung.h"
 
 #include <QDialog>
@@ -15,7 +16,7 @@ class TVerknuepfForm : public QDialog {
 public:
     TVerknuepfForm(Verknuepfmodell &modell, QWidget *eltern);
 
-    static std::span<const Importelement> steuerelemente();
+    static std::span<const Steuerzeile> steuerelemente();
 
     // Shows the model and opens the window modally.
     void zeigen();

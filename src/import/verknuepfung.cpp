@@ -1,6 +1,6 @@
 #include "verknuepfung.h"
 
-#include "files/bytesatz.h"
+#include "base/bytesatz.h"
 #include "import/importtext.h"
 
 #include <QFileInfo>

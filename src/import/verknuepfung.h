@@ -2,7 +2,7 @@
 // Linking two import files that hold one line per pupil in the same order: line i of the linked
 // file is line i of file 1, ";" and line i of file 2. The model of the window "Verknüpfen".
 
-#include "shell/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QStringList>
 

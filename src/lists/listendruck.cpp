@@ -1,12 +1,12 @@
 #include "listendruck.h"
 
 #include "files/falldatei.h"
-#include "report/alprev.h"
+#include "report/vorschauansicht.h"
 #include "report/berichtpdf.h"
-#include "report/previewform.h"
-#include "report/steuerzeilen.h"
-#include "shell/dialoge.h"
-#include "shell/qtdialoge.h"
+#include "report/vorschaufenster.h"
+#include "base/fenstertabelle.h"
+#include "base/dialoge.h"
+#include "base/qtdialoge.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,11 +21,11 @@ namespace quenlar {
 namespace {
 
 const Steuerzeile panelZeilen[] = {
-    {Steuerart::Label, "Label42", "Überschrift", QRect(12, 19, 100, 17)},
-    {Steuerart::Edit, "UeberE", "", QRect(11, 40, 193, 21)},
-    {Steuerart::Knopf, "DruckB", "Drucken", QRect(16, 80, 73, 25)},
-    {Steuerart::Knopf, "VorschB", "Vorschau", QRect(96, 80, 73, 25)},
-    {Steuerart::Knopf, "DruckAbB", "Abbruch", QRect(176, 80, 73, 25)},
+    {Steuerzeile::Art::Label, "Label42", "Überschrift", QRect(12, 19, 100, 17)},
+    {Steuerzeile::Art::Feld, "UeberE", "", QRect(11, 40, 193, 21)},
+    {Steuerzeile::Art::Knopf, "DruckB", "Drucken", QRect(16, 80, 73, 25)},
+    {Steuerzeile::Art::Knopf, "VorschB", "Vorschau", QRect(96, 80, 73, 25)},
+    {Steuerzeile::Art::Knopf, "DruckAbB", "Abbruch", QRect(176, 80, 73, 25)},
 };
 
 struct Menuezeile {

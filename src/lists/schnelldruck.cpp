@@ -2,7 +2,7 @@
 
 #include "files/falltabelle.h"
 #include "report/berichtpdf.h"
-#include "shell/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QPdfWriter>
 

@@ -3,7 +3,7 @@
 // their heading, previewed or printed. Every list but the name list without decisions first needs
 // every case decided. The window shows the heading panel and the preview; this holds the rules.
 
-#include "lists/namenform.h"
+#include "lists/listenlayout.h"
 
 #include <QString>
 

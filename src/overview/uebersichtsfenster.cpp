@@ -1,10 +1,10 @@
 #include "uebersichtsfenster.h"
 
-#include "shell/einstellungen.h"
+#include "base/einstellungen.h"
 
 #include "files/falldatei.h"
 #include "report/berichtpdf.h"
-#include "shell/qtdialoge.h"
+#include "base/qtdialoge.h"
 
 #include <QBoxLayout>
 #include <QClipboard>

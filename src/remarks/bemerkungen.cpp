@@ -1,9 +1,9 @@
 #include "bemerkungen.h"
 
-#include "files/listeform.h"
-#include "remarks/bemauswahl.h"
-#include "remarks/bempf.h"
-#include "shell/zimhaupt.h"
+#include "files/dateibefehle.h"
+#include "files/falluebergabe.h"
+#include "remarks/vorlagenfenster.h"
+#include "remarks/bemerkungsfenster.h"
 
 namespace quenlar {
 
@@ -14,8 +14,8 @@ const QPoint ortListe(0, 53);
 const QPoint ortAuswahl(0, 369);
 } // namespace
 
-Bemerkungen::Bemerkungen(TZIMHaupt &haupt)
-    : QObject(&haupt), haupt_(haupt)
+Bemerkungen::Bemerkungen(const Arbeitskontext &kontext)
+    : QObject(kontext.fenster), k_(kontext)
 {
 }
 
@@ -23,15 +23,15 @@ TBemPF *Bemerkungen::bemPF()
 {
     if (bemPF_)
         return bemPF_;
-    bemPF_ = new TBemPF(&haupt_.dialoge(), &haupt_);
+    bemPF_ = new TBemPF(&k_.dialoge, k_.fenster);
     std::array<QString, TBemPF::Seiten> namen;
     for (int k = 1; k <= TBemPF::Seiten; ++k)
-        namen[k - 1] = haupt_.feldName(8 + k);
+        namen[k - 1] = k_.feldName(8 + k);
     bemPF_->setNamen(namen);
-    bemPF_->move(haupt_.pos() + ortBemPF);
+    bemPF_->move(k_.fenster->pos() + ortBemPF);
     connect(bemPF_, &TBemPF::geaendert, this, &Bemerkungen::geaendert);
     // Names 9 to 11 of the settings, written at program end.
-    connect(bemPF_, &TBemPF::umbenannt, this, [this](int k, const QString &t) { haupt_.setFeldName(8 + k, t); });
+    connect(bemPF_, &TBemPF::umbenannt, this, [this](int k, const QString &t) { k_.setFeldName(8 + k, t); });
     zeigen();
     return bemPF_;
 }
@@ -40,8 +40,8 @@ TBemAuswahl *Bemerkungen::bemAuswahl()
 {
     if (bemAuswahl_)
         return bemAuswahl_;
-    bemAuswahl_ = new TBemAuswahl(&haupt_.dialoge(), haupt_.Programmordner, &haupt_);
-    bemAuswahl_->move(haupt_.pos() + ortAuswahl);
+    bemAuswahl_ = new TBemAuswahl(&k_.dialoge, k_.programmordner, k_.fenster);
+    bemAuswahl_->move(k_.fenster->pos() + ortAuswahl);
     connect(bemAuswahl_, &TBemAuswahl::uebertragen, this, &Bemerkungen::uebertragen);
     zeigen();
     return bemAuswahl_;
@@ -49,9 +49,9 @@ TBemAuswahl *Bemerkungen::bemAuswahl()
 
 void Bemerkungen::zeigen()
 {
-    const Dateibefehle &b = haupt_.befehle();
+    const Dateibefehle &b = k_.befehle;
     if (bemPF_)
-        bemPF_->zeigen(haupt_.uebergabe().daten().BemM, b.bemerkungenTitel);
+        bemPF_->zeigen(k_.uebergabe.daten().BemM, b.bemerkungenTitel);
     if (bemAuswahl_)
         bemAuswahl_->setUebertragen(b.schalter.dateiButtons, b.uebertragenTitel);
 }
@@ -77,11 +77,11 @@ void Bemerkungen::BemerkungeAuswahl1Click()
 
 void Bemerkungen::BemFenst_audClick()
 {
-    const QPoint lt = haupt_.pos();
+    const QPoint lt = k_.fenster->pos();
     bemAuswahl()->move(lt + ortAuswahl);
     bemAuswahl_->show();
-    haupt_.listeForm()->move(lt + ortListe);
-    haupt_.listeForm()->show();
+    k_.schuelerliste()->move(lt + ortListe);
+    k_.schuelerliste()->show();
     bemPF()->move(lt + ortBemPF);
     bemPF_->show();
     bemPF_->raise();
@@ -93,7 +93,7 @@ void Bemerkungen::BemFenst_zuClick()
         bemAuswahl_->close();
     if (bemPF_)
         bemPF_->close();
-    haupt_.listeForm()->close();
+    k_.schuelerliste()->close();
 }
 
 } // namespace quenlar

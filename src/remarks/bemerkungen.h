@@ -4,6 +4,8 @@
 // and close them. The main window creates one, forwards the menu items and the BBem button to
 // it and writes the remarks it reports into the current case.
 
+#include "files/arbeitskontext.h"
+
 #include <QObject>
 #include <QString>
 
@@ -11,12 +13,11 @@ namespace quenlar {
 
 class TBemAuswahl;
 class TBemPF;
-class TZIMHaupt;
 
 class Bemerkungen : public QObject {
     Q_OBJECT
 public:
-    explicit Bemerkungen(TZIMHaupt &haupt);
+    explicit Bemerkungen(const Arbeitskontext &kontext);
 
     // The windows, made on first use.
     TBemPF *bemPF();
@@ -40,7 +41,7 @@ signals:
 private:
     void uebertragen(int k);
 
-    TZIMHaupt &haupt_;
+    Arbeitskontext k_;
     TBemPF *bemPF_ = nullptr;
     TBemAuswahl *bemAuswahl_ = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "bemvorlagen.h"
 
-#include "files/ersetzen.h"
+#include "base/ersetzen.h"
 
 #include <QFile>
 #include <QFileInfo>

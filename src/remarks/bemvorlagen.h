@@ -2,7 +2,7 @@
 // The remark template file (.bem): three records of 3001 bytes, template k in record k as
 // Windows-1252 text (lines separated by CR LF) followed by a zero byte.
 
-#include "files/bytesatz.h"
+#include "base/bytesatz.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // PDF files of printed output: drawn into memory first, then written in one step, so that a
 // failure leaves an existing file whole.
 
-#include "report/alrep.h"
+#include "report/bandbericht.h"
 
 #include <functional>
 

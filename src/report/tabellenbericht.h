@@ -3,7 +3,7 @@
 // with a line under it, and the page number at the foot. For windows that print what they show
 // in a table; the preview window and the printer take it like any other report.
 
-#include "report/alrep.h"
+#include "report/bandbericht.h"
 
 #include <QStringList>
 

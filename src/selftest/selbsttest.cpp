@@ -4,7 +4,7 @@
 #include "files/dateibefehle.h"
 #include "files/falltabelle.h"
 #include "files/falluebergabe.h"
-#include "shell/einstellungen.h"
+#include "base/einstellungen.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 // shows this state; tests drive it without a window.
 
 #include "engine/fach.h"
-#include "shell/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "testpanels.h"
 
 #include "entry/ergebnisbereich.h"
-#include "entry/gestaltung.h"
+#include "base/gestaltung.h"
 #include "entry/notenpanel.h"
 #include "explain/begruendungsfenster.h"
-#include "shell/bilder.h"
-#include "shell/einstellungen.h"
+#include "base/bilder.h"
+#include "base/einstellungen.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "information.h"
 
-#include "entry/gestaltung.h"
+#include "base/gestaltung.h"
 
 #include <QFile>
 #include <QMouseEvent>

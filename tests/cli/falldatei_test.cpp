@@ -6,7 +6,7 @@
 #include "../files/hilfe.h"
 #include "files/falluebergabe.h"
 #include "files/textexport.h"
-#include "shell/einstellungen.h"
+#include "base/einstellungen.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -3,7 +3,7 @@
 
 #include "fensterfixture.h"
 
-#include "shell/einstellungen.h"
+#include "base/einstellungen.h"
 
 #include <QPushButton>
 
@@ -412,7 +412,7 @@ TEST_F(Eingabe, ImTestmodusSindDieFelderNurLesbar)
 {
     w->NotenendeClick();
     w->EntTestClick();
-    ASSERT_TRUE(w->Testmodus);
+    ASSERT_TRUE(w->testmodus());
     EXPECT_TRUE(feld(Deutsch)->isReadOnly());
     QTest::keyClick(feld(Deutsch), '5');
     EXPECT_EQ(feld(Deutsch)->text(), u"4");

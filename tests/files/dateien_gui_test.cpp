@@ -87,12 +87,12 @@ TEST_F(Dateien, SelbsttestFragtSchliesstDieDateiUndLaesstNichtsZumUeberschreiben
     aktion("EndeNoten")->trigger();   // Nein: the file stays open behind the start screen
     EXPECT_EQ(t().Fallanzahl, 2);
     aktion("EntTest")->trigger();
-    EXPECT_FALSE(w->Testmodus);
+    EXPECT_FALSE(w->testmodus());
     EXPECT_EQ(dialoge.fragen.size(), 2);
 
     dialoge.antworten = {true};
     aktion("EntTest")->trigger();
-    EXPECT_TRUE(w->Testmodus);
+    EXPECT_TRUE(w->testmodus());
     EXPECT_EQ(t().Fallanzahl, 0);
     EXPECT_TRUE(t().Dateipfad.isEmpty());
     EXPECT_FALSE(w->datenP()->isVisible());
@@ -406,7 +406,7 @@ TEST_F(Dateien, FachUndKlasseFuerAlleZwanzigSchueler)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // The menu item "Wirtschaft" changes slot 14; "Nein" changes nothing.
-    w->pauseMs = 0;
+    w->setPause(0);
     dialoge.antworten = {false};
     finde<QAction>("Technik1")->trigger();
     EXPECT_EQ(dialoge.fragen.last(), u"Wirtschaft für alle Schüler\rdeaktivieren?");

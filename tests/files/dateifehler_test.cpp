@@ -2,7 +2,7 @@
 
 #include "hilfe.h"
 
-#include "files/dateifehler.h"
+#include "base/dateifehler.h"
 #include "files/falldatei.h"
 
 #include <QTemporaryDir>

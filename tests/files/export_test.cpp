@@ -5,7 +5,7 @@
 
 #include "engine/fach.h"
 #include "files/textexport.h"
-#include "shell/einstellungen.h"
+#include "base/einstellungen.h"
 
 #include <QDir>
 #include <QFileDevice>

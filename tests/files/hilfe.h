@@ -4,7 +4,7 @@
 
 #include "files/falldatei.h"
 #include "files/falltabelle.h"
-#include "shell/dialoge.h"
+#include "base/dialoge.h"
 #include "skriptdialoge.h"
 
 #include <QFile>

@@ -58,9 +58,9 @@ struct ImportFenster : Fenster {
     }
 };
 
-void pruefeTabelle(QWidget *fenster, std::span<const Importelement> tabelle)
+void pruefeTabelle(QWidget *fenster, std::span<const Steuerzeile> tabelle)
 {
-    for (const Importelement &s : tabelle) {
+    for (const Steuerzeile &s : tabelle) {
         auto *x = fenster->findChild<QWidget *>(QString::fromLatin1(s.name));
         ASSERT_NE(x, nullptr) << s.name;
         EXPECT_EQ(x->pos(), s.ort.topLeft()) << s.name;

@@ -5,8 +5,8 @@
 #include "shell/fensterfixture.h"
 
 #include "lists/listendruck.h"
-#include "report/alprev.h"
-#include "report/previewform.h"
+#include "report/vorschauansicht.h"
+#include "report/vorschaufenster.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -180,7 +180,7 @@ TEST_F(Uebersicht, FolgtDenFarbenUndSchliesstSichVorDemSelbsttest)
         dialoge.antworten.push_back(true);
     w->EntTestClick();
     QApplication::processEvents();
-    ASSERT_TRUE(w->Testmodus);
+    ASSERT_TRUE(w->testmodus());
     EXPECT_FALSE(u->isVisible());
     w->KlassenuebersichtClick();
     EXPECT_FALSE(u->isVisible());

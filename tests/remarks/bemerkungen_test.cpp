@@ -7,9 +7,9 @@
 
 #include "files/datenpanel.h"
 #include "files/listeform.h"
-#include "remarks/bemauswahl.h"
+#include "remarks/vorlagenfenster.h"
 #include "remarks/bemerkungen.h"
-#include "remarks/bempf.h"
+#include "remarks/bemerkungsfenster.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -227,7 +227,7 @@ TEST_F(Bem, FensterNachTabelleBreiteUndNamen)
     w->setFeldName(10, QString());
     // At width position 100 every control stands where its row puts it.
     pf()->UpDownClick(100);
-    for (const Bemerkungssteuer &s : TBemPF::Tabelle)
+    for (const Steuerzeile &s : TBemPF::Tabelle)
         for (int k = 1; k <= (s.jeSeite ? 3 : 1); ++k) {
             auto *x = pf()->findChild<QWidget *>(fuerSeite(s.name, k));
             ASSERT_NE(x, nullptr) << s.name;
@@ -286,7 +286,7 @@ TEST_F(Bem, VorlagenSpeichernUndOeffnen)
     EXPECT_EQ(a->vorlage(3)->toPlainText(), u"keine");
     EXPECT_EQ(a->pageControl()->currentIndex(), 2);
     EXPECT_FALSE(a->speichern1()->isEnabled());
-    EXPECT_EQ(a->vorlagenordner(), w->Programmordner);
+    EXPECT_EQ(a->vorlagenordner(), w->programmordner());
 
     a->vorlage(1)->setPlainText(QStringLiteral("Zeile 1\nZeile 2\n\nZeile 4"));
     a->vorlage(2)->clear();

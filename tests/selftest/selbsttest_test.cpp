@@ -3,7 +3,7 @@
 
 #include "selbsttestfixture.h"
 
-#include "shell/einstellungen.h"
+#include "base/einstellungen.h"
 
 #include <QDir>
 

@@ -211,7 +211,7 @@ TEST_F(Test, GeoeffneteKlassendateiDientAlsTestdateiOhneUeberschriebenZuWerden)
     dialoge.antworten = {true};   // should opening have changed case 1: "Trotzdem fortfahren?"
     aktion("EntTest")->trigger();
     dialoge.antworten.clear();
-    ASSERT_TRUE(w->Testmodus);
+    ASSERT_TRUE(w->testmodus());
     EXPECT_EQ(w->tabelle().Fallanzahl, 0);
     ASSERT_TRUE(finde<QPushButton>("Teststart")->isEnabled());
     klick("versACheck");

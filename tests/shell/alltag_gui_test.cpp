@@ -4,7 +4,7 @@
 #include "fensterfixture.h"
 
 #include "../files/hilfe.h"
-#include "shell/einstellungen.h"
+#include "base/einstellungen.h"
 
 #include <QAccessible>
 #include <QMenu>

@@ -4,7 +4,7 @@
 
 #include "entry/ergebnisbereich.h"
 #include "entry/notenpanel.h"
-#include "shell/zimhaupt.h"
+#include "shell/hauptfenster.h"
 #include "skriptdialoge.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Window places on small screens: moved wholly onto the available area, tool windows beside.
 
-#include "shell/fensterplatz.h"
-#include "shell/programmordner.h"
+#include "base/fensterplatz.h"
+#include "base/programmordner.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QShortcut>
 
-#include "shell/einstellungen.h"
+#include "base/einstellungen.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -3,7 +3,7 @@
 // name, its memo, the separator button and "Schließen", and below them the width control.
 // User edits are reported as signals, never the window's own updates.
 
-#include "remarks/fenstertabelle.h"
+#include "base/fenstertabelle.h"
 
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -79,14 +79,14 @@ public:
     static constexpr int Breite = 512, Hoehe = 232;   // client size at width position 100
     static constexpr int StartPosition = 0;
     static inline const QString Strich = QString(47, u'-');
-    static constexpr std::array<Bemerkungssteuer, 7> Tabelle{{
-        {Bemerkungssteuer::Art::Seiten, "PageControl1", "", QRect(8, 8, 495, 193), false},
-        {Bemerkungssteuer::Art::Bearbeiten, "Bem#N", "Bemerkung #", QRect(5, 8, 475, 21), true},
-        {Bemerkungssteuer::Art::Memo, "BemM#", "", QRect(5, 30, 475, 110), true},
-        {Bemerkungssteuer::Art::Knopf, "Strich#", "&Strich", QRect(6, 145, 85, 19), true},
-        {Bemerkungssteuer::Art::Knopf, "Button#", "Schließen", QRect(93, 145, 85, 19), true},
-        {Bemerkungssteuer::Art::Regler, "UpDown", "", QRect(20, 208, 169, 19), false},
-        {Bemerkungssteuer::Art::Anzeige, "PFb", "Fensterbreite: ", QRect(192, 208, 121, 19), false},
+    static constexpr std::array<Steuerzeile, 7> Tabelle{{
+        {Steuerzeile::Art::Seiten, "PageControl1", "Bemerkung #", QRect(8, 8, 495, 193), 11, false, false},
+        {Steuerzeile::Art::Feld, "Bem#N", "Bemerkung #", QRect(5, 8, 475, 21), 11, false, true},
+        {Steuerzeile::Art::Memo, "BemM#", "", QRect(5, 30, 475, 110), 11, false, true},
+        {Steuerzeile::Art::Knopf, "Strich#", "&Strich", QRect(6, 145, 85, 19), 11, false, true},
+        {Steuerzeile::Art::Knopf, "Button#", "Schließen", QRect(93, 145, 85, 19), 11, false, true},
+        {Steuerzeile::Art::Eigen, "UpDown", "", QRect(20, 208, 169, 19), 11, false, false},
+        {Steuerzeile::Art::Status, "PFb", "Fensterbreite: ", QRect(192, 208, 121, 19), 11, false, false},
     }};
 
     // `dialoge` shows the memos' messages; it must outlive the window.

@@ -3,11 +3,12 @@
 // the settings record, the colours, the school year, help, information and the notice.
 
 #include "entry/notenmodell.h"
+#include "files/arbeitskontext.h"
 #include "files/dateibefehle.h"
 #include "files/falltabelle.h"
 #include "files/falluebergabe.h"
 #include "files/textexport.h"
-#include "shell/einstellungen.h"
+#include "base/einstellungen.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -86,15 +87,19 @@ public:
     Selbsttest &selbsttest() { return *selbsttest_; }
     TestPanels *testPanels() const { return testPanels_; }
 
-    // Shell state.
-    bool Testmodus = false;
-    bool Erststart = false;
-    QString Programmordner;
+    // The test mode is on (set by its commands, kept until the next mode entry).
+    bool testmodus() const { return testmodus_; }
+    // No settings file was found at start: every mode entry first offers the colour settings.
+    bool erststart() const { return erststart_; }
+    // The folder of the settings and the help, ending in a separator.
+    const QString &programmordner() const { return programmordner_; }
     // Dialogordner, Dateiname, aktuellerFall, Fallanzahl and ungespeichert live in the file
     // commands and the case table.
     QString &Dialogordner() { return befehle_->dialogordner; }
     // A change for all pupils waits this long on every case, so the teacher sees it pass.
-    int pauseMs = 200;
+    void setPause(int ms) { pauseMs_ = ms; }
+    // What a subsystem gets of this window.
+    const Arbeitskontext &kontext() const { return *kontext_; }
 
     // The captions of the free pupil fields (names 1..8) and the remark titles (9..11).
     QString feldName(int n) const { return feldNamen_[n]; }
@@ -188,6 +193,11 @@ private:
     void nachAllen();
     Exportbeschriftung beschriftung() const;
 
+    bool testmodus_ = false;
+    bool erststart_ = false;
+    QString programmordner_;
+    int pauseMs_ = 200;
+    std::unique_ptr<Arbeitskontext> kontext_;
     std::unique_ptr<Dialoge> eigeneDialoge_;
     Dialoge *dialoge_;
     Notenmodell modell_;

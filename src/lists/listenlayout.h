@@ -2,7 +2,7 @@
 // The report layout of the name lists and the Nachprüfung lists: one fixed band layout, and the
 // filling of its fields from the case table for each list kind. The grade list is drawn directly.
 
-#include "report/alrep.h"
+#include "report/bandbericht.h"
 
 namespace quenlar {
 

@@ -1,6 +1,6 @@
 #include "einstellungen.h"
 
-#include "files/ersetzen.h"
+#include "base/ersetzen.h"
 
 #include <QFile>
 

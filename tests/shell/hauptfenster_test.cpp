@@ -3,10 +3,10 @@
 
 #include "fensterfixture.h"
 
-#include "shell/einstellungen.h"
-#include "shell/fensterplatz.h"
+#include "base/einstellungen.h"
+#include "base/fensterplatz.h"
 #include "shell/information.h"
-#include "shell/qtdialoge.h"
+#include "base/qtdialoge.h"
 
 #include <QAction>
 #include <QFile>
@@ -113,7 +113,7 @@ TEST_F(Haupt, ModiSchaltenBildschirmMenuesUndTitel)
 
     druecke("ShapeVers");
     pruefe({false, false, true, false, true, true, false, true, true, u"Quenlar "}, "decision mode");
-    EXPECT_FALSE(w->Testmodus);
+    EXPECT_FALSE(w->testmodus());
 
     klasse(9);
     // The class switch decided and handed the result to the working case: the question comes.
@@ -128,13 +128,13 @@ TEST_F(Haupt, ModiSchaltenBildschirmMenuesUndTitel)
     w->modell().fach[Physik].note = QStringLiteral("6");
     druecke("ShapeTest");
     pruefe({false, false, false, true, false, false, true, false, false, u"Quenlar "}, "test mode");
-    EXPECT_TRUE(w->Testmodus);
+    EXPECT_TRUE(w->testmodus());
     EXPECT_EQ(feld(Physik)->text(), u"4");   // entering the test resets the grade entry
     EXPECT_TRUE(feld(Deutsch)->isReadOnly());
 
     aktion("EndeTest")->trigger();
     pruefe({true, true, false, false, false, false, false, false, false, u"Quenlar"}, "start after test");
-    EXPECT_TRUE(w->Testmodus);   // kept until the next mode entry
+    EXPECT_TRUE(w->testmodus());   // kept until the next mode entry
 
     aktion("VersE")->trigger();
     pruefe({false, false, true, false, true, true, false, true, true, u"Quenlar "}, "decision mode again");
@@ -151,7 +151,7 @@ TEST_F(Haupt, ModiSchaltenBildschirmMenuesUndTitel)
 
 TEST_F(Haupt, ErststartFragtBeiJedemModuswechselNachFarben)
 {
-    ASSERT_TRUE(w->Erststart);
+    ASSERT_TRUE(w->erststart());
     const QString frage = QStringLiteral("Wollen Sie zuerst Farbein-\rstellungen vornehmen?");
     dialoge.antworten = {false, true};
     druecke("ShapeVers");
@@ -164,7 +164,7 @@ TEST_F(Haupt, ErststartFragtBeiJedemModuswechselNachFarben)
     // With a settings file there is no question.
     neuStarten();
     dialoge.fragen.clear();
-    EXPECT_FALSE(w->Erststart);
+    EXPECT_FALSE(w->erststart());
     druecke("ShapeVers");
     EXPECT_TRUE(dialoge.fragen.isEmpty());
 }
@@ -196,7 +196,7 @@ TEST_F(Haupt, EinstellungenWerdenAmEndeGeschriebenUndBeimNaechstenStartGelesen)
     EXPECT_EQ(e.name(8), u"Feld8");
 
     starten();
-    EXPECT_FALSE(w->Erststart);
+    EXPECT_FALSE(w->erststart());
     EXPECT_EQ(w->pos(), aufSchirm({200, 120}));
     EXPECT_EQ(w->einstellungen().fensterLinks(), 200);   // as read, whatever the screen allows
     EXPECT_EQ(w->einstellungen().fensterOben(), 120);
@@ -216,7 +216,7 @@ TEST_F(Haupt, FehlendeOderKurzeDateiGibtDieVorgaben)
             schreibeDatei(inhalt);
         starten();
         SCOPED_TRACE(inhalt.size());
-        EXPECT_TRUE(w->Erststart);
+        EXPECT_TRUE(w->erststart());
         EXPECT_EQ(w->pos(), aufSchirm({173, 285}));
         EXPECT_EQ(w->tabelle().Dateiname, u"testdatei.hst");
         EXPECT_TRUE(aktion("N2005")->isChecked());
@@ -266,7 +266,7 @@ TEST_F(Haupt, FensterlageAusserhalbAllerBildschirmeGiltNicht)
     e.setFensterZustand(1);   // minimised
     schreibeDatei(e.bytes());
     starten();
-    EXPECT_FALSE(w->Erststart);
+    EXPECT_FALSE(w->erststart());
     EXPECT_EQ(w->pos(), aufSchirm({173, 285}));
     // A window started minimised would look like a program that did not start.
     EXPECT_FALSE(w->isMinimized());

@@ -2,7 +2,7 @@
 // The preview view: one recorded page in a white page box, scaled by a zoom that the mouse steps
 // up (left button) and down (right button), with an optional drop shadow.
 
-#include "report/alrep.h"
+#include "report/bandbericht.h"
 
 #include <QScrollArea>
 

@@ -2,7 +2,7 @@
 // The Dialoge of the windows: Qt message boxes with German buttons, file, colour and printer
 // dialogs.
 
-#include "shell/dialoge.h"
+#include "base/dialoge.h"
 
 class QPrinter;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "alrep.h"
+#include "bandbericht.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>

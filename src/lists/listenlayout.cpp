@@ -1,4 +1,4 @@
-#include "namenform.h"
+#include "listenlayout.h"
 
 #include "files/falltabelle.h"
 #include "files/textexport.h"

@@ -1,6 +1,6 @@
 // Settings record: defaults, byte layout, carried-over reserved bytes, failed reads and writes.
 
-#include "shell/einstellungen.h"
+#include "base/einstellungen.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "alprev.h"
+#include "vorschauansicht.h"
 
 #include <QBitmap>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // The band report engine against its recorded pages: rounding, rows per field, title and page
 // bands, footers, auto-size, clipping, columns, margins, names, groups and the printer run.
 
-#include "report/alrep.h"
+#include "report/bandbericht.h"
 #include "report/tabellenbericht.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
-#include "previewform.h"
+#include "vorschaufenster.h"
 
-#include "report/alprev.h"
-#include "report/steuerzeilen.h"
+#include "report/vorschauansicht.h"
+#include "base/fenstertabelle.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,12 +14,12 @@ namespace {
 // The window's own controls; page navigation and "PDF speichern" use the free room left of
 // "Drucken".
 const Steuerzeile steuerelemente[] = {
-    {Steuerart::Knopf, "PdfB", "PDF speichern", QRect(8, 448, 105, 25)},
-    {Steuerart::Knopf, "ZurueckB", "<", QRect(125, 448, 25, 25)},
-    {Steuerart::Label, "SeiteL", "", QRect(154, 448, 120, 25)},
-    {Steuerart::Knopf, "VorB", ">", QRect(278, 448, 25, 25)},
-    {Steuerart::Knopf, "Button1", "Drucken", QRect(344, 448, 89, 25)},
-    {Steuerart::Knopf, "Button2", "Abbruch", QRect(448, 448, 89, 25)},
+    {Steuerzeile::Art::Knopf, "PdfB", "PDF speichern", QRect(8, 448, 105, 25)},
+    {Steuerzeile::Art::Knopf, "ZurueckB", "<", QRect(125, 448, 25, 25)},
+    {Steuerzeile::Art::Label, "SeiteL", "", QRect(154, 448, 120, 25)},
+    {Steuerzeile::Art::Knopf, "VorB", ">", QRect(278, 448, 25, 25)},
+    {Steuerzeile::Art::Knopf, "Button1", "Drucken", QRect(344, 448, 89, 25)},
+    {Steuerzeile::Art::Knopf, "Button2", "Abbruch", QRect(448, 448, 89, 25)},
 };
 
 } // namespace

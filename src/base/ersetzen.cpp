@@ -1,6 +1,6 @@
 #include "ersetzen.h"
 
-#include "files/dateifehler.h"
+#include "base/dateifehler.h"
 
 #include <QSaveFile>
 

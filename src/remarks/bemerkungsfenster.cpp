@@ -1,8 +1,8 @@
-#include "bempf.h"
+#include "bemerkungsfenster.h"
 
-#include "entry/gestaltung.h"
+#include "base/gestaltung.h"
 #include "remarks/bemerkungstext.h"
-#include "shell/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -147,10 +147,12 @@ TBemPF::TBemPF(Dialoge *dialoge, QWidget *eltern)
     setAutoFillBackground(true);
     setHintergrund(this, fensterfarbe);
 
-    using Art = Bemerkungssteuer::Art;
-    seiten_ = baueAusTabelle(Tabelle, this, "Tab_Bem#", [this](const Bemerkungssteuer &s, int k, QWidget *seite) -> QWidget * {
+    using Art = Steuerzeile::Art;
+    const auto erzeuge = [this](const Steuerzeile &s, int k, QWidget *seite) -> QWidget * {
         switch (s.art) {
-        case Art::Bearbeiten: {
+        case Art::Seiten:
+            return nullptr;
+        case Art::Feld: {
             auto *e = new QLineEdit(seite);
             setBasis(e, QColor(192, 192, 192));
             // The settings keep 50 characters of a name.
@@ -182,7 +184,7 @@ TBemPF::TBemPF(Dialoge *dialoge, QWidget *eltern)
                 connect(b, &QPushButton::clicked, this, &QWidget::hide);
             return b;
         }
-        case Art::Regler:
+        case Art::Eigen:
             upDown_ = new Breitenregler(seite);
             connect(upDown_, &Breitenregler::geklickt, this, &TBemPF::UpDownClick);
             return upDown_;
@@ -195,7 +197,8 @@ TBemPF::TBemPF(Dialoge *dialoge, QWidget *eltern)
             setHintergrund(pfb_, memofarbe);
             return pfb_;
         }
-    });
+    };
+    seiten_ = qobject_cast<QTabWidget *>(baueSteuerelemente(this, {Tabelle, erzeuge, "Tab_Bem#"}).front());
     seiten_->setAccessibleName(QStringLiteral("Bemerkungen"));
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);
     // The arrows split the up-down between them.

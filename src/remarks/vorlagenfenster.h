@@ -3,7 +3,7 @@
 // the buttons that transfer a template's selected passage into the same-numbered remark.
 
 #include "remarks/bemvorlagen.h"
-#include "remarks/fenstertabelle.h"
+#include "base/fenstertabelle.h"
 
 #include <QMainWindow>
 
@@ -23,10 +23,10 @@ class TBemAuswahl : public QMainWindow {
 public:
     static constexpr int Seiten = Bemerkungsvorlagen::Anzahl;
     static constexpr int Breite = 567, Hoehe = 173;   // client size below the menu
-    static constexpr std::array<Bemerkungssteuer, 3> Tabelle{{
-        {Bemerkungssteuer::Art::Seiten, "PageControl1", "", QRect(0, 3, 566, 169), false},
-        {Bemerkungssteuer::Art::Memo, "Bem#M", "", QRect(1, 3, 555, 110), true},
-        {Bemerkungssteuer::Art::Knopf, "Ueber#B", "Übertragen", QRect(1, 118, 555, 23), true},
+    static constexpr std::array<Steuerzeile, 3> Tabelle{{
+        {Steuerzeile::Art::Seiten, "PageControl1", "Bemerkung #", QRect(0, 3, 566, 169), 11, false, false},
+        {Steuerzeile::Art::Memo, "Bem#M", "", QRect(1, 3, 555, 110), 11, false, true},
+        {Steuerzeile::Art::Knopf, "Ueber#B", "Übertragen", QRect(1, 118, 555, 23), 11, false, true},
     }};
 
     // `ordner` is the folder the file dialogs start in until a file is opened or saved.

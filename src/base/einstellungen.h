@@ -1,7 +1,7 @@
 #pragma once
 // TEinstellungen: the 848-byte settings record of "PEVU.ein".
 
-#include "files/bytesatz.h"
+#include "base/bytesatz.h"
 
 #include <QColor>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "zimhaupt.h"
+#include "hauptfenster.h"
 
 #include "entry/ergebnisbereich.h"
-#include "entry/gestaltung.h"
+#include "base/gestaltung.h"
 #include "entry/notenpanel.h"
 #include "explain/begruendungsfenster.h"
 #include "files/datenpanel.h"
@@ -11,12 +11,12 @@
 #include "import/importanbindung.h"
 #include "overview/uebersichtsfenster.h"
 #include "remarks/bemerkungen.h"
-#include "shell/bilder.h"
-#include "shell/fensterplatz.h"
+#include "base/bilder.h"
+#include "base/fensterplatz.h"
 #include "shell/information.h"
 #include "lists/listendruck.h"
-#include "shell/programmordner.h"
-#include "shell/qtdialoge.h"
+#include "base/programmordner.h"
+#include "base/qtdialoge.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -149,7 +149,17 @@ TZIMHaupt::TZIMHaupt(const QString &programmordner, Dialoge *dialoge)
     befehle_ = std::make_unique<Dateibefehle>(modell_, tabelle_, *uebergabe_, dialoge_);
     befehle_->titel = [this](const QString &t) { Titel(t); };
     befehle_->zwischendurch = [this] { zwischendurch(); };
-    Programmordner = QDir(programmordner).absolutePath() + QDir::separator();
+    programmordner_ = QDir(programmordner).absolutePath() + QDir::separator();
+    kontext_.reset(new Arbeitskontext{tabelle_, *uebergabe_, *befehle_, *dialoge_, programmordner_, this});
+    kontext_->feldName = [this](int n) { return feldName(n); };
+    kontext_->setFeldName = [this](int n, const QString &t) { setFeldName(n, t); };
+    kontext_->tabelleGeaendert = [this] {
+        zeigeModell();
+        zeigeDateien();
+    };
+    kontext_->trotzdemFortfahren = [this] { return trotzdemFortfahren(); };
+    kontext_->zumachen = [this] { Zumachen(); };
+    kontext_->schuelerliste = [this]() -> QWidget * { return listeForm(); };
     FormCreate();
 }
 
@@ -189,7 +199,7 @@ void TZIMHaupt::FormCreate()
     baueStartmenues();
 
     selbsttest_ = std::make_unique<Selbsttest>(modell_, tabelle_, *uebergabe_, *befehle_, dialoge_);
-    Dialogordner() = Programmordner;
+    Dialogordner() = programmordner_;
     einstellungenLesen();
     startPanel_->resize(680, startPanel_->height());
     Schuljahr(einst_.schuljahr());
@@ -341,7 +351,7 @@ void TZIMHaupt::baueDatenP()
     connect(datenP_, &DatenPanel::neuGeklickt, this, &TZIMHaupt::NeuerDateiFallClick);
     connect(datenP_, &DatenPanel::groesseGeklickt, this, &TZIMHaupt::B_SpClick);
 
-    bemerkungen_ = new Bemerkungen(*this);
+    bemerkungen_ = new Bemerkungen(*kontext_);
     connect(datenP_, &DatenPanel::bemerkungenGeklickt, bemerkungen_, &Bemerkungen::BBemClick);
     connect(bemerkungen_, &Bemerkungen::geaendert, this,
             [this](int k, const QString &t) { befehl([&] { befehle_->BemerkungChange(k, t); }); });
@@ -388,7 +398,7 @@ QFrame *TZIMHaupt::datenP() const
 
 void TZIMHaupt::baueTestPanels(QWidget *flaeche)
 {
-    testPanels_ = new TestPanels(*selbsttest_, flaeche, notenpanel_, ergebnis_, Programmordner);
+    testPanels_ = new TestPanels(*selbsttest_, flaeche, notenpanel_, ergebnis_, programmordner_);
     testP1_ = testPanels_->testP1();
     testBildP_ = testPanels_->testBildP();
     connect(testPanels_, &TestPanels::geaendert, this, &TZIMHaupt::zeigeModell);
@@ -603,7 +613,7 @@ void TZIMHaupt::baueArbeitsmenues()
             &TZIMHaupt::NotenalsZiffern1Click);
     klassenuebersicht_ = eintrag(extras1_, "Klassenuebersicht1", QStringLiteral("&Klassenübersicht"));
     connect(klassenuebersicht_, &QAction::triggered, this, &TZIMHaupt::KlassenuebersichtClick);
-    new Importanbindung(*this, extras1_);
+    new Importanbindung(*kontext_, extras1_);
     connect(eintrag(extras1_, "BemerkungeAuswahl1", QStringLiteral("Bemerkungen Auswahl")), &QAction::triggered,
             bemerkungen_, &Bemerkungen::BemerkungeAuswahl1Click);
     connect(eintrag(extras1_, "BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen")), &QAction::triggered,
@@ -614,7 +624,7 @@ void TZIMHaupt::baueArbeitsmenues()
 
 void TZIMHaupt::einstellungenLesen()
 {
-    if (einst_.lesen(einstellungsPfad(Programmordner))) {
+    if (einst_.lesen(einstellungsPfad(programmordner_))) {
         // A position on no screen (a file from another monitor set-up) would hide the window.
         const QPoint ort(einst_.fensterLinks(), einst_.fensterOben());
         if (QGuiApplication::screenAt(ort))
@@ -628,7 +638,7 @@ void TZIMHaupt::einstellungenLesen()
     } else {
         einst_ = TEinstellungen();
         tabelle_.Dateiname = QStringLiteral("testdatei.hst");
-        Erststart = true;
+        erststart_ = true;
         for (int n = 1; n <= 8; ++n)
             feldNamen_[n] = QStringLiteral("Feld%1").arg(n);
     }
@@ -722,7 +732,7 @@ void TZIMHaupt::gifimage2Click(bool zeigen)
     }
     // What the start screen covers takes no keys: no grade typed blind, no class changed unseen.
     notenpanel_->setEnabled(!zeigen);
-    klassen_->setEnabled(!zeigen && !Testmodus);
+    klassen_->setEnabled(!zeigen && !testmodus_);
     fallP_->setEnabled(!zeigen);
     if (zeigen)
         startPanel_->setFocus(Qt::OtherFocusReason);
@@ -737,7 +747,7 @@ void TZIMHaupt::Diverse(bool test)
     gifimage2Click(false);
     ergebnis_->zurueckT()->setVisible(test);
     testBildP_->setVisible(test);
-    Testmodus = test;
+    testmodus_ = test;
     befehle_->testmodus = test;
     modell_.testLaeuft = test;
     notenpanel_->normieren()->setVisible(!test);
@@ -768,7 +778,7 @@ void TZIMHaupt::Hauptmenue(bool test)
     if (test)
         testP1_->raise();
     zeigeDateien();
-    if (Erststart && dialoge_->frage(QStringLiteral("Wollen Sie zuerst Farbein-\rstellungen vornehmen?")))
+    if (erststart_ && dialoge_->frage(QStringLiteral("Wollen Sie zuerst Farbein-\rstellungen vornehmen?")))
         FarbenClick();
 }
 
@@ -792,7 +802,7 @@ void TZIMHaupt::EntTestClick()
 void TZIMHaupt::NotenendeClick()
 {
     // Asked first: a teacher who keeps the file stays with it instead of facing the start screen.
-    befehle_->testmodus = Testmodus;
+    befehle_->testmodus = testmodus_;
     if (befehle_->alleLaeuft || !befehle_->trotzdemFortfahren())
         return;
     gifimage2Click(true);
@@ -818,7 +828,7 @@ void TZIMHaupt::ProgrammendeClick()
 
 bool TZIMHaupt::trotzdemFortfahren()
 {
-    befehle_->testmodus = Testmodus;
+    befehle_->testmodus = testmodus_;
     return befehle_->trotzdemFortfahren();
 }
 
@@ -829,7 +839,7 @@ void TZIMHaupt::Zumachen()
 
 void TZIMHaupt::DateiendeClick()
 {
-    befehle_->testmodus = Testmodus;
+    befehle_->testmodus = testmodus_;
     befehl([this] { befehle_->DateiendeClick(); });
 }
 
@@ -935,7 +945,7 @@ void TZIMHaupt::ListeBClick()
 
 void TZIMHaupt::KlassenuebersichtClick()
 {
-    if (Testmodus || !befehle_->schalter.dateiButtons || tabelle_.Fallanzahl < 1)
+    if (testmodus_ || !befehle_->schalter.dateiButtons || tabelle_.Fallanzahl < 1)
         return;
     if (!uebersicht_) {
         uebersicht_ = new Uebersichtsfenster(tabelle_, einst_, this);
@@ -1015,7 +1025,7 @@ void TZIMHaupt::zwischendurch()
     aktivP_->raise();
     repaint();
     QEventLoop warten;
-    QTimer::singleShot(pauseMs, &warten, &QEventLoop::quit);
+    QTimer::singleShot(pauseMs_, &warten, &QEventLoop::quit);
     warten.exec();
 }
 
@@ -1085,10 +1095,10 @@ void TZIMHaupt::HinweisClick()
 
 void TZIMHaupt::Inhalt1Click()
 {
-    if (!hilfe()->laden(hilfePfad(Programmordner))) {
+    if (!hilfe()->laden(hilfePfad(programmordner_))) {
         dialoge_->meldung(Dialoge::Art::Fehler,
                           QStringLiteral("Die Hilfedatei ") + hilfedatei + QStringLiteral(" wurde nicht gefunden:\r")
-                              + QDir::toNativeSeparators(hilfePfad(Programmordner)));
+                              + QDir::toNativeSeparators(hilfePfad(programmordner_)));
         return;
     }
     hilfe_->zeigeInhalt();
@@ -1174,11 +1184,11 @@ void TZIMHaupt::FormClose()
         einst_.setName(n, feldNamen_[n].left(50));
     selbsttest_->einstellungenSichern(einst_);
     QString fehler;
-    if (!einst_.schreiben(einstellungsPfad(Programmordner, true), &fehler)) {
+    if (!einst_.schreiben(einstellungsPfad(programmordner_, true), &fehler)) {
         // The program still ends; the teacher learns that the settings of this run are lost.
         dialoge_->meldung(Dialoge::Art::Warnung,
                           QStringLiteral("Die Einstellungen konnten nicht gespeichert werden:\r")
-                              + QDir::toNativeSeparators(einstellungsPfad(Programmordner)) + u'\r' + fehler
+                              + QDir::toNativeSeparators(einstellungsPfad(programmordner_)) + u'\r' + fehler
                               + QStringLiteral("\rDas Programm wird trotzdem beendet."));
     }
 }

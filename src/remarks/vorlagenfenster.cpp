@@ -1,10 +1,10 @@
-#include "bemauswahl.h"
+#include "vorlagenfenster.h"
 
-#include "entry/gestaltung.h"
-#include "files/bytesatz.h"
+#include "base/gestaltung.h"
+#include "base/bytesatz.h"
 #include "files/falldatei.h"
 #include "remarks/bemerkungstext.h"
-#include "shell/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QFileInfo>
 #include <QLayout>
@@ -51,8 +51,10 @@ TBemAuswahl::TBemAuswahl(Dialoge *dialoge, const QString &ordner, QWidget *elter
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    seiten_ = baueAusTabelle(Tabelle, flaeche, "TabSheet#", [this](const Bemerkungssteuer &s, int k, QWidget *seite) -> QWidget * {
-        if (s.art == Bemerkungssteuer::Art::Memo) {
+    const auto erzeuge = [this](const Steuerzeile &s, int k, QWidget *seite) -> QWidget * {
+        if (s.art == Steuerzeile::Art::Seiten)
+            return nullptr;
+        if (s.art == Steuerzeile::Art::Memo) {
             auto *m = new QPlainTextEdit(seite);
             m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             m->setTabChangesFocus(true);
@@ -65,7 +67,8 @@ TBemAuswahl::TBemAuswahl(Dialoge *dialoge, const QString &ordner, QWidget *elter
         b->setAccessibleDescription(QStringLiteral("Fügt die markierte Stelle der Vorlage in Bemerkung %1 ein").arg(k));
         connect(b, &QPushButton::clicked, this, [this, k] { Ueber1BClick(k); });
         return knoepfe_[k - 1] = b;
-    });
+    };
+    seiten_ = qobject_cast<QTabWidget *>(baueSteuerelemente(flaeche, {Tabelle, erzeuge, "TabSheet#"}).front());
     seiten_->setAccessibleName(QStringLiteral("Vorlagen"));
     memos_[2]->setPlainText(QStringLiteral("keine"));
     seiten_->setCurrentIndex(2);
