@@ -65,9 +65,9 @@ Begruendungsfenster::Begruendungsfenster(QWidget *eltern) : QWidget(eltern, Qt::
     wasFehlt_ = textfeld("WasFehltText", QStringLiteral("Was fehlt?"), this);
     wasFehlt_->setMaximumHeight(120);
 
-    auto *kopieren = knopf("Kopieren", QStringLiteral("&Kopieren"), this);
-    auto *drucken = knopf("Drucken", QStringLiteral("&Drucken …"), this);
-    auto *schliessen = knopf("Schliessen", QStringLiteral("&Schließen"), this);
+    auto *kopieren = knopf("BegruendungKopieren", QStringLiteral("&Kopieren"), this);
+    auto *drucken = knopf("BegruendungDrucken", QStringLiteral("&Drucken …"), this);
+    auto *schliessen = knopf("BegruendungSchliessen", QStringLiteral("&Schließen"), this);
     connect(kopieren, &QPushButton::clicked, this, &Begruendungsfenster::kopieren);
     connect(drucken, &QPushButton::clicked, this, &Begruendungsfenster::drucken);
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);

@@ -13,7 +13,7 @@ namespace {
 using S = Steuerzeile::Art;
 using Z = Steuerzeile;
 const Z tabelle[] = {
-    {S::Text, "Label32", "Verknüpfung zweier Importdateien", QRect(173, 30, 105, 57), 10, true, false, nullptr, "Verknüpfung zweier Importdateien"},
+    {S::Text, "VerknuepfL", "Verknüpfung zweier Importdateien", QRect(173, 30, 105, 57), 10, true, false, nullptr, "Verknüpfung zweier Importdateien"},
     {S::Knopf, "Dat1_B", "1. Datei", QRect(64, 22, 81, 33), 10, false, false, nullptr, "1. Datei wählen"},
     {S::Knopf, "Dat2_B", "2. Datei", QRect(64, 62, 81, 33), 10, false, false, nullptr, "2. Datei wählen"},
     {S::Knopf, "VerknuepfB", "Verknüpfen", QRect(64, 102, 217, 25), 10, false, false, nullptr, "Verknüpfen"},

@@ -1,3 +1,4 @@
+// The band layout of the name and Nachprüfung lists and its filling from the case table.
 #include "listenlayout.h"
 
 #include "files/falltabelle.h"

@@ -47,11 +47,11 @@ Uebersichtsfenster::Uebersichtsfenster(const Falltabelle &tabelle, const TEinste
             [this](int i) { filter_->setFilter(Uebersichtsfilter::Filter(i)); });
 
     kopieren_ = new QPushButton(QStringLiteral("&Kopieren"), this);
-    kopieren_->setObjectName(QStringLiteral("Kopieren"));
+    kopieren_->setObjectName(QStringLiteral("UebersichtKopieren"));
     kopieren_->setToolTip(QStringLiteral("Die angezeigten Zeilen als Tabelle in die Zwischenablage kopieren"));
     connect(kopieren_, &QPushButton::clicked, this, &Uebersichtsfenster::kopieren);
     auto *drucken = new QPushButton(QStringLiteral("&Drucken …"), this);
-    drucken->setObjectName(QStringLiteral("Drucken"));
+    drucken->setObjectName(QStringLiteral("UebersichtDrucken"));
     connect(drucken, &QPushButton::clicked, this, &Uebersichtsfenster::drucken);
     auto *pdf = new QPushButton(QStringLiteral("&PDF …"), this);
     pdf->setObjectName(QStringLiteral("PDF"));
@@ -59,7 +59,7 @@ Uebersichtsfenster::Uebersichtsfenster(const Falltabelle &tabelle, const TEinste
     hinweis_ = new QLabel(this);
     hinweis_->setObjectName(QStringLiteral("Hinweis"));
     auto *schliessen = new QPushButton(QStringLiteral("&Schließen"), this);
-    schliessen->setObjectName(QStringLiteral("Schliessen"));
+    schliessen->setObjectName(QStringLiteral("UebersichtSchliessen"));
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 

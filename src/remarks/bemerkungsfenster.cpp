@@ -1,3 +1,4 @@
+// The remarks window: three remarks of the current pupil on three pages.
 #include "bemerkungsfenster.h"
 
 #include "base/gestaltung.h"

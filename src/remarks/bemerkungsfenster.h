@@ -80,11 +80,11 @@ public:
     static constexpr int StartPosition = 0;
     static inline const QString Strich = QString(47, u'-');
     static constexpr std::array<Steuerzeile, 7> Tabelle{{
-        {Steuerzeile::Art::Seiten, "PageControl1", "Bemerkung #", QRect(8, 8, 495, 193), 11, false, false},
+        {Steuerzeile::Art::Seiten, "BemerkungSeiten", "Bemerkung #", QRect(8, 8, 495, 193), 11, false, false},
         {Steuerzeile::Art::Feld, "Bem#N", "Bemerkung #", QRect(5, 8, 475, 21), 11, false, true},
         {Steuerzeile::Art::Memo, "BemM#", "", QRect(5, 30, 475, 110), 11, false, true},
         {Steuerzeile::Art::Knopf, "Strich#", "&Strich", QRect(6, 145, 85, 19), 11, false, true},
-        {Steuerzeile::Art::Knopf, "Button#", "Schließen", QRect(93, 145, 85, 19), 11, false, true},
+        {Steuerzeile::Art::Knopf, "Schliessen#", "Schließen", QRect(93, 145, 85, 19), 11, false, true},
         {Steuerzeile::Art::Eigen, "UpDown", "", QRect(20, 208, 169, 19), 11, false, false},
         {Steuerzeile::Art::Status, "PFb", "Fensterbreite: ", QRect(192, 208, 121, 19), 11, false, false},
     }};

@@ -1,3 +1,4 @@
+// The template window: three remark templates kept in a .bem file.
 #include "vorlagenfenster.h"
 
 #include "base/gestaltung.h"
@@ -31,7 +32,7 @@ TBemAuswahl::TBemAuswahl(Dialoge *dialoge, const QString &ordner, QWidget *elter
     setHintergrund(this, QColor(0xD1, 0xC4, 0xBA));
 
     QMenu *datei = menuBar()->addMenu(QStringLiteral("&Datei"));
-    datei->setObjectName(QStringLiteral("Datei1"));
+    datei->setObjectName(QStringLiteral("VorlagenDatei"));
     auto eintrag = [this, datei](const char *name, const QString &text, void (TBemAuswahl::*was)()) {
         QAction *a = datei->addAction(text);
         a->setObjectName(QString::fromLatin1(name));

@@ -24,7 +24,7 @@ public:
     static constexpr int Seiten = Bemerkungsvorlagen::Anzahl;
     static constexpr int Breite = 567, Hoehe = 173;   // client size below the menu
     static constexpr std::array<Steuerzeile, 3> Tabelle{{
-        {Steuerzeile::Art::Seiten, "PageControl1", "Bemerkung #", QRect(0, 3, 566, 169), 11, false, false},
+        {Steuerzeile::Art::Seiten, "VorlagenSeiten", "Bemerkung #", QRect(0, 3, 566, 169), 11, false, false},
         {Steuerzeile::Art::Memo, "Bem#M", "", QRect(1, 3, 555, 110), 11, false, true},
         {Steuerzeile::Art::Knopf, "Ueber#B", "Übertragen", QRect(1, 118, 555, 23), 11, false, true},
     }};

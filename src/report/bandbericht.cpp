@@ -1,3 +1,6 @@
+// The band report engine: lays out bands page by page and records each page's drawing steps.
+// One file, since layout, field filling and recording share the band state; split it only along a
+// new seam, not by length.
 #include "bandbericht.h"
 
 #include <QDateTime>

@@ -1,3 +1,4 @@
+// The preview view: recorded pages replayed at a zoom.
 #include "vorschauansicht.h"
 
 #include <QBitmap>

@@ -1,3 +1,4 @@
+// The preview window around the preview view.
 #include "vorschaufenster.h"
 
 #include "report/vorschauansicht.h"
@@ -18,8 +19,8 @@ const Steuerzeile steuerelemente[] = {
     {Steuerzeile::Art::Knopf, "ZurueckB", "<", QRect(125, 448, 25, 25)},
     {Steuerzeile::Art::Label, "SeiteL", "", QRect(154, 448, 120, 25)},
     {Steuerzeile::Art::Knopf, "VorB", ">", QRect(278, 448, 25, 25)},
-    {Steuerzeile::Art::Knopf, "Button1", "Drucken", QRect(344, 448, 89, 25)},
-    {Steuerzeile::Art::Knopf, "Button2", "Abbruch", QRect(448, 448, 89, 25)},
+    {Steuerzeile::Art::Knopf, "VorschauDruckenB", "Drucken", QRect(344, 448, 89, 25)},
+    {Steuerzeile::Art::Knopf, "VorschauAbbruchB", "Abbruch", QRect(448, 448, 89, 25)},
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+// The main window: building it, its modes, the file commands' forwarding, closing and the settings.
 #include "hauptfenster.h"
 
 #include "entry/ergebnisbereich.h"
@@ -45,48 +46,6 @@ namespace quenlar {
 namespace {
 const QString hilfedatei = QStringLiteral("PEVU.hlp");
 
-QAction *eintrag(QMenu *menue, const char *name, const QString &text, bool aktiv = true)
-{
-    QAction *a = menue->addAction(text);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setEnabled(aktiv);
-    return a;
-}
-
-QMenu *untermenue(QMenu *menue, const char *name, const QString &text)
-{
-    QMenu *m = menue->addMenu(text);
-    m->setObjectName(QString::fromLatin1(name));
-    return m;
-}
-
-const QStringList hinweisZeilen{
-    QStringLiteral("Der Autor möchte den Benutzer auf folgendes aufmerksam "),
-    QStringLiteral("machen:"),
-    QString(),
-    QStringLiteral("1. Jede Versetzungsentscheidung ist eine pädagogische "),
-    QStringLiteral("    Entscheidung,  die ein Programm den Lehrern niemals "),
-    QStringLiteral("   abnehmen kann."),
-    QStringLiteral("2. Der Autor hat sich mit  großer Sorgfalt bemüht, die APO-SI"),
-    QStringLiteral("    in einen Programmalgorithmus zu übertragen"),
-    QStringLiteral("3. Die Entscheidungsergebnisse des Programmes sind nicht"),
-    QStringLiteral("    als rechtsverbindliche Auskunft zu betrachten."),
-    QStringLiteral("4. Bei der Benutzung personenbezogener Schülerdaten sind die"),
-    QStringLiteral("    datenschutzrechtlichen Bestimmungen zu beachten."),
-};
-
-// Items of the colour panel, in order, and the setting each one changes.
-constexpr std::array<TEinstellungen::Farbe, 5> farbFelder{TEinstellungen::Gruppe1, TEinstellungen::Gruppe2,
-                                                          TEinstellungen::Ja, TEinstellungen::Nein,
-                                                          TEinstellungen::Hintergrund};
-// The subject labels of the menu "Fach aktivieren/deaktivieren alle Schüler", in item order;
-// item i selects slot i + 6.
-const std::array<std::pair<const char *, const char *>, 14> aktivierenEintraege{{
-    {"Religion1", "Religion"}, {"Geschichtrepolitik1", "Geschichte/Politik"}, {"Erdkunde1", "Erdkunde"},
-    {"Biologie1", "Biologie"}, {"P", "Physik"}, {"Chemie1", "Chemie"},
-    {"Wahlpflichtunterricht1", "Wahlpflichtunterricht"}, {"Technik2", "Technik"}, {"Technik1", "Wirtschaft"},
-    {"Hauswirtschaft2", "Hauswirtschaft"}, {"Hauswirtschaft1", "Musik"}, {"Kunst1", "Kunst"},
-    {"Textilgestaltung1", "Textilgestaltung"}, {"Sport1", "Sport"}}};
 } // namespace
 
 // Swallows keys, clicks and wheel turns for every window of the program, so that nothing the
@@ -273,30 +232,6 @@ bool TZIMHaupt::event(QEvent *e)
     return r;
 }
 
-void TZIMHaupt::baueBanner(QWidget *flaeche)
-{
-    auto *banner = neuesPanel(flaeche, "Panel8", QRect(44, 1, 613, 71), QStringLiteral("Kopfzeile"));
-    auto land = [banner](const char *name, const QColor &farbe, int dx) {
-        auto *l = neuesLabel(banner, name, QStringLiteral("Nordrhein-Westfalen"), QRect(8 + dx, -12 + dx, 480, 60), 48,
-                             false, farbe);
-        // Narrowed, so that "Test" finds its place beside it as it does in a narrow face.
-        QFont f = l->font();
-        f.setStretch(82);
-        l->setFont(f);
-        return l;
-    };
-    land("_grau", QColor(128, 128, 128), 4)->hide();
-    land("_hellgrau", QColor(192, 192, 192), 2);
-    land("_weiss", QColor(0, 128, 0), 0);
-    auto *titel = neuesLabel(banner, "Label3", QStringLiteral("Hauptschule"), QRect(150, 33, 240, 37), 32, true,
-                             QColor(0, 0, 128));
-    titel->setAccessibleName(QStringLiteral("Versetzung Hauptschule in Nordrhein-Westfalen"));
-    testL_ = neuesLabel(banner, "TestL", QStringLiteral("Test"), QRect(466, -4, 145, 74), 64, false, QColor(128, 0, 0));
-    testL_->hide();
-    fallanzeige_ = neuesLabel(banner, "Fallanzeige", QStringLiteral("fall"), QRect(560, 50, 50, 16), 10);
-    fallanzeige_->hide();
-}
-
 void TZIMHaupt::baueFallP()
 {
     // Low enough that the small pupil data panel below it covers none of its buttons.
@@ -356,7 +291,6 @@ void TZIMHaupt::baueDatenP()
     connect(bemerkungen_, &Bemerkungen::geaendert, this,
             [this](int k, const QString &t) { befehl([&] { befehle_->BemerkungChange(k, t); }); });
 
-
     connect(notenpanel_, &Notenpanel::labelLosgelassen, this, &TZIMHaupt::SpoMouseUp);
     // Queued: the button's own click switches the grade entry to its class first.
     connect(klassen_, &Klassenwahl::losgelassen, this,
@@ -394,232 +328,6 @@ Hilfefenster *TZIMHaupt::hilfe()
 QFrame *TZIMHaupt::datenP() const
 {
     return datenP_;
-}
-
-void TZIMHaupt::baueTestPanels(QWidget *flaeche)
-{
-    testPanels_ = new TestPanels(*selbsttest_, flaeche, notenpanel_, ergebnis_, programmordner_);
-    testP1_ = testPanels_->testP1();
-    testBildP_ = testPanels_->testBildP();
-    connect(testPanels_, &TestPanels::geaendert, this, &TZIMHaupt::zeigeModell);
-    connect(testPanels_, &TestPanels::geaendert, this, &TZIMHaupt::zeigeDateien);
-    connect(testPanels_, &TestPanels::testBeenden, this, &TZIMHaupt::EndeTestClick);
-}
-
-void TZIMHaupt::baueStartPanel(QWidget *flaeche)
-{
-    startPanel_ = neuesPanel(flaeche, "StartPanel", QRect(1, 1, 648, 520), QStringLiteral("Startbildschirm"));
-    auto *bild = new Zierbild(Zierbild::Motiv::Start, startPanel_);
-    bild->setObjectName(QStringLiteral("GIFImage2"));
-    bild->setGeometry(0, 0, 680, 520);
-
-    auto *name = neuesLabel(startPanel_, "StartTitel", QStringLiteral("Quenlar"), QRect(30, 16, 400, 50), 40, true,
-                            QColor(0, 0, 128));
-    name->setAccessibleName(QStringLiteral("Quenlar"));
-    auto *l26 = neuesLabel(startPanel_, "Label26",
-                           QStringLiteral("nach  der Ausbildungs- und Prü- fungsordnung Sekundarstufe I in "
-                                          "Nordrhein-Westfalen"),
-                           QRect(32, 70, 330, 40), 14, false, QColor(96, 96, 96));
-    l26->setWordWrap(true);
-    auto *l27 = neuesLabel(startPanel_, "Label27",
-                           QStringLiteral("Besondere Versetzungsbestim- mungen für die  Hauptschule"),
-                           QRect(32, 116, 330, 50), 18, true, QColor(128, 0, 0));
-    l27->setWordWrap(true);
-    auto *l25 = neuesLabel(startPanel_, "Label25",
-                           QStringLiteral("Jede Note zählt – die Entscheidung trifft die Konferenz."),
-                           QRect(32, 176, 330, 44), 15, true, QColor(128, 0, 0));
-    l25->setWordWrap(true);
-    QFont f = l25->font();
-    f.setItalic(true);
-    l25->setFont(f);
-
-    auto wahl = [this](const char *label, const QString &text, const char *spot, const QRect &ort, void (TZIMHaupt::*was)()) {
-        // The caption may be wider than its hot spot; both share the centre.
-        auto *l = neuesLabel(startPanel_, label, text, QRect(ort.center().x() - 130, ort.top(), 260, ort.height()), 16,
-                             true, QColor(128, 0, 0));
-        l->setAlignment(Qt::AlignCenter);
-        auto *h = new Hotspot(spot, text, ort, startPanel_);
-        connect(h, &Hotspot::pressed, this, was);
-    };
-    wahl("Label28", QStringLiteral("Versetzungsentscheidung"), "ShapeVers", QRect(278, 404, 180, 31),
-         &TZIMHaupt::VersEClick);
-    wahl("Label9", QStringLiteral("Testen Sie sich selbst"), "ShapeTest", QRect(179, 440, 164, 29),
-         &TZIMHaupt::EntTestClick);
-    wahl("Label29", QStringLiteral("Ende"), "ShapeEnde", QRect(107, 475, 113, 27), &TZIMHaupt::ProgrammendeClick);
-    startPanel_->raise();
-}
-
-void TZIMHaupt::baueFarbP(QWidget *flaeche)
-{
-    farbP_ = neuesPanel(flaeche, "FarbP", QRect(193, 87, 225, 229), QStringLiteral("Farbeinstellung"), true);
-    setHintergrund(farbP_, Qt::white);
-    auto *bild = new Zierbild(Zierbild::Motiv::Start, farbP_);
-    bild->setObjectName(QStringLiteral("GIFImage1"));
-    bild->setGeometry(4, 4, 217, 54);
-    auto *gruppe = new QGroupBox(QStringLiteral("Farbeinstellung"), farbP_);
-    gruppe->setObjectName(QStringLiteral("Felder"));
-    gruppe->setGeometry(8, 60, 209, 130);
-    setHintergrund(gruppe, farbeAusWert(12582911));
-    felder_ = new QButtonGroup(this);
-    const QStringList texte{QStringLiteral("Fächergruppe 1"), QStringLiteral("Fächergruppe 2"),
-                            QStringLiteral("Entscheidung 'ja'"), QStringLiteral("Entscheidung 'nein'"),
-                            QStringLiteral("Hintergrund")};
-    for (int i = 0; i < texte.size(); ++i) {
-        auto *r = new QRadioButton(texte[i], gruppe);
-        r->setObjectName(QStringLiteral("Felder%1").arg(i));
-        r->setGeometry(10, 21 + 21 * i, 190, 21);
-        felder_->addButton(r, i);
-    }
-    connect(felder_, &QButtonGroup::idClicked, this, &TZIMHaupt::FelderClick);
-    auto *schliessen = new QPushButton(QStringLiteral("Schließen"), farbP_);
-    schliessen->setObjectName(QStringLiteral("Button1"));
-    schliessen->setGeometry(70, 195, 85, 28);
-    connect(schliessen, &QPushButton::clicked, farbP_, &QWidget::hide);
-    farbP_->hide();
-}
-
-void TZIMHaupt::baueHinweisP(QWidget *flaeche)
-{
-    hinweisP_ = neuesPanel(flaeche, "HinweisP", QRect(155, 72, 345, 249), QStringLiteral("Wichtiger Hinweis"));
-    hinweisP_->setCursor(Qt::PointingHandCursor);
-    auto *kopf = neuesLabel(hinweisP_, "Label12", QStringLiteral("Wichtiger Hinweis"), QRect(0, 6, 345, 24), 16, true,
-                            Qt::red);
-    kopf->setAlignment(Qt::AlignCenter);
-    memo1_ = new QPlainTextEdit(hinweisP_);
-    memo1_->setObjectName(QStringLiteral("Memo1"));
-    memo1_->setAccessibleName(QStringLiteral("Wichtiger Hinweis"));
-    memo1_->setGeometry(6, 34, 333, 209);
-    memo1_->setReadOnly(true);
-    memo1_->setPlainText(hinweisZeilen.join(u'\n'));
-    memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The twelve lines keep their breaks; a narrowed face fits the longest into the panel.
-    setSchrift(memo1_, 11);
-    QFont schmal = memo1_->font();
-    schmal.setStretch(84);
-    memo1_->setFont(schmal);
-    QPalette p = memo1_->palette();
-    p.setColor(QPalette::Base, QColor(192, 192, 192));
-    memo1_->setPalette(p);
-    memo1_->viewport()->setCursor(Qt::PointingHandCursor);
-    memo1_->viewport()->installEventFilter(this);
-    memo1_->installEventFilter(this);
-    hinweisP_->installEventFilter(this);
-    hinweisP_->hide();
-}
-
-void TZIMHaupt::baueStartmenues()
-{
-    // The menus carry Alt shortcuts, so the keyboard reaches every command.
-    QMenuBar *leiste = menuBar();
-    leiste->setObjectName(QStringLiteral("MainMenu1"));
-
-    datei3_ = leiste->addMenu(QStringLiteral("&Datei"));
-    datei3_->setObjectName(QStringLiteral("Datei3"));
-    connect(eintrag(datei3_, "VersE", QStringLiteral("Versetzungsentscheidung")), &QAction::triggered, this,
-            &TZIMHaupt::VersEClick);
-    connect(eintrag(datei3_, "EntTest", QStringLiteral("Entscheiden Sie selbst")), &QAction::triggered, this,
-            &TZIMHaupt::EntTestClick);
-    connect(eintrag(datei3_, "Programmende1", QStringLiteral("Programmende")), &QAction::triggered, this,
-            &TZIMHaupt::ProgrammendeClick);
-
-    hinweis_ = leiste->addAction(QStringLiteral("&Hinweis"));
-    hinweis_->setObjectName(QStringLiteral("Hinweis"));
-    connect(hinweis_, &QAction::triggered, this, &TZIMHaupt::HinweisClick);
-
-    schuljahr1_ = leiste->addMenu(QStringLiteral("&Schuljahr"));
-    schuljahr1_->setObjectName(QStringLiteral("Schuljahr1"));
-    auto *jahre = new QActionGroup(this);
-    jahre->setExclusive(true);
-    for (int i = 1; i <= 6; ++i) {
-        const QString name = QStringLiteral("N%1").arg(2004 + i);
-        QAction *a = schuljahr1_->addAction(QStringLiteral("%1/%2").arg(2004 + i).arg(2005 + i));
-        a->setObjectName(name);
-        a->setCheckable(true);
-        jahre->addAction(a);
-        schuljahre_[i] = a;
-        connect(a, &QAction::triggered, this, [this, i] { Schuljahr(i); });
-    }
-
-    hilfeM_ = leiste->addMenu(QStringLiteral("Hi&lfe"));
-    hilfeM_->setObjectName(QStringLiteral("Hilfe"));
-    connect(eintrag(hilfeM_, "Inhalt1", QStringLiteral("Inhalt")), &QAction::triggered, this, &TZIMHaupt::Inhalt1Click);
-    connect(eintrag(hilfeM_, "Info1", QStringLiteral("Info")), &QAction::triggered, this, &TZIMHaupt::Info1Click);
-}
-
-QMenu *TZIMHaupt::arbeitsmenue(const char *name, const QString &titel)
-{
-    // Between the start menu and "Hinweis", where the working menus have always stood.
-    auto *m = new QMenu(titel, menuBar());
-    m->setObjectName(QString::fromLatin1(name));
-    menuBar()->insertMenu(hinweis_, m);
-    m->menuAction()->setVisible(false);
-    return m;
-}
-
-void TZIMHaupt::baueArbeitsmenues()
-{
-    // The file commands, quick prints, export, import and remarks come with their own windows.
-    datei1_ = arbeitsmenue("Datei1", QStringLiteral("&Datei"));
-    connect(eintrag(datei1_, "NeueDateianlegen1", QStringLiteral("&Neue Datei anlegen")), &QAction::triggered, this,
-            &TZIMHaupt::NeueDateianlegen1Click);
-    connect(eintrag(datei1_, "Oeffnen", QStringLiteral("Datei ö&ffnen")), &QAction::triggered, this,
-            &TZIMHaupt::OeffnenClick);
-    speichern_ = eintrag(datei1_, "Speichern", QStringLiteral("Datei &speichern"), false);
-    speichern_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    connect(speichern_, &QAction::triggered, this, &TZIMHaupt::SpeichernClick);
-    speichernU_ = eintrag(datei1_, "SpeichernU", QStringLiteral("Datei speichern &unter"), false);
-    connect(speichernU_, &QAction::triggered, this, &TZIMHaupt::SpeichernUClick);
-    sortieren_ = untermenue(datei1_, "Sortieren", QStringLiteral("Daten s&ortieren"));
-    connect(eintrag(sortieren_, "NachNamen1", QStringLiteral("Nach &Namen")), &QAction::triggered, this,
-            &TZIMHaupt::NachNamen1Click);
-    dateiende_ = eintrag(datei1_, "Dateiende", QStringLiteral("Datei s&chließen"), false);
-    connect(dateiende_, &QAction::triggered, this, &TZIMHaupt::DateiendeClick);
-    datei1_->addSeparator();
-    dsDruck_ = untermenue(datei1_, "DS_Druck", QStringLiteral("Datei Schnelldruck"));
-    datei1_->addSeparator();
-    connect(eintrag(datei1_, "EndeNoten", QStringLiteral("Ende Noteneingabe")), &QAction::triggered, this,
-            &TZIMHaupt::NotenendeClick);
-    connect(eintrag(datei1_, "Ende", QStringLiteral("Programmende")), &QAction::triggered, this,
-            &TZIMHaupt::ProgrammendeClick);
-
-    datei2_ = arbeitsmenue("Datei2", QStringLiteral("&Datei"));
-    connect(eintrag(datei2_, "LadenTestdatei1", QStringLiteral("Laden Testdatei")), &QAction::triggered, testPanels_,
-            &TestPanels::LadenTestdatei1Click);
-    testPanels_->setMenue(datei2_);
-    testDruck_ = untermenue(datei2_, "Drucken", QStringLiteral("Schnelldruck Testdatei"));
-    connect(eintrag(datei2_, "EndeTest", QStringLiteral("Ende Test")), &QAction::triggered, this,
-            &TZIMHaupt::EndeTestClick);
-    connect(eintrag(datei2_, "Prrogrammende1", QStringLiteral("Programmende")), &QAction::triggered, this,
-            &TZIMHaupt::ProgrammendeClick);
-
-    einstellungenM_ = arbeitsmenue("Einstellungen", QStringLiteral("&Einstellungen"));
-    erlau_ = eintrag(einstellungenM_, "Erlau", QStringLiteral("Erläuterung"));
-    erlau_->setCheckable(true);
-    erlau_->setChecked(true);
-    connect(erlau_, &QAction::triggered, this, &TZIMHaupt::ErlauClick);
-    connect(eintrag(einstellungenM_, "Farben", QStringLiteral("Farben")), &QAction::triggered, this,
-            &TZIMHaupt::FarbenClick);
-    aktivierenM_ = untermenue(einstellungenM_, "aktivieren", QStringLiteral("Fach aktivieren/deaktivieren alle Schüler"));
-    for (int i = 0; i < int(aktivierenEintraege.size()); ++i)
-        connect(eintrag(aktivierenM_, aktivierenEintraege[i].first, QString::fromUtf8(aktivierenEintraege[i].second)),
-                &QAction::triggered, this, [this, i] { Religion1Click(i); });
-
-    extras1_ = arbeitsmenue("Extras1", QStringLiteral("E&xtras"));
-    exportV_ = untermenue(extras1_, "ExportV", QStringLiteral("Export als Textdatei"));
-    connect(eintrag(exportV_, "NotenalsText1", QStringLiteral("Noten als Text")), &QAction::triggered, this,
-            &TZIMHaupt::NotenalsText1Click);
-    connect(eintrag(exportV_, "NotenalsZiffern1", QStringLiteral("Noten als Ziffern")), &QAction::triggered, this,
-            &TZIMHaupt::NotenalsZiffern1Click);
-    klassenuebersicht_ = eintrag(extras1_, "Klassenuebersicht1", QStringLiteral("&Klassenübersicht"));
-    connect(klassenuebersicht_, &QAction::triggered, this, &TZIMHaupt::KlassenuebersichtClick);
-    new Importanbindung(*kontext_, extras1_);
-    connect(eintrag(extras1_, "BemerkungeAuswahl1", QStringLiteral("Bemerkungen Auswahl")), &QAction::triggered,
-            bemerkungen_, &Bemerkungen::BemerkungeAuswahl1Click);
-    connect(eintrag(extras1_, "BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen")), &QAction::triggered,
-            bemerkungen_, &Bemerkungen::BemFenst_audClick);
-    connect(eintrag(extras1_, "BemFenst_zu", QStringLiteral("Bemerkungsfenster schließen")), &QAction::triggered,
-            bemerkungen_, &Bemerkungen::BemFenst_zuClick);
 }
 
 void TZIMHaupt::einstellungenLesen()
@@ -701,45 +409,9 @@ void TZIMHaupt::zeigeModell()
     emit tabelleGeaendert(tabelle_.aktuellerFall);
 }
 
-void TZIMHaupt::Faerben()
-{
-    const qint32 g1 = einst_.farbwert(TEinstellungen::Gruppe1);
-    const qint32 g2 = einst_.farbwert(TEinstellungen::Gruppe2);
-    qint32 englisch = g1;
-    if (modell_.jahrgang == 8 || modell_.jahrgang == Klasse10A)
-        englisch = g2;
-    if (modell_.jahrgang == 9)
-        englisch = TEinstellungen::mittelwert(g1, g2);
-    notenpanel_->faerben(farbeAusWert(g1), farbeAusWert(g2), farbeAusWert(englisch));
-    ergebnis_->faerben(einst_.farbe(TEinstellungen::Ja), einst_.farbe(TEinstellungen::Nein), farbeAusWert(g1),
-                       farbeAusWert(g2));
-    setHintergrund(flaeche_, einst_.farbe(TEinstellungen::Hintergrund));
-}
-
 void TZIMHaupt::Titel(const QString &text)
 {
     setWindowTitle(QStringLiteral("Quenlar ") + text);
-}
-
-void TZIMHaupt::gifimage2Click(bool zeigen)
-{
-    // The three pictures are drawn alike, so there is nothing to copy between them.
-    startPanel_->setVisible(zeigen);
-    if (zeigen) {
-        startPanel_->raise();
-        if (listeForm_)
-            listeForm_->hide();
-    }
-    // What the start screen covers takes no keys: no grade typed blind, no class changed unseen.
-    notenpanel_->setEnabled(!zeigen);
-    klassen_->setEnabled(!zeigen && !testmodus_);
-    fallP_->setEnabled(!zeigen);
-    if (zeigen)
-        startPanel_->setFocus(Qt::OtherFocusReason);
-    datei1_->menuAction()->setVisible(false);
-    datei2_->menuAction()->setVisible(false);
-    einstellungenM_->menuAction()->setVisible(false);
-    datei3_->menuAction()->setVisible(zeigen);
 }
 
 void TZIMHaupt::Diverse(bool test)
@@ -762,41 +434,12 @@ void TZIMHaupt::Diverse(bool test)
     testPanels_->modus(test);
 }
 
-void TZIMHaupt::Menue(bool test)
-{
-    datei2_->menuAction()->setVisible(test);
-    datei1_->menuAction()->setVisible(!test);
-    einstellungenM_->menuAction()->setVisible(!test);
-}
-
-void TZIMHaupt::Hauptmenue(bool test)
-{
-    datei3_->menuAction()->setVisible(false);
-    Diverse(test);
-    Menue(test);
-    testP1_->setVisible(test);
-    if (test)
-        testP1_->raise();
-    zeigeDateien();
-    if (erststart_ && dialoge_->frage(QStringLiteral("Wollen Sie zuerst Farbein-\rstellungen vornehmen?")))
-        FarbenClick();
-}
-
 void TZIMHaupt::VersEClick()
 {
     aufbauen();
     Hauptmenue(false);
     if (!farbP_->isVisible())
         notenpanel_->feld(Deutsch)->setFocus(Qt::OtherFocusReason);
-}
-
-void TZIMHaupt::EntTestClick()
-{
-    aufbauen();
-    if (!trotzdemFortfahren())
-        return;
-    Zumachen();
-    Hauptmenue(true);
 }
 
 void TZIMHaupt::NotenendeClick()
@@ -807,17 +450,6 @@ void TZIMHaupt::NotenendeClick()
         return;
     gifimage2Click(true);
     Zumachen();
-}
-
-void TZIMHaupt::EndeTestClick()
-{
-    gifimage2Click(true);
-    testP1_->hide();
-    // The Testdatei goes with the test: "Datei speichern" must never write cases over it that the
-    // teacher did not see in the decision mode.
-    Zumachen();
-    setWindowTitle(QStringLiteral("Quenlar"));
-    notenpanel_->NormierenClick();
 }
 
 void TZIMHaupt::ProgrammendeClick()
@@ -1029,30 +661,6 @@ void TZIMHaupt::zwischendurch()
     warten.exec();
 }
 
-void TZIMHaupt::FarbenClick()
-{
-    farbP_->show();
-    farbP_->raise();
-}
-
-void TZIMHaupt::FelderClick(int index)
-{
-    if (index < 0 || index >= int(farbFelder.size()))
-        return;
-    if (const auto farbe = dialoge_->farbe(letzteFarbe_)) {
-        letzteFarbe_ = *farbe;
-        einst_.setFarbwert(farbFelder[index], wertAusFarbe(*farbe));
-    }
-    // No item stays selected, so the same item can be chosen again.
-    felder_->setExclusive(false);
-    if (QAbstractButton *b = felder_->button(index))
-        b->setChecked(false);
-    felder_->setExclusive(true);
-    Faerben();
-    modell_.EntscheidClick();
-    zeigeModell();
-}
-
 void TZIMHaupt::Schuljahr(int index)
 {
     if (index < 1 || index > 6)
@@ -1062,12 +670,6 @@ void TZIMHaupt::Schuljahr(int index)
     einst_.setSchuljahr(index);
     modell_.Schuljahr(index);
     zeigeModell();
-}
-
-void TZIMHaupt::ErlauClick()
-{
-    // The action has toggled its own check mark already.
-    hinweiseZeigen(flaeche_, erlau_->isChecked());
 }
 
 void TZIMHaupt::startdateiOeffnen(const QString &pfad)
@@ -1081,16 +683,6 @@ void TZIMHaupt::startdateiOeffnen(const QString &pfad)
         return;   // the message has been shown; the start screen stays
     VersEClick();
     Titel(tabelle_.Dateiname);
-}
-
-void TZIMHaupt::HinweisClick()
-{
-    aufbauen();
-    hinweisP_->show();
-    hinweisP_->raise();
-    // Escape, Enter and Space close it as a click does; the focus then goes back where it was.
-    vorHinweis_ = QApplication::focusWidget();
-    memo1_->setFocus(Qt::OtherFocusReason);
 }
 
 void TZIMHaupt::Inhalt1Click()

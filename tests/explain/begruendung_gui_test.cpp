@@ -88,7 +88,7 @@ TEST_F(Begruendung, KopiertUndDrucktBeideTeile)
     note(Physik, "6");
     note(Musik, "6");
     oeffnen();
-    QTest::mouseClick(fenster()->findChild<QPushButton *>("Kopieren"), Qt::LeftButton);
+    QTest::mouseClick(fenster()->findChild<QPushButton *>("BegruendungKopieren"), Qt::LeftButton);
     const QString kopiert = QApplication::clipboard()->text();
     EXPECT_EQ(kopiert, fenster()->text());
     EXPECT_TRUE(kopiert.contains(u"Regel HS_01: "));

@@ -70,7 +70,7 @@ struct Druck : Fenster {
         return l;
     }
     TPreviewForm *vorschau() const { return w->listendruck()->previewForm(); }
-    // The preview's buttons by name: the main window has a "Button1" and "Button2" of its own.
+    // The preview's buttons by name.
     QPushButton *knopf(const char *name) const
     {
         auto *k = vorschau()->findChild<QPushButton *>(QString::fromLatin1(name));
@@ -172,7 +172,7 @@ TEST_F(Druck, VorschauMitZoomSeitenDruckUndPdf)
     EXPECT_EQ(ansicht()->seite(), 2);
 
     // "Drucken" prints every page of the list just shown, and the window stays.
-    klick(knopf("Button1"));
+    klick(knopf("VorschauDruckenB"));
     EXPECT_EQ(pdfSeiten(), 2);
     EXPECT_TRUE(vorschau()->isVisible());
 
@@ -191,7 +191,7 @@ TEST_F(Druck, VorschauMitZoomSeitenDruckUndPdf)
     klick(knopf("PdfB"));
     EXPECT_TRUE(leseDatei(ziel + ".pdf").startsWith("%PDF"));
 
-    klick(knopf("Button2"));
+    klick(knopf("VorschauAbbruchB"));
     EXPECT_FALSE(vorschau()->isVisible());
     // The heading stays for the next list.
     ausloesen("NP_normal");

@@ -144,7 +144,7 @@ TEST_F(Uebersicht, KnopfNebenListeFilterEnterKopierenUndDasEndeMitDerDatei)
     EXPECT_EQ(t().aktuellerFall, fall);
 
     u->activateWindow();
-    QTest::mouseClick(u->findChild<QPushButton *>(QStringLiteral("Kopieren")), Qt::LeftButton);
+    QTest::mouseClick(u->findChild<QPushButton *>(QStringLiteral("UebersichtKopieren")), Qt::LeftButton);
     const QStringList zeilen = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), mitNp + 1);
     EXPECT_TRUE(zeilen[0].startsWith(QStringLiteral("Nr.\tName\tVorname\tKlasse\tDeutsch\tMathematik\tEnglisch\t")))
@@ -190,7 +190,7 @@ TEST_F(Uebersicht, PdfDerAnsichtUndEinFehlerBeimSchreiben)
 {
     Uebersichtsfenster *u = ueberMenue();
     ASSERT_TRUE(u && u->isVisible());
-    EXPECT_TRUE(u->findChild<QPushButton *>(QStringLiteral("Drucken"))->isEnabled());
+    EXPECT_TRUE(u->findChild<QPushButton *>(QStringLiteral("UebersichtDrucken"))->isEnabled());
     QString fehler;
     const QString pdf = ordner.filePath(QStringLiteral("klasse.pdf"));
     ASSERT_TRUE(u->pdfSchreiben(pdf, fehler)) << fehler.toStdString();

@@ -119,7 +119,7 @@ TEST_F(Bem, FensterEntstehtErstBeimOeffnenUndZeigtDenAktuellenFall)
     EXPECT_FALSE(t().ungespeichert());
 
     // "Schließen" hides the window; its memos still follow the case.
-    klick(pf()->findChild<QPushButton *>("Button2"));
+    klick(pf()->findChild<QPushButton *>("Schliessen2"));
     EXPECT_FALSE(pf()->isVisible());
     klick(w->datenPanel()->anfangB());
     EXPECT_EQ(memo(1)->toPlainText(), u"keine");

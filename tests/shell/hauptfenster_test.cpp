@@ -6,9 +6,19 @@
 #include "base/einstellungen.h"
 #include "base/fensterplatz.h"
 #include "shell/information.h"
+#include "explain/begruendungsfenster.h"
+#include "files/listeform.h"
+#include "import/importanbindung.h"
+#include "import/importform.h"
+#include "import/verknuepfform.h"
+#include "lists/listendruck.h"
+#include "overview/uebersichtsfenster.h"
+#include "remarks/bemerkungen.h"
+#include "report/vorschaufenster.h"
 #include "base/qtdialoge.h"
 
 #include <QAction>
+#include <QTabBar>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -506,4 +516,32 @@ TEST_F(Frueh, WasVorDemAufbauKommtWirktWieSonst)
     ASSERT_FALSE(w->aufgebaut());
     EXPECT_TRUE(w->close());
     EXPECT_EQ(dateiBytes().size(), TEinstellungen::Groesse);
+}
+
+// Every control of every window the main window opens has a name of its own, so a search from the
+// main window finds the one it means.
+TEST_F(Haupt, JedesSteuerelementHatEinenEigenenNamen)
+{
+    entscheidungsmodus();
+    w->bemerkungen()->bemPF();
+    w->bemerkungen()->bemAuswahl();
+    w->listeForm();
+    Uebersichtsfenster uebersicht(w->tabelle(), w->einstellungen(), w.get());
+    Begruendungsfenster begruendung(w.get());
+    auto *import = w->findChild<Importanbindung *>(QStringLiteral("Importanbindung"));
+    ASSERT_NE(import, nullptr);
+    TImportForm importform(import->modell(), w.get());
+    TVerknuepfForm verknuepfform(import->verknuepfung(), w.get());
+
+    QMap<QString, int> anzahl;
+    for (QWidget *x : w->findChildren<QWidget *>())
+        // Names that Qt gives its own parts (qt_..., a tab bar's scroll buttons) are not ours.
+        if (!x->objectName().isEmpty() && !x->objectName().startsWith(u"qt_")
+            && !qobject_cast<QTabBar *>(x->parentWidget()))
+            ++anzahl[x->objectName()];
+    QStringList doppelt;
+    for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
+        if (it.value() > 1)
+            doppelt << it.key();
+    EXPECT_TRUE(doppelt.isEmpty()) << doppelt.join(u' ').toStdString();
 }

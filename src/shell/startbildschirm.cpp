@@ -1,0 +1,136 @@
+// The start screen of the main window: the banner, the start panel with its two modes, and the
+// switch between it and the working screen.
+
+#include "hauptfenster.h"
+
+#include "entry/ergebnisbereich.h"
+#include "base/gestaltung.h"
+#include "entry/notenpanel.h"
+#include "explain/begruendungsfenster.h"
+#include "files/datenpanel.h"
+#include "files/listeform.h"
+#include "files/textexport.h"
+#include "selftest/testpanels.h"
+#include "import/importanbindung.h"
+#include "overview/uebersichtsfenster.h"
+#include "remarks/bemerkungen.h"
+#include "base/bilder.h"
+#include "base/fensterplatz.h"
+#include "shell/information.h"
+#include "lists/listendruck.h"
+#include "base/programmordner.h"
+#include "base/qtdialoge.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QEventLoop>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QTimer>
+#include <QGroupBox>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
+
+namespace quenlar {
+
+void TZIMHaupt::baueBanner(QWidget *flaeche)
+{
+    auto *banner = neuesPanel(flaeche, "Panel8", QRect(44, 1, 613, 71), QStringLiteral("Kopfzeile"));
+    auto land = [banner](const char *name, const QColor &farbe, int dx) {
+        auto *l = neuesLabel(banner, name, QStringLiteral("Nordrhein-Westfalen"), QRect(8 + dx, -12 + dx, 480, 60), 48,
+                             false, farbe);
+        // Narrowed, so that "Test" finds its place beside it as it does in a narrow face.
+        QFont f = l->font();
+        f.setStretch(82);
+        l->setFont(f);
+        return l;
+    };
+    land("_grau", QColor(128, 128, 128), 4)->hide();
+    land("_hellgrau", QColor(192, 192, 192), 2);
+    land("_weiss", QColor(0, 128, 0), 0);
+    auto *titel = neuesLabel(banner, "Label3", QStringLiteral("Hauptschule"), QRect(150, 33, 240, 37), 32, true,
+                             QColor(0, 0, 128));
+    titel->setAccessibleName(QStringLiteral("Versetzung Hauptschule in Nordrhein-Westfalen"));
+    testL_ = neuesLabel(banner, "TestL", QStringLiteral("Test"), QRect(466, -4, 145, 74), 64, false, QColor(128, 0, 0));
+    testL_->hide();
+    fallanzeige_ = neuesLabel(banner, "Fallanzeige", QStringLiteral("fall"), QRect(560, 50, 50, 16), 10);
+    fallanzeige_->hide();
+}
+
+void TZIMHaupt::baueStartPanel(QWidget *flaeche)
+{
+    startPanel_ = neuesPanel(flaeche, "StartPanel", QRect(1, 1, 648, 520), QStringLiteral("Startbildschirm"));
+    auto *bild = new Zierbild(Zierbild::Motiv::Start, startPanel_);
+    bild->setObjectName(QStringLiteral("GIFImage2"));
+    bild->setGeometry(0, 0, 680, 520);
+
+    auto *name = neuesLabel(startPanel_, "StartTitel", QStringLiteral("Quenlar"), QRect(30, 16, 400, 50), 40, true,
+                            QColor(0, 0, 128));
+    name->setAccessibleName(QStringLiteral("Quenlar"));
+    auto *l26 = neuesLabel(startPanel_, "Label26",
+                           QStringLiteral("nach  der Ausbildungs- und Prü- fungsordnung Sekundarstufe I in "
+                                          "Nordrhein-Westfalen"),
+                           QRect(32, 70, 330, 40), 14, false, QColor(96, 96, 96));
+    l26->setWordWrap(true);
+    auto *l27 = neuesLabel(startPanel_, "Label27",
+                           QStringLiteral("Besondere Versetzungsbestim- mungen für die  Hauptschule"),
+                           QRect(32, 116, 330, 50), 18, true, QColor(128, 0, 0));
+    l27->setWordWrap(true);
+    auto *l25 = neuesLabel(startPanel_, "Label25",
+                           QStringLiteral("Jede Note zählt – die Entscheidung trifft die Konferenz."),
+                           QRect(32, 176, 330, 44), 15, true, QColor(128, 0, 0));
+    l25->setWordWrap(true);
+    QFont f = l25->font();
+    f.setItalic(true);
+    l25->setFont(f);
+
+    auto wahl = [this](const char *label, const QString &text, const char *spot, const QRect &ort, void (TZIMHaupt::*was)()) {
+        // The caption may be wider than its hot spot; both share the centre.
+        auto *l = neuesLabel(startPanel_, label, text, QRect(ort.center().x() - 130, ort.top(), 260, ort.height()), 16,
+                             true, QColor(128, 0, 0));
+        l->setAlignment(Qt::AlignCenter);
+        auto *h = new Hotspot(spot, text, ort, startPanel_);
+        connect(h, &Hotspot::pressed, this, was);
+    };
+    wahl("Label28", QStringLiteral("Versetzungsentscheidung"), "ShapeVers", QRect(278, 404, 180, 31),
+         &TZIMHaupt::VersEClick);
+    wahl("Label9", QStringLiteral("Testen Sie sich selbst"), "ShapeTest", QRect(179, 440, 164, 29),
+         &TZIMHaupt::EntTestClick);
+    wahl("Label29", QStringLiteral("Ende"), "ShapeEnde", QRect(107, 475, 113, 27), &TZIMHaupt::ProgrammendeClick);
+    startPanel_->raise();
+}
+
+void TZIMHaupt::gifimage2Click(bool zeigen)
+{
+    // The three pictures are drawn alike, so there is nothing to copy between them.
+    startPanel_->setVisible(zeigen);
+    if (zeigen) {
+        startPanel_->raise();
+        if (listeForm_)
+            listeForm_->hide();
+    }
+    // What the start screen covers takes no keys: no grade typed blind, no class changed unseen.
+    notenpanel_->setEnabled(!zeigen);
+    klassen_->setEnabled(!zeigen && !testmodus_);
+    fallP_->setEnabled(!zeigen);
+    if (zeigen)
+        startPanel_->setFocus(Qt::OtherFocusReason);
+    datei1_->menuAction()->setVisible(false);
+    datei2_->menuAction()->setVisible(false);
+    einstellungenM_->menuAction()->setVisible(false);
+    datei3_->menuAction()->setVisible(zeigen);
+}
+
+} // namespace quenlar

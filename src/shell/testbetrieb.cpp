@@ -1,0 +1,77 @@
+// The test mode in the main window: its panels wired to the self-test, and entering and leaving it.
+
+#include "hauptfenster.h"
+
+#include "entry/ergebnisbereich.h"
+#include "base/gestaltung.h"
+#include "entry/notenpanel.h"
+#include "explain/begruendungsfenster.h"
+#include "files/datenpanel.h"
+#include "files/listeform.h"
+#include "files/textexport.h"
+#include "selftest/testpanels.h"
+#include "import/importanbindung.h"
+#include "overview/uebersichtsfenster.h"
+#include "remarks/bemerkungen.h"
+#include "base/bilder.h"
+#include "base/fensterplatz.h"
+#include "shell/information.h"
+#include "lists/listendruck.h"
+#include "base/programmordner.h"
+#include "base/qtdialoge.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QEventLoop>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QTimer>
+#include <QGroupBox>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
+
+namespace quenlar {
+
+void TZIMHaupt::baueTestPanels(QWidget *flaeche)
+{
+    testPanels_ = new TestPanels(*selbsttest_, flaeche, notenpanel_, ergebnis_, programmordner_);
+    testP1_ = testPanels_->testP1();
+    testBildP_ = testPanels_->testBildP();
+    connect(testPanels_, &TestPanels::geaendert, this, &TZIMHaupt::zeigeModell);
+    connect(testPanels_, &TestPanels::geaendert, this, &TZIMHaupt::zeigeDateien);
+    connect(testPanels_, &TestPanels::testBeenden, this, &TZIMHaupt::EndeTestClick);
+}
+
+void TZIMHaupt::EntTestClick()
+{
+    aufbauen();
+    if (!trotzdemFortfahren())
+        return;
+    Zumachen();
+    Hauptmenue(true);
+}
+
+void TZIMHaupt::EndeTestClick()
+{
+    gifimage2Click(true);
+    testP1_->hide();
+    // The Testdatei goes with the test: "Datei speichern" must never write cases over it that the
+    // teacher did not see in the decision mode.
+    Zumachen();
+    setWindowTitle(QStringLiteral("Quenlar"));
+    notenpanel_->NormierenClick();
+}
+
+} // namespace quenlar
