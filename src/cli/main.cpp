@@ -4,6 +4,7 @@
 #include "falldateibefehle.h"
 #include "importbefehl.h"
 #include "liste.h"
+#include "mappe.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -20,7 +21,8 @@ void hilfe()
                "        quenlar-cli export DATEI.hst (--ziffern | --worte) -o AUS.txt\n"
                "        quenlar-cli import LISTE.txt --zuordnung \"Name=FELD,...\" [--filter \"FELD=TEXT\"] [--gleich]\n"
                "                   -o KLASSE.hst [--ersetzen]\n"
-               "        quenlar-cli liste DATEI.hst --art ART [--ueberschrift TEXT] -o AUS.pdf\n",
+               "        quenlar-cli liste DATEI.hst --art ART [--ueberschrift TEXT] -o AUS.pdf\n"
+               "        quenlar-cli mappe KLASSE.hst [--ueberschrift TEXT] [--datum TT.MM.JJJJ] [--alle] -o MAPPE.pdf\n",
                stderr);
 }
 } // namespace
@@ -30,6 +32,8 @@ int main(int argc, char *argv[])
     // Lists are drawn with fonts, which need a GUI application instead of this one.
     if (argc >= 2 && std::strcmp(argv[1], "liste") == 0)
         return quenlar::cli::liste(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "mappe") == 0)
+        return quenlar::cli::mappe(argc, argv);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 2 && args[1] == u"decide")

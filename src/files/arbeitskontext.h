@@ -35,6 +35,8 @@ struct Arbeitskontext {
     std::function<void()> zumachen;
     // The pupil list window, built when first needed.
     std::function<QWidget *()> schuelerliste;
+    // The school year's index as the settings keep it.
+    std::function<int()> schuljahr;
 };
 
 } // namespace quenlar

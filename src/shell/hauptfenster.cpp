@@ -16,6 +16,7 @@
 #include "base/fensterplatz.h"
 #include "shell/information.h"
 #include "lists/listendruck.h"
+#include "mappe/mappenfenster.h"
 #include "base/programmordner.h"
 #include "base/qtdialoge.h"
 
@@ -119,6 +120,7 @@ TZIMHaupt::TZIMHaupt(const QString &programmordner, Dialoge *dialoge)
     kontext_->trotzdemFortfahren = [this] { return trotzdemFortfahren(); };
     kontext_->zumachen = [this] { Zumachen(); };
     kontext_->schuelerliste = [this]() -> QWidget * { return listeForm(); };
+    kontext_->schuljahr = [this] { return modell_.schuljahr; };
     FormCreate();
 }
 
@@ -497,7 +499,7 @@ void TZIMHaupt::zeigeDateien()
     setKnopftext(testfallB_, s.testfallCaption);
     speichern_->setEnabled(s.speichernAktiv);
     for (QAction *a : {speichernU_, dateiende_, sortieren_->menuAction(), exportV_->menuAction(),
-                       aktivierenM_->menuAction(), dsDruck_->menuAction()})
+                       aktivierenM_->menuAction(), dsDruck_->menuAction(), mappe_->aktion()})
         a->setEnabled(s.dateiButtons);
     testDruck_->menuAction()->setEnabled(s.teststartAktiv);
     if (listeForm_) {

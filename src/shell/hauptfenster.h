@@ -33,6 +33,7 @@ class Hilfefenster;
 class Begruendungsoeffner;
 class Klassenwahl;
 class Listendruck;
+class Mappenoeffner;
 class Notenpanel;
 class Selbsttest;
 class TestPanels;
@@ -80,6 +81,7 @@ public:
     TListeForm *listeForm();
     Bemerkungen *bemerkungen() const { return bemerkungen_; }
     Listendruck *listendruck() const { return listendruck_; }
+    Mappenoeffner *mappe() const { return mappe_; }
     QFrame *datenP() const;
     QFrame *fallP() const { return fallP_; }
     QMenu *dateiMenue() const { return datei1_; }
@@ -226,6 +228,7 @@ private:
     QAction *klassenuebersicht_ = nullptr;
     Bemerkungen *bemerkungen_ = nullptr;
     Listendruck *listendruck_ = nullptr;
+    Mappenoeffner *mappe_ = nullptr;
     QMenu *dsDruck_ = nullptr, *testDruck_ = nullptr;
     QPushButton *neuerDateiFall_ = nullptr, *fallloeschen_ = nullptr, *testfallB_ = nullptr;
     // Set while a change for all pupils hides Panel2 and the lists: their heights to restore.

@@ -18,6 +18,7 @@
 #include "base/fensterplatz.h"
 #include "shell/information.h"
 #include "lists/listendruck.h"
+#include "mappe/mappenfenster.h"
 #include "base/programmordner.h"
 #include "base/qtdialoge.h"
 
@@ -140,6 +141,7 @@ void TZIMHaupt::baueArbeitsmenues()
     connect(dateiende_, &QAction::triggered, this, &TZIMHaupt::DateiendeClick);
     datei1_->addSeparator();
     dsDruck_ = untermenue(datei1_, "DS_Druck", QStringLiteral("Datei Schnelldruck"));
+    mappe_ = new Mappenoeffner(*kontext_, datei1_, nullptr);
     datei1_->addSeparator();
     connect(eintrag(datei1_, "EndeNoten", QStringLiteral("Ende Noteneingabe")), &QAction::triggered, this,
             &TZIMHaupt::NotenendeClick);

@@ -1,0 +1,101 @@
+#include "mappe.h"
+
+#include "meldungen.h"
+
+#include "base/einstellungen.h"
+#include "base/programmordner.h"
+#include "files/falltabelle.h"
+#include "mappe/mappensatz.h"
+
+#include <QDate>
+#include <QGuiApplication>
+
+#include <memory>
+
+namespace quenlar::cli {
+
+namespace {
+
+const char *const aufruf = "Aufruf: quenlar-cli mappe KLASSE.hst [--ueberschrift TEXT] [--datum TT.MM.JJJJ] [--alle] "
+                           "-o MAPPE.pdf";
+
+struct Aufruf {
+    QString datei, ueberschrift, datum, ziel;
+    bool alle = false, mitUeberschrift = false;
+};
+
+bool zerlegen(const QStringList &args, Aufruf &a, QString &fehler)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        QString *wert = arg == u"--ueberschrift" ? &a.ueberschrift
+            : arg == u"--datum"                  ? &a.datum
+            : arg == u"-o"                       ? &a.ziel
+                                                 : nullptr;
+        if (wert) {
+            const bool doppelt = arg == u"--ueberschrift" ? a.mitUeberschrift : !wert->isEmpty();
+            if (i + 1 >= args.size() || doppelt) {
+                fehler = QStringLiteral("Nach %1 fehlt ein Wert oder %1 steht doppelt.").arg(arg);
+                return false;
+            }
+            *wert = args[++i];
+            a.mitUeberschrift |= arg == u"--ueberschrift";
+        } else if (arg == u"--alle") {
+            a.alle = true;
+        } else if (!arg.startsWith(u'-') && a.datei.isEmpty()) {
+            a.datei = arg;
+        } else {
+            fehler = QStringLiteral("Unbekanntes Argument: %1").arg(arg);
+            return false;
+        }
+    }
+    if (a.datei.isEmpty())
+        fehler = QStringLiteral("Es fehlt die Falldatei.");
+    else if (a.ziel.isEmpty())
+        fehler = QStringLiteral("Es fehlt die Zieldatei (-o MAPPE.pdf).");
+    else if (!a.datum.isEmpty() && !QDate::fromString(a.datum, QStringLiteral("dd.MM.yyyy")).isValid())
+        fehler = QStringLiteral("Das Datum %1 ist kein Datum der Form TT.MM.JJJJ.").arg(a.datum);
+    return fehler.isEmpty();
+}
+
+} // namespace
+
+int mappe(int argc, char *argv[])
+{
+    // Fonts need a platform; no window is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    Aufruf a;
+    QString fehler;
+    if (!zerlegen(app.arguments().mid(2), a, fehler)) {
+        ausgeben(fehler + u'\r' + QLatin1String(aufruf));
+        return 2;
+    }
+    auto tabelle = std::make_unique<Falltabelle>();
+    if (!tabelle->oeffnen(a.datei, fehler)) {
+        ausgeben(fehler);
+        return 1;
+    }
+    FehlerDialoge meldungen;
+    if (!alleEntschieden(*tabelle, &meldungen))
+        return 2;
+
+    TEinstellungen einstellungen;
+    einstellungen.lesen(einstellungsPfad(QCoreApplication::applicationDirPath()));
+    Mappenoptionen o;
+    o.ueberschrift = a.ueberschrift;
+    o.datum = a.datum.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) : a.datum;
+    o.alle = a.alle;
+    o.schuljahr = einstellungen.schuljahr();
+    for (int k = 0; k < 3; ++k)
+        o.bemerkungTitel[size_t(k)] = einstellungen.name(9 + k);
+    const Mappensatz satz(mappeninhalt(*tabelle, o));
+    if (!mappeAlsPdf(satz, a.ziel, QStringLiteral("Konferenzmappe"), fehler)) {
+        ausgeben(fehler);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace quenlar::cli
