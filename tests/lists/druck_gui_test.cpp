@@ -35,11 +35,6 @@ struct Druck : Fenster {
         pdf->setResolution(300);
         w->listendruck()->drucker = pdf.get();
     }
-    void TearDown() override
-    {
-        Fenster::TearDown();
-        AlPrinter().setDrucker(nullptr);
-    }
     // Writes the cases as a file and opens it through the menu.
     void oeffne(const QList<TFallSatz> &faelle)
     {
@@ -173,7 +168,7 @@ TEST_F(Druck, VorschauMitZoomSeitenDruckUndPdf)
         stufen << ansicht()->zoom();
     }
     EXPECT_EQ(stufen, QList<int>({100, 150, 200, 200, 200}));
-    EXPECT_EQ(box->width(), alRunden(ansicht()->layout().blatt().width() * 96 / 72 * 2.0));
+    EXPECT_EQ(box->width(), qRound(ansicht()->layout().blatt().width() * 96 / 72 * 2.0));
     ansicht()->setZoom(100);
     stufen.clear();
     for (int i = 0; i < 3; ++i) {
