@@ -1,5 +1,6 @@
-// Printing a class of 100 pupils: the preview pages of the Namensliste with decisions and of the
-// grade list, and a whole list written as PDF. Each must stay well under 200 ms on one core.
+// Printing a class of 100 pupils: the preview (layout and the page shown) and the whole list
+// written as PDF, for the Namensliste with decisions, the Nachprüfung A list and the grade list.
+// Each must stay well under 200 ms on one core.
 
 #include "entry/notenmodell.h"
 #include "files/falltabelle.h"
@@ -7,6 +8,8 @@
 #include "lists/schnelldruck.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -38,42 +41,35 @@ std::unique_ptr<Falltabelle> klasse()
     return t;
 }
 
-void VorschauNamensliste(benchmark::State &state)
+// The preview: the layout of every page and the painting of the page shown, at screen resolution.
+void Vorschau(benchmark::State &state)
 {
     auto t = klasse();
-    TNamenForm form;
+    const int art = int(state.range(0));
+    QImage bild(794, 1123, QImage::Format_RGB32);
     for (auto _ : state) {
-        tPages seiten;
-        form.fuellen(*t, NamenMit, QStringLiteral("Klasse 7b"));
-        form.report.RenderPreview(seiten);
-        benchmark::DoNotOptimize(seiten.size());
+        const Seitenlayout l = listenlayout(*t, art, QStringLiteral("Klasse 7b"));
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        l.zeichneSeite(p, 0);
+        benchmark::DoNotOptimize(l.anzahl());
     }
 }
-BENCHMARK(VorschauNamensliste)->Unit(benchmark::kMillisecond);
-
-void VorschauZensurenliste(benchmark::State &state)
-{
-    auto t = klasse();
-    for (auto _ : state) {
-        // A landscape A4 page at screen resolution.
-        const tPages seiten = zensurenliste(*t, true, AlLayoutDpi, 1123, 794);
-        benchmark::DoNotOptimize(seiten.size());
-    }
-}
-BENCHMARK(VorschauZensurenliste)->Unit(benchmark::kMillisecond);
+BENCHMARK(Vorschau)->Arg(NamenMit)->Arg(NachpruefungA)->Arg(ZensurenMit)->Unit(benchmark::kMillisecond);
 
 void ListeAlsPdf(benchmark::State &state)
 {
     auto t = klasse();
     QTemporaryDir dir;
     PdfListe liste;
-    PdfListe::ausName(state.range(0) ? QStringLiteral("zensuren-mit") : QStringLiteral("namen-mit"), liste);
+    liste.art = int(state.range(0));
     QString fehler;
     for (auto _ : state)
         if (!listeAlsPdf(*t, liste, QStringLiteral("Klasse 7b"), dir.filePath("liste.pdf"), fehler))
             state.SkipWithError("PDF not written");
 }
-BENCHMARK(ListeAlsPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListeAlsPdf)->Arg(NamenMit)->Arg(NachpruefungA)->Arg(ZensurenMit)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -77,7 +77,7 @@ int liste(int argc, char *argv[])
         return 1;
     }
     FehlerDialoge meldungen;
-    const bool pruefen = art.zensuren || art.art != NamenOhne;
+    const bool pruefen = art.brauchtEntscheidung();
     if (pruefen && !alleEntschieden(*tabelle, &meldungen))
         return 2;
     if (!listeAlsPdf(*tabelle, art, a.ueberschrift, a.ziel, fehler)) {

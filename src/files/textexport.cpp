@@ -69,7 +69,8 @@ QString Textexport::Kopfzeile(bool fuerExport)
 
 QString Textexport::Exportzeile(int i, bool worte)
 {
-    TFallSatz &r = tabelle_.fall(i);
+    // Output only: the record, and so the file's bytes, stay as they are.
+    const TFallSatz &r = tabelle_.fall(i);
     const int c = r.klasse();
     auto &z = spalten;
 
@@ -118,7 +119,7 @@ QString Textexport::Exportzeile(int i, bool worte)
         z[k].truncate(Spaltentabelle::ZelleMax);
 
     const bool nicht = (c < Klasse10B && z[23] == u"nein") || (c == Klasse10B && z[24] == u"nein");
-    r.setVersz(nicht ? QStringLiteral("nicht") : QString());
+    const QString versz = nicht ? QStringLiteral("nicht") : QString();
 
     QString zeile;
     for (int k = 1; k <= Spaltentabelle::Notenzellen; ++k)
@@ -129,7 +130,7 @@ QString Textexport::Exportzeile(int i, bool worte)
         zeile += z[k] + u';';
     for (int k = 1; k <= TFallSatz::Bemerkungen; ++k)
         zeile += u'"' + r.bemerkung(k) + QStringLiteral("\";");
-    return zeile + r.versz();
+    return zeile + versz;
 }
 
 bool Textexport::exportieren(const QString &pfad, bool worte)

@@ -44,7 +44,7 @@ public:
 
     // Titles "Nr".."F2Q" into cells 1..34; the line, whole for the export, else the 34 titles.
     QString Kopfzeile(bool fuerExport);
-    // Fills the cells for case i, writes the case's versz into its record, returns its line.
+    // Fills the cells for case i and returns its line; the case's record is left as it is.
     QString Exportzeile(int i, bool worte);
 
     // Writes the title line and every case to `pfad`, atomically; an error shows the export's

@@ -84,6 +84,10 @@ Listendruck::Listendruck(Falltabelle &tabelle, Dialoge *dialoge, QWidget *flaech
     connect(druckP_, &DruckPanel::VorschBClick, this, &Listendruck::VorschBClick);
     connect(preview_, &TPreviewForm::drucken, this, &Listendruck::druckeBericht);
     connect(preview_, &TPreviewForm::pdfSpeichern, this, &Listendruck::pdfSpeichern);
+    schnelldruck_.auftragstitel = [this](const QString &titel) {
+        if (auto *p = dynamic_cast<QPrinter *>(drucker))
+            p->setDocName(titel);
+    };
 }
 
 void Listendruck::menues(QMenu *dateiSchnelldruck, QMenu *testSchnelldruck)
@@ -138,25 +142,26 @@ void Listendruck::DruckBClick()
 {
     schnelldruck_.ueberschrift = druckP_->UeberE()->text();
     druckP_->hide();
-    schnelldruck_.namenForm.fuellen(schnelldruck_.tabelle(), schnelldruck_.art, schnelldruck_.ueberschrift);
-    druckeBericht();
+    drucke(schnelldruck_.seiten(drucker));
 }
 
 void Listendruck::VorschBClick()
 {
     schnelldruck_.ueberschrift = druckP_->UeberE()->text();
     druckP_->hide();
-    // The preview pages take the size of the printer's sheet.
-    AlPrinter().setDrucker(drucker);
-    schnelldruck_.vorschau(preview_->Preview()->seiten());
-    preview_->zeigen();
+    // Laid out for the printer's sheet, so that the preview breaks where the printer will.
+    preview_->zeigen(schnelldruck_.seiten(drucker));
 }
 
 void Listendruck::druckeBericht()
 {
-    // The report keeps its values: printing from the preview prints the list just shown.
-    AlPrinter().setDrucker(drucker);
-    if (!schnelldruck_.namenForm.report.Print() && dialoge_)
+    // The pages just shown, not a new layout: the paper is what the preview showed.
+    drucke(preview_->Preview()->layout());
+}
+
+void Listendruck::drucke(const Seitenlayout &seiten)
+{
+    if (!schnelldruck_.drucken(seiten, drucker) && dialoge_)
         dialoge_->meldung(Dialoge::Art::Fehler, QStringLiteral("Die Liste konnte nicht gedruckt werden."));
 }
 
@@ -170,8 +175,9 @@ void Listendruck::pdfSpeichern()
                                       QStringLiteral(".pdf"), true);
     if (ziel.isEmpty())
         return;
+    const Seitenlayout &seiten = preview_->Preview()->layout();
     QString fehler;
-    if (!berichtAlsPdf(schnelldruck_.namenForm.report, schnelldruck_.ueberschrift, ziel, fehler))
+    if (!listenAlsPdf({&seiten}, QStringLiteral("Quenlar – ") + seiten.titel, ziel, fehler))
         dialoge_->meldung(Dialoge::Art::Fehler, fehler);
 }
 

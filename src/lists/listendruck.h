@@ -59,6 +59,7 @@ public:
 
 private:
     void druckeBericht();
+    void drucke(const Seitenlayout &seiten);
     void pdfSpeichern();
 
     Schnelldruck schnelldruck_;

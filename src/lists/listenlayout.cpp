@@ -1,106 +1,14 @@
-// The band layout of the name and Nachprüfung lists and its filling from the case table.
+// The printed lists: selection, cells and columns of the name, Nachprüfung and grade lists.
 #include "listenlayout.h"
 
 #include "files/falltabelle.h"
 #include "files/textexport.h"
 
-#include <QPagedPaintDevice>
-#include <QPainter>
-
-#include <array>
+#include <QFontMetricsF>
 
 namespace quenlar {
 
 namespace {
-
-enum class Art { Label, Feld, Schatten, SchattenUmriss, Linie };
-enum Ausrichtung { Links, Mitte, Rechts };
-
-struct Bandzeile {
-    const char *name;
-    tAlBandType typ;
-    int top, height;
-};
-
-struct Elementzeile {
-    const char *band;
-    Art art;
-    const char *name;
-    const char *caption;
-    int x, y, w, h;
-    Ausrichtung ausrichtung = Links;
-    bool fett = false;
-};
-
-constexpr std::array<Bandzeile, 7> baender{{
-    {"Titel", tAlBandType::alr_Title, 0, 73},
-    {"Titel_mE", tAlBandType::alr_Title, 73, 20},
-    {"Detail_mE", tAlBandType::alr_Detail, 93, 21},
-    {"Titel_oE", tAlBandType::alr_Title, 114, 20},
-    {"Detail_oE", tAlBandType::alr_Detail, 134, 21},
-    {"Titel_NP", tAlBandType::alr_Title, 155, 20},
-    {"Detail_NP", tAlBandType::alr_Detail, 175, 44},
-}};
-
-// Every element in its band's painting order. Auto-sized labels and fields take their size from
-// their text; their width here only matters for right-aligned ones.
-constexpr Elementzeile elemente[] = {
-    {"Titel", Art::Label, "UeberL", "", 87, 28, 200, 16, Links, true},
-    {"Titel", Art::Linie, "AlShape1", "", 85, 70, 650, 1},
-
-    {"Titel_mE", Art::Schatten, "AlShape8", "", 616, 0, 65, 33},
-    {"Titel_mE", Art::SchattenUmriss, "AlShape6", "", 496, 1, 65, 33},
-    {"Titel_mE", Art::SchattenUmriss, "AlShape4", "", 368, 0, 65, 33},
-    {"Titel_mE", Art::Label, "NameNL", "Name", 196, 0, 40, 16},
-    {"Titel_mE", Art::Label, "AlLabel2", "vers A", 373, 0, 40, 16, Mitte},
-    {"Titel_mE", Art::Label, "AlLabel3", "NP  A", 447, 1, 40, 16, Mitte},
-    {"Titel_mE", Art::Label, "AlLabel4", "vers B", 506, 1, 40, 16, Mitte},
-    {"Titel_mE", Art::Label, "AlLabel5", "NP B", 569, 1, 40, 16, Mitte},
-    {"Titel_mE", Art::Label, "AlLabel6", "QV", 633, 1, 40, 16, Mitte},
-    {"Titel_mE", Art::Label, "AlLabel7", "NP QV", 688, 1, 40, 16, Mitte},
-    {"Titel_mE", Art::Label, "NRmL", "Nr.", 109, 0, 40, 16},
-    {"Titel_mE", Art::Label, "JahrmL", "Jahrg.", 141, 0, 40, 16},
-    {"Titel_mE", Art::Linie, "AlShape3", "", 85, 19, 650, 1},
-
-    {"Detail_mE", Art::Schatten, "AlShape9", "", 616, -11, 65, 37},
-    {"Detail_mE", Art::SchattenUmriss, "AlShape7", "", 496, -11, 65, 37},
-    {"Detail_mE", Art::SchattenUmriss, "AlShape5", "", 368, -7, 65, 34},
-    {"Detail_mE", Art::Feld, "NamemFeld", "", 191, 0, 40, 16},
-    {"Detail_mE", Art::Feld, "versAFeld", "", 373, 0, 40, 16, Mitte},
-    {"Detail_mE", Art::Feld, "NPAFeld", "", 448, -1, 40, 16, Mitte},
-    {"Detail_mE", Art::Feld, "versBFeld", "", 508, -2, 40, 16, Mitte},
-    {"Detail_mE", Art::Feld, "NPBFeld", "", 570, -3, 40, 16, Mitte},
-    {"Detail_mE", Art::Feld, "QVFeld", "", 621, -3, 40, 16, Mitte},
-    {"Detail_mE", Art::Feld, "NPQVFeld", "", 688, -3, 40, 16, Mitte},
-    {"Detail_mE", Art::Feld, "NRmFeld", "", 66, 0, 58, 16, Rechts},
-    {"Detail_mE", Art::Feld, "JahrgmFeld", "", 92, -1, 72, 16, Rechts},
-    {"Detail_mE", Art::Linie, "AlShape2", "", 85, 16, 650, 1},
-
-    {"Titel_oE", Art::Label, "AlLabel10", "Name", 196, 0, 40, 16},
-    {"Titel_oE", Art::Label, "AlLabel17", "Nr.", 109, 0, 40, 16},
-    {"Titel_oE", Art::Label, "AlLabel18", "Jahrg.", 141, 0, 40, 16},
-    {"Titel_oE", Art::Linie, "AlShape13", "", 85, 19, 650, 1},
-
-    {"Detail_oE", Art::Feld, "NameoFEld", "", 191, 0, 40, 16},
-    {"Detail_oE", Art::Feld, "NroFeld", "", 66, 0, 58, 16, Rechts},
-    {"Detail_oE", Art::Feld, "JahrgoFeld", "", 92, -1, 72, 16, Rechts},
-    {"Detail_oE", Art::Linie, "AlShape14", "", 85, 16, 650, 1},
-
-    {"Titel_NP", Art::Label, "AlLabel1", "Name", 196, 0, 40, 16},
-    {"Titel_NP", Art::Label, "AlLabel9", "Fächer für Nachprüfung", 383, -1, 40, 16, Mitte},
-    {"Titel_NP", Art::Label, "AlLabel15", "Nr.", 109, 0, 40, 16},
-    {"Titel_NP", Art::Label, "AlLabel16", "Jahrg.", 141, 0, 40, 16},
-    {"Titel_NP", Art::Linie, "AlShape15", "", 85, 19, 650, 1},
-    {"Titel_NP", Art::Label, "NPL", "", 523, -1, 40, 16},
-
-    {"Detail_NP", Art::Feld, "NameNPFeld", "", 191, 0, 40, 16},
-    {"Detail_NP", Art::Feld, "NrNPFeld", "", 66, 0, 58, 16, Rechts},
-    {"Detail_NP", Art::Feld, "JahrgNPFeld", "", 92, -1, 72, 16, Rechts},
-    {"Detail_NP", Art::Linie, "AlShape10", "", 85, 39, 650, 1},
-    {"Detail_NP", Art::Feld, "NPFFeld", "", 382, 0, 346, 33},
-};
-
-const QColor silber(0xC0, 0xC0, 0xC0);
 
 QString klassentext(int c)
 {
@@ -110,190 +18,149 @@ QString klassentext(int c)
 // Decision cells of the record: versA, NPRa, versB, NPRb, quali, QPR.
 enum Zelle { VersA = 1, NPRa = 2, VersB = 5, NPRb = 6, Quali = 9, QPR = 10 };
 
-} // namespace
-
-TNamenForm::TNamenForm()
+// The decision cell as the window shows it: empty where the column does not apply to the class.
+QString gezeigt(const TFallSatz &r, int zelle)
 {
-    for (const Bandzeile &z : baender) {
-        tAlBand &b = report.addBand(QString::fromLatin1(z.name), z.typ, z.top, z.height);
-        b.Color = Qt::white;
+    const int c = r.klasse();
+    const bool spalteB = c == 9 || c == 11;
+    switch (zelle) {
+    case NPRa: return c == 6 ? QString() : r.zelle(NPRa);
+    case VersB:
+    case NPRb: return spalteB ? r.zelle(zelle) : QString();
+    case Quali:
+    case QPR: return c == 11 ? r.zelle(zelle) : QString();
+    default: return r.zelle(zelle);
     }
-    for (const Elementzeile &z : elemente) {
-        tAlBand &b = *report.band(QString::fromLatin1(z.band));
-        const QString name = QString::fromLatin1(z.name);
-        tAlControl *e = nullptr;
-        if (z.art == Art::Label || z.art == Art::Feld) {
-            TAlLabel &l = z.art == Art::Feld ? b.add<TAlField>(name) : b.add<TAlLabel>(name);
-            l.Caption = QString::fromUtf8(z.caption);
-            l.Alignment = z.ausrichtung == Mitte ? Qt::AlignHCenter : z.ausrichtung == Rechts ? Qt::AlignRight : Qt::AlignLeft;
-            l.Font.setBold(z.fett);
-            e = &l;
-        } else {
-            TAlShape &s = b.add<TAlShape>(name);
-            if (z.art == Art::Linie) {
-                s.Pen = QPen(Qt::black);
-            } else {
-                s.Brush = silber;
-                s.Pen = z.art == Art::SchattenUmriss ? QPen(silber) : QPen(Qt::NoPen);
-            }
-            e = &s;
-        }
-        e->Left = z.x;
-        e->Top = z.y;
-        e->Width = z.w;
-        e->Height = z.h;
-    }
-    auto &np = static_cast<TAlField &>(*report.element(QStringLiteral("NPFFeld")));
-    np.AutoSize = false;
-    np.WordWrap = true;
 }
 
-void TNamenForm::fuellen(const Falltabelle &tabelle, int art, const QString &ueberschrift)
+Listenspalte spalte(const char *titel, double breite, int ausrichtung = Qt::AlignLeft)
 {
-    report.element(QStringLiteral("UeberL"))->Caption = ueberschrift;
-    const auto schalten = [this](const char *name, bool an) { report.band(QString::fromLatin1(name))->Enabled = an; };
-    schalten("Titel_mE", art == NamenMit);
-    schalten("Detail_mE", art == NamenMit);
-    schalten("Titel_oE", art == NamenOhne);
-    schalten("Detail_oE", art == NamenOhne);
-    schalten("Titel_NP", art >= NachpruefungA);
-    schalten("Detail_NP", art >= NachpruefungA);
-    report.element(QStringLiteral("NPL"))->Caption = art == NachpruefungB  ? QStringLiteral("(Versetzung B)")
-                                                     : art == NachpruefungQV ? QStringLiteral("(Qualifikationsvermerk)")
-                                                                             : QStringLiteral("(Versetzung A)");
-    report.ClearValues();
+    Listenspalte s;
+    s.titel = QString::fromUtf8(titel);
+    s.breite = breite;
+    s.ausrichtung = ausrichtung;
+    return s;
+}
+
+Listenspalte entscheidung(const char *titel, bool schattiert)
+{
+    Listenspalte s = spalte(titel, 40, Qt::AlignHCenter);
+    s.schattiert = schattiert;
+    return s;
+}
+
+// The grade list's font: its cell height of 10 points is the font's whole line height (ascent and
+// descent), so the letters themselves are smaller than 10 points.
+double zensurenPunkt()
+{
+    const QFontMetricsF fm(listenSchrift(10));
+    return 10.0 * 10.0 / (fm.height() / 10.0);
+}
+
+void zensurenliste(Listensatz &l, Falltabelle &tabelle, bool mitEntscheidung)
+{
+    l.ausrichtung = QPageLayout::Landscape;
+    l.randMM = 8;
+    l.punkt = zensurenPunkt();
+    l.zeilenAbstand = 1.3;
+    l.zeilenJeSeite = 32;
+    l.innenabstand = 2;
+    l.kopfFett = false;
+    Textexport zeilen(tabelle, nullptr);
+    zeilen.Kopfzeile(false);
+    // Columns 1..34 of the export row in the grade list's grid of units.
+    for (int k = 1; k <= 34; ++k) {
+        const double breite = k <= 2 ? 2.5 : k <= 7 ? 2 : k == 8 ? 3 : k <= 22 ? 2 : 3;
+        Listenspalte s = spalte("", breite);
+        s.titel = zeilen.spalten[k];
+        // Lines before D, MEU, RL, verA, NPA, verB, NPB, QV and NPQV.
+        s.trennlinie = k == 3 || k == 8 || k == 9 || k == 23 || k == 24 || k == 27 || k == 28 || k == 31 || k == 32;
+        l.spalten.push_back(s);
+    }
+    for (int i = 1; i <= tabelle.Fallanzahl; ++i) {
+        zeilen.Exportzeile(i, false);
+        QStringList z;
+        for (int k = 1; k <= 34; ++k)
+            z << (k <= 22 || mitEntscheidung ? zeilen.spalten[k] : QString());
+        l.zeilen.push_back(z);
+    }
+}
+
+} // namespace
+
+QString listenname(int art)
+{
+    switch (art) {
+    case NamenOhne: return QStringLiteral("Namensliste ohne Entscheidung");
+    case NamenMit: return QStringLiteral("Namensliste mit Entscheidung");
+    case NachpruefungA: return QStringLiteral("Nachprüfungen Versetzung A");
+    case NachpruefungB: return QStringLiteral("Nachprüfungen Versetzung B");
+    case NachpruefungQV: return QStringLiteral("Nachprüfungen Qualifikationsvermerk");
+    case ZensurenMit: return QStringLiteral("Zensurenliste mit Entscheidung");
+    case ZensurenOhne: return QStringLiteral("Zensurenliste ohne Entscheidung");
+    }
+    return QStringLiteral("Liste");
+}
+
+bool nachpruefungMoeglich(const TFallSatz &r, int art)
+{
+    const int zelle = art == NachpruefungA ? NPRa : art == NachpruefungB ? NPRb : art == NachpruefungQV ? QPR : 0;
+    return zelle != 0 && gezeigt(r, zelle) == u"ja";
+}
+
+Listensatz listensatz(const Falltabelle &tabelle, int art, const QString &ueberschrift)
+{
+    Listensatz l;
+    l.titel = listenname(art);
+    l.ueberschrift = ueberschrift.trimmed().isEmpty() ? l.titel : ueberschrift;
+    l.leerText = QStringLiteral("Keine Schülerin und kein Schüler dieser Datei.");
+    l.zeilenAbstand = 1.4;
+    if (art == ZensurenMit || art == ZensurenOhne) {
+        if (!ueberschrift.trimmed().isEmpty())
+            l.ueberschrift = l.titel + QStringLiteral(" – ") + ueberschrift;
+        // The export row only reads the table.
+        zensurenliste(l, const_cast<Falltabelle &>(tabelle), art == ZensurenMit);
+        return l;
+    }
+
+    l.spalten = {spalte("Nr.", 30, Qt::AlignRight), spalte("Jahrg.", 42, Qt::AlignRight), spalte("Name", 198)};
+    if (art == NamenOhne) {
+        l.spalten.back().breite = 438;
+    } else if (art == NamenMit) {
+        for (const auto &[titel, schattiert] : {std::pair{"vers A", true}, {"NP A", false}, {"vers B", true},
+                                                {"NP B", false}, {"QV", true}, {"NP QV", false}})
+            l.spalten.push_back(entscheidung(titel, schattiert));
+    } else {
+        l.spalten.back().breite = 190;
+        const char *was = art == NachpruefungB ? "(Versetzung B)" : art == NachpruefungQV ? "(Qualifikationsvermerk)"
+                                                                                            : "(Versetzung A)";
+        Listenspalte f = spalte("", 248);
+        f.titel = QStringLiteral("Fächer für Nachprüfung ") + QLatin1String(was);
+        f.umbrechen = true;
+        l.spalten.push_back(f);
+    }
 
     int n = 0;
     for (int i = 1; i <= tabelle.Fallanzahl; ++i) {
         const TFallSatz &r = tabelle.fall(i);
-        const bool gewaehlt = art < NachpruefungA || (art == NachpruefungA && r.zelle(NPRa) == u"ja")
-            || (art == NachpruefungB && r.zelle(NPRb) == u"ja") || (art == NachpruefungQV && r.zelle(QPR) == u"ja");
-        if (!gewaehlt)
+        if (art >= NachpruefungA && !nachpruefungMoeglich(r, art))
             continue;
-        const QString nr = QString::number(++n);
-        const int c = r.klasse();
-        const QString klasse = klassentext(c);
-        const QString name = (r.name() + QStringLiteral(", ") + r.vorname()).left(42);
-        const auto wert = [this](const char *feld, const QString &v) { report.AddNamedValue(QString::fromLatin1(feld), v); };
-        wert("Nrmfeld", nr);
-        wert("jahrgmFeld", klasse);
-        wert("NamemFeld", name);
-        wert("Nrofeld", nr);
-        wert("jahrgoFeld", klasse);
-        wert("NameoFeld", name);
-        wert("versAFeld", r.zelle(VersA));
-        wert("NrNPfeld", nr);
-        wert("jahrgNPFeld", klasse);
-        wert("NameNPFeld", name);
-
-        // The cells that do not apply to the class print empty; the record keeps what it holds.
-        const bool spalteB = c == 9 || c == 11;
-        const QString npA = c == 6 ? QString() : r.zelle(NPRa);
-        const QString versB = spalteB ? r.zelle(VersB) : QString();
-        const QString npB = spalteB ? r.zelle(NPRb) : QString();
-        const QString quali = c == 11 ? r.zelle(Quali) : QString();
-        const QString qpr = c == 11 ? r.zelle(QPR) : QString();
-
-        if (art == NachpruefungA)
-            wert("NPFFeld", r.nachpruefung(TFallSatz::SpalteA));
-        else if (art == NachpruefungB)
-            wert("NPFFeld", r.nachpruefung(TFallSatz::SpalteB));
-        else if (art == NachpruefungQV)
-            wert("NPFFeld", r.nachpruefung(TFallSatz::SpalteQV));
-        wert("NPAFeld", npA);
-        wert("versBFeld", versB);
-        wert("NPBFeld", npB);
-        wert("QVFeld", quali);
-        wert("NPQVFeld", qpr);
+        QStringList z{QString::number(++n), klassentext(r.klasse()), (r.name() + QStringLiteral(", ") + r.vorname()).left(42)};
+        if (art == NamenMit)
+            for (int zelle : {VersA, NPRa, VersB, NPRb, Quali, QPR})
+                z << gezeigt(r, zelle);
+        else if (art >= NachpruefungA)
+            z << r.nachpruefung(art == NachpruefungA ? TFallSatz::SpalteA
+                                : art == NachpruefungB ? TFallSatz::SpalteB
+                                                       : TFallSatz::SpalteQV);
+        l.zeilen.push_back(z);
     }
+    return l;
 }
 
-tPages zensurenliste(Falltabelle &tabelle, bool mitEntscheidung, int dpi, int breite, int hoehe)
+Seitenlayout listenlayout(const Falltabelle &tabelle, int art, const QString &ueberschrift, const QMarginsF &mindestRand)
 {
-    const int w = breite / 90;
-    QFont schrift = alStandardSchrift();
-    schrift.setPixelSize(qMax(1, dpi * 10 / 72));
-    const int L = schrift.pixelSize() * 130 / 100;
-    const int x0 = (3 * w) / 2 + 30;
-
-    tPages seiten;
-    TDrawMetaFile *seite = nullptr;
-    const auto text = [&](int x, int y, const QString &t) {
-        if (t.isEmpty())
-            return;
-        AlSchritt s;
-        s.art = AlSchritt::Text;
-        s.rect = QRect(x, y, 6 * w, L);
-        s.text = t;
-        s.font = schrift;
-        s.flags = Qt::AlignLeft | Qt::AlignTop;
-        s.pen = QPen(Qt::black);
-        seite->zeichne(s);
-    };
-    const auto linie = [&](int x1, int y1, int x2, int y2) {
-        AlSchritt s;
-        s.art = AlSchritt::Linie;
-        s.rect = QRect(x1, y1, x2 - x1, y2 - y1);
-        s.pen = QPen(Qt::black);
-        seite->zeichne(s);
-    };
-
-    Textexport zeilen(tabelle, nullptr);
-    const auto kopf = [&] {
-        seiten.push_back(std::make_unique<TDrawMetaFile>(breite, hoehe));
-        seite = seiten.back().get();
-        zeilen.Kopfzeile(false);
-        const Spaltentabelle &z = zeilen.spalten;
-        static constexpr int vorn[] = {3, 5, 7, 9, 12, 14};   // D M AL NW E MEU
-        text(30, 30, z[1]);
-        text(x0, 30, z[2]);
-        for (int k = 0; k < 6; ++k)
-            text(x0 + vorn[k] * w, 30, z[3 + k]);
-        for (int k = 0; k < 15; ++k)   // RL .. SP, verA
-            text(x0 + (17 + 2 * k) * w, 30, z[9 + k]);
-        for (int k = 0; k < 11; ++k)   // NPA .. F2Q
-            text(x0 + (48 + 3 * k) * w, 30, z[24 + k]);
-        linie(30, L + 31, x0 + 81 * w, L + 31);
-    };
-
-    kopf();
-    for (int i = 1; i <= tabelle.Fallanzahl; ++i) {
-        const int r = (i - 1) % 32;
-        if (r == 0 && i > 1)
-            kopf();
-        zeilen.Exportzeile(i, false);
-        const Spaltentabelle &z = zeilen.spalten;
-        const int y = (r + 1) * L + 35;
-        static constexpr int noten[] = {3, 5, 7, 9, 12, 15};   // D M AL NW E, MEU one unit right
-        text(30, y, z[1]);
-        text(x0, y, z[2]);
-        for (int k = 0; k < 6; ++k)
-            text(x0 + noten[k] * w, y, z[3 + k]);
-        for (int k = 0; k < 14; ++k)   // RL .. SP
-            text(x0 + (17 + 2 * k) * w, y, z[9 + k]);
-        if (mitEntscheidung)
-            for (int k = 0; k < 12; ++k)   // verA .. F2Q
-                text(x0 + (45 + 3 * k) * w, y, z[23 + k]);
-        linie(30, (r + 2) * L + 34, 82 * w, (r + 2) * L + 34);
-        for (const int x : {4, 15, 18, 46, 49, 58, 61, 70, 73})
-            linie(x * w + 30, 30, x * w + 30, (r + 3) * L);
-    }
-    for (auto &s : seiten)
-        s->schliessen();
-    return seiten;
-}
-
-bool seitenDrucken(const tPages &seiten, QPagedPaintDevice &geraet)
-{
-    QPainter p;
-    if (!p.begin(&geraet))
-        return false;
-    for (size_t i = 0; i < seiten.size(); ++i) {
-        if (i > 0)
-            geraet.newPage();
-        seiten[i]->abspielen(p);
-    }
-    return p.end();
+    return listensatz(tabelle, art, ueberschrift).layouten(mindestRand);
 }
 
 } // namespace quenlar

@@ -1,39 +1,38 @@
 #pragma once
-// The report layout of the name lists and the Nachprüfung lists: one fixed band layout, and the
-// filling of its fields from the case table for each list kind. The grade list is drawn directly.
+// The printed lists of a pupil file: which pupils each list names, the cells of their rows, and the
+// laid-out pages that the preview, the printer, the PDF and the command line all paint.
 
-#include "report/bandbericht.h"
+#include "report/seitenlayout.h"
 
 namespace quenlar {
 
 class Falltabelle;
+class TFallSatz;
 
-// The list kinds of the band layout, as the menu stores them.
+// The list kinds; 0..4 are the kinds the heading panel stores.
 enum Listenart {
     NamenOhne = 0,
     NamenMit = 1,
     NachpruefungA = 2,
     NachpruefungB = 3,
     NachpruefungQV = 4,
+    ZensurenMit = 5,
+    ZensurenOhne = 6,
 };
 
-class TNamenForm {
-public:
-    TNamenForm();
-    TAlReport report;
+// The list's name: window title of the preview, job title, PDF title.
+QString listenname(int art);
 
-    // Fills the layout for kind `art` with the heading and the cases of `tabelle` in file order.
-    // The decision cells that do not apply to a class print empty; the records stay as they are.
-    void fuellen(const Falltabelle &tabelle, int art, const QString &ueberschrift);
-};
+// Whether a Nachprüfung list names this pupil: the column applies to the pupil's class and the
+// decision allows a Nachprüfung there, just as the window shows it.
+bool nachpruefungMoeglich(const TFallSatz &r, int art);
 
-// The grade list in landscape, drawn page by page (32 cases a page) for a printer of `dpi` dots per
-// inch and a printable width of `breite` dots. The cells come from the export row, so the export's
-// class rules hold here too.
-tPages zensurenliste(Falltabelle &tabelle, bool mitEntscheidung, int dpi, int breite, int hoehe);
+// The table of list `art`: heading, columns, one row per listed pupil in file order. Reads the
+// table only; the records stay as they are.
+Listensatz listensatz(const Falltabelle &tabelle, int art, const QString &ueberschrift);
 
-// Replays recorded pages onto a paged device (printer or PDF), one sheet each. False when the
-// device cannot be painted on.
-bool seitenDrucken(const tPages &seiten, QPagedPaintDevice &geraet);
+// The pages of list `art`; `mindestRand` are the printer's unprintable borders in mm.
+Seitenlayout listenlayout(const Falltabelle &tabelle, int art, const QString &ueberschrift,
+                          const QMarginsF &mindestRand = {});
 
 } // namespace quenlar

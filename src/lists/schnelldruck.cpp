@@ -9,12 +9,9 @@
 namespace quenlar {
 
 namespace {
-tPages zensurenSeiten(Falltabelle &tabelle, bool mit, QPagedPaintDevice &geraet)
+QString auftrag(const Seitenlayout &l)
 {
-    geraet.setPageOrientation(QPageLayout::Landscape);
-    const int dpi = geraet.logicalDpiX();
-    const QRect druckbar = geraet.pageLayout().paintRectPixels(dpi);
-    return zensurenliste(tabelle, mit, dpi, druckbar.width(), druckbar.height());
+    return QStringLiteral("Quenlar – ") + l.titel;
 }
 } // namespace
 
@@ -37,51 +34,50 @@ bool Schnelldruck::zensurenliste(bool mitEntscheidung, QPagedPaintDevice *drucke
         return false;
     if (!dialoge_ || !dialoge_->druckerEinrichten() || !drucker)
         return false;
-    return seitenDrucken(zensurenSeiten(tabelle_, mitEntscheidung, *drucker), *drucker);
+    const Seitenlayout l = listenlayout(tabelle_, mitEntscheidung ? ZensurenMit : ZensurenOhne, ueberschrift,
+                                        druckbarerRand(*drucker));
+    return drucken(l, drucker);
 }
 
-void Schnelldruck::vorschau(tPages &seiten)
+Seitenlayout Schnelldruck::seiten(const QPagedPaintDevice *drucker) const
 {
-    namenForm.fuellen(tabelle_, art, ueberschrift);
-    namenForm.report.RenderPreview(seiten);
+    return listenlayout(tabelle_, art, ueberschrift, drucker ? druckbarerRand(*drucker) : QMarginsF());
 }
 
-bool Schnelldruck::drucken(QPagedPaintDevice *drucker)
+bool Schnelldruck::drucken(const Seitenlayout &seiten, QPagedPaintDevice *drucker)
 {
-    namenForm.fuellen(tabelle_, art, ueberschrift);
-    AlPrinter().setDrucker(drucker);
-    return namenForm.report.Print();
+    if (!drucker)
+        return false;
+    if (auto *pdf = dynamic_cast<QPdfWriter *>(drucker))
+        pdf->setTitle(auftrag(seiten));
+    if (auftragstitel)
+        auftragstitel(auftrag(seiten));
+    return seitenDrucken({&seiten}, *drucker);
 }
 
 bool PdfListe::ausName(const QString &name, PdfListe &l)
 {
     static const struct {
         const char *name;
-        bool zensuren, mit;
         int art;
     } namen[] = {
-        {"zensuren-mit", true, true, 0},   {"zensuren-ohne", true, false, 0}, {"namen-mit", false, true, NamenMit},
-        {"namen-ohne", false, false, NamenOhne}, {"np-a", false, true, NachpruefungA},
-        {"np-b", false, true, NachpruefungB},    {"np-qv", false, true, NachpruefungQV},
+        {"zensuren-mit", ZensurenMit}, {"zensuren-ohne", ZensurenOhne}, {"namen-mit", NamenMit},
+        {"namen-ohne", NamenOhne},     {"np-a", NachpruefungA},         {"np-b", NachpruefungB},
+        {"np-qv", NachpruefungQV},
     };
     for (const auto &n : namen)
         if (name == QLatin1String(n.name)) {
-            l = {n.zensuren, n.mit, n.art};
+            l.art = n.art;
             return true;
         }
     return false;
 }
 
-bool listeAlsPdf(Falltabelle &tabelle, const PdfListe &liste, const QString &ueberschrift, const QString &ziel,
+bool listeAlsPdf(const Falltabelle &tabelle, const PdfListe &liste, const QString &ueberschrift, const QString &ziel,
                  QString &fehler)
 {
-    if (liste.zensuren)
-        return pdfSchreiben(ziel, QStringLiteral("Zensurenliste"), [&](QPdfWriter &pdf) {
-            return seitenDrucken(zensurenSeiten(tabelle, liste.mitEntscheidung, pdf), pdf);
-        }, fehler);
-    TNamenForm form;
-    form.fuellen(tabelle, liste.art, ueberschrift);
-    return berichtAlsPdf(form.report, ueberschrift, ziel, fehler);
+    const Seitenlayout l = listenlayout(tabelle, liste.art, ueberschrift);
+    return listenAlsPdf({&l}, auftrag(l), ziel, fehler);
 }
 
 } // namespace quenlar

@@ -45,4 +45,10 @@ bool berichtAlsPdf(TAlReport &report, const QString &titel, const QString &ziel,
     }, fehler);
 }
 
+bool listenAlsPdf(const std::vector<const Seitenlayout *> &listen, const QString &titel, const QString &ziel,
+                  QString &fehler)
+{
+    return pdfSchreiben(ziel, titel, [&](QPdfWriter &pdf) { return seitenDrucken(listen, pdf); }, fehler);
+}
+
 } // namespace quenlar

@@ -3,6 +3,7 @@
 // failure leaves an existing file whole.
 
 #include "report/bandbericht.h"
+#include "report/seitenlayout.h"
 
 #include <functional>
 
@@ -17,5 +18,9 @@ bool pdfSchreiben(const QString &ziel, const QString &titel, const std::function
 
 // A filled report as a PDF, the way Print() puts it on a printer.
 bool berichtAlsPdf(TAlReport &report, const QString &titel, const QString &ziel, QString &fehler);
+
+// Laid-out lists as one PDF, the same pages the preview and the printer get.
+bool listenAlsPdf(const std::vector<const Seitenlayout *> &listen, const QString &titel, const QString &ziel,
+                  QString &fehler);
 
 } // namespace quenlar

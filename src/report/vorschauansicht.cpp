@@ -1,8 +1,11 @@
-// The preview view: recorded pages replayed at a zoom.
+// The preview view: laid-out pages painted at a zoom.
 #include "vorschauansicht.h"
+
+#include "report/bandbericht.h"
 
 #include <QBitmap>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QPainter>
 
 #include <algorithm>
@@ -54,16 +57,29 @@ tAlPreview::tAlPreview(QWidget *parent) : QScrollArea(parent)
     anordnen();
 }
 
-void tAlPreview::neuGefuellt()
+void tAlPreview::zeigeLayout(Seitenlayout l)
 {
+    layout_ = std::move(l);
     seite_ = 1;
+    breiteEinpassen();
     anordnen();
     emit seiteGewechselt(seite_);
 }
 
+void tAlPreview::breiteEinpassen()
+{
+    // The room beside a vertical scroll bar, known before the view is first shown.
+    const int platz = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width() - 2 * rand;
+    const auto *stelle = std::find(leiter.begin(), leiter.end(), zoom_);
+    if (stelle == leiter.end())
+        return;
+    while (stelle != leiter.begin() && boxGroesse().width() > platz)
+        setZoom(*--stelle);
+}
+
 void tAlPreview::setSeite(int n)
 {
-    if (n < 1 || n > int(seiten_.size()) || n == seite_)
+    if (n < 1 || n > anzahl() || n == seite_)
         return;
     seite_ = n;
     box_->update();
@@ -97,10 +113,10 @@ void tAlPreview::setShadow(bool an)
 
 QSize tAlPreview::boxGroesse() const
 {
-    // The page size of the output in preview mode; an empty list shows a blank A4 page.
-    const TDrawMetaFile *s = seite_ >= 1 && seite_ <= int(seiten_.size()) ? seiten_[seite_ - 1].get() : nullptr;
-    const int b = s ? s->breite() : 794, h = s ? s->hoehe() : 1123;
-    QSize g(alRunden(b * zoom_ * 0.01), alRunden(h * zoom_ * 0.01));
+    // The sheet at screen resolution; without pages a blank A4 page.
+    const QSizeF blatt = layout_.anzahl() > 0 ? layout_.blatt().size() : QSizeF(595.276, 841.89);
+    const double pixel = AlLayoutDpi / 72.0 * zoom_ * 0.01;
+    QSize g(alRunden(blatt.width() * pixel), alRunden(blatt.height() * pixel));
     if (shadow_)
         g += QSize(schatten, schatten);
     return g;
@@ -124,15 +140,16 @@ void tAlPreview::malen(QPainter &p)
         p.fillRect(blatt.translated(schatten - 1, schatten - 1), Qt::black);
     }
     p.fillRect(blatt, Qt::white);
-    if (seite_ < 1 || seite_ > int(seiten_.size()))
+    if (seite_ < 1 || seite_ > anzahl())
         return;
-    const TDrawMetaFile &s = *seiten_[seite_ - 1];
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.translate(blatt.topLeft());
-    p.scale(double(blatt.width()) / s.breite(), double(blatt.height()) / s.hoehe());
-    p.setClipRect(QRect(0, 0, s.breite(), s.hoehe()));
-    s.abspielen(p);
+    // zeichneSeite scales points to the widget's resolution; this maps that onto the page box.
+    const QSizeF punkte = layout_.blatt().size();
+    p.scale(blatt.width() / (punkte.width() * p.device()->logicalDpiX() / 72.0),
+            blatt.height() / (punkte.height() * p.device()->logicalDpiY() / 72.0));
+    layout_.zeichneSeite(p, seite_ - 1);
 }
 
 bool tAlPreview::eventFilter(QObject *o, QEvent *e)

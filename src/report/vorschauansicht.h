@@ -1,8 +1,9 @@
 #pragma once
-// The preview view: one recorded page in a white page box, scaled by a zoom that the mouse steps
-// up (left button) and down (right button), with an optional drop shadow.
+// The preview view: one laid-out page in a white page box, scaled by a zoom that the mouse steps
+// up (left button) and down (right button), with an optional drop shadow. It paints the very pages
+// that the printer and the PDF get.
 
-#include "report/bandbericht.h"
+#include "report/seitenlayout.h"
 
 #include <QScrollArea>
 
@@ -13,10 +14,12 @@ class tAlPreview : public QScrollArea {
 public:
     explicit tAlPreview(QWidget *parent = nullptr);
 
-    // The page list the engine fills; owned by the view.
-    tPages &seiten() { return seiten_; }
-    // Shows the page list anew (after the engine has filled it), from page 1.
-    void neuGefuellt();
+    // The pages shown; owned by the view.
+    const Seitenlayout &layout() const { return layout_; }
+    int anzahl() const { return layout_.anzahl(); }
+    // Shows new pages from page 1, at the largest zoom of the ladder that shows the page's whole
+    // width (a smaller zoom the user chose stays).
+    void zeigeLayout(Seitenlayout l);
 
     int seite() const { return seite_; }
     // Pages 1..count; other numbers are ignored.
@@ -46,7 +49,9 @@ private:
     void anordnen();
     void malen(QPainter &p);
 
-    tPages seiten_;
+    void breiteEinpassen();
+
+    Seitenlayout layout_;
     int seite_ = 1;
     int zoom_ = 100;
     bool shadow_ = false;

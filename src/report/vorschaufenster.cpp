@@ -62,15 +62,17 @@ TPreviewForm::TPreviewForm(QWidget *parent) : QDialog(parent)
     seiteZeigen(1);
 }
 
-void TPreviewForm::zeigen()
+void TPreviewForm::zeigen(Seitenlayout seiten)
 {
-    preview_->neuGefuellt();
+    setWindowTitle(seiten.titel.isEmpty() ? QStringLiteral("Namensliste") : seiten.titel);
+    // Open first: the view knows its width only once the window is laid out.
     open();
+    preview_->zeigeLayout(std::move(seiten));
 }
 
 void TPreviewForm::seiteZeigen(int seite)
 {
-    const int anzahl = int(preview_->seiten().size());
+    const int anzahl = preview_->anzahl();
     seiteL_->setText(QStringLiteral("Seite %1 von %2").arg(seite).arg(qMax(anzahl, 1)));
     zurueck_->setEnabled(seite > 1);
     vor_->setEnabled(seite < anzahl);

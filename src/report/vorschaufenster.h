@@ -2,6 +2,8 @@
 // The preview window: the preview view with page navigation, "Drucken", "PDF speichern" and
 // "Abbruch". What printing means is the caller's: the window only asks for it.
 
+#include "report/seitenlayout.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -17,8 +19,8 @@ public:
     explicit TPreviewForm(QWidget *parent = nullptr);
 
     tAlPreview *Preview() const { return preview_; }
-    // Shows the pages the engine has just recorded, from page 1, modally.
-    void zeigen();
+    // Shows the laid-out pages from page 1, modally, under the list's name.
+    void zeigen(Seitenlayout seiten);
 
 signals:
     void drucken();

@@ -170,9 +170,12 @@ TEST(Export, ZeileNachKlassenregeln)
         EXPECT_EQ(s.mid(40, 3), (QStringList{"Meier", "Vorname Meier", "Informatik"}));
         EXPECT_EQ(s[43], "---------");
         EXPECT_EQ(s.mid(55, 3), (QStringList{"\"keine\"", "\"keine\"", "\"keine\""}));
-        // The row stores versz ("alt" before) in the case: a change the file has not seen yet.
-        EXPECT_TRUE(t.ungespeichert());
-        f.pruefe(s, t.fall(3));
+        // The line carries versz; the record keeps its "alt", so the file has nothing to save.
+        EXPECT_FALSE(t.ungespeichert());
+        EXPECT_EQ(t.fall(3).versz(), "alt");
+        TFallSatz mitVersz = t.fall(3);
+        mitVersz.setVersz(s[58]);
+        f.pruefe(s, mitVersz);
         // The cells that the printed list reads hold the same texts.
         for (int k = 1; k <= 37; ++k)
             EXPECT_EQ(x.spalten[k], s[k - 1]) << k;

@@ -1,5 +1,6 @@
 // The quick prints in the window: the menus switched by the file commands, the heading panel, the
-// preview window with its zoom ladder, pages, "Drucken", "PDF speichern" and "Abbruch".
+// preview window with its zoom ladder, pages, "Drucken", "PDF speichern" and "Abbruch", and the
+// paper that shows the preview's pages.
 
 #include "faelle.h"
 #include "shell/fensterfixture.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -32,11 +34,6 @@ struct Druck : Fenster {
         pdf = std::make_unique<QPdfWriter>(&puffer);
         pdf->setResolution(300);
         w->listendruck()->drucker = pdf.get();
-    }
-    void TearDown() override
-    {
-        Fenster::TearDown();
-        AlPrinter().setDrucker(nullptr);
     }
     // Writes the cases as a file and opens it through the menu.
     void oeffne(const QList<TFallSatz> &faelle)
@@ -78,7 +75,33 @@ struct Druck : Fenster {
         return k;
     }
     tAlPreview *ansicht() const { return vorschau()->Preview(); }
+    // The printed PDF's text, page by page, as pdftotext reads it.
+    QStringList pdfTexte() const
+    {
+        const QString datei = ordner.filePath("gedruckt.pdf");
+        EXPECT_TRUE(schreibeDatei(datei, puffer.data()));
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
+        p.waitForFinished(60000);
+        QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+        seiten.removeLast();
+        return seiten;
+    }
 };
+
+// The names in the first and the last row of each page.
+QList<QStringList> ersteUndLetzte(const Seitenlayout &l)
+{
+    QList<QStringList> r;
+    for (const Seite &s : l.seiten) {
+        QStringList namen;
+        for (const Seitenelement &e : s.elemente)
+            if (e.rolle == Seitenelement::Zelle && e.spalte == 2)
+                namen << e.text;
+        r << QStringList{namen.first(), namen.last()};
+    }
+    return r;
+}
 
 } // namespace
 
@@ -129,20 +152,23 @@ TEST_F(Druck, VorschauMitZoomSeitenDruckUndPdf)
     klick(finde<QPushButton>("VorschB"));
     EXPECT_FALSE(panel->isVisible());
     QTRY_VERIFY(vorschau()->isVisible());
-    EXPECT_EQ(vorschau()->windowTitle(), "Namensliste");
-    ASSERT_EQ(ansicht()->seiten().size(), 2u);
+    EXPECT_EQ(vorschau()->windowTitle(), "Namensliste mit Entscheidung");
+    ASSERT_EQ(ansicht()->anzahl(), 2);
     EXPECT_EQ(ansicht()->seite(), 1);
     EXPECT_EQ(finde<QLabel>("SeiteL")->text(), "Seite 1 von 2");
+    // The page's whole width is in view.
+    QWidget *box = ansicht()->seitenbox();
+    EXPECT_EQ(ansicht()->zoom(), 75);
+    EXPECT_LE(box->width() + 30, ansicht()->viewport()->width());
 
     // The zoom ladder: left steps up, right steps down, both stop at the ends.
-    QWidget *box = ansicht()->seitenbox();
     QList<int> stufen;
     for (int i = 0; i < 5; ++i) {
         klick(box);
         stufen << ansicht()->zoom();
     }
-    EXPECT_EQ(stufen, QList<int>({150, 200, 200, 200, 200}));
-    EXPECT_EQ(box->width(), alRunden(ansicht()->seiten()[0]->breite() * 2.0));
+    EXPECT_EQ(stufen, QList<int>({100, 150, 200, 200, 200}));
+    EXPECT_EQ(box->width(), qRound(ansicht()->layout().blatt().width() * 96 / 72 * 2.0));
     ansicht()->setZoom(100);
     stufen.clear();
     for (int i = 0; i < 3; ++i) {
@@ -171,9 +197,17 @@ TEST_F(Druck, VorschauMitZoomSeitenDruckUndPdf)
     QTest::keyClick(vorschau(), Qt::Key_PageDown);
     EXPECT_EQ(ansicht()->seite(), 2);
 
-    // "Drucken" prints every page of the list just shown, and the window stays.
+    // "Drucken" prints the pages just shown: as many, breaking after the same rows, under the job
+    // title; and the window stays.
     klick(knopf("VorschauDruckenB"));
     EXPECT_EQ(pdfSeiten(), 2);
+    EXPECT_EQ(pdf->title(), QString::fromUtf8("Quenlar – Namensliste mit Entscheidung"));
+    const QStringList texte = pdfTexte();
+    const QList<QStringList> zeilen = ersteUndLetzte(ansicht()->layout());
+    ASSERT_EQ(texte.size(), zeilen.size());
+    for (int n = 0; n < texte.size(); ++n)
+        for (const QString &name : zeilen[n])
+            EXPECT_TRUE(texte[n].contains(name)) << n << name.toStdString();
     EXPECT_TRUE(vorschau()->isVisible());
 
     const QString ziel = ordner.filePath("liste");
@@ -207,11 +241,11 @@ TEST_F(Druck, DruckenImPanelDrucktOhneVorschau)
     EXPECT_FALSE(w->listendruck()->druckP()->isVisible());
     EXPECT_FALSE(vorschau()->isVisible());
     EXPECT_EQ(pdfSeiten(), 1);
-    // The list numbers the children with a Nachprüfung A as the table holds them (case 1 was decided anew).
-    QStringList nummern;
-    for (int i = 1; i <= w->tabelle().Fallanzahl; ++i)
-        if (w->tabelle().fall(i).zelle(2) == u"ja")
-            nummern << QString::number(nummern.size() + 1);
-    EXPECT_EQ(static_cast<TAlField *>(w->listendruck()->schnelldruck().namenForm.report.element("NrNPFeld"))->werte(),
-              nummern.isEmpty() ? QStringList() : nummern);
+    EXPECT_EQ(pdf->title(), QString::fromUtf8("Quenlar – Nachprüfungen Versetzung A"));
+    // The list names the children with a Nachprüfung A as the table holds them (case 1 was decided anew).
+    const QString text = pdfTexte().join(u'\n');
+    for (int i = 1; i <= w->tabelle().Fallanzahl; ++i) {
+        const TFallSatz &r = w->tabelle().fall(i);
+        EXPECT_EQ(text.contains(r.name() + ", " + r.vorname()), r.zelle(2) == u"ja") << i;
+    }
 }

@@ -1,8 +1,10 @@
-// The printed lists: the grade list's pages and cells, the band lists' selection, numbering and
-// class rules, the all-decided check, and the PDFs of quenlar-cli liste.
+// The printed lists: the pages of every list for classes of every size with the hard cases, the
+// selection of the Nachprüfung lists, the grade list's pages and cells, a painted page, the
+// all-decided check, and the PDFs of quenlar-cli liste.
 
-#include "faelle.h"
+#include "seitenpruefung.h"
 
+#include "files/textexport.h"
 #include "lists/schnelldruck.h"
 
 #include <QBuffer>
@@ -27,168 +29,194 @@ std::unique_ptr<Falltabelle> tabelle(const QList<TFallSatz> &faelle)
 {
     auto t = std::make_unique<Falltabelle>();
     fuellen(*t, faelle);
+    t->standMerken();
     return t;
 }
 
-QStringList werte(const TNamenForm &f, const char *feld)
+QByteArray bytes(const Falltabelle &t)
 {
-    return static_cast<const TAlField *>(f.report.element(QString::fromLatin1(feld)))->werte();
+    QByteArray b;
+    for (int i = 1; i <= t.Fallanzahl; ++i)
+        b += t.fall(i).bytes();
+    return b;
 }
 
-// Texts at a given top on a page, left to right.
-QStringList zeile(const TDrawMetaFile &seite, int y)
+constexpr int alleListen[] = {NamenOhne, NamenMit, NachpruefungA, NachpruefungB, NachpruefungQV, ZensurenMit, ZensurenOhne};
+
+// The texts of column `spalte` over all pages, row by row.
+QStringList spaltentexte(const Seitenlayout &l, int spalte)
 {
+    std::map<int, QString> z;
+    for (const Seite &s : l.seiten)
+        for (const Seitenelement &e : s.elemente)
+            if (e.rolle == Seitenelement::Zelle && e.spalte == spalte)
+                z[e.zeile] = e.text;
     QStringList t;
-    for (const AlSchritt &s : seite.schritte())
-        if (s.art == AlSchritt::Text && s.rect.top() == y)
-            t << s.text;
+    for (const auto &[zeile, text] : z)
+        t << text;
     return t;
-}
-
-const AlSchritt *text(const TDrawMetaFile &seite, const QString &quelle)
-{
-    for (const AlSchritt &s : seite.schritte())
-        if (s.art == AlSchritt::Text && s.quelle == quelle)
-            return &s;
-    return nullptr;
 }
 
 } // namespace
 
-TEST(Zensurenliste, ZweiunddreissigFaelleJeSeiteMitWiederholterKopfzeile)
+TEST(Listen, JedeListeIstVollstaendigLesbarUndInnerhalbDerRaender)
+{
+    for (int n : {1, 32, 33, 64, 100}) {
+        auto t = tabelle(konferenzklasse(n));
+        const QByteArray vorher = bytes(*t);
+        for (int art : alleListen) {
+            SCOPED_TRACE(std::to_string(n) + " Kinder, " + listenname(art).toStdString());
+            const Listensatz s = listensatz(*t, art, QStringLiteral("Konferenz 7b"));
+            const Seitenlayout l = s.layouten();
+            EXPECT_EQ(l.titel, listenname(art));
+            pruefeSeiten(l, s);
+            // The same table laid out for a printer with wide unprintable borders stays inside them.
+            const Seitenlayout breit = s.layouten(QMarginsF(20, 20, 20, 20));
+            EXPECT_NEAR(breit.innen().left(), 20 / 25.4 * 72, 0.01);
+            pruefeSeiten(breit, s);
+        }
+        // Printing reads the table and changes nothing in it.
+        EXPECT_FALSE(t->ungespeichert());
+        EXPECT_EQ(bytes(*t), vorher);
+    }
+}
+
+TEST(Listen, NachpruefungslistenNennenGenauDieKinderMitMoeglicherNachpruefung)
+{
+    // Class 6 keeps a stored "ja" for Nachprüfung A that the window does not show.
+    auto t = tabelle({entschieden("Anna", 7), entschieden("Bert", 8, "ja"), entschieden("Cem", 6, "ja"),
+                      entschieden("Dora", 9, "ja"), entschieden("Emil", 11, "ja"), entschieden("Fee", 10, "ja")});
+    const auto namen = [&](int art) { return spaltentexte(listenlayout(*t, art, "x"), 2); };
+    const auto nummern = [&](int art) { return spaltentexte(listenlayout(*t, art, "x"), 0); };
+    EXPECT_EQ(namen(NachpruefungA), QStringList({"Bert, Vorname Bert", "Dora, Vorname Dora", "Emil, Vorname Emil",
+                                                 "Fee, Vorname Fee"}));
+    EXPECT_EQ(nummern(NachpruefungA), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(namen(NachpruefungB), QStringList({"Dora, Vorname Dora", "Emil, Vorname Emil"}));
+    EXPECT_EQ(namen(NachpruefungQV), QStringList({"Emil, Vorname Emil"}));
+    EXPECT_EQ(spaltentexte(listenlayout(*t, NachpruefungB, "x"), 3), QStringList({"Englisch", "Englisch"}));
+    EXPECT_EQ(spaltentexte(listenlayout(*t, NachpruefungQV, "x"), 3), QStringList({"Chemie"}));
+    EXPECT_FALSE(nachpruefungMoeglich(t->fall(3), NachpruefungA));
+    EXPECT_EQ(t->fall(3).zelle(2), "ja");   // the record keeps what it holds
+
+    // The Namensliste shows the cells of the class's columns only.
+    const Seitenlayout mit = listenlayout(*t, NamenMit, "x");
+    EXPECT_EQ(spaltentexte(mit, 1), QStringList({"7", "8", "6", "9", "10B", "10A"}));
+    EXPECT_EQ(spaltentexte(mit, 4), QStringList({"nein", "ja", "ja", "ja", "ja"}));   // no NP A in class 6
+    EXPECT_EQ(spaltentexte(mit, 5), QStringList({"ja", "ja"}));                      // vers B: 9 and 10B
+
+    // Nobody listed: heading, column headings and one line instead of rows.
+    auto ohneQV = tabelle({entschieden("Anna", 7), entschieden("Bert", 9)});
+    const Listensatz leer = listensatz(*ohneQV, NachpruefungQV, "Konferenz");
+    const Seitenlayout l = leer.layouten();
+    ASSERT_EQ(l.anzahl(), 1);
+    pruefeSeiten(l, leer);
+    EXPECT_EQ(leer.leerText, QString::fromUtf8("Keine Schülerin und kein Schüler dieser Datei."));
+    for (const Seitenelement &e : l.seiten[0].elemente)
+        EXPECT_FALSE(e.text.contains(u'~'));
+}
+
+TEST(Listen, LangeNamenWerdenGekuerztUndJedesFachWirdGedruckt)
+{
+    auto t = tabelle(konferenzklasse(3));
+    const QString name = t->fall(2).name() + ", " + t->fall(2).vorname();
+    ASSERT_EQ(name.size(), 42);
+    EXPECT_EQ(spaltentexte(listenlayout(*t, NamenOhne, "x"), 2)[1], name);   // room enough
+    const QString kurz = spaltentexte(listenlayout(*t, NamenMit, "x"), 2)[1];
+    EXPECT_TRUE(kurz.endsWith(u'…'));
+    EXPECT_TRUE(name.startsWith(kurz.chopped(1)));
+
+    // Every subject of pupil 1, over as many lines as it needs; the row grows with it.
+    const Seitenlayout np = listenlayout(*t, NachpruefungA, "x");
+    const QString faecher = spaltentexte(np, 3)[0];
+    EXPECT_GE(faecher.count(u'\n'), 1);
+    EXPECT_EQ(faecher.split(u'\n').join(u' '), t->fall(1).nachpruefung(TFallSatz::SpalteA));
+    EXPECT_TRUE(faecher.endsWith("WPU"));
+    EXPECT_EQ(listensatz(*t, NachpruefungA, "x").spalten[3].titel,
+              QString::fromUtf8("Fächer für Nachprüfung (Versetzung A)"));
+}
+
+TEST(Zensurenliste, ZweiunddreissigFaelleJeSeiteInZehnPunktZellenOhneDieTabelleZuAendern)
 {
     QList<TFallSatz> faelle;
     for (int i = 1; i <= 40; ++i)
         faelle << entschieden(QStringLiteral("S%1").arg(i), 7);
+    faelle[0].setNote(20, "2");
+    faelle[0].setVersz("alt");
     auto t = tabelle(faelle);
-    const int dpi = 600, breite = 6600;
-    const tPages seiten = zensurenliste(*t, true, dpi, breite, 4800);
-    ASSERT_EQ(seiten.size(), 2u);
-    const int w = breite / 90, L = dpi * 10 / 72 * 130 / 100, x0 = 3 * w / 2 + 30;
-    for (const auto &s : seiten) {
-        const QStringList kopf = zeile(*s, 30);
-        ASSERT_EQ(kopf.size(), 34);
-        EXPECT_EQ(kopf.first(), "Nr");
-        EXPECT_EQ(kopf.last(), "F2Q");
+    const Listensatz s = listensatz(*t, ZensurenMit, "Klasse 7b");
+    EXPECT_EQ(s.ueberschrift, QString::fromUtf8("Zensurenliste mit Entscheidung – Klasse 7b"));
+    const Seitenlayout l = s.layouten();
+    EXPECT_EQ(l.papier.orientation(), QPageLayout::Landscape);
+    ASSERT_EQ(l.anzahl(), 2);
+    const Seitenzeilen zeilen = pruefeSeiten(l, s);
+    EXPECT_EQ(zeilen, Seitenzeilen({{0, 31}, {32, 39}}));   // page 2 begins with case 33
+    EXPECT_EQ(spaltentexte(l, 0)[32], "33");
+
+    // Column titles and cells from the export row: MEU, verA; class 7 has no B or QV cells.
+    QStringList titel;
+    for (const Listenspalte &sp : s.spalten)
+        titel << sp.titel;
+    EXPECT_EQ(titel.first(), "Nr");
+    EXPECT_EQ(titel[7], "MEU");
+    EXPECT_EQ(titel.last(), "F2Q");
+    EXPECT_EQ(s.zeilen[0][7], "2");
+    EXPECT_EQ(s.zeilen[0][22], "ja");
+    EXPECT_EQ(s.zeilen[0][26], "");
+    const Listensatz ohne = listensatz(*t, ZensurenOhne, "");
+    EXPECT_EQ(ohne.ueberschrift, "Zensurenliste ohne Entscheidung");
+    EXPECT_EQ(ohne.spalten[22].titel, "verA");
+    EXPECT_EQ(ohne.zeilen[0][22], "");
+    EXPECT_EQ(ohne.zeilen[0][2], "4");
+
+    // A cell of 10 points is the font's whole height, not its size.
+    for (const Seitenelement &e : l.seiten[0].elemente)
+        if (e.rolle == Seitenelement::Zelle) {
+            EXPECT_NEAR(e.rect.height(), 10.0, 0.1);
+            EXPECT_LT(e.punkt, 9.5);
+        }
+
+    // The export row is computed for output only: the case keeps its versz, the file is unchanged.
+    EXPECT_EQ(t->fall(1).versz(), "alt");
+    EXPECT_FALSE(t->ungespeichert());
+}
+
+TEST(Listen, GemalteSeiteBleibtInDenRaendernUndSchattierungOhneLuecken)
+{
+    auto t = tabelle(konferenzklasse(64));
+    const Seitenlayout l = listenlayout(*t, NamenMit, "Konferenz");
+    // The shaded column "vers A" on page 1: from the column headings to the last row.
+    QRectF schatten;
+    for (const Seitenelement &e : l.seiten[0].elemente)
+        if (e.art == Seitenelement::Flaeche && schatten.isNull())
+            schatten = e.rect;
+    ASSERT_FALSE(schatten.isNull());
+    for (int dpi : {96, 150, 300}) {
+        SCOPED_TRACE(dpi);
+        const double f = dpi / 72.0;
+        QImage bild(int(l.blatt().width() * f), int(l.blatt().height() * f), QImage::Format_RGB32);
+        bild.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
+        bild.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        l.zeichneSeite(p, 0);
+        p.end();
+        const QRect innen = QRectF(l.innen().topLeft() * f, l.innen().bottomRight() * f).toAlignedRect();
+        int tinte = 0, aussen = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (qGray(bild.pixel(x, y)) < 250)
+                    (innen.contains(x, y) ? tinte : aussen) += 1;
+        EXPECT_GT(tinte, 1000);
+        EXPECT_EQ(aussen, 0);
+
+        // Down the middle of the shaded column no pixel is left white.
+        const int x = int(schatten.center().x() * f);
+        int weiss = 0;
+        for (int y = int(schatten.top() * f) + 1; y < int(schatten.bottom() * f) - 1; ++y)
+            weiss += qGray(bild.pixel(x, y)) > 245;
+        EXPECT_EQ(weiss, 0);
     }
-    const QStringList erste = zeile(*seiten[1], L + 35);
-    ASSERT_FALSE(erste.isEmpty());
-    EXPECT_EQ(erste.first(), "33");
-    EXPECT_EQ(zeile(*seiten[0], 32 * L + 35).first(), "32");
-    EXPECT_EQ(zeile(*seiten[1], 8 * L + 35).first(), "40");
-
-    // MEU one unit right of its title; verA under its title; class 7: no B or QV cells.
-    const auto bei = [&](const TDrawMetaFile &s, int x, int y) -> QString {
-        for (const AlSchritt &a : s.schritte())
-            if (a.art == AlSchritt::Text && a.rect.topLeft() == QPoint(x, y))
-                return a.text;
-        return QStringLiteral("<nichts>");
-    };
-    t->fall(1).setNote(20, "2");
-    const tPages mit = zensurenliste(*t, true, dpi, breite, 4800);
-    EXPECT_EQ(bei(*mit[0], x0 + 14 * w, 30), "MEU");
-    EXPECT_EQ(bei(*mit[0], x0 + 15 * w, L + 35), "2");
-    EXPECT_EQ(bei(*mit[0], x0 + 45 * w, L + 35), "ja");
-    EXPECT_EQ(bei(*mit[0], x0 + 48 * w, L + 35), "nein");
-    EXPECT_EQ(bei(*mit[0], x0 + 57 * w, L + 35), "<nichts>");   // verB
-    const tPages ohne = zensurenliste(*t, false, dpi, breite, 4800);
-    EXPECT_EQ(bei(*ohne[0], x0 + 45 * w, 30), "verA");
-    EXPECT_EQ(bei(*ohne[0], x0 + 45 * w, L + 35), "<nichts>");
-}
-
-TEST(Bandlisten, NachpruefungslistenZaehlenIhreEigenenZeilen)
-{
-    auto t = tabelle({entschieden("Anna", 7), entschieden("Bert", 8, "ja"), entschieden("Cem", 6),
-                      entschieden("Dora", 9, "ja")});
-    TNamenForm f;
-    f.fuellen(*t, NachpruefungA, "Klasse 7b");
-    EXPECT_EQ(werte(f, "NrNPFeld"), QStringList({"1", "2"}));
-    EXPECT_EQ(werte(f, "NameNPFeld"), QStringList({"Bert, Vorname Bert", "Dora, Vorname Dora"}));
-    EXPECT_EQ(werte(f, "NPFFeld"), QStringList({"Deutsch", "Deutsch"}));
-
-    // Versetzung B and the Qualifikationsvermerk select on their own cells, with their own subjects.
-    f.fuellen(*t, NachpruefungB, "x");
-    EXPECT_EQ(werte(f, "NrNPFeld").size(), 4);
-    EXPECT_EQ(werte(f, "NPFFeld").first(), "Englisch");
-    f.fuellen(*t, NachpruefungQV, "x");
-    EXPECT_EQ(werte(f, "NPFFeld").first(), "Chemie");
-
-    tPages seiten;
-    f.fuellen(*t, NachpruefungA, "Klasse 7b");
-    f.report.RenderPreview(seiten);
-    ASSERT_EQ(seiten.size(), 1u);
-    EXPECT_EQ(text(*seiten[0], "UeberL")->text, "Klasse 7b");
-    EXPECT_EQ(text(*seiten[0], "NPL")->text, "(Versetzung A)");
-    EXPECT_EQ(text(*seiten[0], "AlLabel9")->text, QString::fromUtf8("Fächer für Nachprüfung"));
-    EXPECT_EQ(text(*seiten[0], "NameoFEld"), nullptr);   // the name list's bands are off
-}
-
-TEST(Bandlisten, KlassenregelnLeerenNurDieGedruckteZeile)
-{
-    auto t = tabelle({entschieden("Sieben", 7), entschieden("Zehn", 11), entschieden("Sechs", 6)});
-    const TFallSatz vorher = t->fall(1);
-    TNamenForm f;
-    f.fuellen(*t, NamenMit, "Liste");
-    EXPECT_EQ(werte(f, "JahrgmFeld"), QStringList({"7", "10B", "6"}));
-    EXPECT_EQ(werte(f, "versAFeld"), QStringList({"ja", "ja", "ja"}));
-    EXPECT_EQ(werte(f, "NPAFeld"), QStringList({"nein", "nein", ""}));
-    EXPECT_EQ(werte(f, "versBFeld"), QStringList({"", "ja", ""}));
-    EXPECT_EQ(werte(f, "NPBFeld"), QStringList({"", "ja", ""}));
-    EXPECT_EQ(werte(f, "QVFeld"), QStringList({"", "nein", ""}));
-    EXPECT_EQ(werte(f, "NPQVFeld"), QStringList({"", "ja", ""}));
-    EXPECT_EQ(werte(f, "NRmFeld"), QStringList({"1", "2", "3"}));
-    EXPECT_TRUE(t->fall(1) == vorher);
-}
-
-TEST(Bandlisten, NamenWerdenNach42ZeichenGekapptUndOhneAuswahlBleibtEineZeileMitTilden)
-{
-    TFallSatz lang = entschieden(QString(20, u'N'), 7);
-    lang.setVorname(QString(20, u'V'));
-    lang.setZelle(10, "nein");   // QPR
-    auto t = tabelle({lang});
-    TNamenForm f;
-    f.fuellen(*t, NamenOhne, "x");
-    EXPECT_EQ(werte(f, "NameoFEld").first(), QString(20, u'N') + ", " + QString(20, u'V'));
-    EXPECT_EQ(werte(f, "NameoFEld").first().size(), 42);
-
-    f.fuellen(*t, NachpruefungQV, "Leer");
-    tPages seiten;
-    f.report.RenderPreview(seiten);
-    ASSERT_EQ(seiten.size(), 1u);
-    for (const char *feld : {"NrNPFeld", "JahrgNPFeld", "NameNPFeld", "NPFFeld"})
-        EXPECT_EQ(text(*seiten[0], feld)->text, "~") << feld;
-}
-
-TEST(Bandlisten, LangerFaechertextBrichtUmUndEndetNachZweiZeilen)
-{
-    TFallSatz r = entschieden("Lang", 8, "ja");
-    r.setNachpruefung(TFallSatz::SpalteA, "Deutsch, Mathematik, Englisch, Geschichte, Erdkunde, Biologie, Physik, "
-                                          "Chemie, Technik, Wirtschaft, Hauswirtschaft, Musik, Kunst, Sport");
-    auto t = tabelle({r});
-    TNamenForm f;
-    f.fuellen(*t, NachpruefungA, "x");
-    tPages seiten;
-    f.report.RenderPreview(seiten);
-    const AlSchritt *np = text(*seiten[0], "NPFFeld");
-    ASSERT_NE(np, nullptr);
-    EXPECT_TRUE(np->flags & Qt::TextWordWrap);
-    EXPECT_EQ(np->rect.width(), alZuGeraet(382 + 346, 96) - alZuGeraet(382, 96));
-
-    QImage bild(seiten[0]->breite(), seiten[0]->hoehe(), QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    QPainter p(&bild);
-    seiten[0]->abspielen(p);
-    p.end();
-    const int zeilenhoehe = QFontMetrics(np->font).lineSpacing();
-    const auto tinte = [&](int von, int bis) {
-        int n = 0;
-        for (int y = von; y < bis; ++y)
-            for (int x = np->rect.left(); x <= np->rect.right(); ++x)
-                n += qGray(bild.pixel(x, y)) < 128;
-        return n;
-    };
-    EXPECT_GT(tinte(np->rect.top() + zeilenhoehe, np->rect.top() + 2 * zeilenhoehe), 0);   // wrapped
-    EXPECT_EQ(tinte(np->rect.top() + 2 * zeilenhoehe, np->rect.bottom() + 1), 0);          // cut
 }
 
 TEST(Schnelldruck, AlleEntschiedenVorDenListenAusserNamenOhne)
@@ -224,7 +252,7 @@ struct Lauf {
     QString fehler;
 };
 
-Lauf liste(const QStringList &args)
+Lauf listeAufrufen(const QStringList &args)
 {
     QProcess p;
     p.start(QStringLiteral(QUENLAR_CLI), QStringList{"liste"} + args);
@@ -249,12 +277,12 @@ struct Kommandozeile : ::testing::Test {
 TEST_F(Kommandozeile, EinUnentschiedenerFallVerhindertDiePdfAusserBeiNamenOhne)
 {
     for (const char *art : {"zensuren-mit", "zensuren-ohne", "namen-mit", "np-a", "np-b", "np-qv"}) {
-        const Lauf l = liste({datei, "--art", art, "-o", pdf});
+        const Lauf l = listeAufrufen({datei, "--art", art, "-o", pdf});
         EXPECT_EQ(l.code, 2) << art;
         EXPECT_TRUE(l.fehler.contains("Versetzungsentscheidung")) << l.fehler.toStdString();
         EXPECT_FALSE(QFile::exists(pdf));
     }
-    const Lauf l = liste({datei, "--art", "namen-ohne", "--ueberschrift", QString::fromUtf8("Klasse 8 – Übersicht"), "-o", pdf});
+    const Lauf l = listeAufrufen({datei, "--art", "namen-ohne", "--ueberschrift", QString::fromUtf8("Klasse 8 – Übersicht"), "-o", pdf});
     EXPECT_EQ(l.code, 0) << l.fehler.toStdString();
     EXPECT_TRUE(leseDatei(pdf).startsWith("%PDF"));
 }
@@ -264,9 +292,57 @@ TEST_F(Kommandozeile, JedeListeWirdEinePdf)
     ASSERT_TRUE(schreibeDatei(datei, alsDatei({entschieden("Anna", 7), entschieden("Bert", 9, "ja")})));
     for (const char *art : {"zensuren-mit", "zensuren-ohne", "namen-mit", "namen-ohne", "np-a", "np-b", "np-qv"}) {
         QFile::remove(pdf);
-        const Lauf l = liste({datei, "--art", art, "-o", pdf});
+        const Lauf l = listeAufrufen({datei, "--art", art, "-o", pdf});
         EXPECT_EQ(l.code, 0) << art << l.fehler.toStdString();
         EXPECT_TRUE(leseDatei(pdf).startsWith("%PDF")) << art;
+    }
+}
+
+// What pdftotext reads from a PDF; each page ends with a form feed.
+QStringList pdfSeitentexte(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    seiten.removeLast();
+    return seiten;
+}
+
+TEST_F(Kommandozeile, DiePdfHatDieSeitenDesFenstersMitJedemKindUndJedemFach)
+{
+    const QList<TFallSatz> faelle = konferenzklasse(64);
+    ASSERT_TRUE(schreibeDatei(datei, alsDatei(faelle)));
+    Falltabelle t;
+    fuellen(t, faelle);
+    const struct {
+        const char *name;
+        int art;
+    } listen[] = {{"namen-ohne", NamenOhne}, {"namen-mit", NamenMit}, {"np-a", NachpruefungA}, {"np-b", NachpruefungB},
+                  {"np-qv", NachpruefungQV}, {"zensuren-mit", ZensurenMit}, {"zensuren-ohne", ZensurenOhne}};
+    for (const auto &liste : listen) {
+        SCOPED_TRACE(liste.name);
+        QFile::remove(pdf);
+        const Lauf l = listeAufrufen({datei, "--art", liste.name, "--ueberschrift", "Konferenz 7b", "-o", pdf});
+        ASSERT_EQ(l.code, 0) << l.fehler.toStdString();
+        const QStringList seiten = pdfSeitentexte(pdf);
+        const Listensatz satz = listensatz(t, liste.art, "Konferenz 7b");
+        const Seitenlayout layout = satz.layouten();
+        ASSERT_EQ(seiten.size(), layout.anzahl());
+        for (int n = 0; n < seiten.size(); ++n) {
+            EXPECT_TRUE(seiten[n].contains(QStringLiteral("Seite %1 von %2").arg(n + 1).arg(seiten.size())));
+            EXPECT_TRUE(seiten[n].contains("Konferenz 7b"));
+            EXPECT_TRUE(seiten[n].contains(satz.spalten.back().titel.split(u' ').first()));
+        }
+        const QString alles = seiten.join(u'\n');
+        if (liste.art >= ZensurenMit)
+            continue;
+        for (const QStringList &zeile : satz.zeilen) {
+            EXPECT_TRUE(alles.contains(zeile[2].left(21))) << zeile[2].toStdString();
+            if (liste.art >= NachpruefungA)
+                for (const QString &fach : zeile[3].split(", "))
+                    EXPECT_TRUE(alles.contains(fach)) << fach.toStdString();
+        }
     }
 }
 
@@ -288,7 +364,7 @@ TEST_F(Kommandozeile, FehlerImAufrufUndBeimSchreiben)
         {{datei, "--art", "namen-ohne", "-o", ordner.filePath("blockiert/liste.pdf")}, 1, "konnte nicht geschrieben"},
     };
     for (const Fall &f : faelle) {
-        const Lauf l = liste(f.args);
+        const Lauf l = listeAufrufen(f.args);
         EXPECT_EQ(l.code, f.code) << f.args.join(' ').toStdString();
         EXPECT_TRUE(l.fehler.contains(QString::fromUtf8(f.meldung))) << l.fehler.toStdString();
         EXPECT_FALSE(QFile::exists(pdf));
