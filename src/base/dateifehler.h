@@ -1,7 +1,7 @@
 #pragma once
-// German reasons for the common file errors. The system words its reasons in its own language
-// ("Operation not permitted" on an English system); a teacher reads ours, with the system's text
-// kept behind as a detail.
+// German reasons for failed file operations. The reason comes from the system's error code, not
+// from its wording, so one cause always gets the same German sentence, in the window and in
+// every command; the system's own words may follow in brackets, never stand alone.
 
 #include <QString>
 
@@ -9,7 +9,18 @@ class QFileDevice;
 
 namespace quenlar {
 
-// The reason why reading or writing `pfad` through `f` failed.
+// The error code the system left for the call that just failed (errno on Linux and macOS).
+// Read it right after the failing call, before anything else can overwrite it.
+int letzterSystemfehler();
+
+// One German reason for the system error `code` while reading (schreiben false) or writing
+// `pfad`; empty for a code without one of its own.
+QString systemgrund(int code, const QString &pfad, bool schreiben);
+
+// The message why reading or writing `pfad` through `f` failed: the German reason, then the
+// system's words in brackets. `code` is letzterSystemfehler() taken right after the failure.
+QString dateifehler(const QFileDevice &f, const QString &pfad, bool schreiben, int code);
+// The same with the code read now: only right after the failing call.
 QString dateifehler(const QFileDevice &f, const QString &pfad, bool schreiben);
 
 } // namespace quenlar

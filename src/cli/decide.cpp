@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -326,6 +329,43 @@ bool slotListe(const std::optional<dom::element> &v, std::string_view key, int v
     return true;
 }
 
+// Whether `zeile` holds a number in JSON's own form that no double can hold (1e400).
+bool zahlAusserhalb(std::string_view zeile)
+{
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    for (size_t i = 0; i < zeile.size(); ++i) {
+        if (!ziffer(zeile[i]) || (i > 0 && (ziffer(zeile[i - 1]) || zeile[i - 1] == '.' || std::isalpha(static_cast<unsigned char>(zeile[i - 1])))))
+            continue;
+        size_t ende = i;
+        while (ende < zeile.size() && (ziffer(zeile[ende]) || std::strchr(".eE+-", zeile[ende])))
+            ++ende;
+        const std::string zahl(zeile.substr(i, ende - i));
+        errno = 0;
+        const double d = std::strtod(zahl.c_str(), nullptr);
+        if (errno == ERANGE && std::isinf(d))
+            return true;
+        i = ende;
+    }
+    return false;
+}
+
+// What is wrong with a line that is no JSON object, in the reader's words.
+std::string jsonGrund(simdjson::error_code fehler, std::string_view zeile)
+{
+    switch (fehler) {
+    case simdjson::DEPTH_ERROR:
+        return "Zeile ist zu tief verschachtelt";
+    case simdjson::NUMBER_OUT_OF_RANGE:
+        return "Zeile enthält eine Zahl außerhalb des Bereichs";
+    case simdjson::NUMBER_ERROR:
+        return zahlAusserhalb(zeile) ? "Zeile enthält eine Zahl außerhalb des Bereichs" : "Zeile enthält eine ungültige Zahl";
+    case simdjson::INCORRECT_TYPE:
+        return "Zeile ist kein JSON-Objekt";
+    default:
+        return "Zeile ist kein JSON-Objekt";
+    }
+}
+
 // `zeile` must be followed by simdjson::SIMDJSON_PADDING readable bytes. The DOM parser checks the
 // whole line, as the earlier reader did, so a line with a fault in a field nobody reads is still an
 // error; simdjson's On-Demand parser would skip such fields unchecked, and for lines this short it
@@ -333,8 +373,8 @@ bool slotListe(const std::optional<dom::element> &v, std::string_view key, int v
 bool lies(dom::parser &parser, std::string_view zeile, Eingabe &e, std::string &grund)
 {
     dom::object o;
-    if (parser.parse(zeile.data(), zeile.size(), false).get_object().get(o)) {
-        grund = "Zeile ist kein JSON-Objekt";
+    if (const auto fehler = parser.parse(zeile.data(), zeile.size(), false).get_object().get(o)) {
+        grund = jsonGrund(fehler, zeile);
         return false;
     }
     Felder f;

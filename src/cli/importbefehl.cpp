@@ -93,7 +93,7 @@ int spalteVon(const QStringList &importListe, const QString &name, QString &fehl
     if (i < 0)
         fehler = QStringLiteral("Die Kopfzeile der Liste hat kein Feld \"%1\".\rIhre Felder: %2")
                      .arg(name, importListe.join(QStringLiteral(", ")));
-    return int(i) + 1;
+    return I::spalteDesEintrags(importListe, i);
 }
 
 bool spaltenAus(const QString &zuordnung, const QStringList &importListe, I::Spalten &spalten, QString &fehler)
@@ -117,6 +117,11 @@ bool spaltenAus(const QString &zuordnung, const QStringList &importListe, I::Spa
         spalten[j] = spalteVon(importListe, feld, fehler);
         if (!fehler.isEmpty())
             return false;
+    }
+    if (!I::nenntFeld(spalten)) {
+        fehler = QStringLiteral("Die Zuordnung nennt kein Feld der Liste; nichts wurde importiert.\rIhre Felder: %1")
+                     .arg(importListe.mid(0, importListe.size() - 1).join(QStringLiteral(", ")));
+        return false;
     }
     return true;
 }

@@ -13,21 +13,6 @@ const QString keine = QStringLiteral("keine");
 constexpr int NameMax = 20;
 constexpr int FeldMax = 80;
 
-// A file whose length is no whole number of records was cut off or is no Falldatei; reading its
-// whole records and saving them later would lose the rest for good.
-bool angebrochen(const QString &pfad, QString &fehler)
-{
-    const QFileInfo info(pfad);
-    if (!info.isFile() || info.size() % TFallSatz::Groesse == 0)
-        return false;
-    fehler = QStringLiteral("Die Datei %1 ist keine Falldatei oder ist unvollständig; sie bleibt unverändert.\r"
-                            "(Ihre Länge von %2 Bytes ist kein Vielfaches der Falllänge von %3 Bytes.)")
-                 .arg(info.fileName())
-                 .arg(info.size())
-                 .arg(TFallSatz::Groesse);
-    return true;
-}
-
 QString klassenText(TJahrgang j)
 {
     const auto t = jahrgangKurztext(j);
@@ -196,7 +181,7 @@ bool Dateibefehle::oeffnen(const QString &pfad)
 {
     QString fehler;
     // Read into a separate list first: a file that cannot be read leaves the open table alone.
-    if (angebrochen(pfad, fehler) || !tabelle_.oeffnen(pfad, fehler)) {
+    if (!tabelle_.oeffnen(pfad, fehler)) {
         meldeFehler(fehler);
         return false;
     }
@@ -312,7 +297,7 @@ bool Dateibefehle::TestfallBclick()
     QList<TFallSatz> saetze;
     QString fehler;
     // A file that exists but cannot be read is never replaced by the single new case.
-    if (QFileInfo::exists(pfad) && (angebrochen(pfad, fehler) || !Falldatei::lesen(pfad, Falltabelle::Plaetze, saetze, fehler))) {
+    if (QFileInfo::exists(pfad) && !Falldatei::lesen(pfad, Falltabelle::Plaetze, saetze, fehler)) {
         meldeFehler(fehler);
         return false;
     }

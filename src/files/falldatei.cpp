@@ -11,6 +11,14 @@ namespace quenlar {
 
 namespace {
 
+// The name a message gives the file: without its folder, or as given when that leaves nothing
+// ("klasse/" names a folder).
+QString dateiname(const QString &pfad)
+{
+    const QString name = QFileInfo(pfad).fileName();
+    return name.isEmpty() ? pfad : name;
+}
+
 QString utf8(std::string_view s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
@@ -87,10 +95,21 @@ bool gleicherInhalt(const TFallSatz &a, const TFallSatz &b)
 
 bool Falldatei::lesen(const QString &pfad, qsizetype hoechstens, QList<TFallSatz> &saetze, QString &fehler)
 {
-    const QString name = QFileInfo(pfad).fileName();
+    const QString name = dateiname(pfad);
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) {
-        fehler = QStringLiteral("Die Datei %1 lässt sich nicht öffnen:\r%2").arg(name, dateifehler(f, pfad, false));
+        const int code = letzterSystemfehler();
+        fehler = QStringLiteral("Die Datei %1 lässt sich nicht öffnen:\r%2").arg(name, dateifehler(f, pfad, false, code));
+        return false;
+    }
+    // A length that is no whole number of records: the file was cut off or is no Falldatei.
+    // Reading its whole records would lose the rest for good at the next save.
+    if (f.size() % TFallSatz::Groesse != 0) {
+        fehler = QStringLiteral("Die Datei %1 ist keine Falldatei oder ist unvollständig; sie bleibt unverändert.\r"
+                                "(Ihre Länge von %2 Bytes ist kein Vielfaches der Falllänge von %3 Bytes.)")
+                     .arg(name)
+                     .arg(f.size())
+                     .arg(TFallSatz::Groesse);
         return false;
     }
     // The size decides before anything is read, so an oversized file costs no memory.
@@ -103,7 +122,8 @@ bool Falldatei::lesen(const QString &pfad, qsizetype hoechstens, QList<TFallSatz
     QList<TFallSatz> gelesen(anzahl);
     for (auto &satz : gelesen) {
         if (!satz.setBytes(f.read(TFallSatz::Groesse))) {
-            fehler = QStringLiteral("Die Datei %1 lässt sich nicht vollständig lesen:\r%2").arg(name, dateifehler(f, pfad, false));
+            const int code = letzterSystemfehler();
+            fehler = QStringLiteral("Die Datei %1 lässt sich nicht vollständig lesen:\r%2").arg(name, dateifehler(f, pfad, false, code));
             return false;
         }
     }
@@ -127,7 +147,7 @@ bool Falldatei::schreiben(const QString &pfad, const TFallSatz *erster, qsizetyp
     QString grund;
     if (ersetzeDatei(pfad, daten, grund))
         return true;
-    fehler = QStringLiteral("Die Datei %1 lässt sich nicht speichern:\r%2").arg(QFileInfo(pfad).fileName(), grund);
+    fehler = QStringLiteral("Die Datei %1 lässt sich nicht speichern:\r%2").arg(dateiname(pfad), grund);
     return false;
 }
 

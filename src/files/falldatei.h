@@ -12,9 +12,10 @@ namespace quenlar {
 
 namespace Falldatei {
 
-// Reads every whole record of the file into `saetze` (a trailing part shorter than a record is
-// ignored). A file of more than `hoechstens` records is refused. On failure `saetze` is left
-// alone and `fehler` holds a German message ("\r" is a line break).
+// Reads every record of the file into `saetze`. A file whose length is no whole number of
+// records, holds a record the program never writes, or holds more than `hoechstens` records is
+// refused. On failure `saetze` is left alone and `fehler` holds a German message ("\r" is a line
+// break). Every path that reads a Falldatei passes here.
 bool lesen(const QString &pfad, qsizetype hoechstens, QList<TFallSatz> &saetze, QString &fehler);
 
 // Replaces the file atomically with `anzahl` records starting at `erster`: on failure the old

@@ -68,9 +68,10 @@ void Falluebergabe::zumNotensatz(TFallSatz &r)
         if (f.farbe == LabelFarbe::Rot)
             r.setStatus(k, 3);
     }
-    for (int k = 1; k <= FachAnzahl; ++k)
-        if (modell_.fach[k].gruppe == NichtGezaehlt && modell_.fach[k].farbe == LabelFarbe::Grau)
-            r.setNote(k, QString());
+    // A grade of a subject that is not counted stays as it is: deactivating a subject clears its
+    // grade in the entry already, and blanking a grade that was loaded from the record would
+    // lose it only because the record's class and states disagree (and differently on the next
+    // run, as the states written now make other subjects grey).
     r.setNote(TFallSatz::MutterNote, modell_.mutter.left(1));
 
     const QString zellen[TFallSatz::Zellen] = {

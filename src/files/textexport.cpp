@@ -20,6 +20,21 @@ QString klassentext(int c)
     return c == Klasse10A ? QStringLiteral("10A") : c == Klasse10B ? QStringLiteral("10B") : QString::number(c);
 }
 
+// A field as spreadsheet programs read semicolon lists: in double quotes with inner quotes
+// doubled when it holds ";", a quote or a line break; any other field as it stands.
+QString feldText(const QString &f)
+{
+    if (!f.contains(u';') && !f.contains(u'"') && !f.contains(u'\r') && !f.contains(u'\n'))
+        return f;
+    return u'"' + QString(f).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+// The remarks are always quoted.
+QString immerInAnfuehrung(const QString &f)
+{
+    return u'"' + QString(f).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
 void leeren(Spaltentabelle &z, int von, int bis)
 {
     for (int i = von; i <= bis; ++i)
@@ -61,9 +76,9 @@ QString Textexport::Kopfzeile(bool fuerExport)
         return zeile;
     zeile += QStringLiteral("Typ;GE_KursE;GE_KursM;NPverF;NPverBF;NPqvF;Name;Vorname;WPUBez;");
     for (const QString &f : beschriftung_.felder)
-        zeile += f + u';';
+        zeile += feldText(f) + u';';
     for (const QString &b : beschriftung_.bemerkungen)
-        zeile += b + u';';
+        zeile += feldText(b) + u';';
     return zeile + QStringLiteral("versz");
 }
 
@@ -123,14 +138,14 @@ QString Textexport::Exportzeile(int i, bool worte)
 
     QString zeile;
     for (int k = 1; k <= Spaltentabelle::Notenzellen; ++k)
-        zeile += z[k] + u';';
+        zeile += feldText(z[k]) + u';';
     for (auto sp : {TFallSatz::SpalteA, TFallSatz::SpalteB, TFallSatz::SpalteQV})
-        zeile += r.nachpruefung(sp) + u';';
+        zeile += feldText(r.nachpruefung(sp)) + u';';
     for (int k = Spaltentabelle::Notenzellen + 1; k <= Spaltentabelle::Zellen; ++k)
-        zeile += z[k] + u';';
+        zeile += feldText(z[k]) + u';';
     for (int k = 1; k <= TFallSatz::Bemerkungen; ++k)
-        zeile += u'"' + r.bemerkung(k) + QStringLiteral("\";");
-    return zeile + versz;
+        zeile += immerInAnfuehrung(r.bemerkung(k)) + u';';
+    return zeile + feldText(versz);
 }
 
 bool Textexport::exportieren(const QString &pfad, bool worte)
@@ -143,7 +158,7 @@ bool Textexport::exportieren(const QString &pfad, bool worte)
     QString grund;
     const bool ok = ersetzeDatei(pfad, bytes, grund);
     if (!ok && dialoge_)
-        dialoge_->meldung(Dialoge::Art::Fehler, QStringLiteral("Exportfehler. Datei evtl. von\randerem Programm geöffnet?"));
+        dialoge_->meldung(Dialoge::Art::Fehler, QStringLiteral("Exportfehler. Datei evtl. von\randerem Programm geöffnet?\r") + grund);
     return ok;
 }
 

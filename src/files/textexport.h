@@ -1,6 +1,7 @@
 #pragma once
 // The text export: one title line and one line of 59 semicolon-separated columns per case,
-// Windows-1252 with CR LF. The row builder also fills the cells that the printed grade list reads.
+// Windows-1252 with CR LF. A field holding ";", a double quote or a line break is written in
+// double quotes with its quotes doubled, as are the remarks always. The row builder also fills the cells that the printed grade list reads.
 
 #include "files/falltabelle.h"
 

@@ -136,7 +136,7 @@ void Importmodell::Filter1PClick(int zeile)
     if (zeile < 0 || zeile >= importListe.size())
         return;
     filterName = importListe[zeile];
-    filter.spalte = zeile + 1;
+    filter.spalte = Importtext::spalteDesEintrags(importListe, zeile);
     filterBearbeitbar = true;
 }
 
@@ -156,6 +156,12 @@ void Importmodell::UmordnenBClick()
 
 void Importmodell::importieren()
 {
+    // Only "Leerfeld" assigned (or nothing, by "Umordnen"): every case would be nameless.
+    const Importtext::Spalten spalten = Importtext::spalten(importListe, feldlisteNS);
+    if (!Importtext::nenntFeld(spalten)) {
+        melde(Dialoge::Art::Einfach, erstFeldnamen);
+        return;
+    }
     // The table may have been filled since the heading was read (the window was closed and a file
     // opened): a new import replaces it only after the same questions as "Neu importieren".
     if (frisch && (tabelle_.Fallanzahl > 0 || tabelle_.ungespeichert())) {
@@ -171,8 +177,7 @@ void Importmodell::importieren()
     }
     const int vorher = tabelle_.Fallanzahl;
     const Importtext::Ergebnis e =
-        Importtext::fuellen(tabelle_, zeilen, Importtext::spalten(importListe, feldlisteNS), filter,
-                            frisch ? 0 : importiert_, felderBox);
+        Importtext::fuellen(tabelle_, zeilen, spalten, filter, frisch ? 0 : importiert_, felderBox);
     if (e.anzahl == 0) {
         tabelle_.Fallanzahl = vorher;
         melde(Dialoge::Art::Information, QStringLiteral("Keinen  Datensatz gefunden!"));

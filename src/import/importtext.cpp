@@ -1,8 +1,12 @@
 #include "importtext.h"
 
+#include "base/dateifehler.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace quenlar::Importtext {
 
@@ -66,6 +70,21 @@ QString dekodieren(QByteArray bytes, bool &binaer)
     return istUtf8(bytes) ? QString::fromUtf8(bytes) : ausCp1252(bytes);
 }
 
+// The closing quote of a quoted field whose text starts at `von`: the first quote that is not
+// doubled; -1 when the line has none.
+qsizetype schlussAnfuehrung(const QString &zeile, qsizetype von)
+{
+    for (qsizetype k = von; k < zeile.size(); ++k) {
+        if (zeile[k] != u'"')
+            continue;
+        if (k + 1 < zeile.size() && zeile[k + 1] == u'"')
+            ++k;
+        else
+            return k;
+    }
+    return -1;
+}
+
 // Blanks and control characters, as trimming a field removes them.
 bool rand(QChar c)
 {
@@ -113,15 +132,24 @@ bool darstellbar(QChar c)
     return ausCp1252(nachCp1252(s)) == s;
 }
 
-// The value as a case stores it: characters outside Windows-1252 become "?" and are noted.
+// The value as a case stores it: characters outside Windows-1252 become "?" and are noted, one
+// for each character, also for one beyond the first 65,536 that UTF-16 holds in two units.
 QString speicherbar(const QString &wert, int zeile, const QString &feldname, QList<Ersetzung> &ersetzungen)
 {
-    QString t = wert;
-    for (QChar &c : t)
-        if (!darstellbar(c)) {
-            ersetzungen.append({zeile, feldname, c});
-            c = u'?';
+    QString t;
+    for (qsizetype i = 0; i < wert.size(); ++i) {
+        const QChar c = wert[i];
+        if (c.isHighSurrogate() && i + 1 < wert.size() && wert[i + 1].isLowSurrogate()) {
+            ersetzungen.append({zeile, feldname, wert.mid(i, 2)});
+            t += u'?';
+            ++i;
+        } else if (!darstellbar(c)) {
+            ersetzungen.append({zeile, feldname, QString(c)});
+            t += u'?';
+        } else {
+            t += c;
         }
+    }
     return t;
 }
 
@@ -172,12 +200,14 @@ bool lesen(const QString &pfad, QStringList &zeilen, QString &fehler)
     QFile f(pfad);
     const QString name = QFileInfo(pfad).fileName();
     if (!f.open(QIODevice::ReadOnly)) {
-        fehler = QStringLiteral("Die Datei %1 lässt sich nicht öffnen:\r%2").arg(name, f.errorString());
+        const int code = letzterSystemfehler();
+        fehler = QStringLiteral("Die Datei %1 lässt sich nicht öffnen:\r%2").arg(name, dateifehler(f, pfad, false, code));
         return false;
     }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
-        fehler = QStringLiteral("Die Datei %1 lässt sich nicht lesen:\r%2").arg(name, f.errorString());
+        const int code = letzterSystemfehler();
+        fehler = QStringLiteral("Die Datei %1 lässt sich nicht lesen:\r%2").arg(name, dateifehler(f, pfad, false, code));
         return false;
     }
     return zeilenAus(bytes, name, zeilen, fehler);
@@ -185,20 +215,47 @@ bool lesen(const QString &pfad, QStringList &zeilen, QString &fehler)
 
 QStringList zerlegen(const QString &zeile)
 {
-    QString rest = zeile;
-    rest.remove(u'"');
-    if (!rest.contains(u';'))
-        return {QString(), rest.left(FeldLaenge)};
-    QStringList felder;
-    while (felder.size() < MaxFelder - 1) {
-        const qsizetype semi = rest.indexOf(u';');
-        if (semi < 0)
+    // The fields as the line holds them, with where each one starts; a field that opens with a
+    // double quote (blanks before it allowed) and closes on the line may hold ";" and doubled
+    // quotes. Any other quote character is dropped, as it always was.
+    struct Roh {
+        QString text;
+        qsizetype anfang;
+    };
+    QList<Roh> roh;
+    const qsizetype n = zeile.size();
+    for (qsizetype i = 0;;) {
+        Roh f{QString(), i};
+        qsizetype j = i;
+        while (j < n && rand(zeile[j]))
+            ++j;
+        const qsizetype schluss = j < n && zeile[j] == u'"' ? schlussAnfuehrung(zeile, j + 1) : -1;
+        if (schluss >= 0) {
+            f.text = zeile.mid(i, j - i) + zeile.mid(j + 1, schluss - j - 1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            i = schluss + 1;
+        }
+        for (; i < n && zeile[i] != u';'; ++i)
+            if (zeile[i] != u'"')
+                f.text += zeile[i];
+        roh.append(f);
+        if (i >= n)
             break;
-        felder.append(beschnitten(rest.left(semi)).left(FeldLaenge));
-        rest = rest.mid(semi + 1);
+        ++i;
     }
-    // The last field is taken as it stands, blanks and further semicolons included.
-    felder.append(rest.left(FeldLaenge));
+    if (roh.size() == 1)
+        return {QString(), roh.first().text.left(FeldLaenge)};
+    QStringList felder;
+    for (qsizetype k = 0; k + 1 < roh.size() && k < MaxFelder - 1; ++k)
+        felder.append(beschnitten(roh[k].text).left(FeldLaenge));
+    // The last field is taken as it stands, blanks included; after 29 separators it is the whole
+    // rest of the line, further semicolons included.
+    if (roh.size() <= MaxFelder) {
+        felder.append(roh.last().text.left(FeldLaenge));
+    } else {
+        QString rest = zeile.mid(roh[MaxFelder - 1].anfang);
+        rest.remove(u'"');
+        felder.append(rest.left(FeldLaenge));
+    }
     return felder;
 }
 
@@ -207,16 +264,25 @@ QStringList importListe(const QStringList &kopffelder)
     return kopffelder + QStringList{Leerfeld};
 }
 
+int spalteDesEintrags(const QStringList &importListe, qsizetype index)
+{
+    if (index < 0 || index + 1 >= importListe.size())
+        return LeereSpalte;
+    return int(index) + 1;
+}
+
 Spalten spalten(const QStringList &importListe, const QStringList &zuordnung)
 {
     Spalten s;
     s.fill(LeereSpalte);
-    for (int j = 0; j < Zielplaetze && j < zuordnung.size(); ++j) {
-        const qsizetype i = importListe.lastIndexOf(zuordnung[j]);
-        if (i >= 0)
-            s[j] = int(i) + 1;
-    }
+    for (int j = 0; j < Zielplaetze && j < zuordnung.size(); ++j)
+        s[j] = spalteDesEintrags(importListe, importListe.lastIndexOf(zuordnung[j]));
     return s;
+}
+
+bool nenntFeld(const Spalten &spalten)
+{
+    return std::any_of(spalten.begin(), spalten.end(), [](int s) { return s != LeereSpalte; });
 }
 
 bool passt(const QStringList &felder, const Filter &filter)
@@ -275,7 +341,7 @@ QString ersetzungsMeldung(const QList<Ersetzung> &ersetzungen)
     constexpr int Zeigen = 12;
     for (qsizetype i = 0; i < ersetzungen.size() && i < Zeigen; ++i) {
         const Ersetzung &x = ersetzungen[i];
-        t += QStringLiteral("\rZeile %1, Feld %2: \u201E%3\u201C").arg(x.zeile).arg(x.feld, QString(x.zeichen));
+        t += QStringLiteral("\rZeile %1, Feld %2: \u201E%3\u201C").arg(x.zeile).arg(x.feld, x.zeichen);
     }
     if (ersetzungen.size() > Zeigen)
         t += QStringLiteral("\rund %1 weitere.").arg(ersetzungen.size() - Zeigen);

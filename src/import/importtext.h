@@ -29,8 +29,10 @@ bool lesen(const QString &pfad, QStringList &zeilen, QString &fehler);
 // The same on bytes already read; `name` names the file in the message.
 bool zeilenAus(const QByteArray &bytes, const QString &name, QStringList &zeilen, QString &fehler);
 
-// A line's fields, at most 30, each at most 20 characters; quotes removed, blanks and control
-// characters trimmed from all but the last field. A line without ";" gives "" and the line.
+// A line's fields, at most 30, each at most 20 characters; blanks and control characters trimmed
+// from all but the last field. A field in double quotes may hold ";" and doubled quotes; the
+// quotes are removed, as is every other quote character. A line without a separating ";" gives
+// "" and the line.
 QStringList zerlegen(const QString &zeile);
 // Field `spalte` (1-based) of split fields; empty beyond the last.
 inline QString feld(const QStringList &felder, int spalte)
@@ -41,10 +43,17 @@ inline QString feld(const QStringList &felder, int spalte)
 // The entries of the left list: the heading's fields and "Leerfeld".
 QStringList importListe(const QStringList &kopffelder);
 
+// The column of entry `index` (0-based) of the import list: its field number, or 31 for
+// "Leerfeld" and for no entry. "Leerfeld" is empty in every line, even one with more fields
+// than the heading: a field without a name is never imported unseen.
+int spalteDesEintrags(const QStringList &importListe, qsizetype index);
+
 // The column (1..31) that each target slot takes: slot j takes the field whose name in the
 // import list equals assignment entry j exactly, the last one of several; 31 without entry.
 using Spalten = std::array<int, Zielplaetze>;
 Spalten spalten(const QStringList &importListe, const QStringList &zuordnung);
+// Some slot takes a field of the file: an assignment without one would import nameless cases.
+bool nenntFeld(const Spalten &spalten);
 
 struct Filter {
     int spalte = LeereSpalte;
@@ -59,7 +68,7 @@ bool passt(const QStringList &felder, const Filter &filter);
 struct Ersetzung {
     int zeile;        // line of the file, the heading line being 1
     QString feld;     // name of the target slot
-    QChar zeichen;
+    QString zeichen;   // one character, two UTF-16 units beyond U+FFFF
 };
 
 struct Ergebnis {

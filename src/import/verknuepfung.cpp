@@ -1,10 +1,10 @@
 #include "verknuepfung.h"
 
 #include "base/bytesatz.h"
+#include "base/ersetzen.h"
 #include "import/importtext.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace quenlar {
 
@@ -31,9 +31,9 @@ QByteArray alsDatei(const QStringList &zeilen)
 
 bool schreiben(const QString &pfad, const QByteArray &inhalt, QString &fehler)
 {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit()) {
-        fehler = QStringLiteral("Die Datei %1 lässt sich nicht schreiben:\r%2").arg(pfad, f.errorString());
+    QString grund;
+    if (!ersetzeDatei(pfad, inhalt, grund)) {
+        fehler = QStringLiteral("Die Datei %1 lässt sich nicht schreiben:\r%2").arg(pfad, grund);
         return false;
     }
     return true;

@@ -1,8 +1,9 @@
 #include "berichtpdf.h"
 
+#include "base/ersetzen.h"
+
 #include <QBuffer>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace quenlar {
 
@@ -26,10 +27,13 @@ bool pdfSchreiben(const QString &ziel, const QString &titel, const std::function
         pdf.setTitle(titel);
         ok = zeichnen(pdf);
     }
-    QSaveFile datei(ziel);
-    if (ok && datei.open(QIODevice::WriteOnly) && datei.write(puffer.data()) == puffer.size() && datei.commit())
+    // The one atomic writer: owner-only for a new file, the reason in German on failure.
+    QString grund;
+    if (ok && ersetzeDatei(ziel, puffer.data(), grund))
         return true;
     fehler = QStringLiteral("Die PDF-Datei %1 konnte nicht geschrieben werden.").arg(ziel);
+    if (!grund.isEmpty())
+        fehler += u'\r' + grund;
     return false;
 }
 

@@ -103,6 +103,25 @@ TEST(Decide, FehlerhafteZeilen)
     }
 }
 
+TEST(Decide, FehlerSagenWasFalschIst)
+{
+    const QString noten = QStringLiteral("\"noten\": [\"4\",\"4\",\"4\",\"4\",\"4\",\"4\",\"4\",\"4\",\"4\",\"4\",\"4\",\"4\","
+                                         "\"4\",\"4\",\"4\",\"4\",\"4\",\"4\",\"4\"]");
+    const struct {
+        QString zeile;
+        const char *fehler;
+    } faelle[] = {
+        {"{\"klasse\": 7, \"x\": " + QString(100000, u'[') + QString(100000, u']') + ", " + noten + "}", "Zeile ist zu tief verschachtelt"},
+        {"{\"klasse\": 1e400, " + noten + "}", "Zeile enthält eine Zahl außerhalb des Bereichs"},
+        {"{\"klasse\": 7, \"x\": -2.5E+999, " + noten + "}", "Zeile enthält eine Zahl außerhalb des Bereichs"},
+        {"{\"klasse\": 7., " + noten + "}", "Zeile enthält eine ungültige Zahl"},
+        {"kein json", "Zeile ist kein JSON-Objekt"},
+        {"[1,2]", "Zeile ist kein JSON-Objekt"},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(antwort(f.zeile.toStdString()).value("error").toString(), QString::fromUtf8(f.fehler)) << f.zeile.left(60).toStdString();
+}
+
 TEST(Decide, StapelLaeuftNachFehlernWeiter)
 {
     QProcess p;

@@ -102,7 +102,7 @@ TEST(Show, DateiUndFehler)
 {
     QTemporaryDir dir;
     const QString pfad = dir.filePath("klasse.hst");
-    ASSERT_TRUE(schreibeDatei(pfad, alsDatei({beispiel(), importfall("Zwei")}) + "Rest"));
+    ASSERT_TRUE(schreibeDatei(pfad, alsDatei({beispiel(), importfall("Zwei")})));
     Lauf l = starte({"show", pfad});
     EXPECT_EQ(l.code, 0) << l.fehler.constData();
     const QList<QByteArray> zeilen = l.aus.split('\n');
@@ -148,7 +148,7 @@ TEST(DecideFile, EntscheidetJedenFallWieDerImport)
     englischAus.setStatus(Englisch, 3);
     englischAus.setNote(Englisch, "6");
     const QList<TFallSatz> saetze{beispiel(), englischAus, importfall("Sechs"), zehnB, importfall("Neun", 9)};
-    ASSERT_TRUE(schreibeDatei(ein, alsDatei(saetze) + "Rest"));
+    ASSERT_TRUE(schreibeDatei(ein, alsDatei(saetze)));
 
     Lauf l = starte({"decide-file", ein, "-o", aus});
     ASSERT_EQ(l.code, 0) << l.fehler.constData();
@@ -171,7 +171,7 @@ TEST(DecideFile, EntscheidetJedenFallWieDerImport)
         EXPECT_EQ(unberuehrtVerschieden(r, saetze[i]), "");
         EXPECT_TRUE(r.zelle(1) == "ja" || r.zelle(1) == "nein");
     }
-    EXPECT_EQ(leseDatei(ein).size(), saetze.size() * 4670 + 4);   // the input stays as it was
+    EXPECT_EQ(leseDatei(ein).size(), saetze.size() * 4670);   // the input stays as it was
 }
 
 TEST(DecideFile, FehlerSchreibenNichts)
@@ -257,7 +257,43 @@ TEST(ExportBefehl, PruefungDateiUndBeschriftung)
     }
     l = starte({"export", ein, "--worte", "-o", dir.filePath("kein/noten.txt")});
     EXPECT_EQ(l.code, 1);
-    EXPECT_EQ(QString::fromUtf8(l.fehler), QString::fromUtf8("Exportfehler. Datei evtl. von\nanderem Programm geöffnet?\n"));
+    EXPECT_TRUE(QString::fromUtf8(l.fehler).startsWith(
+        QString::fromUtf8("Exportfehler. Datei evtl. von\nanderem Programm geöffnet?\nDen Ordner der Datei gibt es nicht.\n")))
+        << l.fehler.constData();
+}
+
+TEST(Robustheit, AbgeschnitteneDateiWeistJederBefehlAb)
+{
+    // Cut off by one byte, or a text file that happens to be shorter than one record: every
+    // command says so with the window's message, exits 1 and writes nothing, not even over its input.
+    QTemporaryDir dir;
+    const QString ein = dir.filePath("kurz.hst"), txt = dir.filePath("aus.txt"), pdf = dir.filePath("aus.pdf");
+    TFallSatz a = beispiel(), b = beispiel();
+    a.setZelle(1, "ja");
+    b.setZelle(1, "ja");
+    const QByteArray ganz = alsDatei({a, b});
+    for (const QByteArray &inhalt : {ganz.left(ganz.size() - 1), QByteArray(4000, 'x')}) {
+        SCOPED_TRACE(inhalt.size());
+        ASSERT_TRUE(schreibeDatei(ein, inhalt));
+        const QString laenge = QStringLiteral("(Ihre Länge von %1 Bytes ist kein Vielfaches der Falllänge von 4670 Bytes.)")
+                                   .arg(inhalt.size());
+        for (const QStringList &args : {QStringList{"show", ein}, QStringList{"decide-file", ein, "-o", ein},
+                                        QStringList{"export", ein, "--ziffern", "-o", txt},
+                                        QStringList{"liste", ein, "--art", "namen-ohne", "-o", pdf}}) {
+            const Lauf l = starte(args);
+            EXPECT_EQ(l.code, 1) << args.first().toStdString();
+            EXPECT_TRUE(l.aus.isEmpty());
+            // (Only "liste" may have a word from Qt's font set-up before its own.)
+            EXPECT_TRUE(QString::fromUtf8(l.fehler).endsWith(
+                "\nDie Datei kurz.hst ist keine Falldatei oder ist unvollständig; sie bleibt unverändert.\n" + laenge + "\n")
+                || QString::fromUtf8(l.fehler)
+                       == "Die Datei kurz.hst ist keine Falldatei oder ist unvollständig; sie bleibt unverändert.\n" + laenge + "\n")
+                << l.fehler.constData();
+            EXPECT_EQ(leseDatei(ein), inhalt);
+            EXPECT_FALSE(QFile::exists(txt));
+            EXPECT_FALSE(QFile::exists(pdf));
+        }
+    }
 }
 
 TEST(Robustheit, ZufallsdateienUeberAlleBefehle)
@@ -267,7 +303,7 @@ TEST(Robustheit, ZufallsdateienUeberAlleBefehle)
     std::mt19937 z(1118);
     for (int n = 0; n < 12; ++n) {
         SCOPED_TRACE(n);
-        QByteArray b(std::uniform_int_distribution<int>(0, 3 * 4670 + 100)(z), '\0');
+        QByteArray b(4670 * std::uniform_int_distribution<int>(0, 3)(z), '\0');
         for (auto &c : b)
             c = char(z() & 0xFF);
         const qsizetype faelle = b.size() / 4670;
@@ -309,5 +345,84 @@ TEST(Robustheit, ZufallsdateienUeberAlleBefehle)
         l = starte({"export", aus, "--worte", "-o", txt});
         EXPECT_EQ(l.code, 0) << l.fehler.constData();
         EXPECT_TRUE(leseDatei(txt).startsWith("Nr;Kla;"));
+    }
+}
+
+TEST(Schreibfehler, JederBefehlNenntDenWahrenGrundUndDieAlteDateiBleibt)
+{
+    QTemporaryDir dir;
+    const QString ein = dir.filePath("klasse.hst"), liste = dir.filePath("liste.txt");
+    TFallSatz a = beispiel();
+    a.setZelle(1, "ja");
+    ASSERT_TRUE(schreibeDatei(ein, alsDatei({a, a, a})));
+    ASSERT_TRUE(schreibeDatei(liste, "Name;Vorname\r\nAbel;Ada\r\nBerg;Ben\r\n"));
+    const auto befehl = [&](const char *was, const QString &ziel) -> QStringList {
+        const QString w = QString::fromLatin1(was);
+        if (w == u"decide-file")
+            return {w, ein, "-o", ziel};
+        if (w == u"export")
+            return {w, ein, "--ziffern", "-o", ziel};
+        if (w == u"import")
+            return {w, liste, "--zuordnung", "Name=Name", "-o", ziel, "--ersetzen"};
+        return {w, ein, "--art", "namen-ohne", "-o", ziel};
+    };
+    const struct {
+        const char *befehl, *endung;
+    } befehle[] = {{"decide-file", ".hst"}, {"export", ".txt"}, {"import", ".hst"}, {"liste", ".pdf"}};
+    ASSERT_TRUE(QDir(dir.path()).mkdir("ordner"));
+    for (const auto &b : befehle) {
+        SCOPED_TRACE(b.befehl);
+        const QString ordner = dir.filePath(QStringLiteral("ordner%1").arg(QString::fromLatin1(b.endung)));
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        const struct {
+            QString ziel;
+            const char *grund;
+        } ziele[] = {
+            {ordner, "Unter diesem Namen steht ein Ordner, keine Datei."},
+            {dir.filePath("ordner/"), "Unter diesem Namen steht ein Ordner, keine Datei."},
+            {dir.filePath("fehlt/ziel") + QString::fromLatin1(b.endung), "Den Ordner der Datei gibt es nicht."},
+        };
+        for (const auto &z : ziele) {
+            const Lauf l = starte(befehl(b.befehl, z.ziel));
+            EXPECT_EQ(l.code, 1) << z.ziel.toStdString();
+            const QString fehler = QString::fromUtf8(l.fehler);
+            EXPECT_TRUE(fehler.contains(QString::fromUtf8(z.grund))) << fehler.toStdString();
+            // The file is named, with its folder when its own name is empty.
+            if (QString::fromLatin1(b.befehl) == u"decide-file" && z.ziel.endsWith(u'/'))
+                EXPECT_TRUE(fehler.startsWith(QStringLiteral("Die Datei %1 lässt sich nicht speichern:\n").arg(z.ziel)))
+                    << fehler.toStdString();
+        }
+
+        // Beyond the file-size limit: no signal ends the program, the old file stays whole.
+        const QString alt = dir.filePath(QStringLiteral("alt%1").arg(QString::fromLatin1(b.endung)));
+        ASSERT_TRUE(schreibeDatei(alt, "alter Inhalt"));
+        const Lauf l = starte(QStringList{"-c", "ulimit -f 1; exec \"$0\" \"$@\"", QStringLiteral(QUENLAR_CLI)} + befehl(b.befehl, alt),
+                              QStringLiteral("/bin/sh"));
+        EXPECT_EQ(l.code, 1) << l.fehler.constData();
+        EXPECT_TRUE(QString::fromUtf8(l.fehler).contains(u"Die Datei wäre größer, als das System erlaubt.")) << l.fehler.constData();
+        EXPECT_EQ(leseDatei(alt), "alter Inhalt");
+    }
+}
+
+TEST(Schreibfehler, NeueDateienNurFuerDenBesitzer)
+{
+    // Class files, exports and lists hold pupils' data: others on the machine cannot read them.
+    QTemporaryDir dir;
+    const QString ein = dir.filePath("klasse.hst"), liste = dir.filePath("liste.txt");
+    TFallSatz a = beispiel();
+    a.setZelle(1, "ja");
+    ASSERT_TRUE(schreibeDatei(ein, alsDatei({a})));
+    ASSERT_TRUE(schreibeDatei(liste, "Name;Vorname\r\nAbel;Ada\r\n"));
+    const QList<QStringList> aufrufe{
+        {"decide-file", ein, "-o", dir.filePath("neu.hst")},
+        {"export", ein, "--worte", "-o", dir.filePath("neu.txt")},
+        {"import", liste, "--zuordnung", "Name=Name", "-o", dir.filePath("import.hst")},
+        {"liste", ein, "--art", "namen-ohne", "-o", dir.filePath("neu.pdf")},
+    };
+    for (const QStringList &args : aufrufe) {
+        const Lauf l = starte(args);
+        ASSERT_EQ(l.code, 0) << l.fehler.constData();
+        const QFileInfo neu(args[args.indexOf("-o") + 1]);
+        EXPECT_EQ(neu.permissions().toInt() & 0x0FFF, 0x0600) << args.first().toStdString();
     }
 }

@@ -1,21 +1,69 @@
-// File errors in German: missing file, a folder in a file's place, a missing folder, a full disk.
+// File errors in German from the system's error code: one reason per cause, the system's words
+// behind it in brackets; real failures that also happen to root (a folder in the file's place, a
+// missing folder, a file-size limit, a full device); owner-only new files.
 
 #include "hilfe.h"
 
 #include "base/dateifehler.h"
+#include "base/ersetzen.h"
 #include "files/falldatei.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <cerrno>
+#include <sys/stat.h>
 
 using namespace quenlar;
 using namespace quenlar::test;
 
-TEST(Dateifehler, DeutscheGruendeMitDerSystemmeldungDahinter)
+namespace {
+
+int rechte(const QString &pfad)
+{
+    struct stat s {};
+    return ::stat(QFile::encodeName(pfad).constData(), &s) == 0 ? int(s.st_mode & 07777) : -1;
+}
+
+} // namespace
+
+TEST(Dateifehler, EinGrundJeFehlercode)
+{
+    QTemporaryDir dir;
+    const QString neu = dir.filePath("neu.hst");
+    const struct {
+        int code;
+        bool schreiben;
+        const char *grund;
+    } faelle[] = {
+        {EACCES, true, "Sie haben keine Berechtigung, in diesem Ordner zu schreiben."},
+        {EACCES, false, "Sie haben keine Berechtigung, die Datei zu lesen."},
+        {EPERM, true, "Die Datei ist schreibgeschützt."},
+        {EROFS, true, "Der Datenträger ist schreibgeschützt: er lässt sich nur lesen."},
+        {ENOSPC, true, "Auf dem Datenträger ist nicht genug Platz."},
+        {EDQUOT, true, "Auf dem Datenträger ist nicht genug Platz."},
+        {EFBIG, true, "Die Datei wäre größer, als das System erlaubt."},
+        {ENOENT, true, "Den Ordner der Datei gibt es nicht."},
+        {ENOENT, false, "Die Datei gibt es nicht."},
+        {ENOTDIR, true, "Den Ordner der Datei gibt es nicht."},
+        {EISDIR, true, "Unter diesem Namen steht ein Ordner, keine Datei."},
+        {ENAMETOOLONG, true, "Der Name der Datei ist zu lang."},
+        {EIO, false, "Der Datenträger meldet einen Fehler beim Lesen oder Schreiben."},
+        {0, true, ""},
+        {EINVAL, true, ""},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(systemgrund(f.code, neu, f.schreiben), QString::fromUtf8(f.grund)) << f.code << " " << f.schreiben;
+    // A missing file in a missing folder: the folder is what is missing.
+    EXPECT_EQ(systemgrund(ENOENT, dir.filePath("fehlt/neu.hst"), false), "Den Ordner der Datei gibt es nicht.");
+
+    // Without a reason of its own the message says so in German; English never stands alone.
+    QFile f(neu);
+    EXPECT_TRUE(dateifehler(f, neu, true, EINVAL).startsWith(u"Die Datei ließ sich nicht schreiben; der Grund ist unbekannt."));
+}
+
+TEST(Dateifehler, EchteFehlerAuchFuerRoot)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(schreibeDatei(dir.filePath("datei"), "x"));
@@ -24,50 +72,80 @@ TEST(Dateifehler, DeutscheGruendeMitDerSystemmeldungDahinter)
     QList<TFallSatz> gelesen;
     QString fehler;
 
-    const struct { const char *was; bool lesen; QString pfad; const char *grund; } faelle[] = {
-        {"fehlende Datei", true, dir.filePath("fehlt.hst"), "Die Datei gibt es nicht."},
-        {"Ordner statt Datei (lesen)", true, dir.filePath("ordner.hst"), "Unter diesem Namen steht ein Ordner"},
-        {"Ordner statt Datei (schreiben)", false, dir.filePath("ordner.hst"), "Unter diesem Namen steht ein Ordner"},
-        {"Ordner ist eine Datei", false, dir.filePath("datei/neu.hst"), "Den Ordner der Datei gibt es nicht."},
-        {"fehlender Ordner", false, dir.filePath("fehlt/neu.hst"), "Den Ordner der Datei gibt es nicht."},
+    const struct {
+        const char *was;
+        bool lesen;
+        QString pfad;
+        const char *meldung;
+    } faelle[] = {
+        {"fehlende Datei", true, dir.filePath("fehlt.hst"), "Die Datei fehlt.hst lässt sich nicht öffnen:\rDie Datei gibt es nicht.\r(Meldung des Systems: "},
+        {"Ordner statt Datei (lesen)", true, dir.filePath("ordner.hst"), "Die Datei ordner.hst lässt sich nicht öffnen:\rUnter diesem Namen steht ein Ordner, keine Datei."},
+        {"Ordner statt Datei (schreiben)", false, dir.filePath("ordner.hst"), "Die Datei ordner.hst lässt sich nicht speichern:\rUnter diesem Namen steht ein Ordner, keine Datei."},
+        {"Ordner mit Schrägstrich", false, dir.filePath("ordner.hst/"), "Die Datei %1 lässt sich nicht speichern:\rUnter diesem Namen steht ein Ordner, keine Datei."},
+        {"Ordner ist eine Datei", false, dir.filePath("datei/neu.hst"), "Die Datei neu.hst lässt sich nicht speichern:\rDen Ordner der Datei gibt es nicht.\r(Meldung des Systems: "},
+        {"fehlender Ordner", false, dir.filePath("fehlt/neu.hst"), "Die Datei neu.hst lässt sich nicht speichern:\rDen Ordner der Datei gibt es nicht.\r(Meldung des Systems: "},
     };
     for (const auto &f : faelle) {
         fehler.clear();
         const bool ok = f.lesen ? Falldatei::lesen(f.pfad, 100, gelesen, fehler)
                                 : Falldatei::schreiben(f.pfad, einer.data(), 1, fehler);
         ASSERT_FALSE(ok) << f.was;
-        EXPECT_TRUE(fehler.contains(QString::fromUtf8(f.grund))) << f.was << ": " << fehler.toStdString();
-        EXPECT_TRUE(fehler.contains(u"Meldung des Systems")) << f.was << ": " << fehler.toStdString();
+        QString meldung = QString::fromUtf8(f.meldung);
+        if (meldung.contains(u"%1"))
+            meldung = meldung.arg(f.pfad);
+        EXPECT_TRUE(fehler.startsWith(meldung)) << f.was << ": " << fehler.toStdString();
     }
+    EXPECT_TRUE(QFileInfo(dir.filePath("ordner.hst")).isDir());
 }
 
-TEST(Dateifehler, VollerDatentraeger)
+TEST(Dateifehler, DateigroessenGrenzeUndVollesGeraet)
 {
-    // A file-size limit fails the write as a full disk does (it works for root too).
+    // A file-size limit fails the write without ending the program (it works for root too); the
+    // old file stays whole.
     QTemporaryDir dir;
-    rlimit alt{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
-    const auto vorher = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit klein = alt;
-    klein.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
+    const QString pfad = dir.filePath("alt.hst");
+    ASSERT_TRUE(schreibeDatei(pfad, TFallSatz().bytes()));
     const QList<TFallSatz> zwei{TFallSatz(), TFallSatz()};
     QString fehler;
-    const bool ok = Falldatei::schreiben(dir.filePath("voll.hst"), zwei.data(), 2, fehler);
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, vorher);
+    bool ok = true;
+    {
+        Dateigrenze grenze(4096);
+        ok = Falldatei::schreiben(pfad, zwei.data(), 2, fehler);
+    }
     ASSERT_FALSE(ok);
-    EXPECT_TRUE(fehler.contains(u"nicht genug Platz")) << fehler.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath("voll.hst")));
+    EXPECT_TRUE(fehler.startsWith(u"Die Datei alt.hst lässt sich nicht speichern:\rDie Datei wäre größer, als das System erlaubt."))
+        << fehler.toStdString();
+    EXPECT_EQ(leseDatei(pfad), TFallSatz().bytes());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"alt.hst"});
+
+    // A device that is always full, written through Qt as any file is.
+    QFile voll(QStringLiteral("/dev/full"));
+    if (!voll.open(QIODevice::WriteOnly))
+        GTEST_SKIP() << "/dev/full fehlt";
+    errno = 0;
+    const bool geschrieben = voll.write(QByteArray(100000, 'x')) == 100000 && voll.flush();
+    const int code = letzterSystemfehler();
+    ASSERT_FALSE(geschrieben);
+    EXPECT_TRUE(dateifehler(voll, voll.fileName(), true, code).startsWith(u"Auf dem Datenträger ist nicht genug Platz.\r(Meldung des Systems: "))
+        << dateifehler(voll, voll.fileName(), true, code).toStdString();
 }
 
-TEST(Dateifehler, EineNeueDateiFehltNichtUndUnbekannteGruendeBleiben)
+TEST(Ersetzen, NeueDateiNurFuerDenBesitzerVorhandeneBehaeltIhreRechte)
 {
     QTemporaryDir dir;
-    QFile neu(dir.filePath("neu.hst"));
-    EXPECT_FALSE(dateifehler(neu, neu.fileName(), true).contains(u"gibt es nicht"));
-    EXPECT_TRUE(dateifehler(neu, neu.fileName(), false).contains(u"Die Datei gibt es nicht."));
-    ASSERT_TRUE(schreibeDatei(dir.filePath("da.hst"), "x"));
-    QFile da(dir.filePath("da.hst"));
-    EXPECT_EQ(dateifehler(da, da.fileName(), false), da.errorString());
+    const mode_t maske = ::umask(022);
+    QString fehler;
+    const QString neu = dir.filePath("neu.hst");
+    EXPECT_TRUE(ersetzeDatei(neu, "eins", fehler)) << fehler.toStdString();
+    EXPECT_EQ(rechte(neu), 0600);
+    // Replaced, it stays owner-only; one the teacher shared keeps what she gave it.
+    EXPECT_TRUE(ersetzeDatei(neu, "zwei", fehler));
+    EXPECT_EQ(rechte(neu), 0600);
+    const QString geteilt = dir.filePath("geteilt.hst");
+    ASSERT_TRUE(schreibeDatei(geteilt, "alt"));
+    ASSERT_EQ(::chmod(QFile::encodeName(geteilt).constData(), 0644), 0);
+    EXPECT_TRUE(ersetzeDatei(geteilt, "neu", fehler));
+    EXPECT_EQ(rechte(geteilt), 0644);
+    EXPECT_EQ(leseDatei(geteilt), "neu");
+    ::umask(maske);
 }

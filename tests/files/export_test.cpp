@@ -248,9 +248,127 @@ TEST(Export, BefehlMitPruefungUndFehlermeldung)
         Dateigrenze grenze(100);
         EXPECT_FALSE(x.exportieren(alt, false));
     }
-    EXPECT_EQ(d.meldungen.last(), QString::fromUtf8("Exportfehler. Datei evtl. von\randerem Programm geöffnet?"));
+    // The first line as it always was, the true reason on the next.
+    EXPECT_TRUE(d.meldungen.last().startsWith(
+        QString::fromUtf8("Exportfehler. Datei evtl. von\randerem Programm geöffnet?\rDie Datei wäre größer, als das System erlaubt.")))
+        << d.meldungen.last().toStdString();
     EXPECT_EQ(d.arten.last(), Dialoge::Art::Fehler);
     EXPECT_EQ(leseDatei(alt), "alter Inhalt");
     EXPECT_FALSE(x.exportieren(dir.filePath("fehlt/neu.txt"), false));
     EXPECT_EQ(d.meldungen.size(), 3);
+    EXPECT_TRUE(d.meldungen.last().startsWith(
+        QString::fromUtf8("Exportfehler. Datei evtl. von\randerem Programm geöffnet?\rDen Ordner der Datei gibt es nicht.")))
+        << d.meldungen.last().toStdString();
+}
+
+namespace {
+
+// A reader of semicolon lists as spreadsheet programs write them: a field in double quotes may
+// hold ";", line breaks and doubled quotes; a record ends at a CR LF outside quotes.
+QList<QStringList> leseListe(const QString &text)
+{
+    QList<QStringList> saetze;
+    QStringList satz;
+    QString feld;
+    bool inAnfuehrung = false, warAnfuehrung = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (inAnfuehrung) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
+                feld += u'"';
+                ++i;
+            } else if (c == u'"') {
+                inAnfuehrung = false;
+            } else {
+                feld += c;
+            }
+        } else if (c == u'"' && feld.isEmpty() && !warAnfuehrung) {
+            inAnfuehrung = warAnfuehrung = true;
+        } else if (c == u';') {
+            satz.append(feld);
+            feld.clear();
+            warAnfuehrung = false;
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            satz.append(feld);
+            saetze.append(satz);
+            satz.clear();
+            feld.clear();
+            warAnfuehrung = false;
+            ++i;
+        } else {
+            feld += c;
+        }
+    }
+    EXPECT_FALSE(inAnfuehrung);
+    EXPECT_TRUE(satz.isEmpty() && feld.isEmpty());
+    return saetze;
+}
+
+} // namespace
+
+TEST(Export, TexteMitSemikolonUndAnfuehrungszeichenBleibenInIhrerSpalte)
+{
+    QTemporaryDir dir;
+    SkriptDialoge d;
+    Falltabelle t;
+    Exportbeschriftung b;
+    b.felder[0] = QStringLiteral("Klasse; Raum");
+    b.bemerkungen[1] = QStringLiteral("Bemerkung \"Verhalten\"");
+    const QStringList texte{QStringLiteral("Meier; Kunz"), QStringLiteral("Sagt \"nein\"; fehlt oft"),
+                            QStringLiteral("\""), QStringLiteral(";"), QStringLiteral("\"Kunz\""),
+                            QStringLiteral("a\r\nb"), QStringLiteral("Ende;"), QStringLiteral("  ;  "), QString()};
+    for (int i = 1; i <= 9; ++i) {
+        TFallSatz r = entschieden(6 + i % 6);
+        r.setName(texte[(i + 0) % 9]);
+        r.setVorname(texte[(i + 1) % 9]);
+        r.setWpu(texte[(i + 2) % 9]);
+        for (int k = 1; k <= 12; ++k)
+            r.setFeld(k, texte[(i + k) % 9]);
+        for (int k = 1; k <= 3; ++k)
+            r.setBemerkung(k, texte[(i + 3 * k) % 9] + texte[(i + k) % 9]);
+        r.setNachpruefung(TFallSatz::SpalteA, texte[(i + 4) % 9]);
+        r.setNachpruefung(TFallSatz::SpalteB, texte[(i + 5) % 9]);
+        r.setNachpruefung(TFallSatz::SpalteQV, texte[(i + 6) % 9]);
+        t.fall(i) = r;
+    }
+    t.Fallanzahl = 9;
+    Textexport x(t, &d, b);
+    const QString pfad = dir.filePath("noten.txt");
+    ASSERT_TRUE(x.exportieren(pfad, false));
+    const QList<QStringList> saetze = leseListe(ausCp1252(leseDatei(pfad)));
+    ASSERT_EQ(saetze.size(), 10);
+
+    QStringList kopfFelder = QString::fromLatin1(kopf).split(u';');
+    kopfFelder.removeLast();
+    for (const QString &f : b.felder)
+        kopfFelder.append(f);
+    for (const QString &f : b.bemerkungen)
+        kopfFelder.append(f);
+    kopfFelder.append(QStringLiteral("versz"));
+    EXPECT_EQ(saetze[0], kopfFelder);
+
+    Textexport y(t, nullptr, b);
+    for (int i = 1; i <= 9; ++i) {
+        SCOPED_TRACE(i);
+        y.Exportzeile(i, false);
+        const TFallSatz &r = t.fall(i);
+        QStringList erwartet;
+        for (int k = 1; k <= Spaltentabelle::Notenzellen; ++k)
+            erwartet.append(y.spalten[k]);
+        for (auto sp : {TFallSatz::SpalteA, TFallSatz::SpalteB, TFallSatz::SpalteQV})
+            erwartet.append(r.nachpruefung(sp));
+        erwartet << r.name() << r.vorname() << r.wpu();
+        for (int k = 1; k <= 12; ++k)
+            erwartet.append(r.feld(k));
+        for (int k = 1; k <= 3; ++k)
+            erwartet.append(r.bemerkung(k));
+        erwartet.append(r.versz());
+        ASSERT_EQ(erwartet.size(), Textexport::Spalten);
+        EXPECT_EQ(saetze[i], erwartet);
+    }
+    // A field without ";", quote or line break stays as it was, and a plain remark keeps its quotes.
+    const QByteArray bytes = leseDatei(pfad);
+    EXPECT_TRUE(bytes.contains(";\"Meier; Kunz\";"));
+    EXPECT_TRUE(bytes.contains(";\"Sagt \"\"nein\"\"; fehlt oft\";"));
+    EXPECT_TRUE(bytes.startsWith(QByteArray(kopf) + "\"Klasse; Raum\";Feld2;"));
 }

@@ -142,30 +142,47 @@ TEST(Falldatei, RundreiseUndBruchstueck)
     const QString pfad = dir.filePath("klasse.hst");
     const QList<TFallSatz> saetze{zufallssatz(1), zufallssatz(2), zufallssatz(3)};
 
+    // faelle -1: refused as cut off, the file and the table stay as they were.
     const struct {
         const char *was;
         QByteArray datei;
         int faelle;
     } faelle[] = {
         {"leer", QByteArray(), 0},
-        {"nur ein Bruchstück", zufallsbytes(4669, 9), 0},
-        {"zwei Sätze und 100 Bytes", alsDatei(saetze.mid(0, 2)) + zufallsbytes(100, 8), 2},
         {"drei Sätze", alsDatei(saetze), 3},
+        {"nur ein Bruchstück", zufallsbytes(4669, 9), -1},
+        {"zwei Sätze und 100 Bytes", alsDatei(saetze.mid(0, 2)) + zufallsbytes(100, 8), -1},
+        {"drei Sätze ohne das letzte Byte", alsDatei(saetze).chopped(1), -1},
+        {"ein Byte", QByteArray(1, '\0'), -1},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.was);
         ASSERT_TRUE(schreibeDatei(pfad, f.datei));
         Falltabelle t;
         QString fehler;
+        if (f.faelle < 0) {
+            t.Fallanzahl = 1;
+            EXPECT_FALSE(t.oeffnen(pfad, fehler));
+            EXPECT_EQ(fehler, QStringLiteral("Die Datei klasse.hst ist keine Falldatei oder ist unvollständig; sie bleibt "
+                                             "unverändert.\r(Ihre Länge von %1 Bytes ist kein Vielfaches der Falllänge "
+                                             "von 4670 Bytes.)").arg(f.datei.size()));
+            EXPECT_EQ(t.Fallanzahl, 1);
+            EXPECT_TRUE(t.Dateiname.isEmpty());
+            // Appending reads through the same check.
+            EXPECT_FALSE(t.lesenClick(pfad, fehler));
+            EXPECT_EQ(t.Fallanzahl, 1);
+            EXPECT_EQ(leseDatei(pfad), f.datei);
+            continue;
+        }
         ASSERT_TRUE(t.oeffnen(pfad, fehler)) << fehler.toStdString();
         EXPECT_EQ(t.Fallanzahl, f.faelle);
         EXPECT_EQ(t.aktuellerFall, 1);
         EXPECT_EQ(t.Dateiname, "klasse.hst");
         for (int i = 1; i <= f.faelle; ++i)
             EXPECT_EQ(t.fall(i), saetze[i - 1]);
-        // Saving writes back exactly what was read; the fragment is gone.
+        // Saving writes back exactly what was read.
         ASSERT_TRUE(t.Saven(t.Fallanzahl, fehler));
-        EXPECT_EQ(leseDatei(pfad), f.datei.left(f.faelle * 4670));
+        EXPECT_EQ(leseDatei(pfad), f.datei);
     }
 }
 
@@ -222,7 +239,7 @@ TEST(Falldatei, LesenHaengtAnUndZuVieleFaelleWerdenAbgelehnt)
         saetze.append(importfall(QString::number(i + 1)));
     ASSERT_TRUE(schreibeDatei(sechzig, alsDatei(saetze.mid(0, 60))));
     ASSERT_TRUE(schreibeDatei(hundert, alsDatei(saetze.mid(0, 100))));
-    ASSERT_TRUE(schreibeDatei(zuviel, alsDatei(saetze) + "abc"));
+    ASSERT_TRUE(schreibeDatei(zuviel, alsDatei(saetze)));
 
     Falltabelle t;
     QString fehler;

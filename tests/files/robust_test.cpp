@@ -1,4 +1,4 @@
-// Damaged input: many generated files of random bytes, truncated records, oversized length
+// Damaged input: many generated files of random bytes, cut-off files, oversized length
 // bytes, class numbers outside 6..11 and state bytes above 3 are opened, shown, decided, exported
 // and saved; nothing crashes and nothing but the decided fields changes.
 
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
 using namespace quenlar;
@@ -60,11 +61,23 @@ TEST(Robustheit, ErzeugteDateien)
         for (int i = 1; i <= anzahl; ++i)
             saetze.append(erzeuge(z, i == kaputt));
         QByteArray datei = alsDatei(saetze);
-        datei += QByteArray(std::uniform_int_distribution<int>(0, 4669)(z), '\x7f');
+        // Every third file is cut off or has bytes behind its last record.
+        const int rest = durchlauf % 3 == 1 ? std::uniform_int_distribution<int>(1, 4669)(z) : 0;
+        if (rest && anzahl > 0 && durchlauf % 2)
+            datei.chop(rest);
+        else
+            datei += QByteArray(rest, '\x7f');
         ASSERT_TRUE(schreibeDatei(pfad, datei));
 
         Falltabelle t;
         QString fehler;
+        if (rest) {
+            t.Fallanzahl = 1;
+            EXPECT_FALSE(t.oeffnen(pfad, fehler));
+            EXPECT_TRUE(fehler.startsWith(u"Die Datei fall.hst ist keine Falldatei oder ist unvollständig")) << fehler.toStdString();
+            EXPECT_EQ(t.Fallanzahl, 1);
+            continue;
+        }
         if (kaputt) {
             t.Fallanzahl = 1;
             EXPECT_FALSE(t.oeffnen(pfad, fehler));
@@ -101,5 +114,50 @@ TEST(Robustheit, ErzeugteDateien)
         ASSERT_EQ(wieder.Fallanzahl, anzahl);
         for (int i = 1; i <= anzahl; ++i)
             EXPECT_EQ(wieder.fall(i), t.fall(i));
+    }
+}
+
+TEST(Robustheit, EntscheidenIstStabilUndLoeschtKeineNote)
+{
+    // Odd files as other programs or old versions leave them: the class byte disagrees with the
+    // state bytes, shown-not-counted flags and courses stand anywhere. Deciding the whole file
+    // twice, each time as a fresh run would, changes no byte the second time, and no stored grade
+    // is ever blanked.
+    std::mt19937 z(1097);
+    auto zahl = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(z); };
+    SkriptDialoge dialoge;
+    const auto entscheiden = [&dialoge](Falltabelle &t) {
+        Notenmodell m(&dialoge);
+        Falluebergabe u(m, t, &dialoge);
+        u.jedenFallEntscheiden();
+    };
+    for (int durchlauf = 0; durchlauf < 60; ++durchlauf) {
+        SCOPED_TRACE(durchlauf);
+        auto t = std::make_unique<Falltabelle>();
+        const int anzahl = zahl(1, 6);
+        for (int i = 1; i <= anzahl; ++i) {
+            TFallSatz r = erzeuge(z, false);
+            QByteArray b = r.bytes();
+            for (int k = 1; k <= 19; ++k) {
+                b[43 + k] = char(zahl(0, 3) == 0);                   // shown but not counted
+                b[2 * k - 1] = char(zahl(0, 4) != 0);                 // mostly a grade
+                b[2 * k] = char('1' + zahl(0, 5));
+            }
+            b[42] = char(zahl(0, 1));
+            b[43] = char(zahl(0, 1));
+            r.setBytes(b);
+            t->fall(i) = r;
+        }
+        t->Fallanzahl = anzahl;
+        Falltabelle vorher = *t;
+        entscheiden(*t);
+        for (int i = 1; i <= anzahl; ++i)
+            for (int k = 1; k <= TFallSatz::Noten; ++k)
+                if (!vorher.fall(i).note(k).isEmpty())
+                    EXPECT_EQ(t->fall(i).note(k), vorher.fall(i).note(k)) << "Fall " << i << ", Fach " << k;
+        const Falltabelle erster = *t;
+        entscheiden(*t);
+        for (int i = 1; i <= anzahl; ++i)
+            EXPECT_EQ(t->fall(i).bytes(), erster.fall(i).bytes()) << "Fall " << i;
     }
 }

@@ -90,7 +90,11 @@ TEST_F(CliImport, FehlerSchreibenNichts)
         {{liste, "--zuordnung", "Name=Nachname", "--gleich", "-o", ziel}, 2, "--gleich gilt nur mit --filter"},
         {{liste, "--zuordnung", "Name=Nachname", "--filter", "Klasse=7", "-o", ziel}, 1, "Keinen  Datensatz gefunden!"},
         {{binaer, "--zuordnung", "Name=Nachname", "-o", ziel}, 1, "keine Textdatei"},
-        {{dir.filePath("fehlt.txt"), "--zuordnung", "Name=Nachname", "-o", ziel}, 1, "lässt sich nicht öffnen"},
+        {{dir.filePath("fehlt.txt"), "--zuordnung", "Name=Nachname", "-o", ziel}, 1,
+         "Die Datei fehlt.txt lässt sich nicht öffnen:\nDie Datei gibt es nicht."},
+        {{liste, "--zuordnung", "", "-o", ziel}, 2, "Die Zuordnung nennt kein Feld der Liste; nichts wurde importiert.\n"
+                                                   "Ihre Felder: Nachname, Vorname, Klasse, Hinweis\n"},
+        {{liste, "--zuordnung", "Name=Leerfeld,Vorname=Leerfeld", "-o", ziel}, 2, "Die Zuordnung nennt kein Feld der Liste"},
         {{liste, "--zuordnung", "Name=Nachname", "-o", liste + "/klasse.hst"}, 1, ""},
     };
     for (const auto &f : faelle) {

@@ -139,7 +139,7 @@ TEST_F(Import, ZuordnenMitKnoepfen)
     EXPECT_FALSE(im.filterBearbeitbar);
     im.Filter1PClick(4);
     EXPECT_EQ(im.filterName, QStringLiteral("Leerfeld"));
-    EXPECT_EQ(im.filter.spalte, 5);
+    EXPECT_EQ(im.filter.spalte, Importtext::LeereSpalte);
     EXPECT_TRUE(im.filterBearbeitbar);
 }
 
@@ -217,6 +217,30 @@ TEST_F(Import, KeinDatensatzLaesstAllesStehen)
     EXPECT_EQ(t.Fallanzahl, 0);
     EXPECT_TRUE(im.importAktiv && im.frisch);
     EXPECT_FALSE(b.schalter.dateiButtons);
+}
+
+TEST_F(Import, ZuordnungOhneFeldImportiertNichts)
+{
+    // Only "Leerfeld": every case would be nameless.
+    neuImport(datei("liste.txt", klassenliste(3)));
+    ordne({"Leerfeld", "Leerfeld"});
+    im.ImportBClick();
+    EXPECT_EQ(dialoge.meldungen, QStringList{"Erst Feldnamen auswählen!"});
+    EXPECT_EQ(t.Fallanzahl, 0);
+    EXPECT_TRUE(im.importAktiv && im.frisch);
+
+    // "Umordnen" after an import, with the assignment emptied: the imported class stays.
+    im.wegBClick(0);
+    im.wegBClick(0);
+    ordne({"Name"});
+    im.ImportBClick();
+    ASSERT_EQ(t.Fallanzahl, 3);
+    im.wegBClick(0);
+    dialoge.meldungen.clear();
+    im.UmordnenBClick();
+    EXPECT_EQ(dialoge.meldungen, QStringList{"Erst Feldnamen auswählen!"});
+    EXPECT_EQ(t.Fallanzahl, 3);
+    EXPECT_EQ(t.fall(1).name(), QStringLiteral("Sch\u00FCler1"));
 }
 
 TEST_F(Import, ImportNachGeoeffneterDateiFragtErneut)

@@ -37,7 +37,15 @@ TEST(Zerlegen, Regeln)
         {"x;Aaaaabbbbbcccccdddddeeeee", {"x", "Aaaaabbbbbcccccddddd"}},
         {"nur ein Feld ", {"", "nur ein Feld "}},
         {"a;b;", {"a", "b", ""}},
-        {"a;\"x;y\"", {"a", "x", "y"}},
+        {"a;\"x;y\"", {"a", "x;y"}},
+        {"\"Albers; Jr.\";Jonas;9a", {"Albers; Jr.", "Jonas", "9a"}},
+        {"\"Sagt \"\"nein\"\"\";x", {"Sagt \"nein\"", "x"}},
+        {"  \"a;b\" ; c", {"a;b", " c"}},
+        {"x; \"a;b \"", {"x", " a;b "}},
+        {"\"offen;x", {"offen", "x"}},
+        {"Meier \"Kunz;x\"", {"Meier Kunz", "x"}},
+        {"\"nur; eins\"", {"", "nur; eins"}},
+        {"\"\";\"\"\"\"", {"", "\""}},
         {"", {"", ""}},
     };
     for (const auto &f : faelle)
@@ -55,7 +63,7 @@ TEST(Zuordnung, NamenUndLeerfeld)
     const QStringList doppelt = I::importListe({"Name", "Klasse", "Name"});
     const I::Spalten s = I::spalten(doppelt, {"Name", "Leerfeld", "klasse", "Klasse"});
     EXPECT_EQ(s[0], 3);
-    EXPECT_EQ(s[1], 4);
+    EXPECT_EQ(s[1], I::LeereSpalte);
     EXPECT_EQ(s[2], I::LeereSpalte);
     EXPECT_EQ(s[3], 2);
     for (int j = 4; j < I::Zielplaetze; ++j)
@@ -166,7 +174,19 @@ TEST_F(Fuellen, NeuerFallUndLeereZiele)
     EXPECT_EQ(r.bemerkung(2), QStringLiteral("keine"));
     EXPECT_EQ(r.bemerkung(3), QStringLiteral("keine"));
 
+    // A line with more fields than the heading: "Leerfeld" stays empty, the unnamed field unread.
+    fuelle({"Nachname;Rufname;Klasse;Kurs;Hinweis", "Abel;Ada;9a;;;GEHEIM"}, {"Nachname", "Leerfeld"});
+    EXPECT_EQ(t.fall(1).vorname(), QStringLiteral("---------"));
+    // A quoted field holds its ";": the columns after it stay in place.
+    fuelle({"Nachname;Rufname;Klasse", "\"Albers; Jr.\";Jonas;9a"}, {"Nachname", "Rufname", "Klasse"});
+    EXPECT_EQ(t.fall(1).name(), QStringLiteral("Albers; Jr."));
+    EXPECT_EQ(t.fall(1).vorname(), QStringLiteral("Jonas"));
+    EXPECT_EQ(t.fall(1).wpu(), QStringLiteral("9a"));
+
     // Nothing assigned at all.
+    EXPECT_FALSE(I::nenntFeld(I::spalten(liste, {})));
+    EXPECT_FALSE(I::nenntFeld(I::spalten(liste, {"Leerfeld", "Leerfeld"})));
+    EXPECT_TRUE(I::nenntFeld(I::spalten(liste, {"Leerfeld", "Klasse"})));
     fuelle({"Kopf", "Abel;Ada"}, {});
     EXPECT_EQ(t.fall(1).name(), QStringLiteral("---------"));
     EXPECT_EQ(t.fall(1).wpu(), QStringLiteral("---------"));
@@ -231,6 +251,12 @@ TEST_F(Fuellen, NichtSpeicherbareZeichenWerdenGemeldet)
               QStringLiteral("Diese Zeichen kann eine Falldatei nicht speichern; sie stehen dort als \"?\":"
                              "\rZeile 2, Feld Name: \u201E\u0131\u201C\rZeile 2, Feld Vorname: \u201E\u011F\u201C"
                              "\rZeile 3, Feld Vorname: \u201E\u011F\u201C\rZeile 3, Feld Vorname: \u201E\u0131\u201C"));
+
+    // A character beyond U+FFFF is one character: one "?", named once and whole.
+    const auto f = fuelle({"Nachname;Rufname", QString::fromUtf8("Abel;Ada \xF0\x9F\x98\x80!")}, {"Nachname", "Rufname"});
+    EXPECT_EQ(t.fall(1).vorname(), QStringLiteral("Ada ?!"));
+    ASSERT_EQ(f.ersetzungen.size(), 1);
+    EXPECT_TRUE(I::ersetzungsMeldung(f.ersetzungen).endsWith(QString::fromUtf8("Zeile 2, Feld Vorname: \u201E\xF0\x9F\x98\x80\u201C")));
 }
 
 } // namespace
