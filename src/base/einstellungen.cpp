@@ -58,7 +58,62 @@ bool TEinstellungen::lesen(const QString &pfad)
     const QByteArray b = f.read(Groesse);
     if (f.error() != QFileDevice::NoError)
         return false;
-    return satz_.setBytes(b);
+    if (!satz_.setBytes(b))
+        return false;
+    pruefen();
+    return true;
+}
+
+void TEinstellungen::pruefen()
+{
+    zurueckgesetzt_.clear();
+    const TEinstellungen standard;
+    // A short string the program writes: its length within the field, no control characters.
+    const auto textGut = [this](qsizetype off, int max) {
+        const int laenge = satz_.byte(off);
+        if (laenge > max)
+            return false;
+        for (int i = 1; i <= laenge; ++i)
+            if (satz_.byte(off + i) < 0x20)
+                return false;
+        return true;
+    };
+    const auto zuruecksetzen = [&](qsizetype off, qsizetype laenge, const QString &was) {
+        for (qsizetype i = off; i < off + laenge; ++i)
+            satz_.setByte(i, standard.satz_.byte(i));
+        if (!zurueckgesetzt_.contains(was))
+            zurueckgesetzt_.append(was);
+    };
+
+    if (!textGut(0, 30))
+        zuruecksetzen(0, 31, QStringLiteral("zuletzt benutzte Datei"));
+    // Far beyond any screen: the window would be placed nowhere.
+    constexpr qint32 Weit = 100000;
+    if (qAbs(qint64(fensterLinks())) > Weit || qAbs(qint64(fensterOben())) > Weit)
+        zuruecksetzen(32, 8, QStringLiteral("Fensterposition"));
+    const struct {
+        Farbe farbe;
+        const char *name;
+    } farben[] = {{Gruppe1, "Farbe Fächergruppe 1"}, {Gruppe2, "Farbe Fächergruppe 2"}, {Ja, "Farbe Entscheidung „ja“"},
+                  {Nein, "Farbe Entscheidung „nein“"}, {Hintergrund, "Farbe Hintergrund"}};
+    for (const auto &f : farben)
+        if (quint32(farbwert(f.farbe)) > 0xFFFFFF)
+            zuruecksetzen(40 + 4 * f.farbe, 4, QString::fromUtf8(f.name));
+    if (fensterZustand() > 2)
+        zuruecksetzen(64, 1, QStringLiteral("Fensterzustand"));
+    for (int i = 0; i < TestWahlen; ++i)
+        if (satz_.byte(65 + i) > 1)
+            zuruecksetzen(65 + i, 1, QStringLiteral("Prüfpunkte des Selbsttests"));
+    for (int i = 0; i < KlassenWahlen; ++i)
+        if (satz_.byte(74 + i) > 1)
+            zuruecksetzen(74 + i, 1, QStringLiteral("Klassen des Selbsttests"));
+    if (satz_.byte(81) < 1 || satz_.byte(81) > 6)
+        zuruecksetzen(81, 1, QStringLiteral("Schuljahr"));
+    for (int n = 1; n <= NamenAnzahl; ++n)
+        if (!textGut(82 + 51 * (n - 1), 50))
+            zuruecksetzen(82 + 51 * (n - 1), 51,
+                          n <= 8 ? QStringLiteral("Name von Feld %1").arg(n)
+                                 : QStringLiteral("Titel der Bemerkung %1").arg(n - 8));
 }
 
 bool TEinstellungen::schreiben(const QString &pfad, QString *fehler) const

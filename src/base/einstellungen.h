@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 namespace quenlar {
 
@@ -24,8 +25,13 @@ public:
     TEinstellungen();
 
     // Reads the first record. False when the file is missing, unreadable or shorter than one
-    // record; the record then keeps what it held.
+    // record; the record then keeps what it held. A setting the program never writes (a colour
+    // with its top byte set, a school year index outside 1..6, a name longer than its field, a
+    // flag other than 0 or 1, ...) takes its default and is named in zurueckgesetzt().
     bool lesen(const QString &pfad);
+    // The settings the last read reset to their defaults, by their German names; empty when the
+    // file was sound.
+    const QStringList &zurueckgesetzt() const { return zurueckgesetzt_; }
     // Replaces the file atomically; on failure the old file stays whole and `fehler` says why.
     bool schreiben(const QString &pfad, QString *fehler = nullptr) const;
 
@@ -59,7 +65,10 @@ public:
     static qint32 mittelwert(qint32 a, qint32 b) { return qint32((qint64(a) + qint64(b)) / 2); }
 
 private:
+    void pruefen();
+
     Bytesatz satz_{Groesse};
+    QStringList zurueckgesetzt_;
 };
 
 } // namespace quenlar

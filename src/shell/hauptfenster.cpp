@@ -345,6 +345,7 @@ void TZIMHaupt::einstellungenLesen()
         for (int n = 1; n <= TEinstellungen::NamenAnzahl; ++n)
             feldNamen_[n] = einst_.name(n);
         selbsttest_->einstellungenUebernehmen(einst_);
+        einstellungenRepariert();
     } else {
         einst_ = TEinstellungen();
         tabelle_.Dateiname = QStringLiteral("testdatei.hst");
@@ -355,6 +356,22 @@ void TZIMHaupt::einstellungenLesen()
     // The remark titles as shown ("Bemerkung n" for an empty name), so that is what is written back.
     for (int n = 9; n <= TEinstellungen::NamenAnzahl; ++n)
         feldNamen_[n] = einst_.bemerkungTitel(n - 8);
+}
+
+void TZIMHaupt::einstellungenRepariert()
+{
+    const QStringList &zurueck = einst_.zurueckgesetzt();
+    if (zurueck.isEmpty())
+        return;
+    // Written back clean at once, so the note appears this one time even if the run ends badly.
+    einst_.schreiben(einstellungsPfad(programmordner_, true));
+    auto *hinweis = neuesLabel(startPanel_, "EinstellungenZurueck",
+                               QStringLiteral("Die Einstellungsdatei war beschädigt. Auf ihre Grundwerte "
+                                              "zurückgesetzt: ")
+                                   + zurueck.join(QStringLiteral(", ")) + u'.',
+                               QRect(32, 226, 370, 176), 12, false, QColor(128, 0, 0));
+    hinweis->setWordWrap(true);
+    hinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TZIMHaupt::einstellungenUebertragen()

@@ -175,6 +175,8 @@ private:
     void FormClose();
     bool FormCloseQuery();
     void einstellungenLesen();
+    // Names the settings that reading reset, on the start screen, and writes the file back clean.
+    void einstellungenRepariert();
     void einstellungenUebertragen();
     void baueStartmenues();
     void baueArbeitsmenues();

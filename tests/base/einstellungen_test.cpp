@@ -59,10 +59,20 @@ TEST(Einstellungen, UnberuehrteBytesUeberlebenLesenUndSchreiben)
     for (int i = 0; i < roh.size(); ++i)
         roh[i] = char((i * 37 + 11) & 0xFF);
     roh[81] = 3;
+    // The settings themselves as the program writes them; only the reserved bytes stay noise.
+    roh[0] = 5;
+    roh.replace(32, 8, QByteArray("\x10\0\0\0\x20\0\0\0", 8));
+    for (int off : {43, 47, 55, 59, 63})
+        roh[off] = 0;
+    for (int i = 64; i < 80; ++i)
+        roh[i] = char(i % 2);
+    for (int n = 0; n < 11; ++n)
+        roh[82 + 51 * n] = 0;
     ASSERT_TRUE(schreibeDatei(pfad, roh));
 
     TEinstellungen e;
     ASSERT_TRUE(e.lesen(pfad));
+    EXPECT_TRUE(e.zurueckgesetzt().isEmpty()) << e.zurueckgesetzt().join(", ").toStdString();
     EXPECT_EQ(e.schuljahr(), 3);
     e.setDateiname(QStringLiteral("Klasse 9b mit einem sehr langen Namen.hst"));
     e.setName(3, QStringLiteral("Straße"));
@@ -104,4 +114,72 @@ TEST(Einstellungen, FehlgeschlagenesSchreibenMeldetDenGrund)
     ASSERT_TRUE(QDir(dir.path()).mkdir("PEVU.ein"));
     EXPECT_FALSE(e.schreiben(dir.filePath("PEVU.ein"), &fehler));
     EXPECT_TRUE(QFileInfo(dir.filePath("PEVU.ein")).isDir());
+}
+
+TEST(Einstellungen, BeschaedigteEinstellungenGeltenMitIhremGrundwert)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("PEVU.ein");
+    const TEinstellungen standard;
+    QByteArray gut = standard.bytes();
+    gut[81] = 4;
+    gut.replace(82, 6, QByteArray("\x05Klass", 6));
+    gut[48] = '\xEE';   // reserved: carried as read, whatever it holds
+    gut[700] = '\x77';
+
+    const struct {
+        const char *was;
+        qsizetype off;
+        QByteArray bytes;
+        const char *name;
+    } faelle[] = {
+        {"Farbe mit oberem Byte", 40, QByteArray("\xEF\x8A\x01\x01", 4), "Farbe Fächergruppe 1"},
+        {"Farbe nein", 56, QByteArray("\0\0\0\xFF", 4), "Farbe Entscheidung „nein“"},
+        {"Schuljahr 0", 81, QByteArray(1, '\0'), "Schuljahr"},
+        {"Schuljahr 7", 81, QByteArray(1, '\7'), "Schuljahr"},
+        {"Fensterzustand 3", 64, QByteArray(1, '\3'), "Fensterzustand"},
+        {"Prüfpunkt 2", 67, QByteArray(1, '\2'), "Prüfpunkte des Selbsttests"},
+        {"Klasse 255", 79, QByteArray(1, '\xFF'), "Klassen des Selbsttests"},
+        {"Dateiname zu lang", 0, QByteArray(1, char(31)), "zuletzt benutzte Datei"},
+        {"Name 1 zu lang", 82, QByteArray(1, char(51)), "Name von Feld 1"},
+        {"Name 10 mit Steuerzeichen", 82 + 51 * 9, QByteArray("\x02a\x01", 3), "Titel der Bemerkung 2"},
+        {"Fenster weit weg", 32, QByteArray("\0\0\0\x80", 4), "Fensterposition"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        QByteArray b = gut;
+        b.replace(f.off, f.bytes.size(), f.bytes);
+        ASSERT_TRUE(schreibeDatei(pfad, b));
+        TEinstellungen e;
+        ASSERT_TRUE(e.lesen(pfad));
+        EXPECT_EQ(e.zurueckgesetzt(), QStringList{QString::fromUtf8(f.name)});
+        // The damaged field alone takes its default; all else stays as read.
+        QByteArray erwartet = gut;
+        const qsizetype feld = f.off >= 82 ? 82 + 51 * ((f.off - 82) / 51) : f.off;
+        const qsizetype laenge = f.off >= 82 ? 51 : f.off == 0 ? 31 : f.off == 32 ? 8 : f.off >= 40 && f.off < 64 ? 4 : 1;
+        erwartet.replace(feld, laenge, standard.bytes().mid(feld, laenge));
+        EXPECT_EQ(e.bytes(), erwartet);
+    }
+
+    // 848 bytes of 0xFF: every setting named once, the colours and names their defaults, the
+    // reserved bytes as they were; the record written back is sound.
+    ASSERT_TRUE(schreibeDatei(pfad, QByteArray(848, '\xFF')));
+    TEinstellungen e;
+    ASSERT_TRUE(e.lesen(pfad));
+    // The position -1, -1 is a place on a screen's edge, not damage.
+    QStringList namen = e.zurueckgesetzt();
+    EXPECT_EQ(namen.size(), 21) << namen.join(", ").toStdString();
+    EXPECT_EQ(namen.removeDuplicates(), 0);
+    EXPECT_EQ(e.farbwert(TEinstellungen::Hintergrund), 12240081);
+    EXPECT_EQ(e.farbwert(TEinstellungen::Reserviert), -1);
+    EXPECT_EQ(e.schuljahr(), 1);
+    EXPECT_EQ(e.name(3), "Feld3");
+    EXPECT_EQ(e.bemerkungTitel(1), "Bemerkung 1");
+    EXPECT_EQ(e.dateiname(), "testdatei.hst");
+    ASSERT_TRUE(e.schreiben(pfad));
+    TEinstellungen wieder;
+    ASSERT_TRUE(wieder.lesen(pfad));
+    EXPECT_TRUE(wieder.zurueckgesetzt().isEmpty());
+    EXPECT_EQ(wieder.bytes(), e.bytes());
+    EXPECT_EQ(wieder.bytes().mid(643), QByteArray(205, '\xFF'));
 }

@@ -426,3 +426,43 @@ TEST(Schreibfehler, NeueDateienNurFuerDenBesitzer)
         EXPECT_EQ(neu.permissions().toInt() & 0x0FFF, 0x0600) << args.first().toStdString();
     }
 }
+
+TEST(Schreibfehler, VollesNurLesbaresUndGesperrtesZiel)
+{
+    // A small file system of its own in a mount namespace: full, then read-only; and a file locked
+    // against every change. Needs the rights to mount and lock, which root in CI has; skipped
+    // where they are missing.
+    QTemporaryDir dir;
+    const QString ein = dir.filePath("klasse.hst"), punkt = dir.filePath("m");
+    TFallSatz a = beispiel();
+    a.setZelle(1, "ja");
+    ASSERT_TRUE(schreibeDatei(ein, alsDatei({a, a, a})));
+    ASSERT_TRUE(QDir().mkpath(punkt));
+    if (QProcess::execute(QStringLiteral("unshare"), {"-m", "true"}) != 0)
+        GTEST_SKIP() << "unshare -m ist hier nicht erlaubt";
+    const auto imNamensraum = [&](const QString &vorher, const QStringList &befehl) {
+        QStringList args{"-m", "sh", "-c", vorher + "; exec \"$0\" \"$@\"", QStringLiteral(QUENLAR_CLI)};
+        return starte(args + befehl, QStringLiteral("unshare"));
+    };
+    const QString aus = punkt + "/aus.hst";
+    Lauf l = imNamensraum("mount -t tmpfs -o size=8k tmpfs " + punkt, {"decide-file", ein, "-o", aus});
+    EXPECT_EQ(l.code, 1);
+    EXPECT_EQ(QString::fromUtf8(l.fehler), "Die Datei aus.hst lässt sich nicht speichern:\nAuf dem Datenträger ist nicht genug Platz.\n");
+    l = imNamensraum("mount -t tmpfs tmpfs " + punkt + " && echo alt > " + aus + " && mount -o remount,ro " + punkt,
+                     {"export", ein, "--ziffern", "-o", punkt + "/aus.txt"});
+    EXPECT_EQ(l.code, 1);
+    EXPECT_TRUE(QString::fromUtf8(l.fehler).startsWith(
+        "Exportfehler. Datei evtl. von\nanderem Programm geöffnet?\nDer Datenträger ist schreibgeschützt: er lässt sich nur lesen.\n"))
+        << l.fehler.constData();
+
+    const QString gesperrt = dir.filePath("gesperrt.hst");
+    ASSERT_TRUE(schreibeDatei(gesperrt, "alt"));
+    if (QProcess::execute(QStringLiteral("chattr"), {"+i", gesperrt}) != 0)
+        GTEST_SKIP() << "chattr +i ist hier nicht erlaubt";
+    l = starte({"decide-file", ein, "-o", gesperrt});
+    QProcess::execute(QStringLiteral("chattr"), {"-i", gesperrt});
+    EXPECT_EQ(l.code, 1);
+    EXPECT_TRUE(QString::fromUtf8(l.fehler).startsWith("Die Datei gesperrt.hst lässt sich nicht speichern:\nDie Datei ist schreibgeschützt.\n"))
+        << l.fehler.constData();
+    EXPECT_EQ(leseDatei(gesperrt), "alt");
+}

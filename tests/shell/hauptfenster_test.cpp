@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QTabBar>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -266,6 +267,31 @@ TEST_F(Haupt, UnberuehrteBytesUeberlebenLesenUndSchreiben)
     EXPECT_EQ(danach[80], '\x22');
     EXPECT_EQ(danach.mid(65, 15), b.mid(65, 15));   // test choices not saved in this run
     EXPECT_EQ(danach.mid(82 + 8 * 51, 51), b.mid(82 + 8 * 51, 51));
+}
+
+TEST_F(Haupt, BeschaedigteEinstellungenWerdenEinmalGenanntUndBerichtigt)
+{
+    // 848 bytes of 0xFF: a white panel and garbage written back, were they taken as they are.
+    w.reset();
+    schreibeDatei(QByteArray(TEinstellungen::Groesse, '\xFF'));
+    starten();
+    const auto &e = w->einstellungen();
+    EXPECT_EQ(e.farbwert(TEinstellungen::Hintergrund), 12240081);
+    EXPECT_EQ(e.farbwert(TEinstellungen::Gruppe1), 101103);
+    EXPECT_TRUE(aktion("N2005")->isChecked());
+    EXPECT_EQ(w->feldName(1), u"Feld1");
+    auto *hinweis = finde<QLabel>("EinstellungenZurueck");
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().startsWith(u"Die Einstellungsdatei war beschädigt. Auf ihre Grundwerte zurückgesetzt: "
+                                           u"zuletzt benutzte Datei, Farbe Fächergruppe 1,"))
+        << hinweis->text().toStdString();
+    EXPECT_TRUE(hinweis->text().contains(u"Schuljahr, Name von Feld 1,"));
+    // Written back clean at once; the next start names nothing.
+    TEinstellungen gelesen;
+    ASSERT_TRUE(gelesen.lesen(einstellungsPfad()));
+    EXPECT_TRUE(gelesen.zurueckgesetzt().isEmpty());
+    neuStarten();
+    EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("EinstellungenZurueck")), nullptr);
 }
 
 TEST_F(Haupt, FensterlageAusserhalbAllerBildschirmeGiltNicht)
