@@ -64,13 +64,14 @@ void zensurenliste(Listensatz &l, Falltabelle &tabelle, bool mitEntscheidung)
     l.punkt = zensurenPunkt();
     l.zeilenAbstand = 1.3;
     l.zeilenJeSeite = 32;
-    l.innenabstand = 2;
+    l.innenabstand = 1.8;
     l.kopfFett = false;
     Textexport zeilen(tabelle, nullptr);
     zeilen.Kopfzeile(false);
     // Columns 1..34 of the export row in the grade list's grid of units.
     for (int k = 1; k <= 34; ++k) {
-        const double breite = k <= 2 ? 2.5 : k <= 7 ? 2 : k == 8 ? 3 : k <= 22 ? 2 : 3;
+        // "NPQV" is the widest title; the grade columns lend it a little room.
+        const double breite = k <= 2 ? 2.5 : k <= 7 ? 2 : k == 8 ? 3 : k <= 22 ? 1.95 : k == 32 ? 3.6 : 3;
         Listenspalte s = spalte("", breite);
         s.titel = zeilen.spalten[k];
         // Lines before D, MEU, RL, verA, NPA, verB, NPB, QV and NPQV.

@@ -249,3 +249,27 @@ TEST_F(Druck, DruckenImPanelDrucktOhneVorschau)
         EXPECT_EQ(text.contains(r.name() + ", " + r.vorname()), r.zelle(2) == u"ja") << i;
     }
 }
+
+TEST_F(Druck, ZensurenlisteDruckenAendertDieDateiNicht)
+{
+    entscheidungsmodus();
+    QList<TFallSatz> faelle = klasse(40);
+    faelle[1].setZelle(1, "nein");   // its export row says versz "nicht"; its record says nothing
+    oeffne(faelle);
+    ausloesen("Speichern");   // the decisions made on opening are in the file now
+    ASSERT_FALSE(w->tabelle().ungespeichert());
+    // The grade list of the open file, with "Drucken" in the printer set-up dialog.
+    struct DruckerJa : SkriptDialoge {
+        bool druckerEinrichten() override { return true; }
+    } ja;
+    Schnelldruck s(w->tabelle(), &ja);
+    EXPECT_TRUE(s.zensurenliste(true, pdf.get()));
+    EXPECT_EQ(pdfSeiten(), 2);
+    EXPECT_EQ(pdf->title(), QString::fromUtf8("Quenlar – Zensurenliste mit Entscheidung"));
+    // Only printed: closing asks nothing.
+    EXPECT_FALSE(w->tabelle().ungespeichert());
+    EXPECT_EQ(w->tabelle().fall(2).versz(), "");
+    const int fragen = int(dialoge.fragen.size());
+    ausloesen("Dateiende");
+    EXPECT_EQ(dialoge.fragen.size(), fragen);
+}
