@@ -18,6 +18,7 @@
 #include "lists/listendruck.h"
 #include "base/programmordner.h"
 #include "base/qtdialoge.h"
+#include "base/zeichenwache.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QTimer>
@@ -217,7 +219,16 @@ void TZIMHaupt::aufbauen()
     zeigeModell();
     hinweiseZeigen(flaeche_, erlau_->isChecked());
     zeigeDateien();
-    // An activation that came before the build has its set-up now.
+    // The working record is set up and counts as saved as soon as it exists, not on the first
+    // activation: some desktops never activate a new window, and a click may come before it.
+    // Otherwise the first command would ask about changes nobody made.
+    tabelle_.aktuellerFall = 1;
+    klassen_->knopf(6)->setChecked(true);
+    modell_.Jahr6Click(6);
+    TabStoppen(this);
+    zeigeModell();
+    tabelle_.standMerken();
+    // An activation that came before the build has its focus now.
     if (isActiveWindow())
         FormActivate();
 }
@@ -286,16 +297,22 @@ void TZIMHaupt::baueDatenP()
     connect(datenP_, &DatenPanel::neuGeklickt, this, &TZIMHaupt::NeuerDateiFallClick);
     connect(datenP_, &DatenPanel::groesseGeklickt, this, &TZIMHaupt::B_SpClick);
 
+    // Names and free fields go into the class file, which keeps Windows-1252.
+    for (QLineEdit *e : datenP_->findChildren<QLineEdit *>())
+        zeichenWachen(e, dialoge_);
     bemerkungen_ = new Bemerkungen(*kontext_);
     connect(datenP_, &DatenPanel::bemerkungenGeklickt, bemerkungen_, &Bemerkungen::BBemClick);
     connect(bemerkungen_, &Bemerkungen::geaendert, this,
             [this](int k, const QString &t) { befehl([&] { befehle_->BemerkungChange(k, t); }); });
 
     connect(notenpanel_, &Notenpanel::labelLosgelassen, this, &TZIMHaupt::SpoMouseUp);
+    for (TJahrgang j = 6; j <= Klasse10B; ++j)
+        klassen_->knopf(j)->installEventFilter(this);
     // Queued: the button's own click switches the grade entry to its class first.
     connect(klassen_, &Klassenwahl::losgelassen, this,
             [this](TJahrgang j, Qt::KeyboardModifiers mods) {
                 befehl([this, j, mods] { befehle_->Jahr11MouseUp(j, mods == Qt::ShiftModifier); });
+                nachAllen();
             },
             Qt::QueuedConnection);
 }
@@ -432,6 +449,7 @@ void TZIMHaupt::Diverse(bool test)
     Titel(QString());
     notenpanel_->setNurLesen(test);
     testPanels_->modus(test);
+    bemerkungen_->testmodus(test);
 }
 
 void TZIMHaupt::VersEClick()
@@ -707,13 +725,7 @@ void TZIMHaupt::FormActivate()
     if (!ersteAktivierung_ || !aufgebaut_)
         return;
     ersteAktivierung_ = false;
-    tabelle_.aktuellerFall = 1;
-    klassen_->knopf(6)->setChecked(true);
-    modell_.Jahr6Click(6);
-    TabStoppen(this);
-    zeigeModell();
     notenpanel_->feld(Deutsch)->setFocus(Qt::OtherFocusReason);
-    tabelle_.standMerken();
 }
 
 void TZIMHaupt::changeEvent(QEvent *e)
@@ -727,6 +739,9 @@ void TZIMHaupt::changeEvent(QEvent *e)
 
 bool TZIMHaupt::eventFilter(QObject *o, QEvent *e)
 {
+    if (e->type() == QEvent::MouseButtonPress && klassen_ && o->parent() == klassen_
+        && o->property("Tag").toInt() > 100)
+        befehle_->KlasseGedrueckt();
     // A click anywhere on the notice closes it.
     const auto schliessendeTaste = [e] {
         const int k = static_cast<QKeyEvent *>(e)->key();
@@ -744,7 +759,7 @@ bool TZIMHaupt::eventFilter(QObject *o, QEvent *e)
 
 bool TZIMHaupt::FormCloseQuery()
 {
-    return trotzdemFortfahren();
+    return trotzdemFortfahren() && bemerkungen_->vorlagenFreigeben();
 }
 
 void TZIMHaupt::closeEvent(QCloseEvent *e)
