@@ -446,7 +446,9 @@ void TZIMHaupt::Diverse(bool test)
     testL_->setVisible(test);
     extras1_->menuAction()->setVisible(!test);
     fallP_->setVisible(!test);
-    Titel(QString());
+    // A file opened before the mode entry (a double click on it) is named at once, also while
+    // a first start's colour question is still open.
+    Titel(!test && befehle_->schalter.dateiButtons ? tabelle_.Dateiname : QString());
     notenpanel_->setNurLesen(test);
     testPanels_->modus(test);
     bemerkungen_->testmodus(test);
