@@ -440,11 +440,13 @@ void TestPanels::zeigen()
         datei2_->menuAction()->setEnabled(!t.laeuft);
     testP1_->setVisible(!t.loesungGezeigt);
     if (t.loesungGezeigt) {
+        // Both in the heading row, left and right of "Entscheidung": lower down they would cover
+        // the heading of the column the case does not use, and in class 9 its warnings.
         QPushButton *zurueck = ergebnis_->zurueckT();
-        zurueck->move(t.zurueckTLinks, zurueck->y());
+        zurueck->setGeometry(4, 1, 96, 20);
         zurueck->show();
         zurueck->raise();
-        begruendungT_->move(t.zurueckTLinks, zurueck->geometry().bottom() + 3);
+        begruendungT_->setGeometry(ergebnis_->width() - 100, 1, 96, 20);
         begruendungT_->show();
         begruendungT_->raise();
     }

@@ -198,7 +198,17 @@ TEST_F(Test, AntwortenPunkteMarkenUndLoesung)
     EXPECT_FALSE(sichtbar("TestP_1"));
     auto *zurueck = finde<QPushButton>("ZurueckT");
     EXPECT_TRUE(zurueck->isVisible());
-    EXPECT_EQ(zurueck->x(), 216);
+    // "Zurück" and "Begründung" cover no heading: not "Entscheidung", not a column's.
+    auto *kopf = finde<QLabel>("Label2");
+    const int breite = kopf->fontMetrics().horizontalAdvance(kopf->text());
+    const QRect kopfText(kopf->x() + (kopf->width() - breite) / 2, kopf->y(), breite, kopf->height());
+    for (const QWidget *knopf : {static_cast<QWidget *>(zurueck), finde<QWidget>("BegruendungT")}) {
+        EXPECT_FALSE(knopf->geometry().intersects(kopfText)) << knopf->objectName().toStdString();
+        for (const QLabel *l : w->ergebnisbereich()->findChildren<QLabel *>())
+            if (l != kopf && l->isVisible() && !l->text().isEmpty())
+                EXPECT_FALSE(knopf->geometry().intersects(QRect(l->mapTo(w->ergebnisbereich(), QPoint()), l->size())))
+                    << knopf->objectName().toStdString() << " " << l->objectName().toStdString();
+    }
     EXPECT_EQ(text("versA"), e.versA ? u"ja" : u"nein");
     // "Begründung" explains this solution in a window of its own, which "Zurück" closes.
     klick("BegruendungT");
