@@ -204,10 +204,12 @@ TEST_F(Test, AntwortenPunkteMarkenUndLoesung)
     const QRect kopfText(kopf->x() + (kopf->width() - breite) / 2, kopf->y(), breite, kopf->height());
     for (const QWidget *knopf : {static_cast<QWidget *>(zurueck), finde<QWidget>("BegruendungT")}) {
         EXPECT_FALSE(knopf->geometry().intersects(kopfText)) << knopf->objectName().toStdString();
-        for (const QLabel *l : w->ergebnisbereich()->findChildren<QLabel *>())
-            if (l != kopf && l->isVisible() && !l->text().isEmpty())
+        for (const QLabel *l : w->ergebnisbereich()->findChildren<QLabel *>()) {
+            if (l != kopf && l->isVisible() && !l->text().isEmpty()) {
                 EXPECT_FALSE(knopf->geometry().intersects(QRect(l->mapTo(w->ergebnisbereich(), QPoint()), l->size())))
                     << knopf->objectName().toStdString() << " " << l->objectName().toStdString();
+            }
+        }
     }
     EXPECT_EQ(text("versA"), e.versA ? u"ja" : u"nein");
     // "Begründung" explains this solution in a window of its own, which "Zurück" closes.
