@@ -24,9 +24,10 @@ public:
         meldungen.append(text);
     }
     // Answers with the next scripted answer; "Nein" when none is left.
-    bool frage(const QString &text, Art) override
+    bool frage(const QString &text, Art art) override
     {
         fragen.append(text);
+        fragArten.append(art);
         return antworten.isEmpty() ? false : antworten.takeFirst();
     }
     // The unsaved-changes question takes the next of `speicherAntworten`; when none is left it
@@ -56,6 +57,7 @@ public:
     QList<Art> arten;
     QStringList meldungen;
     QStringList fragen;
+    QList<Art> fragArten;   // of the questions asked with frage
     QList<bool> antworten;
     QList<Antwort> speicherAntworten;
     // File dialogs take the next of `namen`; when none is left, `antwortName` (empty: cancelled).

@@ -38,7 +38,8 @@ constexpr std::array regeln{
                      "Nachgeprüft wird das Fach der Fächergruppe I mit 4 oder ein Fach der Fächergruppe II mit 3."},
     Regel{"npq10B4", "Nicht erreicht, Nachprüfung möglich: alle drei Fächer der Fächergruppe I mindestens "
                      "befriedigend, zwei davon 1 oder 2; in Fächergruppe II eine 1 oder 2 und zwei mindestens "
-                     "befriedigend. Nachgeprüft wird ein Fach der Fächergruppe II mit 3."},
+                     "befriedigend. Nachgeprüft wird das Fach der Fächergruppe I mit 3 oder ein Fach der "
+                     "Fächergruppe II mit 3."},
     Regel{"npqh321", "Nicht erreicht, Nachprüfung möglich: alle drei Fächer der Fächergruppe I mindestens "
                      "befriedigend, zwei davon 1 oder 2, und zwei mindestens befriedigend in Fächergruppe II. "
                      "Nachgeprüft wird das Fach der Fächergruppe I mit 3."},
@@ -130,6 +131,37 @@ std::string_view spaltenTitel(const Notensatz &ns, Spalte s)
         return "Qualifikationsvermerk für Klasse 11";
     }
     return {};
+}
+
+std::string anzahlWort(int n)
+{
+    static constexpr std::array<std::string_view, 13> worte{"keine", "eine", "zwei", "drei", "vier", "fünf", "sechs",
+                                                           "sieben", "acht", "neun", "zehn", "elf", "zwölf"};
+    return n >= 0 && n < int(worte.size()) ? std::string(worte[n]) : std::to_string(n);
+}
+
+// The exclusion that struck, with the pupil's counts: a teacher checks one number, not a list of
+// five conditions of which four do not apply.
+std::string ausschluss(const TNotenzaehlung &z)
+{
+    const int defizit = z.anz5FG1 + z.anz5FG2 + z.anz6FG2;
+    std::string t;
+    auto grund = [&t](std::string g) {
+        if (!t.empty())
+            t += "; ";
+        t += std::move(g);
+    };
+    if (z.anz6FG1 >= 1)
+        grund(anzahlWort(z.anz6FG1) + " 6 in Fächergruppe I, erlaubt ist keine");
+    if (z.anz6FG2 >= 2)
+        grund(anzahlWort(z.anz6FG2) + " 6 in Fächergruppe II, erlaubt ist höchstens eine");
+    if (z.anz5FG1 >= 3)
+        grund(anzahlWort(z.anz5FG1) + " 5 in Fächergruppe I, erlaubt sind höchstens zwei");
+    if (z.anz5FG2 >= 4)
+        grund(anzahlWort(z.anz5FG2) + " 5 in Fächergruppe II, erlaubt sind höchstens drei");
+    if (defizit >= 4)
+        grund(anzahlWort(defizit) + " Defizite, erlaubt sind höchstens zwei (drei mit Nachprüfung)");
+    return t;
 }
 
 std::string klassenText(TJahrgang j)
@@ -296,6 +328,9 @@ private:
             zeile("Kein Erweiterungskurs eingetragen: Mathematik und Englisch sind im G-Kurs.");
         if (p->key.empty())
             zeile("Keine Regel für Typ B trifft zu: nicht erreicht, keine Nachprüfung.");
+        else if (p->key == "HS_01" || p->key == "neu_01")
+            zeile("Regel " + std::string(p->key) + ": Nicht erreicht, keine Nachprüfung: " + ausschluss(p->zaehlung)
+                  + ".");
         else
             zeile("Regel " + std::string(p->key) + ": " + std::string(regelText(p->key, ja)));
         if (s == Spalte::B && e.label10a)

@@ -5,6 +5,8 @@
 #include <QCollator>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace quenlar {
 
 namespace {
@@ -19,6 +21,27 @@ QString klassenText(TJahrgang j)
     return QString::fromLatin1(t.data(), qsizetype(t.size()));
 }
 } // namespace
+
+void klasseUmlegen(TFallSatz &r, TJahrgang neu)
+{
+    const TJahrgang alt = istGueltigerJahrgang(r.klasse()) ? r.klasse() : 6;
+    for (int k = Religion; k <= Sport; ++k) {
+        const int s = r.status(k);
+        if (s == 3)
+            continue;   // an exclusion is the teacher's
+        // The old class had no say for the teacher where its layout switched the label off (WPU
+        // in class 6, and in class 10B once decided) or showed the subject uncounted (class 10A).
+        const bool labelAus = k == WPU && (alt == 6 || alt == Klasse10B);
+        const bool eigeneWahl = !labelAus && !r.gezeigtNichtGezaehlt(k) && (s == NichtGezaehlt || s == Gruppe2)
+            && s != klassenGruppe(alt, k);
+        if (eigeneWahl)
+            continue;
+        const TFachgruppe g = klassenGruppe(neu, k);
+        r.setStatus(k, g);
+        r.setGezeigtNichtGezaehlt(k, neu == Klasse10A && g == NichtGezaehlt);
+    }
+    r.setKlasse(neu);
+}
 
 // The key a German telephone book files a name under: ä as ae, ö as oe, ü as ue, ß as ss.
 static QString telefonbuchSchluessel(QString s)
@@ -236,7 +259,7 @@ void Dateibefehle::SpeichernUClick()
 {
     if (!dialoge_)
         return;
-    const QString pfad = speicherZiel(QStringLiteral("Datei speichern unter"), QStringLiteral("Testdatei (*.hst)"), true);
+    const QString pfad = speicherZiel(QStringLiteral("Datei speichern unter"), QStringLiteral("Falldateien (*.hst)"), true);
     if (pfad.isEmpty())
         return;
     QString fehler;
@@ -486,14 +509,43 @@ void Dateibefehle::Religion1Click(int position)
     SpoMouseUp(Religion + position, true);
 }
 
+void Dateibefehle::KlasseGedrueckt()
+{
+    vorKlickFall_ = tabelle_.Fallanzahl > 0 ? tabelle_.aktuellerFall : 0;
+    if (vorKlickFall_)
+        vorKlick_ = tabelle_.fall(vorKlickFall_);
+}
+
 void Dateibefehle::Jahr11MouseUp(TJahrgang klasse, bool nurShift)
 {
+    const int vorKlick = std::exchange(vorKlickFall_, 0);
     if (!nurShift || !dialoge_)
         return;
     if (!dialoge_->frage(QStringLiteral("Alle Datensätze auf Klasse ") + klassenText(klasse) + QStringLiteral(" setzen?")))
         return;
-    for (int i = 1; i <= tabelle_.Fallanzahl; ++i)
-        tabelle_.fall(i).setKlasse(klasse);
+    // The click has laid the shown case out for the new class already, with the teacher's own
+    // subject states lost; it starts from where it stood before, like every other case.
+    if (vorKlick == tabelle_.aktuellerFall && vorKlick <= tabelle_.Fallanzahl)
+        tabelle_.fall(vorKlick) = vorKlick_;
+    // A class byte changed alone would leave every case with the old class's subjects and
+    // decisions (WPU switched off after an import in class 6): each case is laid out for the new
+    // class and decided there, shown one after the other as the subject change does.
+    const int merk = tabelle_.aktuellerFall;
+    alleLaeuft = true;
+    modell_.aktivSichtbar = true;
+    modell_.aktivDeaktiviert = false;
+    for (int i = 1; i <= tabelle_.Fallanzahl; ++i) {
+        klasseUmlegen(tabelle_.fall(i), klasse);
+        zeigeFall(i, false);
+        modell_.aktivText = QStringLiteral("Klasse ") + klassenText(klasse) + QStringLiteral(" für ")
+            + tabelle_.fall(i).name();
+        modell_.EntscheidClick();
+        if (zwischendurch)
+            zwischendurch();
+    }
+    zeigeFall(merk, true);
+    modell_.aktivSichtbar = false;
+    alleLaeuft = false;
 }
 
 } // namespace quenlar

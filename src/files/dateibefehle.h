@@ -83,8 +83,13 @@ public:
     // Shift-release on a group II label, or the menu item at `position` 0..13.
     void SpoMouseUp(int slot, bool nurShift);
     void Religion1Click(int position);
-    // Shift-release on a class button, after its click has switched the entry to class `klasse`.
+    // Shift-release on a class button, after its click has switched the entry to class `klasse`:
+    // on "Ja" every case is laid out for the class and decided there, one after the other with
+    // `zwischendurch` between them, and the case shown before is shown again.
     void Jahr11MouseUp(TJahrgang klasse, bool nurShift);
+    // A class button is pressed: the shown case is kept as it stands before the click lays it out
+    // anew, so a change for all pupils keeps the teacher's own subject states for it too.
+    void KlasseGedrueckt();
 
     // Shows case n with FallLaden on: the record is not overwritten by what showing sets off.
     void zeigeFall(int n, bool entscheiden);
@@ -101,7 +106,15 @@ private:
     Falltabelle &tabelle_;
     Falluebergabe &uebergabe_;
     Dialoge *dialoge_;
+    TFallSatz vorKlick_;
+    int vorKlickFall_ = 0;
 };
+
+// Lays out record r, stored in any class, for class `neu` before it is shown and decided there:
+// a group II subject keeps a state only where the teacher set it against the old class's layout
+// (switched off, switched on, excluded); the rest takes the new class's layout. Grades, course
+// levels and everything else stay.
+void klasseUmlegen(TFallSatz &r, TJahrgang neu);
 
 // Names compare as in a German telephone book (ä as ae, case second), Windows-1252 bytes last.
 bool nameVor(const QString &a, const QString &b);

@@ -125,9 +125,22 @@ TImportForm::TImportForm(Importmodell &modell, QWidget *eltern)
             [this] { befehl([this] { modell_.Filter1PClick(gewaehlt(importListe_)); }); });
     connect(filter1E_, &QLineEdit::textEdited, this, [this](const QString &t) { modell_.filter.text = t; });
     connect(gleichRB_, &QRadioButton::toggled, this, [this](bool an) { modell_.filter.gleich = an; });
-    connect(importB_, &QPushButton::clicked, this, [this] { befehl([this] { modell_.ImportBClick(); }, true); });
-    connect(umordnenB_, &QPushButton::clicked, this, [this] { befehl([this] { modell_.UmordnenBClick(); }, true); });
+    // After an import the window's work is done: it closes, and the teacher sees the class.
+    connect(importB_, &QPushButton::clicked, this, [this] {
+        bool fertig = false;
+        befehl([&] { fertig = modell_.ImportBClick(); }, true);
+        if (fertig)
+            close();
+    });
+    connect(umordnenB_, &QPushButton::clicked, this, [this] {
+        bool fertig = false;
+        befehl([&] { fertig = modell_.UmordnenBClick(); }, true);
+        if (fertig)
+            close();
+    });
+    // "Abbruch" changes nothing; leaving the window in any way ends what "Neu importieren" agreed.
     connect(kind<QPushButton>("ImpEnde"), &QPushButton::clicked, this, &QDialog::close);
+    connect(this, &QDialog::finished, this, [this] { modell_.abgebrochen(); });
     // Enter in the filter text must not press a button and import by surprise.
     for (QPushButton *k : findChildren<QPushButton *>())
         k->setAutoDefault(false);

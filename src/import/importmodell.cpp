@@ -31,13 +31,14 @@ bool Importmodell::tabelleFreigeben()
 {
     if (tabelle_.Fallanzahl > 0
         && !(dialoge_ && dialoge_->frage(QStringLiteral("ACHTUNG! Alle Daten werden gelöscht!\rTrotzdem importieren?"),
-                                         Dialoge::Art::Fehler)))
+                                         Dialoge::Art::Warnung)))
         return false;
     return trotzdemFortfahren();
 }
 
 void Importmodell::NeuimportMClick()
 {
+    freigegeben_ = false;
     if (!tabelleFreigeben() || !dialoge_)
         return;
     frisch = false;
@@ -57,9 +58,8 @@ void Importmodell::NeuimportMClick()
         melde(Dialoge::Art::Fehler, QStringLiteral("Die Datei %1 ist leer.").arg(QFileInfo(gewaehlt).fileName()));
         return;
     }
-    zumachen();
-    if (befehle_.titel)
-        befehle_.titel(QString());
+    // The open table stays until the import brings cases: "Abbruch" changes nothing.
+    freigegeben_ = true;
     pfad = gewaehlt;
     const QStringList kopf = Importtext::zerlegen(zeilen.first());
     if (kopf.size() >= Importtext::MaxFelder)
@@ -80,12 +80,16 @@ void Importmodell::NeuimportMClick()
     aktualisieren();
     if (fensterZeigen)
         fensterZeigen();
-    // The imported table gets its name with "Datei speichern unter".
-    befehle_.schalter.speichernAktiv = false;
+}
+
+void Importmodell::abgebrochen()
+{
+    freigegeben_ = false;
 }
 
 void Importmodell::UmordnenMClick()
 {
+    freigegeben_ = false;
     aktualisieren();
     if (fensterZeigen)
         fensterZeigen();
@@ -140,49 +144,58 @@ void Importmodell::Filter1PClick(int zeile)
     filterBearbeitbar = true;
 }
 
-void Importmodell::ImportBClick()
+bool Importmodell::ImportBClick()
 {
     if (feldlisteNS.isEmpty()) {
         melde(Dialoge::Art::Einfach, erstFeldnamen);
-        return;
+        return false;
     }
-    importieren();
+    return importieren();
 }
 
-void Importmodell::UmordnenBClick()
+bool Importmodell::UmordnenBClick()
 {
-    importieren();
+    return importieren();
 }
 
-void Importmodell::importieren()
+bool Importmodell::importieren()
 {
     // Only "Leerfeld" assigned (or nothing, by "Umordnen"): every case would be nameless.
     const Importtext::Spalten spalten = Importtext::spalten(importListe, feldlisteNS);
     if (!Importtext::nenntFeld(spalten)) {
         melde(Dialoge::Art::Einfach, erstFeldnamen);
-        return;
-    }
-    // The table may have been filled since the heading was read (the window was closed and a file
-    // opened): a new import replaces it only after the same questions as "Neu importieren".
-    if (frisch && (tabelle_.Fallanzahl > 0 || tabelle_.ungespeichert())) {
-        if (!tabelleFreigeben())
-            return;
-        zumachen();
+        return false;
     }
     QStringList zeilen;
     QString fehler;
     if (!Importtext::lesen(pfad, zeilen, fehler)) {
         melde(Dialoge::Art::Fehler, fehler);
-        return;
+        return false;
     }
+    if (frisch && (tabelle_.Fallanzahl > 0 || tabelle_.ungespeichert())) {
+        // A first import that finds nothing leaves the open table alone: counted on a scratch table.
+        Falltabelle probe;
+        if (Importtext::fuellen(probe, zeilen, spalten, filter, 0, felderBox).anzahl == 0) {
+            melde(Dialoge::Art::Information, QStringLiteral("Keinen  Datensatz gefunden!"));
+            return false;
+        }
+        // Asked already by "Neu importieren", unless the window was left and shown again since
+        // (a file may have been opened meanwhile): then the same questions come again.
+        if (!freigegeben_ && !tabelleFreigeben())
+            return false;
+        zumachen();
+    }
+    freigegeben_ = false;
     const int vorher = tabelle_.Fallanzahl;
     const Importtext::Ergebnis e =
         Importtext::fuellen(tabelle_, zeilen, spalten, filter, frisch ? 0 : importiert_, felderBox);
     if (e.anzahl == 0) {
         tabelle_.Fallanzahl = vorher;
         melde(Dialoge::Art::Information, QStringLiteral("Keinen  Datensatz gefunden!"));
-        return;
+        return false;
     }
+    if (befehle_.titel)
+        befehle_.titel(QString());
     frisch = false;
     importiert_ = e.anzahl;
     uebergabe_.jedenFallEntscheiden();
@@ -197,6 +210,7 @@ void Importmodell::importieren()
     const QString ersetzt = Importtext::ersetzungsMeldung(e.ersetzungen);
     if (!ersetzt.isEmpty())
         melde(Dialoge::Art::Warnung, ersetzt);
+    return true;
 }
 
 } // namespace quenlar

@@ -48,14 +48,18 @@ public:
     void aufClick();
     void abClick();
     void Filter1PClick(int zeile);
-    void ImportBClick();
-    void UmordnenBClick();
+    // True when cases were imported: the window then closes itself.
+    bool ImportBClick();
+    bool UmordnenBClick();
+    // The window was left without an import: the teacher's consent to replace the open table
+    // goes with it, and the next import asks again.
+    void abgebrochen();
 
     // Rebuilds FelderBox from the current captions.
     void aktualisieren();
 
 private:
-    void importieren();
+    bool importieren();
     bool tabelleFreigeben();
     void melde(Dialoge::Art art, const QString &text);
 
@@ -64,6 +68,9 @@ private:
     Dateibefehle &befehle_;
     Dialoge *dialoge_;
     int importiert_ = 0;   // cases of the last import: a repeated import keeps their grades
+    // "Neu importieren" asked its questions and the teacher agreed to replace the open table; it is
+    // replaced only when the import really brings cases.
+    bool freigegeben_ = false;
 };
 
 } // namespace quenlar

@@ -176,6 +176,8 @@ void Uebersichtsfenster::aktualisieren(int fall)
 {
     if (!isVisible())
         return;
+    // "… Zeilen kopiert" told of the table as it was; after a change it would mislead.
+    hinweis_->clear();
     if (daten_.Fallanzahl <= 0) {
         close();
         return;

@@ -5,6 +5,8 @@
 #include "remarks/vorlagenfenster.h"
 #include "remarks/bemerkungsfenster.h"
 
+#include <utility>
+
 namespace quenlar {
 
 namespace {
@@ -54,6 +56,29 @@ void Bemerkungen::zeigen()
         bemPF_->zeigen(k_.uebergabe.daten().BemM, b.bemerkungenTitel);
     if (bemAuswahl_)
         bemAuswahl_->setUebertragen(b.schalter.dateiButtons, b.uebertragenTitel);
+}
+
+void Bemerkungen::testmodus(bool an)
+{
+    if (an) {
+        // A second test without the decision mode between keeps what the first remembered.
+        pfVorTest_ = pfVorTest_ || (bemPF_ && bemPF_->isVisible());
+        auswahlVorTest_ = auswahlVorTest_ || (bemAuswahl_ && bemAuswahl_->isVisible());
+        if (bemPF_)
+            bemPF_->hide();
+        if (bemAuswahl_)
+            bemAuswahl_->hide();
+        return;
+    }
+    if (std::exchange(pfVorTest_, false))
+        BBemClick();
+    if (std::exchange(auswahlVorTest_, false))
+        bemAuswahl()->show();
+}
+
+bool Bemerkungen::vorlagenFreigeben()
+{
+    return !bemAuswahl_ || bemAuswahl_->trotzdemFortfahren();
 }
 
 void Bemerkungen::uebertragen(int k)

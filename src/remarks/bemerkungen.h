@@ -31,6 +31,13 @@ public:
     void BemFenst_audClick();
     void BemFenst_zuClick();
 
+    // The test mode shows drawn pupils of a Testdatei: remarks typed there would go nowhere. The
+    // windows close for it (keeping their contents) and those that were open come back after it.
+    void testmodus(bool an);
+
+    // Before the program ends: unsaved templates get their question. False: the teacher keeps them.
+    bool vorlagenFreigeben();
+
     // Shows the current case's remarks and names in the windows made so far.
     void zeigen();
 
@@ -44,6 +51,7 @@ private:
     Arbeitskontext k_;
     TBemPF *bemPF_ = nullptr;
     TBemAuswahl *bemAuswahl_ = nullptr;
+    bool pfVorTest_ = false, auswahlVorTest_ = false;
 };
 
 } // namespace quenlar

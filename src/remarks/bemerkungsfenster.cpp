@@ -2,6 +2,7 @@
 #include "bemerkungsfenster.h"
 
 #include "base/gestaltung.h"
+#include "base/zeichenwache.h"
 #include "remarks/bemerkungstext.h"
 #include "base/dialoge.h"
 
@@ -68,9 +69,14 @@ void Bemerkungsmemo::keyPressEvent(QKeyEvent *e)
     const bool zeichen = umbruch || (!t.isEmpty() && t.at(0).isPrint());
     if (zeichen && !isReadOnly() && laengeOhneAuswahl() + (umbruch ? 2 : satzlaenge(t)) > Max) {
         e->accept();
-        emit zuLang(zuVielGetippt);
+        // One notice for a burst of refused keys (a held key repeats): a box per key would have
+        // the teacher click away dozens.
+        if (!gemeldet_)
+            emit zuLang(zuVielGetippt);
+        gemeldet_ = true;
         return;
     }
+    gemeldet_ = false;
     QPlainTextEdit::keyPressEvent(e);
 }
 
@@ -93,6 +99,7 @@ void Bemerkungsmemo::insertFromMimeData(const QMimeData *quelle)
 
 void Bemerkungsmemo::textGeaendert()
 {
+    gemeldet_ = false;
     if (zeigt_)
         return;
     // Input that came past the key and paste checks (an input method, a drop) is cut here, so
@@ -160,6 +167,7 @@ TBemPF::TBemPF(Dialoge *dialoge, QWidget *eltern)
             e->setMaxLength(50);
             e->setAccessibleName(QStringLiteral("Name der Bemerkung %1").arg(k));
             connect(e, &QLineEdit::textEdited, this, [this, k](const QString &t) { emit umbenannt(k, t); });
+            zeichenWachen(e, dialoge_);
             return namen_[k - 1] = e;
         }
         case Art::Memo: {
@@ -167,6 +175,7 @@ TBemPF::TBemPF(Dialoge *dialoge, QWidget *eltern)
             setBasis(m, memofarbe);
             m->setAccessibleName(QStringLiteral("Bemerkung %1").arg(k));
             connect(m, &Bemerkungsmemo::bearbeitet, this, &TBemPF::geaendert);
+            zeichenWachen(m, dialoge_);
             connect(m, &Bemerkungsmemo::zuLang, this, [this](const QString &t) {
                 if (dialoge_)
                     dialoge_->meldung(Dialoge::Art::Einfach, t);
@@ -248,11 +257,18 @@ void TBemPF::Strich1Click(int k)
     if (c.selectionStart() == 0)
         c.movePosition(QTextCursor::End);
     QString neu = m->toPlainText();
-    neu.replace(c.selectionStart(), c.selectionEnd() - c.selectionStart(), Strich);
+    // A separator stands on a line of its own, never glued to the text around it.
+    QString linie = Strich;
+    const QString vor = neu.left(c.selectionStart()), nach = neu.mid(c.selectionEnd());
+    if (!vor.isEmpty() && !vor.endsWith(u'\n'))
+        linie.prepend(u'\n');
+    if (!nach.isEmpty() && !nach.startsWith(u'\n'))
+        linie.append(u'\n');
+    neu.replace(c.selectionStart(), c.selectionEnd() - c.selectionStart(), linie);
     const qsizetype behalten = satzAnfang(neu, Bemerkungsmemo::Max).size();
     // One edit block: the record is written once, and one undo takes the line out again.
     c.beginEditBlock();
-    c.insertText(Strich);
+    c.insertText(linie);
     if (behalten < neu.size()) {
         QTextCursor rest(m->document());
         rest.setPosition(int(behalten));

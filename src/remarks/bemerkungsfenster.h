@@ -21,7 +21,7 @@ namespace quenlar {
 class Dialoge;
 
 // A remark memo: at most 1000 characters as stored, a line break counting two (CR LF). Typed
-// characters beyond the limit are refused with a message; pasted text is cut to fit.
+// characters beyond the limit are refused with one message per burst; pasted text is cut to fit.
 class Bemerkungsmemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -50,6 +50,7 @@ private:
 
     int nummer_;
     bool zeigt_ = false;
+    bool gemeldet_ = false;   // the limit was announced for the current burst of refused keys
 };
 
 // The horizontal up-down: a narrower and a wider arrow, 0..350 in steps of 5, no wrap.

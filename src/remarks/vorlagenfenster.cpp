@@ -2,6 +2,7 @@
 #include "vorlagenfenster.h"
 
 #include "base/gestaltung.h"
+#include "base/zeichenwache.h"
 #include "base/bytesatz.h"
 #include "files/falldatei.h"
 #include "remarks/bemerkungstext.h"
@@ -60,6 +61,7 @@ TBemAuswahl::TBemAuswahl(Dialoge *dialoge, const QString &ordner, QWidget *elter
             m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             m->setTabChangesFocus(true);
             m->setAccessibleName(QStringLiteral("Vorlage für Bemerkung %1").arg(k));
+            zeichenWachen(m, dialoge_);
             return memos_[k - 1] = m;
         }
         auto *b = new QPushButton(QString::fromUtf8(s.text), seite);
@@ -73,6 +75,47 @@ TBemAuswahl::TBemAuswahl(Dialoge *dialoge, const QString &ordner, QWidget *elter
     seiten_->setAccessibleName(QStringLiteral("Vorlagen"));
     memos_[2]->setPlainText(QStringLiteral("keine"));
     seiten_->setCurrentIndex(2);
+    standMerken();
+}
+
+void TBemAuswahl::standMerken()
+{
+    for (int k = 0; k < Seiten; ++k)
+        stand_[k] = memos_[k]->toPlainText();
+}
+
+bool TBemAuswahl::ungespeichert() const
+{
+    for (int k = 0; k < Seiten; ++k)
+        if (memos_[k]->toPlainText() != stand_[k])
+            return true;
+    return false;
+}
+
+bool TBemAuswahl::trotzdemFortfahren()
+{
+    if (!ungespeichert())
+        return true;
+    if (!dialoge_)
+        return false;
+    const QString welche = datei_.isEmpty() ? QStringLiteral("Die Bemerkungsvorlagen sind")
+                                            : QStringLiteral("Die Bemerkungsvorlagen (") + QFileInfo(datei_).fileName()
+            + QStringLiteral(") sind");
+    switch (dialoge_->frageSpeichern(welche + QStringLiteral(" noch nicht gespeichert!\rTrotzdem fortfahren?"))) {
+    case Dialoge::Antwort::Ja:
+        return true;
+    case Dialoge::Antwort::Nein:
+        return false;
+    case Dialoge::Antwort::Speichern:
+        break;
+    }
+    show();
+    raise();
+    if (datei_.isEmpty())
+        Speichernunter1Click();
+    else
+        Speichern1Click();
+    return !ungespeichert();
 }
 
 void TBemAuswahl::setUebertragen(bool an, const QString &caption)
@@ -91,6 +134,8 @@ void TBemAuswahl::Oeffnen1Click()
 {
     if (!dialoge_)
         return;
+    if (!trotzdemFortfahren())
+        return;
     const QString pfad = dialoge_->dateiOeffnen(QStringLiteral("Bemerkungsdatei öffnen"), filter, ordner_);
     if (pfad.isEmpty())
         return;
@@ -106,6 +151,7 @@ void TBemAuswahl::Oeffnen1Click()
     setWindowTitle(titel + u' ' + info.fileName());
     for (int k = 1; k <= Seiten; ++k)
         memos_[k - 1]->setPlainText(alsAnzeigetext(vorlagen_.text(k)));
+    standMerken();
     speichern_->setEnabled(true);
 }
 
@@ -143,6 +189,7 @@ bool TBemAuswahl::schreiben(const QString &pfad)
         return false;
     }
     vorlagen_ = neu;
+    standMerken();
     return true;
 }
 
@@ -173,14 +220,21 @@ void TBemAuswahl::Speichernunter1Click()
 
 void TBemAuswahl::Schlieen1Click()
 {
-    hide();
+    if (trotzdemFortfahren())
+        hide();
 }
 
 void TBemAuswahl::Ueber1BClick(int k)
 {
-    // Without a selection the clipboard keeps what it holds, and that is pasted.
-    if (memos_[k - 1]->textCursor().hasSelection())
-        memos_[k - 1]->copy();
+    // Without a selection the clipboard holds something from elsewhere: it must not land in a
+    // pupil's remark unseen.
+    if (!memos_[k - 1]->textCursor().hasSelection()) {
+        if (dialoge_)
+            dialoge_->meldung(Dialoge::Art::Information,
+                              QStringLiteral("Bitte erst in der Vorlage den Text markieren, der übertragen werden soll."));
+        return;
+    }
+    memos_[k - 1]->copy();
     emit uebertragen(k);
 }
 

@@ -44,12 +44,18 @@ public:
     // (empty: the window's own caption).
     void setUebertragen(bool an, const QString &caption);
 
+    // The templates differ from what was last opened or saved (at start: the window's own texts).
+    bool ungespeichert() const;
+    // Asks before unsaved templates could be lost, with the buttons of the class file's question;
+    // "Speichern" saves them first. False: the teacher keeps them.
+    bool trotzdemFortfahren();
+
     void Oeffnen1Click();
     void Speichern1Click();
     void Speichernunter1Click();
     void Schlieen1Click();
     // Copies template k's selection to the clipboard and asks for the clipboard to be pasted
-    // into remark k.
+    // into remark k; with nothing selected it says so and pastes nothing.
     void Ueber1BClick(int k);
 
 signals:
@@ -59,6 +65,7 @@ private:
     // False, with a message and the template shown, when a template does not fit its record.
     bool passenAlle();
     bool schreiben(const QString &pfad);
+    void standMerken();
 
     Dialoge *dialoge_;
     QString ordner_;
@@ -68,6 +75,7 @@ private:
     std::array<QPlainTextEdit *, Seiten> memos_{};
     std::array<QPushButton *, Seiten> knoepfe_{};
     QAction *speichern_ = nullptr;
+    std::array<QString, Seiten> stand_{};
 };
 
 } // namespace quenlar

@@ -75,7 +75,7 @@ void Selbsttest::Button6Click()
 {
     TesteinstellungenSpeichern = true;
     if (dialoge_)
-        dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Einstellungen wer-\rden abgespeichert."));
+        dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Einstellungen werden abgespeichert."));
 }
 
 void Selbsttest::einstellungenUebernehmen(const TEinstellungen &e)
@@ -115,16 +115,20 @@ bool Selbsttest::LadenTestdatei1Click(const QString &programmordner)
                                                 ordner);
     if (pfad.isEmpty())
         return false;
+    // Read first: a file that cannot be read leaves the Testdatei loaded before (or none, and
+    // "Teststart" stays off).
+    const int vorher = tabelle_.Fallanzahl;
+    tabelle_.Fallanzahl = 0;
+    QString fehler;
+    if (!tabelle_.lesenClick(QFileInfo(pfad).absoluteFilePath(), fehler)) {
+        tabelle_.Fallanzahl = vorher;
+        dialoge_->meldung(Dialoge::Art::Fehler, fehler);
+        return false;
+    }
     // The Testdatei is remembered apart from Dateipfad: "Datei speichern" must never write the
     // test's cases over it.
     tabelle_.Dateiname = QFileInfo(pfad).fileName();
     befehle_.testdateiPfad = QFileInfo(pfad).absoluteFilePath();
-    tabelle_.Fallanzahl = 0;
-    QString fehler;
-    if (!tabelle_.lesenClick(befehle_.testdateiPfad, fehler)) {
-        dialoge_->meldung(Dialoge::Art::Fehler, fehler);
-        return false;
-    }
     if (befehle_.titel)
         befehle_.titel(tabelle_.Dateiname);
     befehle_.DateiButtons(true);
@@ -345,9 +349,15 @@ void Selbsttest::ZurueckTClick()
 
 QString Selbsttest::berichtText() const
 {
-    return QStringLiteral("Anzahl der möglichen Fälle:") + QString(19, u' ') + QString::number(AnzahlMoeglich) + u'\r'
-        + QStringLiteral("Anzahl der getesteten Fälle:") + QString(18, u' ') + QString::number(AnzahlGetestet) + u'\r'
-        + QStringLiteral("Anzahl der richtig entschiedenen Fälle: ") + QString::number(AnzahlRichtig);
+    // A grid: blanks line the numbers up only in a font of equal widths, which a message box
+    // does not use.
+    const auto zeile = [](const QString &text, int zahl) {
+        return QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>").arg(text).arg(zahl);
+    };
+    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">")
+        + zeile(QStringLiteral("Anzahl der möglichen Fälle:"), AnzahlMoeglich)
+        + zeile(QStringLiteral("Anzahl der getesteten Fälle:"), AnzahlGetestet)
+        + zeile(QStringLiteral("Anzahl der richtig entschiedenen Fälle:"), AnzahlRichtig) + QStringLiteral("</table>");
 }
 
 void Selbsttest::BerichtClick()

@@ -268,8 +268,6 @@ void TestPanels::baueAntworten()
             p.setColor(QPalette::Text, textfarbeAuf(farbe));
             c->setPalette(p);
             c->view()->setPalette(QPalette());
-            // Typing on the closed combo would pick an entry with every letter: only an entry
-            // chosen from its list counts, and typed text is ignored.
             c->installEventFilter(this);
             const int k = j / 3;
             connect(c, &QComboBox::activated, this,
@@ -333,8 +331,28 @@ void TestPanels::baueMarken()
 
 bool TestPanels::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() == QEvent::KeyPress && qobject_cast<QComboBox *>(o)) {
+    if (!qobject_cast<QComboBox *>(o))
+        return QObject::eventFilter(o, e);
+    // A closed combo steps through its entries on the wheel and the arrow keys and reports each
+    // step as chosen: every step would toggle a marker the teacher never meant. Only an entry
+    // chosen from the opened list counts; Alt+arrow, F4 and Space still open it.
+    if (e->type() == QEvent::Wheel)
+        return true;
+    if (e->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(e);
+        switch (k->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return !(k->modifiers() & Qt::AltModifier);
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            break;
+        }
+        // Typing would pick an entry with every letter: typed text is ignored.
         if (!k->text().isEmpty() && k->text()[0].isPrint() && k->key() != Qt::Key_Space)
             return true;
     }
@@ -411,6 +429,9 @@ void TestPanels::zeigen()
         l->setAutoFillBackground(aktiv_ && t.labelsSilber);
     }
 
+    // The engine's answer to the drawn case is hidden, not only covered, until the teacher has
+    // judged: a screen reader reads out what is covered.
+    ergebnis_->setVisible(!aktiv_ || (t.laeuft && !t.entscheidBAktiv));
     if (!aktiv_)
         return;
     testBildP_->setVisible(!t.laeuft);
@@ -419,11 +440,13 @@ void TestPanels::zeigen()
         datei2_->menuAction()->setEnabled(!t.laeuft);
     testP1_->setVisible(!t.loesungGezeigt);
     if (t.loesungGezeigt) {
+        // Both in the heading row, left and right of "Entscheidung": lower down they would cover
+        // the heading of the column the case does not use, and in class 9 its warnings.
         QPushButton *zurueck = ergebnis_->zurueckT();
-        zurueck->move(t.zurueckTLinks, zurueck->y());
+        zurueck->setGeometry(4, 1, 96, 20);
         zurueck->show();
         zurueck->raise();
-        begruendungT_->move(t.zurueckTLinks, zurueck->geometry().bottom() + 3);
+        begruendungT_->setGeometry(ergebnis_->width() - 100, 1, 96, 20);
         begruendungT_->show();
         begruendungT_->raise();
     }

@@ -19,6 +19,7 @@
 #include "mappe/mappenfenster.h"
 #include "base/programmordner.h"
 #include "base/qtdialoge.h"
+#include "base/zeichenwache.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QTimer>
@@ -219,7 +221,16 @@ void TZIMHaupt::aufbauen()
     zeigeModell();
     hinweiseZeigen(flaeche_, erlau_->isChecked());
     zeigeDateien();
-    // An activation that came before the build has its set-up now.
+    // The working record is set up and counts as saved as soon as it exists, not on the first
+    // activation: some desktops never activate a new window, and a click may come before it.
+    // Otherwise the first command would ask about changes nobody made.
+    tabelle_.aktuellerFall = 1;
+    klassen_->knopf(6)->setChecked(true);
+    modell_.Jahr6Click(6);
+    TabStoppen(this);
+    zeigeModell();
+    tabelle_.standMerken();
+    // An activation that came before the build has its focus now.
     if (isActiveWindow())
         FormActivate();
 }
@@ -288,16 +299,22 @@ void TZIMHaupt::baueDatenP()
     connect(datenP_, &DatenPanel::neuGeklickt, this, &TZIMHaupt::NeuerDateiFallClick);
     connect(datenP_, &DatenPanel::groesseGeklickt, this, &TZIMHaupt::B_SpClick);
 
+    // Names and free fields go into the class file, which keeps Windows-1252.
+    for (QLineEdit *e : datenP_->findChildren<QLineEdit *>())
+        zeichenWachen(e, dialoge_);
     bemerkungen_ = new Bemerkungen(*kontext_);
     connect(datenP_, &DatenPanel::bemerkungenGeklickt, bemerkungen_, &Bemerkungen::BBemClick);
     connect(bemerkungen_, &Bemerkungen::geaendert, this,
             [this](int k, const QString &t) { befehl([&] { befehle_->BemerkungChange(k, t); }); });
 
     connect(notenpanel_, &Notenpanel::labelLosgelassen, this, &TZIMHaupt::SpoMouseUp);
+    for (TJahrgang j = 6; j <= Klasse10B; ++j)
+        klassen_->knopf(j)->installEventFilter(this);
     // Queued: the button's own click switches the grade entry to its class first.
     connect(klassen_, &Klassenwahl::losgelassen, this,
             [this](TJahrgang j, Qt::KeyboardModifiers mods) {
                 befehl([this, j, mods] { befehle_->Jahr11MouseUp(j, mods == Qt::ShiftModifier); });
+                nachAllen();
             },
             Qt::QueuedConnection);
 }
@@ -448,9 +465,12 @@ void TZIMHaupt::Diverse(bool test)
     testL_->setVisible(test);
     extras1_->menuAction()->setVisible(!test);
     fallP_->setVisible(!test);
-    Titel(QString());
+    // A file opened before the mode entry (a double click on it) is named at once, also while
+    // a first start's colour question is still open.
+    Titel(!test && befehle_->schalter.dateiButtons ? tabelle_.Dateiname : QString());
     notenpanel_->setNurLesen(test);
     testPanels_->modus(test);
+    bemerkungen_->testmodus(test);
 }
 
 void TZIMHaupt::VersEClick()
@@ -726,13 +746,7 @@ void TZIMHaupt::FormActivate()
     if (!ersteAktivierung_ || !aufgebaut_)
         return;
     ersteAktivierung_ = false;
-    tabelle_.aktuellerFall = 1;
-    klassen_->knopf(6)->setChecked(true);
-    modell_.Jahr6Click(6);
-    TabStoppen(this);
-    zeigeModell();
     notenpanel_->feld(Deutsch)->setFocus(Qt::OtherFocusReason);
-    tabelle_.standMerken();
 }
 
 void TZIMHaupt::changeEvent(QEvent *e)
@@ -746,6 +760,9 @@ void TZIMHaupt::changeEvent(QEvent *e)
 
 bool TZIMHaupt::eventFilter(QObject *o, QEvent *e)
 {
+    if (e->type() == QEvent::MouseButtonPress && klassen_ && o->parent() == klassen_
+        && o->property("Tag").toInt() > 100)
+        befehle_->KlasseGedrueckt();
     // A click anywhere on the notice closes it.
     const auto schliessendeTaste = [e] {
         const int k = static_cast<QKeyEvent *>(e)->key();
@@ -763,7 +780,7 @@ bool TZIMHaupt::eventFilter(QObject *o, QEvent *e)
 
 bool TZIMHaupt::FormCloseQuery()
 {
-    return trotzdemFortfahren();
+    return trotzdemFortfahren() && bemerkungen_->vorlagenFreigeben();
 }
 
 void TZIMHaupt::closeEvent(QCloseEvent *e)

@@ -170,7 +170,10 @@ TEST(Begruendung, NenntDieRegelUndDieGezaehltenFaecherFuerJedenSchluessel)
 
         const Zeilen block = spaltenBlock(ns, rf.spalte);
         ASSERT_FALSE(regelText(rf.key, ja).empty());
-        EXPECT_TRUE(enthaelt(block, "Regel " + rf.key + ": " + std::string(regelText(rf.key, ja))));
+        // An exclusion names the condition that struck instead of the rule's whole list.
+        const bool ausschluss = rf.key == "HS_01" || rf.key == "neu_01";
+        EXPECT_EQ(enthaelt(block, "Regel " + rf.key + ": " + std::string(regelText(rf.key, ja))), !ausschluss);
+        EXPECT_TRUE(enthaelt(block, "Regel " + rf.key + ": " + (ausschluss ? "Nicht erreicht, keine Nachprüfung: " : "")));
         for (TFachgruppe g : {Gruppe1, Gruppe2}) {
             std::set<std::string> erwartet;
             for (int k = 1; k <= FachAnzahl; ++k)
@@ -187,6 +190,44 @@ TEST(Begruendung, NenntDieRegelUndDieGezaehltenFaecherFuerJedenSchluessel)
     EXPECT_EQ(geprueft, alleSchluessel);
     EXPECT_NE(regelText("HS_04", true), regelText("HS_04", false));
     EXPECT_TRUE(regelText("gibtsnicht", true).empty());
+}
+
+TEST(Begruendung, AusschlussNenntNurDieVerletzteBedingungMitDenZahlenDesSchuelers)
+{
+    const struct {
+        Fall fall;
+        const char *grund;
+    } faelle[] = {
+        {{.klasse = 8, .noten = {{Deutsch, '6'}}}, "eine 6 in Fächergruppe I, erlaubt ist keine"},
+        {{.klasse = 6, .noten = {{Religion, '6'}, {Kunst, '6'}}}, "zwei 6 in Fächergruppe II, erlaubt ist höchstens eine"},
+        {{.klasse = 7, .noten = {{Deutsch, '5'}, {Physik, '5'}, {Musik, '5'}, {Kunst, '5'}}},
+         "vier Defizite, erlaubt sind höchstens zwei (drei mit Nachprüfung)"},
+        {{.klasse = 7, .noten = {{Deutsch, '5'}, {Mathematik, '5'}, {Englisch, '5'}}},
+         "drei 5 in Fächergruppe I, erlaubt sind höchstens zwei"},
+        {{.klasse = 8, .noten = {{Physik, '5'}, {Musik, '5'}, {Kunst, '5'}, {Sport, '5'}, {Chemie, '5'}}},
+         "fünf 5 in Fächergruppe II, erlaubt sind höchstens drei; fünf Defizite, erlaubt sind höchstens zwei (drei mit "
+         "Nachprüfung)"},
+        {{.klasse = Klasse10B, .noten = {{Deutsch, '6'}}}, "eine 6 in Fächergruppe I, erlaubt ist keine"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.grund);
+        const Notensatz ns = f.fall.satz();
+        const Spalte s = ns.jahrgang == Klasse10B ? Spalte::B : Spalte::A;
+        const std::string key = ns.jahrgang == Klasse10B ? "neu_01" : "HS_01";
+        EXPECT_TRUE(enthaelt(spaltenBlock(ns, s), "Regel " + key + ": Nicht erreicht, keine Nachprüfung: " + f.grund + "."));
+    }
+}
+
+TEST(Begruendung, Npq10B4NenntDieFaecherDieDieEntscheidungAnbietet)
+{
+    // The engine offers the group I subject with 3 beside the group II subjects with 3.
+    const Notensatz ns = Fall{.klasse = 9,
+                              .noten = {{Mathematik, '2'}, {Deutsch, '3'}, {Englisch, '2'}, {Religion, '2'}, {Biologie, '3'}},
+                              .kursM = TKurs::E}
+                             .satz();
+    const Zeilen b = spaltenBlock(ns, Spalte::B);
+    EXPECT_TRUE(enthaelt(b, "Nachgeprüft wird das Fach der Fächergruppe I mit 3 oder ein Fach der Fächergruppe II mit 3."));
+    EXPECT_TRUE(enthaelt(b, "Nachprüfung möglich in: Deutsch (befriedigend), Biologie (befriedigend)"));
 }
 
 TEST(Begruendung, ZaehltJeGruppeUndNenntDieNachpruefungsfaecher)

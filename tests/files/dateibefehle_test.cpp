@@ -378,18 +378,113 @@ TEST_F(Befehle, FachFuerAlleSchueler)
     EXPECT_EQ(t.fall(20).status(Wirtschaft), 0);
 }
 
-TEST_F(Befehle, KlasseFuerAlleSchueler)
+static QString klassenText(TJahrgang j)
 {
-    oeffne(datei("klassen.hst", klasse({"Abel", "Brandt", "Celik"})));
-    const QString zelle = t.fall(2).zelle(1);
-    b.Jahr11MouseUp(Klasse10B, false);
-    EXPECT_TRUE(dialoge.fragen.isEmpty());
-    dialoge.antworten = {true};
-    b.Jahr11MouseUp(Klasse10B, true);
-    EXPECT_EQ(dialoge.fragen.last(), "Alle Datensätze auf Klasse 10B setzen?");
-    for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(t.fall(i).klasse(), 11);
-    EXPECT_EQ(t.fall(2).zelle(1), zelle);   // decisions stay until a case is decided again
+    return QString::fromLatin1(jahrgangKurztext(j).data(), qsizetype(jahrgangKurztext(j).size()));
+}
+
+// One pupil in each class 6 to 10B as the program stores them, with what a teacher sets by hand:
+// Kunst switched off, Sport excluded, both E courses, and grades that decide differently by class.
+static QList<TFallSatz> jedeKlasse()
+{
+    QList<TFallSatz> l;
+    const char *noten[] = {"3452432535242453332", "2435234524255323345", "5542333224532243553",
+                           "2224332432244233532", "3342523432534242232", "2532332532243322543"};
+    for (int i = 0; i < 6; ++i) {
+        TFallSatz r = importfall(QStringLiteral("Kind%1").arg(6 + i), 6 + i);
+        for (int k = 1; k <= FachAnzahl; ++k)
+            r.setNote(k, QString(QChar(u'0' + (noten[i][k - 1] - '0'))));
+        r.setStatus(Kunst, NichtGezaehlt);
+        r.setNote(Kunst, QString());
+        r.setStatus(Sport, 3);
+        r.setKursME(true);
+        r.setKursEE(true);
+        // Class 10A shows these uncounted, as its layout stores them.
+        if (6 + i == Klasse10A)
+            for (int k : {Biologie, Physik, Chemie, Technik, Wirtschaft, Hauswirtschaft}) {
+                r.setStatus(k, NichtGezaehlt);
+                r.setGezeigtNichtGezaehlt(k, true);
+            }
+        l.append(r);
+    }
+    return l;
+}
+
+TEST_F(Befehle, KlasseFuerAlleSchuelerLegtJedenFallNeuAnUndEntscheidetIhn)
+{
+    const QString pfad = entschiedeneDatei("jede.hst", jedeKlasse());
+    const QList<TFallSatz> vorher = gelesen(pfad);
+    for (TJahrgang neu = 6; neu <= Klasse10B; ++neu) {
+        SCOPED_TRACE(neu);
+        oeffne(pfad);
+        b.untenBClick();
+        dialoge.fragen.clear();
+        int pausen = 0;
+        b.zwischendurch = [&] {
+            ++pausen;
+            EXPECT_TRUE(b.alleLaeuft);
+            EXPECT_TRUE(m.aktivSichtbar);
+            EXPECT_EQ(m.aktivText, QStringLiteral("Klasse %1 für Kind%2").arg(klassenText(neu)).arg(5 + pausen));
+        };
+        b.Jahr11MouseUp(neu, false);
+        EXPECT_TRUE(dialoge.fragen.isEmpty());
+        EXPECT_EQ(t.fall(4).bytes(), vorher[3].bytes());
+
+        // The shown case is clicked into the class first (a click on the checked button does nothing).
+        dialoge.antworten = {true};
+        b.KlasseGedrueckt();
+        if (m.jahrgang != neu)
+            m.klasseKlick(neu);
+        b.Jahr11MouseUp(neu, true);
+        EXPECT_EQ(dialoge.fragen.last(), QStringLiteral("Alle Datensätze auf Klasse %1 setzen?").arg(klassenText(neu)));
+        EXPECT_EQ(pausen, 6);
+        EXPECT_FALSE(b.alleLaeuft);
+        EXPECT_FALSE(m.aktivSichtbar);
+        EXPECT_EQ(t.aktuellerFall, 2);
+        EXPECT_EQ(u.daten().NameE, "Kind7");
+
+        // Shown and decided again, every case stays as stored: its decision is the engine's.
+        Notenmodell m2;
+        Falltabelle t2;
+        Falluebergabe u2(m2, t2);
+        for (int i = 1; i <= 6; ++i)
+            t2.fall(i) = t.fall(i);
+        t2.Fallanzahl = 6;
+        for (int i = 1; i <= 6; ++i) {
+            SCOPED_TRACE(i);
+            const TFallSatz &r = t.fall(i);
+            EXPECT_EQ(r.klasse(), neu);
+            t2.aktuellerFall = i;
+            m2.fallLaden = true;
+            u2.Zuordnen(i);
+            m2.fallLaden = false;
+            m2.EntscheidClick();
+            EXPECT_EQ(t2.fall(i).bytes(), r.bytes());
+            EXPECT_NE(r.zelle(1), "x");
+            for (int k = 1; k <= FachAnzahl; ++k)
+                EXPECT_EQ(r.note(k), vorher[i - 1].note(k)) << k;
+            // What the old class's layout decided follows the new class; the teacher's own stays.
+            EXPECT_EQ(r.status(WPU), neu == 6 || neu == Klasse10B ? 0 : 2);
+            EXPECT_EQ(r.status(Biologie), neu == Klasse10A ? 0 : 2);
+            EXPECT_EQ(r.gezeigtNichtGezaehlt(Biologie), neu == Klasse10A);
+            EXPECT_EQ(r.status(Kunst), 0);
+            EXPECT_EQ(r.status(Sport), 3);
+            EXPECT_TRUE(r.kursME());
+            EXPECT_TRUE(r.kursEE());
+        }
+    }
+}
+
+TEST_F(Befehle, KlasseFuerAlleAbgelehntAendertNurDenGezeigtenFall)
+{
+    oeffne(datei("klassen.hst", klasse({"Abel", "Brandt", "Celik"}, 6)));
+    const TFallSatz zwei = t.fall(2);
+    dialoge.antworten = {false};
+    b.KlasseGedrueckt();
+    m.klasseKlick(9);
+    b.Jahr11MouseUp(9, true);
+    EXPECT_EQ(t.fall(1).klasse(), 9);
+    EXPECT_EQ(t.fall(2).bytes(), zwei.bytes());
 }
 
 TEST_F(Befehle, EingabenGehenSofortInDenFall)

@@ -416,16 +416,16 @@ TEST_F(Dateien, FachUndKlasseFuerAlleZwanzigSchueler)
     for (int i = 1; i <= 20; ++i)
         EXPECT_EQ(t().fall(i).status(Wirtschaft), 0) << i;
 
-    // Shift on a class button: every case gets the class, the stored decisions stay.
-    const QString entschieden5 = t().fall(5).zelle(1);
+    // Shift on a class button: every case gets the class and is decided there.
     dialoge.antworten = {true};
     QRadioButton *b = w->klassenwahl()->knopf(11);
     QTest::mouseClick(b, Qt::LeftButton, Qt::ShiftModifier, QPoint(6, b->height() / 2));
     QApplication::processEvents();
     EXPECT_EQ(dialoge.fragen.last(), u"Alle Datensätze auf Klasse 10B setzen?");
-    for (int i = 1; i <= 20; ++i)
+    for (int i = 1; i <= 20; ++i) {
         EXPECT_EQ(t().fall(i).klasse(), 11) << i;
-    EXPECT_EQ(t().fall(5).zelle(1), entschieden5);
+        EXPECT_FALSE(t().fall(i).zelle(5).isEmpty()) << i;   // versB, the column of class 10B
+    }
 }
 
 TEST_F(Dateien, ExportVerweigertUnentschiedeneFaelleUndTraegtDieBeschriftungen)

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <QRadioButton>
 
 using namespace quenlar;
 using namespace quenlar::test;
@@ -150,7 +152,8 @@ TEST_F(ImportFenster, KlasseMitFilterImportierenSpeichernUndOeffnen)
     EXPECT_FALSE(finde<QPushButton>("ImportB")->isEnabled());
     EXPECT_TRUE(finde<QPushButton>("UmordnenB")->isEnabled());
     EXPECT_FALSE(finde<QWidget>("FilterP")->isEnabled());
-    klick("ImpEnde");
+    // Its work done, the window closes itself; the import stays.
+    EXPECT_FALSE(w->findChild<TImportForm *>()->isVisible());
     EXPECT_TRUE(w->datenP()->isVisible());
     EXPECT_EQ(finde<QLineEdit>("NameE")->text(), QStringLiteral("Sch\u00FCler01"));
     EXPECT_TRUE(w->tabelle().Dateipfad.isEmpty());
@@ -187,7 +190,7 @@ TEST_F(ImportFenster, UmordnenBehaeltGetippteNoten)
     aktiviere(importListe, 0);
     aktiviere(importListe, 1);
     klick("ImportB");
-    klick("ImpEnde");
+    ASSERT_FALSE(w->findChild<TImportForm *>()->isVisible());
 
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -205,6 +208,97 @@ TEST_F(ImportFenster, UmordnenBehaeltGetippteNoten)
     EXPECT_EQ(w->tabelle().fall(1).note(Deutsch), QStringLiteral("5"));
     EXPECT_EQ(finde<QLineEdit>("NameE")->text(), QStringLiteral("Vorname01"));
     EXPECT_EQ(feld(Deutsch)->text(), QStringLiteral("5"));
+}
+
+TEST_F(ImportFenster, AbbruchLaesstDieOffeneDateiOffen)
+{
+    QList<TFallSatz> faelle{importfall(QStringLiteral("Offen"), 8)};
+    const QString klasse = ordner.filePath("klasse8.hst");
+    ASSERT_TRUE(schreibeDatei(klasse, alsDatei(faelle)));
+    dialoge.namen = {klasse};
+    ausloesen("Oeffnen");
+    ASSERT_EQ(w->tabelle().Fallanzahl, 1);
+    const QString titel = w->windowTitle();
+
+    // The warning is a question with the title "Warnung"; "Abbruch" then changes nothing.
+    dialoge.fragen.clear();
+    dialoge.fragArten.clear();
+    dialoge.antworten = {true, true};
+    dialoge.namen = {klassenliste("liste.txt", 3)};
+    ausloesen("NeuimportM");
+    EXPECT_EQ(dialoge.fragen.first(), QStringLiteral("ACHTUNG! Alle Daten werden gelöscht!\rTrotzdem importieren?"));
+    EXPECT_EQ(dialoge.fragArten.first(), Dialoge::Art::Warnung);
+    auto *form = w->findChild<TImportForm *>();
+    ASSERT_TRUE(form->isVisible());
+    klick("ImpEnde");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(w->tabelle().Fallanzahl, 1);
+    EXPECT_EQ(w->tabelle().Dateipfad, QFileInfo(klasse).absoluteFilePath());
+    EXPECT_EQ(w->windowTitle(), titel);
+    EXPECT_EQ(finde<QLineEdit>("NameE")->text(), QStringLiteral("Offen"));
+    EXPECT_TRUE(finde<QAction>("Speichern")->isEnabled());
+
+    // Opening and saving name the same kind of file.
+    dialoge.namen = {ordner.filePath("kopie.hst")};
+    ausloesen("SpeichernU");
+    EXPECT_EQ(dialoge.filter_, QStringLiteral("Falldateien (*.hst)"));
+    dialoge.namen = {klasse};
+    ausloesen("Oeffnen");
+    EXPECT_EQ(dialoge.filter_, QStringLiteral("Falldateien (*.hst)"));
+}
+
+TEST_F(ImportFenster, ImportierteKlasseMitUmschaltklickAufKlasseNeun)
+{
+    // Imported: every pupil in class 6, where the layout switches WPU off, and decided there.
+    dialoge.namen = {klassenliste("klasse.txt", 5)};
+    ausloesen("NeuimportM");
+    auto *importListe = finde<QListWidget>("ImportListe");
+    aktiviere(importListe, 0);
+    aktiviere(importListe, 1);
+    klick("ImportB");
+    ASSERT_EQ(w->tabelle().Fallanzahl, 5);
+    ASSERT_EQ(w->tabelle().fall(3).status(WPU), 0);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::mouseClick(finde<QAbstractButton>("untenB"), Qt::LeftButton);
+    ASSERT_EQ(w->tabelle().aktuellerFall, 2);
+    dialoge.fragen.clear();
+
+    // The run shows its progress instead of the group II grades, one pupil after the other.
+    bool geprueft = false;
+    QTimer::singleShot(100, w.get(), [&] {
+        geprueft = true;
+        EXPECT_TRUE(finde<QWidget>("AktivP")->isVisible());
+        EXPECT_TRUE(text("AktivL").startsWith(u"Klasse 9 für Sch")) << text("AktivL").toStdString();
+        EXPECT_FALSE(w->notenpanel()->panel2()->isVisible());
+        EXPECT_TRUE(w->befehle().alleLaeuft);
+    });
+    dialoge.antworten = {true};
+    QRadioButton *neun = w->klassenwahl()->knopf(9);
+    QTest::mouseClick(neun, Qt::LeftButton, Qt::ShiftModifier, QPoint(6, neun->height() / 2));
+    QApplication::processEvents();
+    EXPECT_TRUE(geprueft);
+    EXPECT_EQ(dialoge.fragen, QStringList{QStringLiteral("Alle Datensätze auf Klasse 9 setzen?")});
+    EXPECT_FALSE(finde<QWidget>("AktivP")->isVisible());
+    EXPECT_TRUE(w->notenpanel()->panel2()->isVisible());
+    EXPECT_EQ(w->tabelle().aktuellerFall, 2);
+    EXPECT_EQ(text("NrL"), u"2[5]");
+
+    // Every pupil has WPU as class 9 has it, with its grade, and each shown again shows the
+    // decision that is stored.
+    QTest::mouseClick(finde<QAbstractButton>("anfangB"), Qt::LeftButton);
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        const TFallSatz &r = w->tabelle().fall(i);
+        EXPECT_EQ(r.klasse(), 9);
+        EXPECT_EQ(r.status(WPU), 2);
+        EXPECT_EQ(r.note(WPU), u"4");
+        EXPECT_TRUE(label(WPU)->isEnabled());
+        EXPECT_TRUE(feld(WPU)->isVisible());
+        EXPECT_EQ(text("versA"), r.zelle(1));
+        EXPECT_EQ(text("versB"), r.zelle(5));
+        QTest::mouseClick(finde<QAbstractButton>("untenB"), Qt::LeftButton);
+    }
 }
 
 } // namespace

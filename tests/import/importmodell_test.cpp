@@ -77,16 +77,51 @@ TEST_F(Import, FragenVorDemNeuenImport)
     EXPECT_EQ(t.Fallanzahl, 2);
     EXPECT_EQ(gezeigt, 0);
 
+    // The window is shown over the open table, which stays until the import brings cases.
     dialoge.antworten = {true, true};
     neuImport(liste);
-    EXPECT_EQ(t.Fallanzahl, 0);
-    EXPECT_FALSE(t.ungespeichert());
+    EXPECT_EQ(t.Fallanzahl, 2);
+    EXPECT_EQ(t.fall(1).name(), u"Alt1");
     EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(im.importListe, (QStringList{"Name", "Vorname", "WPU", "Klasse", "Leerfeld"}));
     EXPECT_TRUE(im.feldlisteNS.isEmpty());
     EXPECT_TRUE(im.importAktiv && im.filterAktiv && im.umordnenMAktiv && im.frisch);
-    EXPECT_FALSE(im.umordnenAktiv() || im.filterBearbeitbar || b.schalter.speichernAktiv);
+    EXPECT_FALSE(im.umordnenAktiv() || im.filterBearbeitbar);
     EXPECT_EQ(im.filter.spalte, 31);
+
+    // A filter that finds nobody changes nothing; the import itself asks nothing more.
+    const int fragen = int(dialoge.fragen.size());
+    ordne({"Name"});
+    filter("Klasse", "7");
+    EXPECT_FALSE(im.ImportBClick());
+    EXPECT_EQ(dialoge.meldungen.last(), u"Keinen  Datensatz gefunden!");
+    EXPECT_EQ(t.fall(2).name(), u"Alt2");
+    filter("Klasse", "");
+    im.filter.spalte = 31;
+    EXPECT_TRUE(im.ImportBClick());
+    EXPECT_EQ(dialoge.fragen.size(), fragen);
+    EXPECT_EQ(t.Fallanzahl, 3);
+    EXPECT_EQ(t.fall(1).name(), u"Schüler1");
+}
+
+TEST_F(Import, AbbruchLaesstDieOffeneDateiUndDerNaechsteImportFragtWieder)
+{
+    fuellen(t, {importfall("Offen")});
+    t.standMerken();
+    dialoge.antworten = {true};
+    neuImport(datei("liste.txt", klassenliste(2)));
+    ASSERT_EQ(gezeigt, 1);
+    im.abgebrochen();
+    EXPECT_EQ(t.Fallanzahl, 1);
+    EXPECT_EQ(t.fall(1).name(), u"Offen");
+
+    // "Felder umordnen" shows the window again: importing now asks first, "Nein" keeps the table.
+    ordne({"Name"});
+    im.UmordnenMClick();
+    dialoge.fragen.clear();
+    EXPECT_FALSE(im.ImportBClick());
+    EXPECT_EQ(dialoge.fragen, QStringList{"ACHTUNG! Alle Daten werden gelöscht!\rTrotzdem importieren?"});
+    EXPECT_EQ(t.fall(1).name(), u"Offen");
 }
 
 TEST_F(Import, KopfzeileMitDreissigFeldern)

@@ -155,6 +155,13 @@ TEST_F(Uebersicht, KnopfNebenListeFilterEnterKopierenUndDasEndeMitDerDatei)
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(tv, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts), zeilen);
+    // The notice tells of the table as copied; the next change takes it away.
+    auto *hinweis = u->findChild<QLabel *>(QStringLiteral("Hinweis"));
+    EXPECT_TRUE(hinweis->text().endsWith(QStringLiteral("in die Zwischenablage kopiert."))) << hinweis->text().toStdString();
+    w->activateWindow();
+    feld(Deutsch)->setFocus();
+    tippe("2");
+    EXPECT_EQ(hinweis->text(), QString());
 
     if (t().ungespeichert())
         dialoge.antworten.push_back(true);   // the unsaved-changes question

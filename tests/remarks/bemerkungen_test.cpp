@@ -10,8 +10,11 @@
 #include "remarks/vorlagenfenster.h"
 #include "remarks/bemerkungen.h"
 #include "remarks/bemerkungsfenster.h"
+#include "base/bytesatz.h"
+#include "base/zeichenwache.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QMenu>
 #include <QPushButton>
@@ -176,6 +179,16 @@ TEST_F(Bem, TausendZeichenPassenGenauMehrNicht)
         EXPECT_EQ(feld(1, 2), bem2);                    // the next remark is never touched
     }
 
+    // A burst of refused keys (a held key) gives one notice; the next burst its own.
+    einfuegen(1, QString(1000, u'x'));
+    dialoge.meldungen.clear();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(memo(1), Qt::Key_Y);
+    EXPECT_EQ(dialoge.meldungen.size(), 1);
+    QTest::keyClick(memo(1), Qt::Key_Left);
+    QTest::keyClick(memo(1), Qt::Key_Y);
+    EXPECT_EQ(dialoge.meldungen.size(), 2);
+
     // Pasted text is cut to fit, with a word to the teacher.
     dialoge.meldungen.clear();
     einfuegen(1, QString(990, u'a'));
@@ -194,23 +207,27 @@ TEST_F(Bem, StrichAmAnfangHintenSonstAmCaret)
     auto *knopf = pf()->findChild<QPushButton *>("Strich1");
     EXPECT_EQ(knopf->text(), u"&Strich");
 
+    // The line always stands on a line of its own.
     caret(1, 0);
     klick(knopf);
-    EXPECT_EQ(t().fall(1).bemerkung(1), QStringLiteral("keine") + strich);
+    EXPECT_EQ(t().fall(1).bemerkung(1), QStringLiteral("keine\r\n") + strich);
+    caret(1, 0);
+    klick(knopf);
+    EXPECT_EQ(t().fall(1).bemerkung(1), QStringLiteral("keine\r\n") + strich + QStringLiteral("\r\n") + strich);
 
     einfuegen(1, QStringLiteral("keine"));
     caret(1, 1);
     klick(knopf);
-    EXPECT_EQ(t().fall(1).bemerkung(1), QStringLiteral("k") + strich + QStringLiteral("eine"));
-    EXPECT_EQ(memo(1)->textCursor().position(), 48);
+    EXPECT_EQ(t().fall(1).bemerkung(1), QStringLiteral("k\r\n") + strich + QStringLiteral("\r\neine"));
+    EXPECT_EQ(memo(1)->textCursor().position(), 50);
 
     // A selection that does not begin the text is replaced by the line.
     QTextCursor c = memo(1)->textCursor();
     c.setPosition(1);
-    c.setPosition(48, QTextCursor::KeepAnchor);
+    c.setPosition(50, QTextCursor::KeepAnchor);
     memo(1)->setTextCursor(c);
     klick(knopf);
-    EXPECT_EQ(t().fall(1).bemerkung(1), QStringLiteral("k") + strich + QStringLiteral("eine"));
+    EXPECT_EQ(t().fall(1).bemerkung(1), QStringLiteral("k\r\n") + strich + QStringLiteral("\r\neine"));
 
     // Past the limit the text is cut to its first 1000 characters.
     dialoge.meldungen.clear();
@@ -218,7 +235,8 @@ TEST_F(Bem, StrichAmAnfangHintenSonstAmCaret)
     caret(1, 10);
     klick(knopf);
     EXPECT_EQ(dialoge.meldungen, QStringList{QString::fromUtf8("Text wird auf 1000 Zeichen gekürzt.")});
-    EXPECT_EQ(t().fall(1).bemerkung(1), QString(10, u'a') + strich + QString(943, u'a'));
+    EXPECT_EQ(t().fall(1).bemerkung(1),
+              QString(10, u'a') + QStringLiteral("\r\n") + strich + QStringLiteral("\r\n") + QString(939, u'a'));
 }
 
 TEST_F(Bem, FensterNachTabelleBreiteUndNamen)
@@ -318,8 +336,18 @@ TEST_F(Bem, VorlagenSpeichernUndOeffnen)
     ausloesen(a, "Speichern1");
     EXPECT_EQ(leseDatei(bem).left(4), QByteArray("neu\0", 4));
 
+    // Unsaved templates are asked about first: "Nein" keeps them and opens nothing.
     for (int k = 1; k <= 3; ++k)
         a->vorlage(k)->setPlainText(QStringLiteral("anders"));
+    dialoge.fragen.clear();
+    dialoge.dateiTitel.clear();
+    dialoge.antworten = {false};
+    ausloesen(a, "Oeffnen1");
+    EXPECT_EQ(dialoge.fragen,
+              QStringList{QStringLiteral("Die Bemerkungsvorlagen (meine.bem) sind noch nicht gespeichert!\rTrotzdem fortfahren?")});
+    EXPECT_TRUE(dialoge.dateiTitel.isEmpty());
+    EXPECT_EQ(a->vorlage(1)->toPlainText(), u"anders");
+    dialoge.antworten = {true};
     dialoge.namen.push_back(bem);
     ausloesen(a, "Oeffnen1");
     EXPECT_EQ(a->vorlage(1)->toPlainText(), u"neu");
@@ -361,6 +389,7 @@ TEST_F(Bem, ZuLangeVorlageUndDefekteDateiAendernNichts)
     a->vorlage(2)->setPlainText(QStringLiteral("bleibt"));
     ASSERT_TRUE(schreibeDatei(pfad("kurz.bem"), QByteArray(2 * 3001, 'z')));
     dialoge.meldungen.clear();
+    dialoge.antworten = {true};
     dialoge.namen.push_back(pfad("kurz.bem"));
     ausloesen(a, "Oeffnen1");
     EXPECT_EQ(dialoge.meldungen, QStringList{QStringLiteral("Die Datei kurz.bem ist keine vollständige Bemerkungsdatei.")});
@@ -403,12 +432,15 @@ TEST_F(Bem, UebertragenMitUndOhneAuswahl)
     EXPECT_EQ(pf()->pageControl()->currentIndex(), 1);
     EXPECT_TRUE(t().ungespeichert());
 
-    // Without one: whatever the clipboard holds goes in at the caret.
+    // Without one nothing goes in, whatever the clipboard holds, and the teacher is told why.
     QGuiApplication::clipboard()->setText(QStringLiteral("Zwischen\r\nablage "));
     a->vorlage(3)->moveCursor(QTextCursor::End);
     caret(3, 0);
+    dialoge.meldungen.clear();
     klick(a->ueber(3));
-    EXPECT_EQ(t().fall(1).bemerkung(3), u"Zwischen\r\nablage keine");
+    EXPECT_EQ(t().fall(1).bemerkung(3), u"keine");
+    EXPECT_EQ(dialoge.meldungen,
+              QStringList{QStringLiteral("Bitte erst in der Vorlage den Text markieren, der übertragen werden soll.")});
 
     // Renaming the pupil renames the buttons; closing the file switches them off.
     auto *name = w->datenPanel()->feld(0);
@@ -449,4 +481,123 @@ TEST_F(Bem, ExtrasOrdnenDieDreiFensterUndSchliessenSie)
     ASSERT_TRUE(QTest::qWaitForWindowActive(pf()));
     QTest::keyClick(memo(1), Qt::Key_Escape);
     EXPECT_FALSE(pf()->isVisible());
+}
+
+// Types any letter, also those beyond Latin-1 that QTest::keyClicks cannot send.
+static void tippeZeichen(QWidget *w, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QApplication::processEvents();
+}
+
+TEST_F(Bem, UngespeicherteVorlagenFragenVorDemEndeUndDemSchliessen)
+{
+    ausloesen(w.get(), "BemerkungeAuswahl1");
+    auto *a = auswahl();
+    ASSERT_TRUE(a->isVisible());
+    // Opened and closed untouched: nothing to ask.
+    ausloesen(a, "Schlieen1");
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_TRUE(dialoge.fragen.isEmpty());
+
+    ausloesen(w.get(), "BemerkungeAuswahl1");
+    a->vorlage(1)->setFocus();
+    tippeZeichen(a->vorlage(1), QStringLiteral("Arbeitet sorgfältig."));
+    const QString frage = QStringLiteral("Die Bemerkungsvorlagen sind noch nicht gespeichert!\rTrotzdem fortfahren?");
+
+    // "Nein" keeps the program and the window open.
+    w->close();
+    EXPECT_EQ(dialoge.fragen, QStringList{frage});
+    EXPECT_TRUE(w->isVisible());
+    ausloesen(a, "Schlieen1");
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(a->vorlage(1)->toPlainText(), u"Arbeitet sorgfältig.");
+
+    // "Speichern" asks for a name, saves, and the program ends.
+    dialoge.fragen.clear();
+    dialoge.speicherAntworten = {Dialoge::Antwort::Speichern};
+    dialoge.namen = {pfad("ende")};
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(dialoge.fragen, QStringList{frage});
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(leseDatei(pfad("ende.bem")).left(21), QByteArray("Arbeitet sorgf\xe4ltig.\0", 21));
+}
+
+TEST_F(Bem, BemerkungsfensterSchliessenSichFuerDenSelbsttestUndKommenWieder)
+{
+    oeffneDrei();
+    klick(w->datenPanel()->bBem());
+    ausloesen(w.get(), "BemerkungeAuswahl1");
+    ASSERT_TRUE(pf()->isVisible());
+    ASSERT_TRUE(auswahl()->isVisible());
+
+    klick(w->findChild<QPushButton *>("Notenende"));
+    auto *test = w->findChild<QWidget *>("ShapeTest");
+    QTest::mousePress(test, Qt::LeftButton, {}, test->rect().center());
+    QTest::mouseRelease(test, Qt::LeftButton, {}, test->rect().center());
+    QApplication::processEvents();
+    ASSERT_TRUE(w->testmodus());
+    EXPECT_FALSE(pf()->isVisible());
+    EXPECT_FALSE(auswahl()->isVisible());
+
+    // A drawn pupil's remarks are never on screen to be typed into.
+    dialoge.namen.push_back(pfad("klasse.hst"));
+    klick(w->findChild<QPushButton *>("Button2"));
+    w->findChild<QCheckBox *>("versACheck")->setChecked(true);
+    w->findChild<QCheckBox *>("xjahr6")->setChecked(true);
+    klick(w->findChild<QPushButton *>("Teststart"));
+    ASSERT_TRUE(w->findChild<QWidget *>("TestP_2")->isVisible());
+    EXPECT_FALSE(pf()->isVisible());
+    EXPECT_FALSE(auswahl()->isVisible());
+
+    // Back in the decision mode both are there again.
+    klick(w->findChild<QPushButton *>("Ende_"));
+    klick(w->findChild<QPushButton *>("TestEnde"));
+    auto *vers = w->findChild<QWidget *>("ShapeVers");
+    QTest::mousePress(vers, Qt::LeftButton, {}, vers->rect().center());
+    QTest::mouseRelease(vers, Qt::LeftButton, {}, vers->rect().center());
+    QApplication::processEvents();
+    ASSERT_FALSE(w->testmodus());
+    EXPECT_TRUE(pf()->isVisible());
+    EXPECT_TRUE(auswahl()->isVisible());
+}
+
+TEST_F(Bem, BuchstabenOhnePlatzInDerDateiWerdenEinmalGenannt)
+{
+    EXPECT_EQ(nichtSpeicherbar(QStringLiteral("Müller – € „gut“")), QString());
+    EXPECT_EQ(nichtSpeicherbar(QStringLiteral("Yılmaz, Şahin, Łukasz, Yılmaz")), QStringLiteral("ıŞŁ"));
+
+    oeffneDrei();
+    klick(w->datenPanel()->bBem());
+    memo(1)->selectAll();
+    dialoge.meldungen.clear();
+    QTest::keyClicks(memo(1), QStringLiteral("Kaya"));
+    EXPECT_TRUE(dialoge.meldungen.isEmpty());
+    // Typed: said once for the letter, not again for the same letter, again for a new one.
+    tippeZeichen(memo(1), QStringLiteral("ş ş"));
+    const QString ersatz = ausCp1252(nachCp1252(QStringLiteral("ş")));
+    EXPECT_EQ(dialoge.meldungen,
+              QStringList{QStringLiteral("Das Zeichen „ş“ lässt sich in der Datei nicht speichern; gespeichert wird "
+                                         "stattdessen „%1“.")
+                              .arg(ersatz)});
+    EXPECT_EQ(t().fall(1).bemerkung(1), QStringLiteral("Kaya") + ersatz + u' ' + ersatz);
+    // Pasted: one message naming every new letter.
+    dialoge.meldungen.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral(" ğı"));
+    memo(1)->paste();
+    ASSERT_EQ(dialoge.meldungen.size(), 1);
+    EXPECT_TRUE(dialoge.meldungen[0].startsWith(QStringLiteral("Die Zeichen „ğ“, „ı“ lassen sich in der Datei nicht")));
+
+    // The pupil's name and a template are watched too.
+    dialoge.meldungen.clear();
+    auto *name = w->datenPanel()->feld(0);
+    name->setFocus();
+    tippeZeichen(name, QStringLiteral("ł"));
+    EXPECT_EQ(dialoge.meldungen.size(), 1);
+    ausloesen(w.get(), "BemerkungeAuswahl1");
+    auswahl()->vorlage(2)->setFocus();
+    tippeZeichen(auswahl()->vorlage(2), QStringLiteral("Ğ"));
+    EXPECT_EQ(dialoge.meldungen.size(), 2);
+    EXPECT_TRUE(dialoge.meldungen[1].contains(QStringLiteral("„Ğ“")));
 }

@@ -3,6 +3,8 @@
 
 #include "selbsttestfixture.h"
 
+#include <QTextDocument>
+
 #include "base/einstellungen.h"
 
 #include <QDir>
@@ -68,7 +70,7 @@ TEST_F(Lauf, GespeicherteWahlenLaufenDurchDieKaskade)
     st.einstellungenSichern(ziel);
     EXPECT_EQ(ziel.bytes(), TEinstellungen().bytes());
     st.Button6Click();
-    EXPECT_EQ(dialoge.meldungen.last(), u"Einstellungen wer-\rden abgespeichert.");
+    EXPECT_EQ(dialoge.meldungen.last(), u"Einstellungen werden abgespeichert.");
     st.einstellungenSichern(ziel);
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(ziel.testWahl(i), i == 3 || i == 4) << i;
@@ -275,9 +277,13 @@ TEST_F(Lauf, BerichtUndNeuerStartSetzenDieZaehlerZurueck)
     st.TeststartClick();
     st.BerichtClick();
     EXPECT_EQ(dialoge.meldungen.last(),
-              QStringLiteral("Anzahl der möglichen Fälle:                   2\r"
-                             "Anzahl der getesteten Fälle:                  1\r"
-                             "Anzahl der richtig entschiedenen Fälle: 0"));
+              QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">"
+                             "<tr><td>Anzahl der möglichen Fälle:</td><td align=\"right\">2</td></tr>"
+                             "<tr><td>Anzahl der getesteten Fälle:</td><td align=\"right\">1</td></tr>"
+                             "<tr><td>Anzahl der richtig entschiedenen Fälle:</td><td align=\"right\">0</td></tr>"
+                             "</table>"));
+    // Shown as a grid, whatever the font.
+    EXPECT_TRUE(Qt::mightBeRichText(dialoge.meldungen.last()));
     st.EntscheidBClick();
     st.NeuerFallClick();
     st.EntscheidBClick();

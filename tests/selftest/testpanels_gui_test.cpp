@@ -8,6 +8,8 @@
 #include "explain/begruendungsfenster.h"
 #include "selftest/testpanels.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,12 +48,26 @@ struct Test : Fenster {
         aktion("LadenTestdatei1")->trigger();
         QApplication::processEvents();
     }
+    // Opens the combo's list from the keyboard and chooses an entry in it with Enter.
     void waehleFach(const char *combo, int eintrag)
     {
         auto *c = finde<QComboBox>(combo);
-        c->setCurrentIndex(eintrag);
-        emit c->activated(eintrag);
+        c->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(c, Qt::Key_F4);
+        QAbstractItemView *liste = c->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(liste->window()));
+        liste->setCurrentIndex(liste->model()->index(eintrag, 0));
+        QTest::keyClick(liste, Qt::Key_Return);
         QApplication::processEvents();
+        ASSERT_FALSE(liste->isVisible());
+    }
+    int markenSichtbar() const
+    {
+        int n = 0;
+        for (int k = 1; k <= 3; ++k)
+            for (int slot = 1; slot <= FachAnzahl; ++slot)
+                n += w->testPanels()->fachmarke(k, slot)->isVisible() ? 1 : 0;
+        return n;
     }
     Punkt *punkt(int j) const { return w->testPanels()->statuspunkt(j); }
 };
@@ -71,7 +87,7 @@ TEST_F(Test, KaskadeUndWahlenUeberlebenNurGespeichertEinenNeustart)
     klick("versACheck");
     klick("NPACheck");
     klick("Button6");
-    EXPECT_EQ(dialoge.meldungen.last(), u"Einstellungen wer-\rden abgespeichert.");
+    EXPECT_EQ(dialoge.meldungen.last(), u"Einstellungen werden abgespeichert.");
 
     neuStarten();
     w->EntTestClick();
@@ -182,7 +198,19 @@ TEST_F(Test, AntwortenPunkteMarkenUndLoesung)
     EXPECT_FALSE(sichtbar("TestP_1"));
     auto *zurueck = finde<QPushButton>("ZurueckT");
     EXPECT_TRUE(zurueck->isVisible());
-    EXPECT_EQ(zurueck->x(), 216);
+    // "Zurück" and "Begründung" cover no heading: not "Entscheidung", not a column's.
+    auto *kopf = finde<QLabel>("Label2");
+    const int breite = kopf->fontMetrics().horizontalAdvance(kopf->text());
+    const QRect kopfText(kopf->x() + (kopf->width() - breite) / 2, kopf->y(), breite, kopf->height());
+    for (const QWidget *knopf : {static_cast<QWidget *>(zurueck), finde<QWidget>("BegruendungT")}) {
+        EXPECT_FALSE(knopf->geometry().intersects(kopfText)) << knopf->objectName().toStdString();
+        for (const QLabel *l : w->ergebnisbereich()->findChildren<QLabel *>()) {
+            if (l != kopf && l->isVisible() && !l->text().isEmpty()) {
+                EXPECT_FALSE(knopf->geometry().intersects(QRect(l->mapTo(w->ergebnisbereich(), QPoint()), l->size())))
+                    << knopf->objectName().toStdString() << " " << l->objectName().toStdString();
+            }
+        }
+    }
     EXPECT_EQ(text("versA"), e.versA ? u"ja" : u"nein");
     // "Begründung" explains this solution in a window of its own, which "Zurück" closes.
     klick("BegruendungT");
@@ -255,6 +283,77 @@ TEST_F(Test, GeoeffneteKlassendateiDientAlsTestdateiOhneUeberschriebenZuWerden)
     EXPECT_EQ(gelesen.Fallanzahl, 3);
     EXPECT_EQ(gelesen.fall(1).name(), u"Neumann");
     EXPECT_EQ(gelesen.fall(3).bytes(), klasse[2].bytes());
+}
+
+TEST_F(Test, TeststartErstNachEinerGelesenenTestdatei)
+{
+    EXPECT_FALSE(finde<QPushButton>("Teststart")->isEnabled());
+    // A file that cannot be read: gone since it was chosen (a network drive, a stick pulled out).
+    dialoge.meldungen.clear();
+    lade(ordner.filePath("kaputt.hst"));
+    ASSERT_EQ(dialoge.meldungen.size(), 1);
+    EXPECT_EQ(dialoge.arten.last(), Dialoge::Art::Fehler);
+    EXPECT_FALSE(finde<QPushButton>("Teststart")->isEnabled());
+    EXPECT_EQ(w->windowTitle(), u"Quenlar ");
+
+    // After a good file a bad one leaves the good one to test with.
+    const QString gut = schreibe(ordner, QStringLiteral("gut.hst"), {fall(7), fall(7)});
+    lade(gut);
+    lade(ordner.filePath("kaputt.hst"));
+    EXPECT_TRUE(finde<QPushButton>("Teststart")->isEnabled());
+    EXPECT_EQ(w->selbsttest().testdatei(), QFileInfo(gut).absoluteFilePath());
+    EXPECT_EQ(w->windowTitle(), u"Quenlar gut.hst");
+    klick("versACheck");
+    klick("xjahr7");
+    klick("Teststart");
+    EXPECT_EQ(w->selbsttest().AnzahlMoeglich, 2);
+}
+
+TEST_F(Test, GeschlosseneFachlisteSetztKeineMarkenUndDieLoesungBleibtVerborgen)
+{
+    lade(schreibe(ordner, QStringLiteral("neun.hst"), {fall(9, {{Deutsch, '5'}, {Englisch, '5'}}, true)}));
+    for (const char *n : {"versACheck", "NPACheck", "NPaFachCheck", "AlleKlassen"})
+        klick(n);
+    klick("Teststart");
+    ASSERT_TRUE(sichtbar("NPACombo"));
+
+    // Before "Entscheidung" the engine's answer is not shown at all, so no screen reader finds it.
+    auto *versA = finde<QLabel>("versA");
+    EXPECT_FALSE(w->ergebnisbereich()->isVisible());
+    EXPECT_FALSE(versA->isVisible());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(versA)->state().invisible);
+    for (const char *liste : {"ListeNachprA1", "ListeNachprA2"})
+        EXPECT_FALSE(finde<QWidget>(liste)->isVisible()) << liste;
+
+    // Wheel and arrow keys on the closed combo mark nothing.
+    auto *c = finde<QComboBox>("NPACombo");
+    c->setFocus(Qt::OtherFocusReason);
+    const QPointF mitte = QRectF(c->rect()).center();
+    for (int i = 0; i < 3; ++i) {
+        QWheelEvent rad(mitte, c->mapToGlobal(mitte), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+        QApplication::sendEvent(c, &rad);
+    }
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_PageUp})
+        QTest::keyClick(c, k);
+    QApplication::processEvents();
+    EXPECT_EQ(markenSichtbar(), 0);
+    EXPECT_EQ(c->currentIndex(), -1);
+
+    // A choice from the opened list marks; the same choice again takes the marker away.
+    waehleFach("NPACombo", Deutsch);
+    EXPECT_TRUE(w->testPanels()->fachmarke(1, Deutsch)->isVisible());
+    EXPECT_EQ(markenSichtbar(), 1);
+    waehleFach("NPACombo", Deutsch);
+    EXPECT_EQ(markenSichtbar(), 0);
+
+    // Judged, the answer is there again, beneath the settings panel until "Lösung".
+    klick("versAGroup_ja");
+    klick("EntscheidB");
+    EXPECT_TRUE(w->ergebnisbereich()->isVisible());
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(versA)->state().invisible);
+    klick("Loesung");
+    EXPECT_TRUE(versA->isVisible());
 }
 
 } // namespace

@@ -349,6 +349,31 @@ TEST_F(Start, KlassendateiOeffnetImEntscheidungsmodus)
     EXPECT_TRUE(dialoge.meldungen.isEmpty());
 }
 
+TEST_F(Start, KlassendateiHeisstImTitelSchonWaehrendDerErstenFrage)
+{
+    // A first start (no settings yet) asks about colours on the mode entry: the caption already
+    // names the file the teacher double-clicked.
+    struct TitelDialoge : SkriptDialoge {
+        QWidget *fenster = nullptr;
+        QStringList titel;
+        bool frage(const QString &text, Art art) override
+        {
+            titel << (fenster ? fenster->windowTitle() : QString());
+            return SkriptDialoge::frage(text, art);
+        }
+    } fragen;
+    QList<TFallSatz> faelle{importfall(QStringLiteral("Adam"), 9)};
+    ASSERT_TRUE(schreibeDatei(ordner.filePath("9b.hst"), alsDatei(faelle)));
+    w = std::make_unique<TZIMHaupt>(ordner.path(), &fragen);
+    fragen.fenster = w.get();
+    w->zeigen();
+    w->startdateiOeffnen(ordner.filePath("9b.hst"));
+    ASSERT_TRUE(w->erststart());
+    EXPECT_EQ(fragen.titel, QStringList{QStringLiteral("Quenlar 9b.hst")});
+    EXPECT_EQ(w->windowTitle(), u"Quenlar 9b.hst");
+    w.reset();
+}
+
 TEST_F(Start, SchlechteDateiLaesstDenStartbildschirmMitMeldung)
 {
     ASSERT_TRUE(schreibeDatei(ordner.filePath("kaputt.hst"), QByteArray(100, 'x')));

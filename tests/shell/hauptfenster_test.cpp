@@ -112,8 +112,10 @@ TEST_F(Haupt, ModiSchaltenBildschirmMenuesUndTitel)
         EXPECT_EQ(sichtbar("TestP_1"), b.test);
         // The start screen covers the rest; what lies under it keeps its state.
         if (!b.start) {
-            for (const char *n : {"TestBildP", "TestL", "ZurueckT"})
+            for (const char *n : {"TestBildP", "TestL"})
                 EXPECT_EQ(sichtbar(n), b.test) << n;
+            // The test mode hides the engine's answer until a drawn case is judged.
+            EXPECT_EQ(w->ergebnisbereich()->isVisible(), !b.test);
             for (const char *n : {"Normieren", "Panel2", "Notenende", "FallP"})
                 EXPECT_EQ(sichtbar(n), b.normal) << n;
         }
@@ -542,6 +544,35 @@ TEST_F(Frueh, WasVorDemAufbauKommtWirktWieSonst)
     ASSERT_FALSE(w->aufgebaut());
     EXPECT_TRUE(w->close());
     EXPECT_EQ(dateiBytes().size(), TEinstellungen::Groesse);
+}
+
+TEST_F(Frueh, OhneAktivierungFragtNiemandNachUngespeichertem)
+{
+    // A desktop that never activates the new window: another window has the focus throughout.
+    QWidget anderes;
+    anderes.show();
+    anderes.activateWindow();
+    QTRY_VERIFY(w->aufgebaut());
+    ASSERT_TRUE(anderes.isActiveWindow());
+    ASSERT_FALSE(w->isActiveWindow());
+    EXPECT_FALSE(w->tabelle().ungespeichert());
+    const QString ungespeichert = QStringLiteral("Datei oder Fall noch nicht gespeichert!\r         Trotzdem fortfahren? ");
+    druecke("ShapeTest");
+    EXPECT_TRUE(sichtbar("TestP_1"));
+    EXPECT_FALSE(dialoge.fragen.contains(ungespeichert));
+
+    // Nor does "Ende" right after the start, before or after the rest of the window is built.
+    for (bool gebaut : {true, false}) {
+        w.reset();
+        SetUp();
+        anderes.activateWindow();
+        if (gebaut)
+            QTRY_VERIFY(w->aufgebaut());
+        QTRY_VERIFY(anderes.isActiveWindow());
+        dialoge.fragen.clear();
+        EXPECT_TRUE(w->close());
+        EXPECT_TRUE(dialoge.fragen.isEmpty()) << gebaut;
+    }
 }
 
 // Every control of every window the main window opens has a name of its own, so a search from the
