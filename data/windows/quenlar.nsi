@@ -1,6 +1,7 @@
 ; Quenlar installer: per user, no administrator rights. makensis gets VERSION, QUELLE (the
 ; unpacked program folder) and AUSGABE (the installer's file name) with -D.
-Unicode true
+; 64-bit like the program, which also lets wine64 run it without 32-bit support.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
