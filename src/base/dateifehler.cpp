@@ -1,40 +1,40 @@
 #include "dateifehler.h"
 
-#include <QCoreApplication>
+#include "plattform.h"
+
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <cstring>
 
 namespace quenlar {
 
 namespace {
 
-// Whether `text` is the system's or Qt's wording of the error `code`.
-bool ist(const QString &text, int code, const char *qtText = nullptr)
+using plattform::Dateifehler;
+
+// Whether `text` is Qt's wording of one of the system's error codes for `art`: Qt keeps only
+// the text (strerror() on Linux, the Windows message in the system's language on Windows).
+bool ist(const QString &text, Dateifehler art)
 {
-    if (text.contains(QString::fromLocal8Bit(std::strerror(code))))
-        return true;
-    return qtText && (text.contains(QLatin1StringView(qtText))
-                      || text.contains(QCoreApplication::translate("QIODevice", qtText)));
+    for (const int code : plattform::fehlercodes(art))
+        if (const QString wort = qt_error_string(code); !wort.isEmpty() && text.contains(wort))
+            return true;
+    return false;
 }
 
 QString grund(const QFileDevice &f, const QString &pfad, bool schreiben)
 {
     const QString systemtext = f.errorString();
     const QFileInfo info(pfad);
-    if (info.isDir() || ist(systemtext, EISDIR))
+    if (info.isDir() || ist(systemtext, Dateifehler::Ordner))
         return QStringLiteral("Unter diesem Namen steht ein Ordner, keine Datei.");
-    if (f.error() == QFileDevice::ResourceError || ist(systemtext, ENOSPC, "No space left on device")
-        || ist(systemtext, EDQUOT) || ist(systemtext, EFBIG))
+    if (f.error() == QFileDevice::ResourceError || ist(systemtext, Dateifehler::KeinPlatz))
         return QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
-    if (ist(systemtext, EACCES, "Permission denied") || ist(systemtext, EPERM) || ist(systemtext, EROFS))
+    if (ist(systemtext, Dateifehler::KeineBerechtigung))
         return QStringLiteral("Sie haben keine Berechtigung dafür (die Datei oder ihr Ordner ist schreibgeschützt).");
-    if (ist(systemtext, ENOTDIR) || !info.absoluteDir().exists())
+    if (ist(systemtext, Dateifehler::KeinOrdner) || !info.absoluteDir().exists())
         return QStringLiteral("Den Ordner der Datei gibt es nicht.");
-    if (!schreiben && (ist(systemtext, ENOENT, "No such file or directory") || !info.exists()))
+    if (!schreiben && (ist(systemtext, Dateifehler::KeineDatei) || !info.exists()))
         return QStringLiteral("Die Datei gibt es nicht.");
     // Opened, then cut short: what stops a write midway is nearly always a full disk.
     if (schreiben && f.error() == QFileDevice::WriteError)
