@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace quenlar;
 using namespace quenlar::test;
@@ -44,18 +42,16 @@ TEST(Dateifehler, DeutscheGruendeMitDerSystemmeldungDahinter)
 TEST(Dateifehler, VollerDatentraeger)
 {
     // A file-size limit fails the write as a full disk does (it works for root too).
+    if (!Dateigrenze::moeglich)
+        GTEST_SKIP() << "Ohne Dateigrenze kein voller Datenträger";
     QTemporaryDir dir;
-    rlimit alt{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
-    const auto vorher = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit klein = alt;
-    klein.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
     const QList<TFallSatz> zwei{TFallSatz(), TFallSatz()};
     QString fehler;
-    const bool ok = Falldatei::schreiben(dir.filePath("voll.hst"), zwei.data(), 2, fehler);
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, vorher);
+    bool ok;
+    {
+        Dateigrenze grenze(4096);
+        ok = Falldatei::schreiben(dir.filePath("voll.hst"), zwei.data(), 2, fehler);
+    }
     ASSERT_FALSE(ok);
     EXPECT_TRUE(fehler.contains(u"nicht genug Platz")) << fehler.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("voll.hst")));
