@@ -1,8 +1,6 @@
 #include "bytesatz.h"
 
 #include <QHash>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <array>
 
@@ -10,42 +8,30 @@ namespace quenlar {
 
 namespace {
 
-QString icuAus(const QByteArray &bytes)
-{
-    QStringDecoder dec("windows-1252");
-    if (!dec.isValid())
-        return QString::fromLatin1(bytes);
-    return dec.decode(bytes);
-}
+// Windows-1252 is Latin-1 but for 0x80..0x9F. Spelled out rather than asked of QStringDecoder:
+// Qt for Windows is built without ICU and knows no "windows-1252". The five bytes the code page
+// leaves undefined map to the control characters of the same number, as ICU maps them, so every
+// byte survives a round trip.
+constexpr std::array<char16_t, 32> zeichen80bis9F = {
+    u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
+    u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
+    u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
+    u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
+};
 
-QByteArray icuNach(const QString &text)
-{
-    QStringEncoder enc("windows-1252");
-    if (!enc.isValid())
-        return text.toLatin1();
-    return enc.encode(text);
-}
+// What a character outside the code page becomes, as ICU writes it (ASCII SUB).
+constexpr char ersatz = '\x1A';
 
-// The code page as a table, built once from the converter: opening a converter for every short
-// text made showing and storing a case cost tens of microseconds.
 struct Codetabelle {
     std::array<char16_t, 256> zeichen{};
     QHash<char16_t, char> bytes;
-    bool gueltig = false;
 
     Codetabelle()
     {
-        QByteArray alle(256, Qt::Uninitialized);
-        for (int b = 0; b < 256; ++b)
-            alle[b] = char(b);
-        const QString t = icuAus(alle);
-        if (t.size() != 256)
-            return;
         for (int b = 0; b < 256; ++b) {
-            zeichen[b] = t[b].unicode();
+            zeichen[b] = b >= 0x80 && b < 0xA0 ? zeichen80bis9F[b - 0x80] : char16_t(b);
             bytes.insert(zeichen[b], char(b));
         }
-        gueltig = bytes.size() == 256;
     }
 };
 
@@ -60,8 +46,6 @@ const Codetabelle &codetabelle()
 QString ausCp1252(const QByteArray &bytes)
 {
     const Codetabelle &t = codetabelle();
-    if (!t.gueltig)
-        return icuAus(bytes);
     QString s(bytes.size(), Qt::Uninitialized);
     QChar *z = s.data();
     for (const char b : bytes)
@@ -72,16 +56,21 @@ QString ausCp1252(const QByteArray &bytes)
 QByteArray nachCp1252(const QString &text)
 {
     const Codetabelle &t = codetabelle();
-    if (!t.gueltig)
-        return icuNach(text);
     QByteArray b(text.size(), Qt::Uninitialized);
     char *z = b.data();
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         const auto it = t.bytes.constFind(c.unicode());
-        if (it == t.bytes.cend())
-            return icuNach(text);   // not in the code page: the converter's substitution
-        *z++ = *it;
+        if (it != t.bytes.cend()) {
+            *z++ = *it;
+            continue;
+        }
+        // One substitute per character, also for a pair of surrogates.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        *z++ = ersatz;
     }
+    b.truncate(z - b.constData());
     return b;
 }
 

@@ -1,5 +1,7 @@
 #include "programmordner.h"
 
+#include "plattform.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -8,8 +10,7 @@ namespace quenlar {
 
 QString einstellungsPfad(const QString &programmordner, bool zumSchreiben)
 {
-    const QFileInfo ordner(programmordner);
-    if (ordner.isDir() && ordner.isWritable())
+    if (plattform::ordnerBeschreibbar(programmordner))
         return QDir(programmordner).filePath(QStringLiteral("PEVU.ein"));
     const QString eigen = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/quenlar");

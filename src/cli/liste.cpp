@@ -2,6 +2,7 @@
 
 #include "meldungen.h"
 
+#include "base/plattform.h"
 #include "files/falltabelle.h"
 #include "lists/schnelldruck.h"
 
@@ -58,7 +59,7 @@ int liste(int argc, char *argv[])
 {
     // Fonts need a platform; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", plattform::plattformOhneFenster());
     QGuiApplication app(argc, argv);
     Aufruf a;
     QString fehler;

@@ -6,6 +6,8 @@
 #include "liste.h"
 #include "mappe.h"
 
+#include "base/plattform.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -29,6 +31,7 @@ void hilfe()
 
 int main(int argc, char *argv[])
 {
+    quenlar::plattform::konsoleEinrichten();
     // Lists are drawn with fonts, which need a GUI application instead of this one.
     if (argc >= 2 && std::strcmp(argv[1], "liste") == 0)
         return quenlar::cli::liste(argc, argv);

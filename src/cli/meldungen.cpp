@@ -5,7 +5,7 @@ namespace quenlar::cli {
 void ausgeben(QString text, std::FILE *wohin)
 {
     text.replace(u'\r', u'\n');
-    std::fputs(text.toLocal8Bit().constData(), wohin);
+    std::fputs(text.toUtf8().constData(), wohin);
     std::fputc('\n', wohin);
 }
 

@@ -1,5 +1,6 @@
 #include "begruendungsfenster.h"
 
+#include "base/plattform.h"
 #include "engine/begruendung.h"
 #include "engine/wasfehlt.h"
 #include "entry/notenmodell.h"
@@ -118,7 +119,7 @@ void Begruendungsfenster::drucken()
 void Begruendungsfenster::druckeAuf(QPagedPaintDevice *geraet) const
 {
     QTextDocument dokument;
-    QFont schrift(QStringLiteral("DejaVu Sans"));
+    QFont schrift(plattform::textschrift());
     schrift.setPointSize(11);
     dokument.setDefaultFont(schrift);
     dokument.setPlainText(text());

@@ -1,6 +1,7 @@
 #include "listeform.h"
 
 #include "base/einstellungen.h"
+#include "base/plattform.h"
 
 #include <QListWidget>
 #include <QStyle>
@@ -18,7 +19,7 @@ TListeForm::TListeForm(QWidget *eltern)
     listen_->setObjectName(QStringLiteral("Listen"));
     listen_->setAccessibleName(QStringLiteral("Schülerliste"));
     // The numbers line up in a face of fixed width.
-    QFont f(QStringLiteral("DejaVu Sans Mono"));
+    QFont f(plattform::festschrift());
     f.setStyleHint(QFont::Monospace);
     f.setPixelSize(11);
     listen_->setFont(f);

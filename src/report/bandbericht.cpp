@@ -3,6 +3,8 @@
 // new seam, not by length.
 #include "bandbericht.h"
 
+#include "base/plattform.h"
+
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -67,15 +69,15 @@ QString zeilen(QString t)
 
 QFont alStandardSchrift()
 {
-    // Liberation Sans has the metrics closest to the Windows font among the free fonts; DejaVu Sans
-    // stands in where it is not installed.
+    // The layouts' "MS Sans Serif" is taken as Arial on Windows and as its metric twin Liberation
+    // Sans on Linux (not by substitution: Windows still has the old bitmap face of that name); the
+    // proportional text face stands in where neither is installed.
     static const bool eingerichtet = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitution(plattform::listenschrift(), plattform::textschrift());
         return true;
     }();
     Q_UNUSED(eingerichtet);
-    return QFont(QStringLiteral("MS Sans Serif"), 10);
+    return QFont(plattform::listenschrift(), 10);
 }
 
 int alRunden(double v)

@@ -22,7 +22,7 @@ namespace quenlar {
 // Layout pixels are screen pixels at this resolution; an A4 band is 794 of them wide.
 constexpr int AlLayoutDpi = 96;
 
-// "MS Sans Serif" 10 pt, the font of the layouts, mapped to a free font of like metrics.
+// The font of the layouts, "MS Sans Serif" 10 pt: Arial on Windows, Liberation Sans on Linux.
 QFont alStandardSchrift();
 
 // Nearest integer, exact halves to the even neighbour.

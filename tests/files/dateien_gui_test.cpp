@@ -337,6 +337,8 @@ TEST_F(Dateien, FehlgeschlageneDateibefehleLassenDateienUndTabelleStehen)
     feld(Deutsch)->setFocus();
     tippe("2");
     ASSERT_TRUE(t().ungespeichert());
+    if (!Dateigrenze::moeglich)
+        GTEST_SKIP() << "Ohne Dateigrenze kein voller Datenträger";
     {
         Dateigrenze grenze(1000);
         speichernMitStrgS();

@@ -244,6 +244,8 @@ TEST(Export, BefehlMitPruefungUndFehlermeldung)
     // A write that fails: the message, the old file whole.
     const QString alt = dir.filePath("alt.txt");
     ASSERT_TRUE(schreibeDatei(alt, "alter Inhalt"));
+    if (!Dateigrenze::moeglich)
+        GTEST_SKIP() << "Ohne Dateigrenze kein voller Datenträger";
     {
         Dateigrenze grenze(100);
         EXPECT_FALSE(x.exportieren(alt, false));

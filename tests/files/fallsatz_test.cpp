@@ -293,6 +293,8 @@ TEST(Falldatei, FehlschlagLaesstAllesWieEsWar)
     t.fall(1).setName("geändert");
     const QString ziel = dir.filePath("b.hst");
     ASSERT_TRUE(schreibeDatei(ziel, inhalt));
+    if (!Dateigrenze::moeglich)
+        GTEST_SKIP() << "Ohne Dateigrenze kein voller Datenträger";
     {
         Dateigrenze grenze(5000);
         EXPECT_FALSE(t.speichernUnter(ziel, fehler));

@@ -16,14 +16,18 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#if __has_include(<sys/resource.h>)
 #include <sys/resource.h>
+#endif
 
 namespace quenlar::test {
 
+#if __has_include(<sys/resource.h>)
 // Every write into a file beyond `bytes` fails while it lives, as on a full disk; it also hits
 // root, whom folder permissions do not stop.
 class Dateigrenze {
 public:
+    static constexpr bool moeglich = true;
     explicit Dateigrenze(rlim_t bytes)
     {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -39,6 +43,14 @@ public:
 private:
     rlimit alt_{};
 };
+#else
+// Without a file-size limit (Windows) a full disk cannot be played; tests skip that part.
+class Dateigrenze {
+public:
+    static constexpr bool moeglich = false;
+    explicit Dateigrenze(long long) {}
+};
+#endif
 
 inline bool schreibeDatei(const QString &pfad, const QByteArray &b)
 {

@@ -73,6 +73,8 @@ TEST(Bemerkungsvorlagen, GrenzenUndBeschaedigteDateien)
     // A save that fails midway leaves the old file whole.
     const QString alt = dir.filePath("alt.bem");
     ASSERT_TRUE(schreibeDatei(alt, "alt"));
+    if (!Dateigrenze::moeglich)
+        GTEST_SKIP() << "Ohne Dateigrenze kein voller Datenträger";
     {
         Dateigrenze grenze(5000);
         EXPECT_FALSE(v.schreiben(alt, fehler));
