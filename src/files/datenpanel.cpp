@@ -190,15 +190,14 @@ DatenPanel::DatenPanel(QWidget *eltern)
         connect(f, &Datenfeld::springe, this, [this, i](int r) { springe(i, r); });
         felder_[i] = f;
     }
-    // Below the rows: the remarks of the pupil.
-    bBem_ = new QPushButton(QStringLiteral("Bemerkungen"), innen);
+    // Beneath the rows, outside their scrolling: the remarks are one click away in either size.
+    bBem_ = new QPushButton(QStringLiteral("Bemerkungen"), this);
     bBem_->setObjectName(QStringLiteral("BBem"));
     bBem_->setAccessibleName(QStringLiteral("Bemerkungen"));
-    bBem_->setGeometry(NamenBreite, Zeilen * Zeilenhoehe + 3, FeldBreite, 22);
     setSchrift(bBem_, 11);
     bBem_->setEnabled(false);
     connect(bBem_, &QPushButton::clicked, this, &DatenPanel::bemerkungenGeklickt);
-    innen->setFixedSize(NamenBreite + FeldBreite, Zeilen * Zeilenhoehe + 28);
+    innen->setFixedSize(NamenBreite + FeldBreite, Zeilen * Zeilenhoehe);
     scroll_->setWidget(innen);
     scroll_->setFocusPolicy(Qt::NoFocus);   // its fields are the stops, each with its name
     setGross(false);
@@ -249,7 +248,8 @@ void DatenPanel::setGross(bool gross)
     gross_ = gross;
     // Small: a strip at the bottom of the class box; large: over the class box and the lists.
     setGeometry(346, gross ? 215 : 443, 299, gross ? 301 : 79);
-    scroll_->setGeometry(73, 0, 224, gross ? 295 : 70);
+    scroll_->setGeometry(73, 0, 224, gross ? 271 : 51);
+    bBem_->setGeometry(73 + NamenBreite, gross ? 274 : 54, FeldBreite, 22);
     bSp_->setIcon(zeichne(gross ? Bild::Verkleinern : Bild::Vergroessern));
     jahrgP_->setVisible(gross);
     neuB_->setVisible(gross);

@@ -537,13 +537,13 @@ TEST_F(Dateien, DatenfelderSchreibenSofortUndHabenTastenUndNamen)
     auto *scroll = finde<QScrollArea>("ScrollBox1");
     klick("B_Sp");
     EXPECT_EQ(p->geometry(), QRect(346, 215, 299, 301));
-    EXPECT_EQ(scroll->height(), 295);
+    EXPECT_EQ(scroll->height(), 271);   // the remarks button stands beneath the rows
     EXPECT_TRUE(finde<QWidget>("Neu_b")->isVisible());
     EXPECT_TRUE(finde<QWidget>("JahrgP")->isVisible());
     klick("Neu_b");
     EXPECT_EQ(t().Fallanzahl, 2);
     klick("B_Sp");
     EXPECT_EQ(p->geometry(), QRect(346, 443, 299, 79));
-    EXPECT_EQ(scroll->height(), 70);
+    EXPECT_EQ(scroll->height(), 51);
     EXPECT_EQ(text("NrL"), u"2[2]");
 }

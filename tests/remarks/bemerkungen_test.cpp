@@ -601,3 +601,21 @@ TEST_F(Bem, BuchstabenOhnePlatzInDerDateiWerdenEinmalGenannt)
     EXPECT_EQ(dialoge.meldungen.size(), 2);
     EXPECT_TRUE(dialoge.meldungen[1].contains(QStringLiteral("„Ğ“")));
 }
+
+TEST_F(Bem, BemerkungenKnopfOhneBlaetternErreichbar)
+{
+    oeffneDrei();
+    auto *bBem = w->datenPanel()->bBem();
+    for (bool gross : {false, true}) {
+        SCOPED_TRACE(gross);
+        if (w->datenPanel()->gross() != gross)
+            klick(w->findChild<QToolButton *>("B_Sp"));
+        // Whole inside the panel and not in the scrolled rows: seen and clicked as it stands.
+        EXPECT_TRUE(w->datenPanel()->rect().contains(bBem->geometry()));
+        EXPECT_EQ(bBem->parentWidget(), w->datenPanel());
+        EXPECT_EQ(bBem->visibleRegion().boundingRect(), bBem->rect());
+        klick(bBem);
+        EXPECT_TRUE(pf()->isVisible());
+        pf()->hide();
+    }
+}
