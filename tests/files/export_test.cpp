@@ -364,7 +364,10 @@ TEST(Export, TexteMitSemikolonUndAnfuehrungszeichenBleibenInIhrerSpalte)
             erwartet.append(r.feld(k));
         for (int k = 1; k <= 3; ++k)
             erwartet.append(r.bemerkung(k));
-        erwartet.append(r.versz());
+        // versz is worked out for the output only, from the decision's main cell.
+        const bool nicht = (r.klasse() < Klasse10B && y.spalten[23] == u"nein")
+            || (r.klasse() == Klasse10B && y.spalten[24] == u"nein");
+        erwartet.append(nicht ? QStringLiteral("nicht") : QString());
         ASSERT_EQ(erwartet.size(), Textexport::Spalten);
         EXPECT_EQ(saetze[i], erwartet);
     }
