@@ -3,6 +3,7 @@
 #include "meldungen.h"
 
 #include "base/einstellungen.h"
+#include "base/plattform.h"
 #include "base/programmordner.h"
 #include "files/falltabelle.h"
 #include "mappe/mappensatz.h"
@@ -64,7 +65,7 @@ int mappe(int argc, char *argv[])
 {
     // Fonts need a platform; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", plattform::plattformOhneFenster());
     QGuiApplication app(argc, argv);
     Aufruf a;
     QString fehler;
