@@ -1,5 +1,7 @@
 #include "dateifehler.h"
 
+#include "plattform.h"
+
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -10,7 +12,7 @@ namespace quenlar {
 
 int letzterSystemfehler()
 {
-    return errno;
+    return plattform::letzterFehler();
 }
 
 QString systemgrund(int code, const QString &pfad, bool schreiben)

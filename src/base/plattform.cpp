@@ -8,9 +8,9 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-#else
-#include <cerrno>
 #endif
+
+#include <cerrno>
 
 #include <cstdio>
 
@@ -44,22 +44,28 @@ void konsoleEinrichten()
     SetConsoleOutputCP(CP_UTF8);
 }
 
-std::span<const int> fehlercodes(Dateifehler art)
+int letzterFehler()
 {
-    static constexpr int ordner[] = {ERROR_DIRECTORY};
-    // 1295 is ERROR_DISK_QUOTA_EXCEEDED, which MinGW's headers lack.
-    static constexpr int platz[] = {ERROR_DISK_FULL, ERROR_HANDLE_DISK_FULL, 1295, ERROR_FILE_TOO_LARGE};
-    static constexpr int recht[] = {ERROR_ACCESS_DENIED, ERROR_WRITE_PROTECT};
-    static constexpr int keinOrdner[] = {ERROR_PATH_NOT_FOUND};
-    static constexpr int keineDatei[] = {ERROR_FILE_NOT_FOUND};
-    switch (art) {
-    case Dateifehler::Ordner: return ordner;
-    case Dateifehler::KeinPlatz: return platz;
-    case Dateifehler::KeineBerechtigung: return recht;
-    case Dateifehler::KeinOrdner: return keinOrdner;
-    case Dateifehler::KeineDatei: return keineDatei;
+    switch (GetLastError()) {
+    case ERROR_DIRECTORY: return EISDIR;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+    case 1295:   // ERROR_DISK_QUOTA_EXCEEDED, missing from MinGW's headers
+        return ENOSPC;
+    case ERROR_FILE_TOO_LARGE: return EFBIG;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return EACCES;
+    case ERROR_WRITE_PROTECT: return EROFS;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+        return ENOTDIR;
+    case ERROR_FILE_NOT_FOUND: return ENOENT;
+    case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
+    case ERROR_TOO_MANY_OPEN_FILES: return EMFILE;
+    default: return 0;
     }
-    return {};
 }
 
 #else
@@ -78,21 +84,9 @@ QByteArray plattformOhneFenster() { return QByteArrayLiteral("offscreen"); }
 
 void konsoleEinrichten() {}
 
-std::span<const int> fehlercodes(Dateifehler art)
+int letzterFehler()
 {
-    static constexpr int ordner[] = {EISDIR};
-    static constexpr int platz[] = {ENOSPC, EDQUOT, EFBIG};
-    static constexpr int recht[] = {EACCES, EPERM, EROFS};
-    static constexpr int keinOrdner[] = {ENOTDIR};
-    static constexpr int keineDatei[] = {ENOENT};
-    switch (art) {
-    case Dateifehler::Ordner: return ordner;
-    case Dateifehler::KeinPlatz: return platz;
-    case Dateifehler::KeineBerechtigung: return recht;
-    case Dateifehler::KeinOrdner: return keinOrdner;
-    case Dateifehler::KeineDatei: return keineDatei;
-    }
-    return {};
+    return errno;
 }
 
 #endif

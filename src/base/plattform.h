@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <span>
 
 namespace quenlar::plattform {
 
@@ -24,8 +23,8 @@ QByteArray plattformOhneFenster();
 // The command-line tool's standard output and error: UTF-8 with LF line ends, as on Linux.
 void konsoleEinrichten();
 
-// The system's error codes behind each reason a file operation fails.
-enum class Dateifehler { Ordner, KeinPlatz, KeineBerechtigung, KeinOrdner, KeineDatei };
-std::span<const int> fehlercodes(Dateifehler art);
+// The error of the system call that failed last, as the POSIX code the file-error texts know
+// (Windows reports its own codes, which are mapped onto those).
+int letzterFehler();
 
 } // namespace quenlar::plattform
