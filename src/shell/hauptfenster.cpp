@@ -1,4 +1,6 @@
 // The main window: building it, its modes, the file commands' forwarding, closing and the settings.
+// Over 700 lines because these share the window's life cycle (build, first frame, close); the start
+// screen, menus, panels and test mode live in their own files beside it.
 #include "hauptfenster.h"
 
 #include "entry/ergebnisbereich.h"
