@@ -25,25 +25,9 @@ struct Aufruf {
 // Each option once; "--art" and "-o" are needed.
 bool zerlegen(const QStringList &args, Aufruf &a, QString &fehler)
 {
-    bool ueberschriftGesetzt = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        QString *wert = arg == u"--art" ? &a.art : arg == u"--ueberschrift" ? &a.ueberschrift : arg == u"-o" ? &a.ziel : nullptr;
-        if (wert) {
-            const bool doppelt = arg == u"--ueberschrift" ? ueberschriftGesetzt : !wert->isEmpty();
-            if (i + 1 >= args.size() || doppelt) {
-                fehler = QStringLiteral("Nach %1 fehlt ein Wert oder %1 steht doppelt.").arg(arg);
-                return false;
-            }
-            *wert = args[++i];
-            ueberschriftGesetzt |= arg == u"--ueberschrift";
-        } else if (!arg.startsWith(u'-') && a.datei.isEmpty()) {
-            a.datei = arg;
-        } else {
-            fehler = QStringLiteral("Unbekanntes Argument: %1").arg(arg);
-            return false;
-        }
-    }
+    if (!argumenteZerlegen(args, a.datei, {{"--art", &a.art}, {"--ueberschrift", &a.ueberschrift}, {"-o", &a.ziel}}, {},
+                           fehler))
+        return false;
     if (a.datei.isEmpty())
         fehler = QStringLiteral("Es fehlt die Falldatei.");
     else if (a.art.isEmpty())

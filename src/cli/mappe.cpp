@@ -22,34 +22,15 @@ const char *const aufruf = "Aufruf: quenlar-cli mappe KLASSE.hst [--ueberschrift
 
 struct Aufruf {
     QString datei, ueberschrift, datum, ziel;
-    bool alle = false, mitUeberschrift = false;
+    bool alle = false;
 };
 
 bool zerlegen(const QStringList &args, Aufruf &a, QString &fehler)
 {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        QString *wert = arg == u"--ueberschrift" ? &a.ueberschrift
-            : arg == u"--datum"                  ? &a.datum
-            : arg == u"-o"                       ? &a.ziel
-                                                 : nullptr;
-        if (wert) {
-            const bool doppelt = arg == u"--ueberschrift" ? a.mitUeberschrift : !wert->isEmpty();
-            if (i + 1 >= args.size() || doppelt) {
-                fehler = QStringLiteral("Nach %1 fehlt ein Wert oder %1 steht doppelt.").arg(arg);
-                return false;
-            }
-            *wert = args[++i];
-            a.mitUeberschrift |= arg == u"--ueberschrift";
-        } else if (arg == u"--alle") {
-            a.alle = true;
-        } else if (!arg.startsWith(u'-') && a.datei.isEmpty()) {
-            a.datei = arg;
-        } else {
-            fehler = QStringLiteral("Unbekanntes Argument: %1").arg(arg);
-            return false;
-        }
-    }
+    if (!argumenteZerlegen(args, a.datei,
+                           {{"--ueberschrift", &a.ueberschrift}, {"--datum", &a.datum}, {"-o", &a.ziel}},
+                           {{"--alle", &a.alle}}, fehler))
+        return false;
     if (a.datei.isEmpty())
         fehler = QStringLiteral("Es fehlt die Falldatei.");
     else if (a.ziel.isEmpty())

@@ -9,4 +9,38 @@ void ausgeben(QString text, std::FILE *wohin)
     std::fputc('\n', wohin);
 }
 
+bool argumenteZerlegen(const QStringList &args, QString &datei,
+                       std::initializer_list<std::pair<const char *, QString *>> werte,
+                       std::initializer_list<std::pair<const char *, bool *>> schalter, QString &fehler)
+{
+    QStringList gesetzt;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        QString *wert = nullptr;
+        for (const auto &[name, ziel] : werte)
+            if (arg == QLatin1String(name))
+                wert = ziel;
+        bool *an = nullptr;
+        for (const auto &[name, ziel] : schalter)
+            if (arg == QLatin1String(name))
+                an = ziel;
+        if (wert) {
+            if (i + 1 >= args.size() || gesetzt.contains(arg)) {
+                fehler = QStringLiteral("Nach %1 fehlt ein Wert oder %1 steht doppelt.").arg(arg);
+                return false;
+            }
+            *wert = args[++i];
+            gesetzt << arg;
+        } else if (an) {
+            *an = true;
+        } else if (!arg.startsWith(u'-') && datei.isEmpty()) {
+            datei = arg;
+        } else {
+            fehler = QStringLiteral("Unbekanntes Argument: %1").arg(arg);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace quenlar::cli

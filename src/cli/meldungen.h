@@ -5,8 +5,11 @@
 #include "base/dialoge.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 namespace quenlar::cli {
 
@@ -17,5 +20,11 @@ class FehlerDialoge : public StilleDialoge {
 public:
     void meldung(Art, const QString &text) override { ausgeben(text); }
 };
+
+// The arguments of a drawing command: one file name, options with a value (each at most once, an
+// empty value counting as given) and switches. False, with the German message, for anything else.
+bool argumenteZerlegen(const QStringList &args, QString &datei,
+                       std::initializer_list<std::pair<const char *, QString *>> werte,
+                       std::initializer_list<std::pair<const char *, bool *>> schalter, QString &fehler);
 
 } // namespace quenlar::cli
