@@ -29,10 +29,9 @@ QString kursText(TKurs k)
     return k == TKurs::E ? QStringLiteral("E") : QStringLiteral("G");
 }
 
-Mappenuebersicht uebersicht(const Falltabelle &tabelle)
+Mappenuebersicht uebersicht(const Klassenuebersicht &modell)
 {
     Mappenuebersicht u;
-    Klassenuebersicht modell(tabelle);
     std::vector<int> spalten;
     for (int s = 0; s < Klassenuebersicht::Spalten; ++s)
         if (modell.spalteGenutzt(s))
@@ -67,11 +66,9 @@ Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)
     m.schuljahr = QStringLiteral("Schuljahr %1/%2").arg(2004 + o.schuljahr).arg(2005 + o.schuljahr);
     m.datum = o.datum;
     m.regeln = mappenRegeln();
-    {
-        Klassenuebersicht zaehler(tabelle);
-        m.zusammenfassung = zaehler.zusammenfassung();
-    }
-    m.uebersicht = uebersicht(tabelle);
+    const Klassenuebersicht klasse(tabelle);
+    m.zusammenfassung = klasse.zusammenfassung();
+    m.uebersicht = uebersicht(klasse);
 
     // Each case is shown and decided on a copy, as the window shows it; the hand-over writes the
     // decision and the Nachprüfung subjects into the copy's record, by the same rule as always.
