@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QTextBrowser>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace quenlar {
@@ -68,6 +69,7 @@ Hilfefenster::Hilfefenster(QWidget *eltern)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
 bool Hilfefenster::laden(const QString &pfad)

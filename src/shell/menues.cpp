@@ -15,7 +15,6 @@
 #include "overview/uebersichtsfenster.h"
 #include "remarks/bemerkungen.h"
 #include "base/bilder.h"
-#include "base/fensterplatz.h"
 #include "shell/information.h"
 #include "lists/listendruck.h"
 #include "mappe/mappenfenster.h"
@@ -45,6 +44,23 @@
 #include <QStyle>
 
 namespace quenlar {
+
+namespace {
+// The three "Datei" menus share one place in the bar and one Alt key: a hidden one that kept its
+// '&' would make the key ambiguous, and then it opens none.
+void kuerzelNurWennSichtbar(QMenu *m)
+{
+    QAction *a = m->menuAction();
+    const QString titel = m->title();
+    const auto anpassen = [a, titel] {
+        const QString soll = a->isVisible() ? titel : QString(titel).remove(u'&');
+        if (a->text() != soll)
+            a->setText(soll);
+    };
+    QObject::connect(a, &QAction::changed, m, anpassen);
+    anpassen();
+}
+} // namespace
 
 namespace {
 QAction *eintrag(QMenu *menue, const char *name, const QString &text, bool aktiv = true)
@@ -80,6 +96,7 @@ void TZIMHaupt::baueStartmenues()
 
     datei3_ = leiste->addMenu(QStringLiteral("&Datei"));
     datei3_->setObjectName(QStringLiteral("Datei3"));
+    kuerzelNurWennSichtbar(datei3_);
     connect(eintrag(datei3_, "VersE", QStringLiteral("Versetzungsentscheidung")), &QAction::triggered, this,
             &TZIMHaupt::VersEClick);
     connect(eintrag(datei3_, "EntTest", QStringLiteral("Entscheiden Sie selbst")), &QAction::triggered, this,
@@ -111,6 +128,7 @@ void TZIMHaupt::baueStartmenues()
     connect(eintrag(hilfeM_, "Info1", QStringLiteral("Info")), &QAction::triggered, this, &TZIMHaupt::Info1Click);
 }
 
+
 QMenu *TZIMHaupt::arbeitsmenue(const char *name, const QString &titel)
 {
     // Between the start menu and "Hinweis", where the working menus have always stood.
@@ -118,6 +136,7 @@ QMenu *TZIMHaupt::arbeitsmenue(const char *name, const QString &titel)
     m->setObjectName(QString::fromLatin1(name));
     menuBar()->insertMenu(hinweis_, m);
     m->menuAction()->setVisible(false);
+    kuerzelNurWennSichtbar(m);
     return m;
 }
 

@@ -480,6 +480,39 @@ TEST_F(Haupt, MenuesSindPerTastaturErreichbar)
     ASSERT_NE(offen, nullptr);
     EXPECT_EQ(offen->objectName(), u"Schuljahr1");
     offen->close();
+
+    // Three "Datei" menus share one place in the bar; Alt+D opens the one shown in each mode.
+    const auto altD = [this] {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_D,
+                        Qt::AltModifier);
+        QWidget *m = QApplication::activePopupWidget();
+        const QString name = m ? m->objectName() : QString();
+        if (m)
+            m->close();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        return name;
+    };
+    // On X11 a key that a hidden menu still claims is ambiguous and opens nothing: each mode's
+    // menu bar claims each letter once, hidden menus none.
+    const auto eindeutig = [this] {
+        QStringList buchstaben;
+        for (const QAction *a : w->menuBar()->actions()) {
+            const QString k = QKeySequence::mnemonic(a->text()).toString();
+            if (k.isEmpty())
+                continue;
+            EXPECT_TRUE(a->isVisible()) << a->text().toStdString();
+            EXPECT_FALSE(buchstaben.contains(k)) << k.toStdString();
+            buchstaben << k;
+        }
+    };
+    eindeutig();
+    EXPECT_EQ(altD(), u"Datei3");
+    entscheidungsmodus();
+    eindeutig();
+    feld(1)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), feld(1));
+    EXPECT_EQ(altD(), u"Datei1");
 }
 
 // ---- The first frame before the rest ----
@@ -518,8 +551,9 @@ TEST_F(Frueh, StartbildschirmZuerstDerRestNachDemErstenBild)
     EXPECT_FALSE(w->notenpanel()->isEnabled());
     EXPECT_EQ(w->modell().jahrgang, 6);
     EXPECT_EQ(fokusName(), u"StartPanel");
-    // The working menus stand where they always stood, hidden until a mode shows them.
-    EXPECT_EQ(menueleiste(), (QStringList{"&Datei", "&Datei", "&Datei", "&Einstellungen", "E&xtras", "&Hinweis",
+    // The working menus stand where they always stood, hidden (and without an Alt key) until a mode
+    // shows them.
+    EXPECT_EQ(menueleiste(), (QStringList{"&Datei", "Datei", "Datei", "Einstellungen", "Extras", "&Hinweis",
                                           "&Schuljahr", "Hi&lfe"}));
     for (const char *m : {"Datei1", "Datei2", "Einstellungen", "Extras1"})
         EXPECT_FALSE(menueSichtbar(m)) << m;
