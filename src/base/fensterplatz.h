@@ -1,10 +1,12 @@
 #pragma once
-// Where windows go on the screen: wholly on its available area, and tool windows beside the main
-// window rather than over it.
+// Where windows go on the screen: wholly on its available area, and beside what must stay visible.
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+
+#include <optional>
 
 namespace quenlar {
 
@@ -12,10 +14,11 @@ namespace quenlar {
 // `verfuegbar`; a frame larger than the area keeps its top left corner on it.
 QPoint aufDenBildschirm(const QRect &rahmen, const QRect &verfuegbar);
 
-// A place for a tool window of frame size `groesse` beside the main window's frame `haupt`: to its
-// right, else to its left, at `oben`; where neither fits, `ersatz`. Always moved wholly onto
-// `verfuegbar`.
-QPoint nebenDemFenster(const QRect &haupt, const QSize &groesse, int oben, const QRect &verfuegbar,
-                       const QPoint &ersatz);
+// A frame for a window that would like `wunsch` and can do with `minimum` (scrolling inside), on
+// `schirm` and over none of `freihalten`: the full size where some free part of the screen holds
+// it, nearest to what must stay visible; else shrunk to the free part that leaves it largest.
+// None when no free part holds even `minimum`.
+std::optional<QRect> freierPlatz(const QSize &wunsch, const QSize &minimum, const QList<QRect> &freihalten,
+                                 const QRect &schirm);
 
 } // namespace quenlar

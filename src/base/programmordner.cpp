@@ -8,15 +8,26 @@
 
 namespace quenlar {
 
+namespace {
+QString benutzerordner()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/quenlar");
+}
+} // namespace
+
 QString einstellungsPfad(const QString &programmordner, bool zumSchreiben)
 {
     if (plattform::ordnerBeschreibbar(programmordner))
         return QDir(programmordner).filePath(QStringLiteral("PEVU.ein"));
-    const QString eigen = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/quenlar");
+    const QString eigen = benutzerordner();
     if (zumSchreiben)
         QDir().mkpath(eigen);
     return eigen + QStringLiteral("/PEVU.ein");
+}
+
+QString fensterablagePfad()
+{
+    return benutzerordner() + QStringLiteral("/fenster.ini");
 }
 
 QString hilfePfad(const QString &programmordner)

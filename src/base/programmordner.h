@@ -10,6 +10,10 @@ namespace quenlar {
 // whose folder is created when `zumSchreiben`.
 QString einstellungsPfad(const QString &programmordner, bool zumSchreiben = false);
 
+// Where the teacher left the program's other windows: per user, in the user's configuration
+// folder (".../quenlar/fenster.ini"), whatever folder the program is in.
+QString fensterablagePfad();
+
 // "PEVU.hlp" beside the program, or where an installation put it (share/quenlar beside bin).
 QString hilfePfad(const QString &programmordner);
 

@@ -2,6 +2,7 @@
 // What a subsystem gets from the main window: the open class file and the services around it. The
 // main window fills one and hands it to each subsystem's opener; no subsystem sees the window.
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -35,6 +36,8 @@ struct Arbeitskontext {
     std::function<void()> zumachen;
     // The pupil list window, built when first needed.
     std::function<QWidget *()> schuelerliste;
+    // Shows these windows one beside the other, clear of the grade fields where the screen allows.
+    std::function<void(const QList<QWidget *> &)> nebeneinander;
     // The school year's index as the settings keep it.
     std::function<int()> schuljahr;
 };

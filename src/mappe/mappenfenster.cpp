@@ -70,18 +70,24 @@ Mappenvorschau::Mappenvorschau(QWidget *eltern) : QDialog(eltern)
         addAction(a);
     }
 
+    // Turning the pages above, the output below: narrow enough to open beside the grade fields;
+    // smaller than its minimum, a page shows too little to read.
+    auto *blaettern = new QHBoxLayout;
+    blaettern->addStretch();
+    blaettern->addWidget(zurueck_);
+    blaettern->addWidget(seiteL_);
+    blaettern->addWidget(vor_);
+    blaettern->addStretch();
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addWidget(pdf);
-    knoepfe->addStretch();
-    knoepfe->addWidget(zurueck_);
-    knoepfe->addWidget(seiteL_);
-    knoepfe->addWidget(vor_);
     knoepfe->addStretch();
     knoepfe->addWidget(drucken);
     knoepfe->addWidget(schliessen);
     auto *l = new QVBoxLayout(this);
+    l->addLayout(blaettern);
     l->addWidget(flaeche_, 1);
     l->addLayout(knoepfe);
+    setMinimumSize(420, 420);
 }
 
 void Mappenvorschau::zeigen(std::unique_ptr<Mappensatz> satz)

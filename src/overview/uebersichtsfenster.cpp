@@ -101,25 +101,32 @@ Uebersichtsfenster::Uebersichtsfenster(const Falltabelle &tabelle, const TEinste
     zusammenfassung_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     connect(modell_, &Klassenuebersicht::gezaehlt, this, &Uebersichtsfenster::zaehlungZeigen);
 
+    // Choice and closing above, output below: narrow enough to open beside the grade fields on
+    // a laptop screen.
+    zusammenfassung_->setWordWrap(true);
     auto *oben = new QHBoxLayout;
     oben->addWidget(wahlL);
     oben->addWidget(filterwahl_);
-    oben->addSpacing(16);
-    oben->addWidget(kopieren_);
-    oben->addWidget(drucken);
-    oben->addWidget(pdf);
-    oben->addWidget(hinweis_, 1);
+    oben->addStretch(1);
     oben->addWidget(schliessen);
+    auto *unten = new QHBoxLayout;
+    unten->addWidget(kopieren_);
+    unten->addWidget(drucken);
+    unten->addWidget(pdf);
+    unten->addWidget(hinweis_, 1);
     auto *rahmen = new QVBoxLayout(this);
     rahmen->addLayout(oben);
     rahmen->addWidget(tabelle_, 1);
     rahmen->addWidget(zusammenfassung_);
+    rahmen->addLayout(unten);
     setTabOrder(filterwahl_, tabelle_);
     setTabOrder(tabelle_, kopieren_);
     setTabOrder(kopieren_, drucken);
     setTabOrder(drucken, pdf);
     setTabOrder(pdf, schliessen);
     resize(1330, 640);
+    // The summary, the buttons and a good part of a class: smaller, it is no overview.
+    setMinimumSize(480, 400);
 }
 
 bool Uebersichtsfenster::eventFilter(QObject *o, QEvent *e)
@@ -135,12 +142,13 @@ void Uebersichtsfenster::zeigen()
 {
     hinweis_->clear();
     const bool neu = !isVisible();
-    if (neu)
-        show();
-    aktualisieren(0);
+    auffrischen(0);
     if (neu) {
+        // Sized to its columns before it shows, so it opens where a window of that size has room.
+        layout()->activate();
         spaltenBreiten();
         einpassen();
+        show();
         tabelle_->setFocus(Qt::OtherFocusReason);
         if (!tabelle_->currentIndex().isValid())
             tabelle_->selectionModel()->setCurrentIndex(filter_->index(0, Klassenuebersicht::Name),
@@ -155,8 +163,7 @@ void Uebersichtsfenster::einpassen()
     const QScreen *schirm = parentWidget() ? parentWidget()->screen() : screen();
     if (!schirm)
         return;
-    // As wide as the table's columns, at most the screen; the first time in its middle, later
-    // where the teacher left it.
+    // As wide as the table's columns, at most the screen.
     const QRect frei = schirm->availableGeometry();
     int breite = 2 * tabelle_->frameWidth() + tabelle_->verticalScrollBar()->sizeHint().width();
     for (int s = 0; s < Klassenuebersicht::Spalten; ++s)
@@ -165,17 +172,16 @@ void Uebersichtsfenster::einpassen()
     const QMargins rand = layout()->contentsMargins();
     breite += rand.left() + rand.right() + (frameGeometry().width() - width());
     resize(qBound(640, breite, frei.width() - 16), qMin(height(), frei.height() - 48));
-    if (!platziert_) {
-        platziert_ = true;
-        move(frei.left() + (frei.width() - frameGeometry().width()) / 2,
-             frei.top() + (frei.height() - frameGeometry().height()) / 2);
-    }
 }
 
 void Uebersichtsfenster::aktualisieren(int fall)
 {
-    if (!isVisible())
-        return;
+    if (isVisible())
+        auffrischen(fall);
+}
+
+void Uebersichtsfenster::auffrischen(int fall)
+{
     // "… Zeilen kopiert" told of the table as it was; after a change it would mislead.
     hinweis_->clear();
     if (daten_.Fallanzahl <= 0) {

@@ -53,6 +53,7 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void auffrischen(int fall);
     void zaehlungZeigen();
     void spaltenZeigen();
     void spaltenBreiten();
@@ -69,7 +70,6 @@ private:
     QLabel *zusammenfassung_ = nullptr;
     QLabel *hinweis_ = nullptr;
     QPushButton *kopieren_ = nullptr;
-    bool platziert_ = false;
 };
 
 } // namespace quenlar

@@ -9,13 +9,6 @@
 
 namespace quenlar {
 
-namespace {
-// Places of the tool windows beside the main window, as "Bemerkungsfenster öffnen" arranges them.
-const QPoint ortBemPF(195, 53);
-const QPoint ortListe(0, 53);
-const QPoint ortAuswahl(0, 369);
-} // namespace
-
 Bemerkungen::Bemerkungen(const Arbeitskontext &kontext)
     : QObject(kontext.fenster), k_(kontext)
 {
@@ -30,7 +23,6 @@ TBemPF *Bemerkungen::bemPF()
     for (int k = 1; k <= TBemPF::Seiten; ++k)
         namen[k - 1] = k_.feldName(8 + k);
     bemPF_->setNamen(namen);
-    bemPF_->move(k_.fenster->pos() + ortBemPF);
     connect(bemPF_, &TBemPF::geaendert, this, &Bemerkungen::geaendert);
     // Names 9 to 11 of the settings, written at program end.
     connect(bemPF_, &TBemPF::umbenannt, this, [this](int k, const QString &t) { k_.setFeldName(8 + k, t); });
@@ -43,7 +35,6 @@ TBemAuswahl *Bemerkungen::bemAuswahl()
     if (bemAuswahl_)
         return bemAuswahl_;
     bemAuswahl_ = new TBemAuswahl(&k_.dialoge, k_.programmordner, k_.fenster);
-    bemAuswahl_->move(k_.fenster->pos() + ortAuswahl);
     connect(bemAuswahl_, &TBemAuswahl::uebertragen, this, &Bemerkungen::uebertragen);
     zeigen();
     return bemAuswahl_;
@@ -102,13 +93,8 @@ void Bemerkungen::BemerkungeAuswahl1Click()
 
 void Bemerkungen::BemFenst_audClick()
 {
-    const QPoint lt = k_.fenster->pos();
-    bemAuswahl()->move(lt + ortAuswahl);
-    bemAuswahl_->show();
-    k_.schuelerliste()->move(lt + ortListe);
-    k_.schuelerliste()->show();
-    bemPF()->move(lt + ortBemPF);
-    bemPF_->show();
+    // The remarks first: they get the best place, the templates and the list what is left.
+    k_.nebeneinander({bemPF(), bemAuswahl(), k_.schuelerliste()});
     bemPF_->raise();
 }
 

@@ -15,6 +15,7 @@
 #include "overview/uebersichtsfenster.h"
 #include "remarks/bemerkungen.h"
 #include "base/bilder.h"
+#include "base/fensterablage.h"
 #include "base/fensterplatz.h"
 #include "shell/information.h"
 #include "lists/listendruck.h"
@@ -125,7 +126,26 @@ TZIMHaupt::TZIMHaupt(const QString &programmordner, Dialoge *dialoge)
     kontext_->zumachen = [this] { Zumachen(); };
     kontext_->schuelerliste = [this]() -> QWidget * { return listeForm(); };
     kontext_->schuljahr = [this] { return modell_.schuljahr; };
+    ablage_ = new Fensterablage(this, fensterablagePfad(), [this] { return freizuhalten(); });
+    kontext_->nebeneinander = [this](const QList<QWidget *> &f) { ablage_->nebeneinander(f); };
     FormCreate();
+}
+
+QList<QRect> TZIMHaupt::freizuhalten() const
+{
+    // The grade fields, the result and the pupil's data (its way to the next pupil), or in the
+    // test the test's panel, as far as the window shows them; on the start screen the whole window.
+    QList<QRect> frei;
+    const QRect fenster(mapToGlobal(QPoint(0, 0)), size());
+    for (const QWidget *w : std::initializer_list<const QWidget *>{notenpanel_, ergebnis_, datenP_, testP1_})
+        if (w && w->isVisible()) {
+            const QRect r = QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) & fenster;
+            if (!r.isEmpty())
+                frei << r;
+        }
+    if (frei.isEmpty())
+        frei << frameGeometry();
+    return frei;
 }
 
 TZIMHaupt::~TZIMHaupt()
@@ -609,10 +629,7 @@ void TZIMHaupt::B_SpClick()
 void TZIMHaupt::ListeBClick()
 {
     befehl([this] { befehle_->ListeFuellen(); });
-    const QScreen *schirm = screen();
-    listeForm()->move(nebenDemFenster(frameGeometry(), listeForm_->frameGeometry().size(), y() + 66,
-                                     schirm ? schirm->availableGeometry() : QRect(), pos() + QPoint(438, 66)));
-    listeForm_->show();
+    listeForm()->show();
     listeForm_->raise();
 }
 
@@ -794,6 +811,7 @@ void TZIMHaupt::closeEvent(QCloseEvent *e)
         return;
     }
     FormClose();
+    ablage_->sichern();
     for (QWidget *fenster : std::initializer_list<QWidget *>{information_, hilfe_, listeForm_})
         if (fenster)
             fenster->close();

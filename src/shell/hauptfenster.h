@@ -29,6 +29,7 @@ namespace quenlar {
 class Bemerkungen;
 class DatenPanel;
 class Ergebnisbereich;
+class Fensterablage;
 class Hilfefenster;
 class Begruendungsoeffner;
 class Klassenwahl;
@@ -162,6 +163,7 @@ signals:
     void tabelleGeaendert(int fall);
 
 protected:
+    QList<QRect> freizuhalten() const;
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
     bool event(QEvent *e) override;
@@ -229,6 +231,7 @@ private:
     Uebersichtsfenster *uebersicht_ = nullptr;
     QAction *klassenuebersicht_ = nullptr;
     Bemerkungen *bemerkungen_ = nullptr;
+    Fensterablage *ablage_ = nullptr;
     Listendruck *listendruck_ = nullptr;
     Mappenoeffner *mappe_ = nullptr;
     QMenu *dsDruck_ = nullptr, *testDruck_ = nullptr;

@@ -14,7 +14,6 @@
 #include "overview/uebersichtsfenster.h"
 #include "remarks/bemerkungen.h"
 #include "base/bilder.h"
-#include "base/fensterplatz.h"
 #include "shell/information.h"
 #include "lists/listendruck.h"
 #include "base/programmordner.h"

@@ -1,4 +1,5 @@
-// Window places on small screens: moved wholly onto the available area, tool windows beside.
+// Window places on small screens: moved wholly onto the available area, other windows beside the
+// grade fields and the result.
 
 #include "base/fensterplatz.h"
 #include "base/programmordner.h"
@@ -26,14 +27,49 @@ TEST(Fensterplatz, GanzAufDenBildschirm)
         EXPECT_EQ(aufDenBildschirm(f.rahmen, f.verfuegbar), f.erwartet) << f.rahmen.x() << "," << f.rahmen.y();
 }
 
-TEST(Fensterplatz, ListeNebenDemHauptfenster)
+TEST(Fensterplatz, NebenNotenUndErgebnis)
 {
-    const QRect laptop(0, 0, 1366, 740);
-    const QSize liste(360, 310);
-    // Right of the window where there is room, else left, else the given place, always on screen.
-    EXPECT_EQ(nebenDemFenster({173, 141, 818, 599}, liste, 207, laptop, {611, 207}), QPoint(991, 207));
-    EXPECT_EQ(nebenDemFenster({500, 141, 818, 599}, liste, 207, laptop, {938, 207}), QPoint(140, 207));
-    EXPECT_EQ(nebenDemFenster({200, 0, 1000, 700}, liste, 600, laptop, {638, 600}), QPoint(638, 430));
+    // The grade fields and the result of a main window at the top left of the screen.
+    const QList<QRect> links{{44, 100, 293, 448}, {337, 100, 320, 237}};
+    // The same window in the middle of a laptop screen.
+    const QList<QRect> mitte{{318, 100, 293, 448}, {611, 100, 320, 237}};
+    const QRect laptop(0, 0, 1366, 740), gross(0, 0, 1920, 1050), klein(0, 0, 800, 600);
+    const QSize bemerkungen(520, 260), uebersicht(1330, 640), mindestens(360, 240);
+    const struct { QSize wunsch, minimum; QList<QRect> frei; QRect schirm; std::optional<QRect> erwartet; } faelle[] = {
+        // Room to the right: full size, beside the result, at the top of the free part.
+        {bemerkungen, bemerkungen, links, laptop, QRect(657, 0, 520, 260)},
+        {bemerkungen, bemerkungen, links, gross, QRect(657, 0, 520, 260)},
+        // Too narrow on the right: below the result, beside the grade fields.
+        {bemerkungen, bemerkungen, mitte, laptop, QRect(611, 337, 520, 260)},
+        // Whole below the result where the screen is large.
+        {uebersicht, mindestens, links, gross, QRect(337, 337, 1330, 640)},
+        // Nowhere whole: shrunk to the largest free part, scrolling inside.
+        {uebersicht, mindestens, links, laptop, QRect(657, 0, 709, 640)},
+        {uebersicht, mindestens, mitte, laptop, QRect(611, 337, 755, 403)},
+        {uebersicht, mindestens, links, klein, QRect(337, 337, 463, 263)},
+        // Room above only: just above the grade fields, not at the screen's top.
+        {bemerkungen, bemerkungen, {{44, 400, 1300, 300}}, laptop, QRect(433, 140, 520, 260)},
+        // A window that cannot shrink and finds no room: none.
+        {bemerkungen, bemerkungen, links, klein, std::nullopt},
+        // Nothing to keep clear: the middle of the screen.
+        {bemerkungen, bemerkungen, {}, laptop, QRect(423, 240, 520, 260)},
+    };
+    for (const auto &f : faelle) {
+        const auto r = freierPlatz(f.wunsch, f.minimum, f.frei, f.schirm);
+        EXPECT_EQ(r, f.erwartet) << f.wunsch.width() << "x" << f.wunsch.height() << " auf " << f.schirm.width();
+    }
+
+    // Whatever the size: never over what stays visible, always wholly on the screen.
+    for (int b = 100; b <= 1400; b += 130)
+        for (int h = 100; h <= 800; h += 70)
+            for (const QRect &schirm : {laptop, gross, klein})
+                if (const auto r = freierPlatz({b, h}, {b / 2, h / 2}, links, schirm)) {
+                    EXPECT_TRUE(schirm.contains(*r)) << b << "x" << h;
+                    for (const QRect &x : links)
+                        EXPECT_FALSE(r->intersects(x)) << b << "x" << h;
+                    EXPECT_GE(r->width(), b / 2);
+                    EXPECT_GE(r->height(), h / 2);
+                }
 }
 
 TEST(Programmordner, EinstellungenBeimProgrammOderImBenutzerordner)

@@ -457,13 +457,13 @@ TEST_F(Bem, ExtrasOrdnenDieDreiFensterUndSchliessenSie)
 {
     oeffneDrei();
     ausloesen(w.get(), "BemFenst_aud");
-    const QPoint lt = w->pos();
-    EXPECT_TRUE(auswahl()->isVisible());
-    EXPECT_TRUE(pf()->isVisible());
-    EXPECT_TRUE(w->listeForm()->isVisible());
-    EXPECT_EQ(auswahl()->pos(), lt + QPoint(0, 369));
-    EXPECT_EQ(w->listeForm()->pos(), lt + QPoint(0, 53));
-    EXPECT_EQ(pf()->pos(), lt + QPoint(195, 53));
+    // Where they go beside the grade fields is the window places' own test (a laptop screen);
+    // on this small screen they are at least wholly on it.
+    const QRect schirm = w->screen()->availableGeometry();
+    for (QWidget *x : std::initializer_list<QWidget *>{auswahl(), pf(), w->listeForm()}) {
+        EXPECT_TRUE(x->isVisible()) << x->objectName().toStdString();
+        EXPECT_TRUE(schirm.contains(x->frameGeometry())) << x->objectName().toStdString();
+    }
 
     ausloesen(w.get(), "BemFenst_zu");
     EXPECT_FALSE(auswahl()->isVisible());

@@ -1,0 +1,155 @@
+#include "fensterablage.h"
+
+#include "fensterplatz.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace quenlar {
+
+namespace {
+const QString Gruppe = QStringLiteral("Fenster/");
+// Below this a window with scrolling inside is of no use; a smaller wish stays as it is.
+const QSize Mindestens(360, 240);
+// Window managers nudge a frame by a few pixels; that is no move of the teacher's.
+constexpr int Spiel = 4;
+
+bool fastGleich(const QRect &a, const QRect &b)
+{
+    return std::abs(a.left() - b.left()) <= Spiel && std::abs(a.top() - b.top()) <= Spiel
+        && std::abs(a.width() - b.width()) <= Spiel && std::abs(a.height() - b.height()) <= Spiel;
+}
+} // namespace
+
+Fensterablage::Fensterablage(QWidget *haupt, const QString &datei, std::function<QList<QRect>()> freihalten)
+    : QObject(haupt), haupt_(haupt), freihalten_(std::move(freihalten)), speicher_(datei, QSettings::IniFormat)
+{
+    qApp->installEventFilter(this);
+}
+
+bool Fensterablage::verwaltet(const QObject *o) const
+{
+    if (!o->isWidgetType())
+        return false;
+    const auto *w = static_cast<const QWidget *>(o);
+    // Qt's own dialogs (messages, file choosers, printing) place themselves.
+    if (!w->isWindow() || w == haupt_ || w->objectName().isEmpty()
+        || !QByteArray(w->metaObject()->className()).startsWith("quenlar::"))
+        return false;
+    // The main window's windows, and the program's windows of their own (help, information).
+    if (!w->parentWidget())
+        return true;
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (p == haupt_)
+            return true;
+    return false;
+}
+
+bool Fensterablage::eventFilter(QObject *o, QEvent *e)
+{
+    if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && !e->spontaneous() && verwaltet(o)) {
+        auto *w = static_cast<QWidget *>(o);
+        if (e->type() == QEvent::Show)
+            platzieren(w);
+        else
+            merken(w);
+    }
+    return QObject::eventFilter(o, e);
+}
+
+QMargins Fensterablage::rahmen(const QWidget *fenster) const
+{
+    // Before its first showing a window's frame is unknown: the main window's is near enough.
+    const QWidget *w = fenster->frameGeometry().size() != fenster->size() ? fenster : haupt_;
+    const QRect f = w->frameGeometry(), g = w->geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+QRect Fensterablage::platzFuer(QWidget *fenster, bool gemerktNutzen) const
+{
+    const QMargins m = rahmen(fenster);
+    const QSize zusatz(m.left() + m.right(), m.top() + m.bottom());
+    const QSize minimum = fenster->minimumSize().expandedTo(fenster->minimumSizeHint());
+    const QSize maximum = fenster->maximumSize();
+    const QScreen *hauptschirm = haupt_->screen() ? haupt_->screen() : QGuiApplication::primaryScreen();
+
+    const QVariant gemerkt = speicher_.value(Gruppe + fenster->objectName());
+    if (gemerktNutzen && gemerkt.canConvert<QRect>() && gemerkt.toRect().isValid()) {
+        const QRect g = gemerkt.toRect();
+        const QScreen *s = QGuiApplication::screenAt(g.center());
+        const QRect schirm = (s ? s : hauptschirm)->availableGeometry();
+        const QSize innen = g.size().boundedTo(schirm.size() - zusatz).expandedTo(minimum).boundedTo(maximum);
+        const QRect r(g.topLeft(), innen + zusatz);
+        return {aufDenBildschirm(r, schirm), r.size()};
+    }
+
+    const QRect schirm = hauptschirm->availableGeometry();
+    const QSize natuerlich = fenster->testAttribute(Qt::WA_Resized) ? fenster->size() : fenster->sizeHint();
+    const QSize wunsch = natuerlich.expandedTo(minimum).boundedTo(maximum) + zusatz;
+    const QSize kleinst = minimum.expandedTo(Mindestens.boundedTo(natuerlich)) + zusatz;
+    // The teacher's other open windows stay visible too where there is room for that.
+    QList<QRect> frei = freihalten_();
+    QList<QRect> mitAnderen = frei;
+    for (const QPointer<QWidget> &w : offen_)
+        if (w && w != fenster && w->isVisible())
+            mitAnderen << w->frameGeometry();
+    if (auto r = freierPlatz(wunsch, kleinst, mitAnderen, schirm))
+        return *r;
+    if (auto r = freierPlatz(wunsch, kleinst, frei, schirm))
+        return *r;
+    // No room beside: over the main window, in its middle.
+    const QSize g = wunsch.boundedTo(schirm.size()).expandedTo(kleinst);
+    const QRect mitte(haupt_->frameGeometry().center() - QPoint(g.width() / 2, g.height() / 2), g);
+    return {aufDenBildschirm(mitte, schirm), g};
+}
+
+void Fensterablage::platzieren(QWidget *fenster, bool gemerktNutzen)
+{
+    const QRect r = platzFuer(fenster, gemerktNutzen);
+    const QMargins m = rahmen(fenster);
+    fenster->resize(r.size().shrunkBy(m));
+    fenster->move(r.topLeft());
+    gesetzt_.insert(fenster, r);
+    offen_.removeAll(nullptr);
+    if (!offen_.contains(fenster)) {
+        offen_ << fenster;
+        connect(fenster, &QObject::destroyed, this, [this, fenster] { gesetzt_.remove(fenster); });
+    }
+}
+
+void Fensterablage::merken(QWidget *fenster)
+{
+    const auto gesetzt = gesetzt_.constFind(fenster);
+    if (gesetzt == gesetzt_.constEnd())
+        return;
+    const QRect jetzt = fenster->frameGeometry();
+    if (fastGleich(jetzt, *gesetzt))
+        return;
+    speicher_.setValue(Gruppe + fenster->objectName(), QRect(jetzt.topLeft(), fenster->size()));
+    gesetzt_.insert(fenster, jetzt);
+}
+
+void Fensterablage::sichern()
+{
+    for (const QPointer<QWidget> &w : offen_)
+        if (w && w->isVisible())
+            merken(w);
+    speicher_.sync();
+}
+
+void Fensterablage::nebeneinander(const QList<QWidget *> &fenster)
+{
+    for (QWidget *w : fenster)
+        w->hide();
+    for (QWidget *w : fenster)
+        speicher_.remove(Gruppe + w->objectName());
+    for (QWidget *w : fenster)
+        w->show();
+}
+
+} // namespace quenlar

@@ -1,0 +1,169 @@
+// The program's other windows on a laptop screen (1366 x 768, windows with frames): they open
+// beside the grade fields and the result, remember where the teacher put them, and stay on screen.
+
+#include "fensterfixture.h"
+
+#include "base/programmordner.h"
+#include "files/listeform.h"
+#include "mappe/mappenfenster.h"
+#include "overview/uebersichtsfenster.h"
+#include "remarks/bemerkungen.h"
+#include "remarks/bemerkungsfenster.h"
+#include "remarks/vorlagenfenster.h"
+#include "shell/information.h"
+
+#include <QAction>
+#include <QFile>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+
+using namespace quenlar;
+using namespace quenlar::test;
+
+namespace {
+
+struct Ablage : Fenster {
+    void SetUp() override
+    {
+        QFile::remove(fensterablagePfad());
+        Fenster::SetUp();
+        w->startdateiOeffnen(QStringLiteral(QUENLAR_DATEN "/beispiele/klasse7-beispiel.hst"));
+        QApplication::processEvents();
+        ASSERT_GT(w->tabelle().Fallanzahl, 0);
+    }
+
+    QRect schirm() const { return w->screen()->availableGeometry(); }
+    static QRect global(const QWidget *x) { return {x->mapToGlobal(QPoint(0, 0)), x->size()}; }
+
+    // Shown wholly on the screen and over neither the grade fields nor the result.
+    void frei(const QWidget *x) const
+    {
+        ASSERT_TRUE(x && x->isVisible()) << (x ? x->objectName().toStdString() : "?");
+        const QRect r = x->frameGeometry();
+        const std::string name = x->objectName().toStdString();
+        EXPECT_TRUE(schirm().contains(r)) << name;
+        EXPECT_FALSE(r.intersects(global(w->notenpanel()))) << name;
+        EXPECT_FALSE(r.intersects(global(w->ergebnisbereich()))) << name;
+    }
+
+    QWidget *begruendung()
+    {
+        finde<QAction>("BegruendungM")->trigger();
+        QApplication::processEvents();
+        return w->findChild<QWidget *>(QStringLiteral("Begruendung"));
+    }
+};
+
+TEST_F(Ablage, JedesFensterLaesstNotenUndErgebnisFrei)
+{
+    ASSERT_EQ(w->screen()->size(), QSize(1366, 768));
+    ASSERT_NE(w->frameGeometry(), w->geometry());   // windows have frames here
+    const std::vector<std::function<QWidget *()>> oeffnen{
+        [&] { w->KlassenuebersichtClick(); return w->uebersicht(); },
+        [&] { return begruendung(); },
+        [&] { w->bemerkungen()->BBemClick(); return w->bemerkungen()->bemPF(); },
+        [&] { w->bemerkungen()->BemerkungeAuswahl1Click(); return w->bemerkungen()->bemAuswahl(); },
+        [&] { w->ListeBClick(); return w->listeForm(); },
+        [&] { w->hilfe()->show(); return w->hilfe(); },
+        [&] { w->mappe()->KonferenzmappeClick(); return w->mappe()->vorschau(); },
+    };
+    for (const auto &f : oeffnen) {
+        QWidget *x = f();
+        QApplication::processEvents();
+        frei(x);
+        x->close();
+        QApplication::processEvents();
+    }
+    // The class overview is larger than any room beside: smaller, it scrolls inside, but not
+    // smaller than its own minimum.
+    w->KlassenuebersichtClick();
+    EXPECT_LT(w->uebersicht()->width(), 1330);
+    EXPECT_GE(w->uebersicht()->width(), w->uebersicht()->minimumWidth());
+    EXPECT_GE(w->uebersicht()->height(), w->uebersicht()->minimumHeight());
+}
+
+TEST_F(Ablage, BemerkungsfensterOeffnenStelltDieDreiNebeneinander)
+{
+    // Moved by hand before: the command arranges them anew all the same.
+    w->bemerkungen()->BBemClick();
+    w->bemerkungen()->bemPF()->move(schirm().topLeft());
+    w->bemerkungen()->BemFenst_audClick();
+    QApplication::processEvents();
+    const QList<QWidget *> drei{w->bemerkungen()->bemPF(), w->bemerkungen()->bemAuswahl(), w->listeForm()};
+    for (QWidget *x : drei)
+        frei(x);
+    for (int i = 0; i < drei.size(); ++i)
+        for (int j = i + 1; j < drei.size(); ++j)
+            EXPECT_FALSE(drei[i]->frameGeometry().intersects(drei[j]->frameGeometry()))
+                << drei[i]->objectName().toStdString() << " " << drei[j]->objectName().toStdString();
+}
+
+TEST_F(Ablage, WoDieLehrkraftEsHinschobOeffnetEsWieder)
+{
+    QWidget *b = begruendung();
+    const QRect automatisch = b->frameGeometry();
+    b->move(schirm().topLeft() + QPoint(10, 20));
+    b->resize(500, 380);
+    QApplication::processEvents();
+    const QRect geschoben = b->frameGeometry();
+    b->close();
+    QApplication::processEvents();
+    EXPECT_EQ(begruendung()->frameGeometry(), geschoben);
+
+    // Per user, not in the settings beside the program; also after a new start.
+    EXPECT_TRUE(QSettings(fensterablagePfad(), QSettings::IniFormat).contains("Fenster/Begruendung"));
+    neuStarten();
+    EXPECT_EQ(begruendung()->frameGeometry(), geschoben);
+
+    // A window left alone follows the main window when it opens again.
+    begruendung()->close();
+    w->ListeBClick();
+    const QPoint vorher = w->listeForm()->pos();
+    w->listeForm()->close();
+    w->move(w->pos() + QPoint(-60, 0));
+    QApplication::processEvents();
+    w->ListeBClick();
+    EXPECT_EQ(w->listeForm()->pos(), vorher + QPoint(-60, 0));
+    EXPECT_NE(automatisch, geschoben);
+}
+
+TEST_F(Ablage, EinGemerkterPlatzAusserhalbDesSchirmsKommtAufIhnZurueck)
+{
+    // As after working with a second screen that is gone now.
+    w.reset();
+    {
+        QSettings s(fensterablagePfad(), QSettings::IniFormat);
+        s.setValue("Fenster/Begruendung", QRect(2400, 900, 3000, 400));
+        s.setValue("Fenster/BemPF", QRect(-900, -500, 100, 100));
+    }
+    starten();
+    w->startdateiOeffnen(QStringLiteral(QUENLAR_DATEN "/beispiele/klasse7-beispiel.hst"));
+    QWidget *b = begruendung();
+    EXPECT_TRUE(schirm().contains(b->frameGeometry()));
+    w->bemerkungen()->BBemClick();
+    QApplication::processEvents();
+    EXPECT_TRUE(schirm().contains(w->bemerkungen()->bemPF()->frameGeometry()));
+    // A fixed window keeps its own size whatever was stored.
+    EXPECT_EQ(w->bemerkungen()->bemPF()->size(), w->bemerkungen()->bemPF()->minimumSize());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // A laptop screen whose windows get frames, as a desktop's window manager gives them.
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("schirm.json"));
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly))
+        return 2;
+    f.write(R"({"windowFrameMargins": true, "screens": [{"name": "Laptop", "x": 0, "y": 0,
+               "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + datei.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", ordner.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
