@@ -7,9 +7,9 @@
 #include "files/falluebergabe.h"
 #include "files/textexport.h"
 #include "base/einstellungen.h"
+#include "base/programmordner.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 #include <cstdio>
 #include <memory>
@@ -113,11 +113,12 @@ bool lies(const QString &pfad, Falltabelle &tabelle)
     return false;
 }
 
-// The settings file beside the tool, as the program reads its own; the defaults without one.
+// The settings file where the window program keeps it (beside the tool, or in the user's folder
+// when an installation may not write there); the defaults without one.
 TEinstellungen werkzeugEinstellungen()
 {
     TEinstellungen e;
-    e.lesen(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("PEVU.ein")));
+    e.lesen(einstellungsPfad(QCoreApplication::applicationDirPath()));
     return e;
 }
 

@@ -6,9 +6,9 @@
 #include "files/falluebergabe.h"
 #include "import/importtext.h"
 #include "base/einstellungen.h"
+#include "base/programmordner.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -129,7 +129,7 @@ bool spaltenAus(const QString &zuordnung, const QStringList &importListe, I::Spa
 int werkzeugSchuljahr()
 {
     TEinstellungen e;
-    e.lesen(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("PEVU.ein")));
+    e.lesen(einstellungsPfad(QCoreApplication::applicationDirPath()));
     return e.schuljahr();
 }
 
