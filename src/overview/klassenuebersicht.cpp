@@ -483,13 +483,26 @@ std::unique_ptr<Tabellenbericht> alsBericht(const QAbstractItemModel &m, const Q
         summe += b;
     const double mass =
         summe > 0 ? qMin(1.0, double(seite - raender - abstand * int(spalten.size())) / double(summe)) : 1.0;
+    const auto faecher = [](int s) {
+        return s == Klassenuebersicht::FaecherA || s == Klassenuebersicht::FaecherB || s == Klassenuebersicht::FaecherQV;
+    };
+    std::vector<int> breite;
+    int rest = seite - raender - abstand * int(spalten.size()), faecherSpalten = 0;
+    for (int i = 0; i < spalten.size(); ++i) {
+        breite.push_back(int(i < breiten.size() ? breiten[i] * mass : 20));
+        rest -= breite.back();
+        faecherSpalten += faecher(spalten[i]) ? 1 : 0;
+    }
+    // The screen cuts long lists of Nachprüfung subjects (its tooltip shows them); paper has no
+    // tooltip, so those columns share what the page has left.
+    for (int i = 0; i < spalten.size() && rest > 0; ++i)
+        if (faecher(spalten[i]))
+            breite[size_t(i)] += rest / faecherSpalten;
     std::vector<Tabellenspalte> koepfe;
     for (int i = 0; i < spalten.size(); ++i) {
         const int s = spalten[i];
-        const bool links = s == Klassenuebersicht::Name || s == Klassenuebersicht::Vorname
-            || s == Klassenuebersicht::FaecherA || s == Klassenuebersicht::FaecherB || s == Klassenuebersicht::FaecherQV;
-        koepfe.push_back({m.headerData(s, Qt::Horizontal).toString().replace(u'\n', u' '),
-                          int(i < breiten.size() ? breiten[i] * mass : 20),
+        const bool links = s == Klassenuebersicht::Name || s == Klassenuebersicht::Vorname || faecher(s);
+        koepfe.push_back({m.headerData(s, Qt::Horizontal).toString().replace(u'\n', u' '), breite[size_t(i)],
                           links ? Qt::AlignLeft : Qt::AlignHCenter});
     }
     auto bericht = std::make_unique<Tabellenbericht>(ueberschrift, koepfe, QPageLayout::Landscape);

@@ -6,6 +6,10 @@ namespace {
 constexpr int links = 40;        // left edge of the first column
 constexpr int abstand = 6;       // room between columns
 constexpr int zeilenhoehe = 21;
+// About 10 mm of paper above the heading and below the page number, which a printer can reach
+// and a PDF printed at its size keeps (the PDF has no margins of its own).
+constexpr int rand = 38;
+constexpr int titelhoehe = 30;
 
 TAlShape &linie(tAlBand &b, const QString &name, int top, int breite)
 {
@@ -33,16 +37,19 @@ Tabellenbericht::Tabellenbericht(const QString &ueberschrift, const std::vector<
     for (const Tabellenspalte &s : spalten)
         gesamt += s.breite + abstand;
 
-    tAlBand &titel = report.addBand(QStringLiteral("Titel"), tAlBandType::alr_Title, 0, 50);
-    TAlLabel &u = titel.add<TAlLabel>(QStringLiteral("Ueberschrift"));
+    // The heading stands above the column titles on every page, so a loose page still says what
+    // it is.
+    const int koepfe = rand + titelhoehe;
+    tAlBand &kopf = report.addBand(QStringLiteral("Spaltenkoepfe"), tAlBandType::alr_PageHeader, 0,
+                                   koepfe + zeilenhoehe);
+    TAlLabel &u = kopf.add<TAlLabel>(QStringLiteral("Ueberschrift"));
     u.Caption = ueberschrift;
     u.Left = links;
-    u.Top = 20;
+    u.Top = rand;
     u.Font.setBold(true);
     u.Font.setPointSize(12);
-
-    tAlBand &kopf = report.addBand(QStringLiteral("Spaltenkoepfe"), tAlBandType::alr_PageHeader, 50, zeilenhoehe);
-    tAlBand &detail = report.addBand(QStringLiteral("Zeile"), tAlBandType::alr_Detail, 71, zeilenhoehe);
+    tAlBand &detail = report.addBand(QStringLiteral("Zeile"), tAlBandType::alr_Detail, koepfe + zeilenhoehe,
+                                     zeilenhoehe);
     int x = links;
     for (int i = 0; i < spalten_; ++i) {
         const Tabellenspalte &s = spalten[size_t(i)];
@@ -50,7 +57,7 @@ Tabellenbericht::Tabellenbericht(const QString &ueberschrift, const std::vector<
         TAlField &f = detail.add<TAlField>(feldname(i));
         for (TAlLabel *l : {&t, static_cast<TAlLabel *>(&f)}) {
             l->Left = x;
-            l->Top = 2;
+            l->Top = l == &t ? koepfe + 2 : 2;
             l->Width = s.breite;
             l->Height = zeilenhoehe - 4;
             l->AutoSize = false;   // a long cell is cut at its column
@@ -60,10 +67,10 @@ Tabellenbericht::Tabellenbericht(const QString &ueberschrift, const std::vector<
         t.Font.setBold(true);
         x += s.breite + abstand;
     }
-    linie(kopf, QStringLiteral("Kopflinie"), zeilenhoehe - 1, gesamt);
+    linie(kopf, QStringLiteral("Kopflinie"), koepfe + zeilenhoehe - 1, gesamt);
     linie(detail, QStringLiteral("Zeilenlinie"), zeilenhoehe - 1, gesamt).Pen = QPen(Qt::gray);
 
-    tAlBand &fuss = report.addBand(QStringLiteral("Fuss"), tAlBandType::alr_PageFooter, 100, 30);
+    tAlBand &fuss = report.addBand(QStringLiteral("Fuss"), tAlBandType::alr_PageFooter, 100, 30 + rand);
     TAlLabel &seite = fuss.add<TAlLabel>(QStringLiteral("SeiteL"));
     seite.Caption = QStringLiteral("Seite");
     seite.Left = links;

@@ -3,9 +3,12 @@
 
 #include "engine/fach.h"
 #include "overview/klassenuebersicht.h"
+#include "report/bandbericht.h"
+#include "report/tabellenbericht.h"
 #include "skriptdialoge.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -289,6 +292,31 @@ TEST(Klassenuebersicht, TabellentextFuerDieTabellenkalkulation)
     EXPECT_EQ(alsTabellentext(f, {K::Nr, K::Name, K::Vorname, K::ErsteNote, K::VersA, K::NachprA, K::FaecherA}),
               QStringLiteral("Nr.\tName\tVorname\tDeutsch\tVersetzung A\tNachprüfung A\tNachprüfungsfächer A\r\n"
                              "2\tMit Tab\tZwei  Zeilen\t3\tnein\tja\tDeutsch\r\n"));
+}
+
+TEST(Klassenuebersicht, AufPapierStehenDieNachpruefungsfaecherGanz)
+{
+    // The screen keeps the subject column at 160 pixels and cuts; paper has room to the right.
+    TFallSatz r = fall(QStringLiteral("Lang"), 7, {"nein", "ja"});
+    r.setNachpruefung(TFallSatz::SpalteA, QStringLiteral("Deutsch, Religion, Geschichte/ Politik, Wahlpflichtunterricht"));
+    Falltabelle t;
+    fuellen(t, {r});
+    K m(t);
+    const QList<int> spalten{K::Nr, K::Name, K::Vorname, K::VersA, K::NachprA, K::FaecherA};
+    auto bericht = alsBericht(m, spalten, {30, 80, 80, 40, 40, 160}, QStringLiteral("Klassenübersicht"));
+    AlPrinter().setDrucker(nullptr);
+    tPages seiten;
+    bericht->report.RenderPreview(seiten);
+    ASSERT_EQ(seiten.size(), 1u);
+    bool gefunden = false;
+    for (const AlSchritt &x : seiten[0]->schritte())
+        if (x.quelle == Tabellenbericht::feldname(5) && x.art == AlSchritt::Text) {
+            gefunden = true;
+            EXPECT_EQ(x.text, r.nachpruefung(TFallSatz::SpalteA));
+            EXPECT_LE(QFontMetrics(x.font).horizontalAdvance(x.text), x.rect.width());
+            EXPECT_LE(x.rect.right(), seiten[0]->breite() - 38);   // about 1 cm of paper kept
+        }
+    EXPECT_TRUE(gefunden);
 }
 
 } // namespace

@@ -416,8 +416,10 @@ TEST_F(Bericht, TabellenberichtMitSpaltenkoepfenUndSeitenzahlAufJederSeite)
     EXPECT_GT(s[0]->breite(), s[0]->hoehe());
     int zeilen = 0;
     for (size_t p = 0; p < s.size(); ++p) {
-        std::vector<const AlSchritt *> kopf, nummer, namen, dritte;
+        std::vector<const AlSchritt *> titel, kopf, nummer, namen, dritte;
         for (const AlSchritt &x : s[p]->schritte()) {
+            if (x.quelle == "Ueberschrift")
+                titel.push_back(&x);
             if (x.quelle == "Titel2")
                 kopf.push_back(&x);
             if (x.quelle == "Seitennummer")
@@ -431,6 +433,14 @@ TEST_F(Bericht, TabellenberichtMitSpaltenkoepfenUndSeitenzahlAufJederSeite)
         EXPECT_EQ(kopf[0]->text, "Name");
         ASSERT_EQ(nummer.size(), 1u) << p;
         EXPECT_EQ(nummer[0]->text, QString::number(p + 1));
+        // Every page says what it is, above its column titles, and keeps about 1 cm of paper
+        // above the heading and below the page number (the PDF has no margins of its own).
+        const int zentimeter = 96 * 10 / 25.4 - 1;
+        ASSERT_EQ(titel.size(), 1u) << p;
+        EXPECT_EQ(titel[0]->text, "Klasse 8a");
+        EXPECT_LT(titel[0]->rect.bottom(), kopf[0]->rect.top());
+        EXPECT_GE(titel[0]->rect.top(), zentimeter);
+        EXPECT_LE(nummer[0]->rect.bottom(), s[p]->hoehe() - zentimeter);
         ASSERT_FALSE(namen.empty());
         EXPECT_EQ(namen[0]->text, QStringLiteral("Schüler %1").arg(zeilen + 1));
         EXPECT_EQ(namen[0]->rect.width(), alZuGeraet(76 + 200, 96) - alZuGeraet(76, 96));   // fixed, not auto-sized
