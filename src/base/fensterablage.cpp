@@ -70,7 +70,7 @@ QMargins Fensterablage::rahmen(const QWidget *fenster) const
     return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
 
-QRect Fensterablage::platzFuer(QWidget *fenster, bool gemerktNutzen) const
+QRect Fensterablage::platzFuer(QWidget *fenster) const
 {
     const QMargins m = rahmen(fenster);
     const QSize zusatz(m.left() + m.right(), m.top() + m.bottom());
@@ -79,7 +79,7 @@ QRect Fensterablage::platzFuer(QWidget *fenster, bool gemerktNutzen) const
     const QScreen *hauptschirm = haupt_->screen() ? haupt_->screen() : QGuiApplication::primaryScreen();
 
     const QVariant gemerkt = speicher_.value(Gruppe + fenster->objectName());
-    if (gemerktNutzen && gemerkt.canConvert<QRect>() && gemerkt.toRect().isValid()) {
+    if (gemerkt.canConvert<QRect>() && gemerkt.toRect().isValid()) {
         const QRect g = gemerkt.toRect();
         const QScreen *s = QGuiApplication::screenAt(g.center());
         const QRect schirm = (s ? s : hauptschirm)->availableGeometry();
@@ -108,9 +108,9 @@ QRect Fensterablage::platzFuer(QWidget *fenster, bool gemerktNutzen) const
     return {aufDenBildschirm(mitte, schirm), g};
 }
 
-void Fensterablage::platzieren(QWidget *fenster, bool gemerktNutzen)
+void Fensterablage::platzieren(QWidget *fenster)
 {
-    const QRect r = platzFuer(fenster, gemerktNutzen);
+    const QRect r = platzFuer(fenster);
     const QMargins m = rahmen(fenster);
     fenster->resize(r.size().shrunkBy(m));
     fenster->move(r.topLeft());

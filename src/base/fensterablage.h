@@ -28,14 +28,14 @@ public:
     void sichern();
 
     // The place a window would get now, in screen coordinates of its frame.
-    QRect platzFuer(QWidget *fenster, bool gemerktNutzen = true) const;
+    QRect platzFuer(QWidget *fenster) const;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     bool verwaltet(const QObject *o) const;
-    void platzieren(QWidget *fenster, bool gemerktNutzen = true);
+    void platzieren(QWidget *fenster);
     void merken(QWidget *fenster);
     QMargins rahmen(const QWidget *fenster) const;
 
