@@ -93,12 +93,12 @@ QRect Fensterablage::platzFuer(QWidget *fenster) const
     const QSize wunsch = natuerlich.expandedTo(minimum).boundedTo(maximum) + zusatz;
     const QSize kleinst = minimum.expandedTo(Mindestens.boundedTo(natuerlich)) + zusatz;
     // The teacher's other open windows stay visible too where there is room for that.
-    QList<QRect> frei = freihalten_();
-    QList<QRect> mitAnderen = frei;
+    const QList<QRect> frei = freihalten_();
+    QList<QRect> andere;
     for (const QPointer<QWidget> &w : offen_)
         if (w && w != fenster && w->isVisible())
-            mitAnderen << w->frameGeometry();
-    if (auto r = freierPlatz(wunsch, kleinst, mitAnderen, schirm))
+            andere << w->frameGeometry();
+    if (auto r = freierPlatz(wunsch, kleinst, frei, schirm, andere))
         return *r;
     if (auto r = freierPlatz(wunsch, kleinst, frei, schirm))
         return *r;

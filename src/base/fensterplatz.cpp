@@ -57,7 +57,7 @@ int abstand(const QRect &a, const QRect &b)
 } // namespace
 
 std::optional<QRect> freierPlatz(const QSize &wunsch, const QSize &minimum, const QList<QRect> &freihalten,
-                                 const QRect &schirm)
+                                 const QRect &schirm, const QList<QRect> &meiden)
 {
     QList<QRect> frei;
     QRect bereich;
@@ -66,7 +66,11 @@ std::optional<QRect> freierPlatz(const QSize &wunsch, const QSize &minimum, cons
             frei << (r & schirm);
             bereich |= r & schirm;
         }
-    if (frei.isEmpty()) {
+    const bool nichtsZuSehen = frei.isEmpty();
+    for (const QRect &r : meiden)
+        if (r.intersects(schirm))
+            frei << (r & schirm);
+    if (nichtsZuSehen) {
         const QSize g = wunsch.boundedTo(schirm.size());
         if (g.width() < minimum.width() || g.height() < minimum.height())
             return std::nullopt;

@@ -59,6 +59,12 @@ TEST(Fensterplatz, NebenNotenUndErgebnis)
         EXPECT_EQ(r, f.erwartet) << f.wunsch.width() << "x" << f.wunsch.height() << " auf " << f.schirm.width();
     }
 
+    // Other open windows are kept free but are not what a window opens beside: the pupil list
+    // goes right of the main window, below the remarks, not above the main window.
+    const QList<QRect> haupt{{217, 375, 293, 448}, {510, 375, 320, 237}, {519, 747, 299, 79}};
+    const QList<QRect> offen{{830, 0, 412, 232}, {1242, 0, 567, 192}};
+    EXPECT_EQ(freierPlatz({345, 282}, {345, 282}, haupt, {0, 0, 1920, 1080}, offen), QRect(830, 232, 345, 282));
+
     // Whatever the size: never over what stays visible, always wholly on the screen.
     for (int b = 100; b <= 1400; b += 130)
         for (int h = 100; h <= 800; h += 70)
