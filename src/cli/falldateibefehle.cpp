@@ -6,10 +6,7 @@
 #include "files/falltabelle.h"
 #include "files/falluebergabe.h"
 #include "files/textexport.h"
-#include "base/einstellungen.h"
-#include "base/programmordner.h"
 
-#include <QCoreApplication>
 
 #include <cstdio>
 #include <memory>
@@ -104,24 +101,6 @@ bool zerlege(const QStringList &args, const QStringList &erlaubt, bool mitZiel, 
     return true;
 }
 
-bool lies(const QString &pfad, Falltabelle &tabelle)
-{
-    QString fehler;
-    if (tabelle.oeffnen(pfad, fehler))
-        return true;
-    ausgeben(fehler);
-    return false;
-}
-
-// The settings file where the window program keeps it (beside the tool, or in the user's folder
-// when an installation may not write there); the defaults without one.
-TEinstellungen werkzeugEinstellungen()
-{
-    TEinstellungen e;
-    e.lesen(einstellungsPfad(QCoreApplication::applicationDirPath()));
-    return e;
-}
-
 } // namespace
 
 QByteArray fallAlsJson(int nr, const TFallSatz &r)
@@ -156,7 +135,7 @@ int show(const QStringList &args)
     if (!zerlege(args, {}, false, a, fehler))
         return aufrufFehler(fehler + QStringLiteral("\rAufruf: quenlar-cli show DATEI.hst"));
     auto tabelle = std::make_unique<Falltabelle>();
-    if (!lies(a.datei, *tabelle))
+    if (!falldateiLesen(a.datei, *tabelle))
         return 1;
     QByteArray ausgabe;
     for (int i = 1; i <= tabelle->Fallanzahl; ++i)
@@ -172,7 +151,7 @@ int decideFile(const QStringList &args)
     if (!zerlege(args, {}, true, a, fehler))
         return aufrufFehler(fehler + QStringLiteral("\rAufruf: quenlar-cli decide-file EIN.hst -o AUS.hst"));
     auto tabelle = std::make_unique<Falltabelle>();
-    if (!lies(a.datei, *tabelle))
+    if (!falldateiLesen(a.datei, *tabelle))
         return 1;
     // A class number without a class button cannot be decided; deciding it as another class
     // would store a decision the teacher never asked for.
@@ -209,7 +188,7 @@ int exportDatei(const QStringList &args)
     if (a.schalter.size() != 1)
         return aufrufFehler(QStringLiteral("Genau eines von --ziffern und --worte angeben.") + aufruf);
     auto tabelle = std::make_unique<Falltabelle>();
-    if (!lies(a.datei, *tabelle))
+    if (!falldateiLesen(a.datei, *tabelle))
         return 1;
 
     FehlerDialoge dialoge;

@@ -5,10 +5,7 @@
 #include "files/falldatei.h"
 #include "files/falluebergabe.h"
 #include "import/importtext.h"
-#include "base/einstellungen.h"
-#include "base/programmordner.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -126,13 +123,6 @@ bool spaltenAus(const QString &zuordnung, const QStringList &importListe, I::Spa
     return true;
 }
 
-int werkzeugSchuljahr()
-{
-    TEinstellungen e;
-    e.lesen(einstellungsPfad(QCoreApplication::applicationDirPath()));
-    return e.schuljahr();
-}
-
 } // namespace
 
 int importDatei(const QStringList &args)
@@ -188,7 +178,7 @@ int importDatei(const QStringList &args)
     }
     FehlerDialoge dialoge;
     Notenmodell modell(&dialoge);
-    modell.Schuljahr(werkzeugSchuljahr());
+    modell.Schuljahr(werkzeugEinstellungen().schuljahr());
     Falluebergabe uebergabe(modell, *tabelle, &dialoge);
     uebergabe.jedenFallEntscheiden();
     if (!Falldatei::schreiben(a.ziel, &tabelle->fall(1), tabelle->Fallanzahl, fehler)) {

@@ -2,7 +2,6 @@
 
 #include "meldungen.h"
 
-#include "base/plattform.h"
 #include "files/falltabelle.h"
 #include "lists/schnelldruck.h"
 
@@ -41,9 +40,7 @@ bool zerlegen(const QStringList &args, Aufruf &a, QString &fehler)
 
 int liste(int argc, char *argv[])
 {
-    // Fonts need a platform; no window is ever shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", plattform::plattformOhneFenster());
+    zeichnenOhneFenster();
     QGuiApplication app(argc, argv);
     Aufruf a;
     QString fehler;
@@ -57,10 +54,8 @@ int liste(int argc, char *argv[])
         return 2;
     }
     auto tabelle = std::make_unique<Falltabelle>();
-    if (!tabelle->oeffnen(a.datei, fehler)) {
-        ausgeben(fehler);
+    if (!falldateiLesen(a.datei, *tabelle))
         return 1;
-    }
     FehlerDialoge meldungen;
     const bool pruefen = art.brauchtEntscheidung();
     if (pruefen && !alleEntschieden(*tabelle, &meldungen))

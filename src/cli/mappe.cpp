@@ -2,9 +2,6 @@
 
 #include "meldungen.h"
 
-#include "base/einstellungen.h"
-#include "base/plattform.h"
-#include "base/programmordner.h"
 #include "files/falltabelle.h"
 #include "mappe/mappensatz.h"
 
@@ -44,9 +41,7 @@ bool zerlegen(const QStringList &args, Aufruf &a, QString &fehler)
 
 int mappe(int argc, char *argv[])
 {
-    // Fonts need a platform; no window is ever shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", plattform::plattformOhneFenster());
+    zeichnenOhneFenster();
     QGuiApplication app(argc, argv);
     Aufruf a;
     QString fehler;
@@ -55,16 +50,13 @@ int mappe(int argc, char *argv[])
         return 2;
     }
     auto tabelle = std::make_unique<Falltabelle>();
-    if (!tabelle->oeffnen(a.datei, fehler)) {
-        ausgeben(fehler);
+    if (!falldateiLesen(a.datei, *tabelle))
         return 1;
-    }
     FehlerDialoge meldungen;
     if (!alleEntschieden(*tabelle, &meldungen))
         return 2;
 
-    TEinstellungen einstellungen;
-    einstellungen.lesen(einstellungsPfad(QCoreApplication::applicationDirPath()));
+    const TEinstellungen einstellungen = werkzeugEinstellungen();
     Mappenoptionen o;
     o.ueberschrift = a.ueberschrift;
     o.datum = a.datum.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) : a.datum;

@@ -1,5 +1,11 @@
 #include "meldungen.h"
 
+#include "base/plattform.h"
+#include "base/programmordner.h"
+#include "files/falltabelle.h"
+
+#include <QCoreApplication>
+
 namespace quenlar::cli {
 
 void ausgeben(QString text, std::FILE *wohin)
@@ -41,6 +47,28 @@ bool argumenteZerlegen(const QStringList &args, QString &datei,
         }
     }
     return true;
+}
+
+bool falldateiLesen(const QString &pfad, Falltabelle &tabelle)
+{
+    QString fehler;
+    if (tabelle.oeffnen(pfad, fehler))
+        return true;
+    ausgeben(fehler);
+    return false;
+}
+
+TEinstellungen werkzeugEinstellungen()
+{
+    TEinstellungen e;
+    e.lesen(einstellungsPfad(QCoreApplication::applicationDirPath()));
+    return e;
+}
+
+void zeichnenOhneFenster()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", plattform::plattformOhneFenster());
 }
 
 } // namespace quenlar::cli

@@ -3,6 +3,7 @@
 // standard error unless they report success.
 
 #include "base/dialoge.h"
+#include "base/einstellungen.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,10 @@
 #include <cstdio>
 #include <initializer_list>
 #include <utility>
+
+namespace quenlar {
+class Falltabelle;
+}
 
 namespace quenlar::cli {
 
@@ -26,5 +31,15 @@ public:
 bool argumenteZerlegen(const QStringList &args, QString &datei,
                        std::initializer_list<std::pair<const char *, QString *>> werte,
                        std::initializer_list<std::pair<const char *, bool *>> schalter, QString &fehler);
+
+// Reads a class file into `tabelle`; false after saying why.
+bool falldateiLesen(const QString &pfad, Falltabelle &tabelle);
+
+// The settings file where the window program keeps it (beside the tool, or in the user's folder
+// when an installation may not write there); the defaults without one.
+TEinstellungen werkzeugEinstellungen();
+
+// The commands that draw pages need fonts, so a platform, but never show a window.
+void zeichnenOhneFenster();
 
 } // namespace quenlar::cli
