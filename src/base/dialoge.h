@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace quenlar {
@@ -47,5 +48,22 @@ public:
     std::optional<QColor> farbe(const QColor &) override { return std::nullopt; }
     bool druckerEinrichten() override { return false; }
 };
+
+// The three-button question before unsaved work could be lost: "Ja" goes on without it, "Nein"
+// stays, "Speichern" saves first and goes on only when that worked. Without dialogs: stay.
+inline bool vorVerlustFragen(Dialoge *dialoge, const QString &frage, const std::function<bool()> &speichern)
+{
+    if (!dialoge)
+        return false;
+    switch (dialoge->frageSpeichern(frage)) {
+    case Dialoge::Antwort::Ja:
+        return true;
+    case Dialoge::Antwort::Nein:
+        return false;
+    case Dialoge::Antwort::Speichern:
+        break;
+    }
+    return speichern();
+}
 
 } // namespace quenlar

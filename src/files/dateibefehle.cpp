@@ -92,21 +92,15 @@ bool Dateibefehle::trotzdemFortfahren()
 {
     if (!tabelle_.ungespeichert() || testmodus)
         return true;
-    if (!dialoge_)
-        return false;
-    switch (dialoge_->frageSpeichern(QStringLiteral("Datei oder Fall noch nicht gespeichert!\r         Trotzdem fortfahren? "))) {
-    case Dialoge::Antwort::Ja:
-        return true;
-    case Dialoge::Antwort::Nein:
-        return false;
-    case Dialoge::Antwort::Speichern:
-        break;
-    }
-    // Without a file the single case in the entry is what can be kept: it goes into a file.
-    if (tabelle_.Fallanzahl == 0)
-        return TestfallBclick();
-    SpeichernClick();
-    return !tabelle_.ungespeichert();
+    return vorVerlustFragen(dialoge_, QStringLiteral("Datei oder Fall noch nicht gespeichert!\r         Trotzdem fortfahren? "),
+                            [this] {
+                                // Without a file the single case in the entry is what can be kept:
+                                // it goes into a file.
+                                if (tabelle_.Fallanzahl == 0)
+                                    return TestfallBclick();
+                                SpeichernClick();
+                                return !tabelle_.ungespeichert();
+                            });
 }
 
 void Dateibefehle::DateiButtons(bool an)

@@ -96,26 +96,18 @@ bool TBemAuswahl::trotzdemFortfahren()
 {
     if (!ungespeichert())
         return true;
-    if (!dialoge_)
-        return false;
     const QString welche = datei_.isEmpty() ? QStringLiteral("Die Bemerkungsvorlagen sind")
                                             : QStringLiteral("Die Bemerkungsvorlagen (") + QFileInfo(datei_).fileName()
             + QStringLiteral(") sind");
-    switch (dialoge_->frageSpeichern(welche + QStringLiteral(" noch nicht gespeichert!\rTrotzdem fortfahren?"))) {
-    case Dialoge::Antwort::Ja:
-        return true;
-    case Dialoge::Antwort::Nein:
-        return false;
-    case Dialoge::Antwort::Speichern:
-        break;
-    }
-    show();
-    raise();
-    if (datei_.isEmpty())
-        Speichernunter1Click();
-    else
-        Speichern1Click();
-    return !ungespeichert();
+    return vorVerlustFragen(dialoge_, welche + QStringLiteral(" noch nicht gespeichert!\rTrotzdem fortfahren?"), [this] {
+        show();
+        raise();
+        if (datei_.isEmpty())
+            Speichernunter1Click();
+        else
+            Speichern1Click();
+        return !ungespeichert();
+    });
 }
 
 void TBemAuswahl::setUebertragen(bool an, const QString &caption)
