@@ -388,9 +388,10 @@ TEST(Schreibfehler, JederBefehlNenntDenWahrenGrundUndDieAlteDateiBleibt)
             const QString fehler = QString::fromUtf8(l.fehler);
             EXPECT_TRUE(fehler.contains(QString::fromUtf8(z.grund))) << fehler.toStdString();
             // The file is named, with its folder when its own name is empty.
-            if (QString::fromLatin1(b.befehl) == u"decide-file" && z.ziel.endsWith(u'/'))
+            if (QString::fromLatin1(b.befehl) == u"decide-file" && z.ziel.endsWith(u'/')) {
                 EXPECT_TRUE(fehler.startsWith(QStringLiteral("Die Datei %1 lässt sich nicht speichern:\n").arg(z.ziel)))
                     << fehler.toStdString();
+            }
         }
 
         // Beyond the file-size limit: no signal ends the program, the old file stays whole.

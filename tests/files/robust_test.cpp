@@ -153,8 +153,9 @@ TEST(Robustheit, EntscheidenIstStabilUndLoeschtKeineNote)
         entscheiden(*t);
         for (int i = 1; i <= anzahl; ++i)
             for (int k = 1; k <= TFallSatz::Noten; ++k)
-                if (!vorher.fall(i).note(k).isEmpty())
+                if (!vorher.fall(i).note(k).isEmpty()) {
                     EXPECT_EQ(t->fall(i).note(k), vorher.fall(i).note(k)) << "Fall " << i << ", Fach " << k;
+                }
         const Falltabelle erster = *t;
         entscheiden(*t);
         for (int i = 1; i <= anzahl; ++i)
