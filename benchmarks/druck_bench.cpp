@@ -7,7 +7,6 @@
 #include "files/falluebergabe.h"
 #include "lists/schnelldruck.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -72,14 +71,3 @@ void ListeAlsPdf(benchmark::State &state)
 BENCHMARK(ListeAlsPdf)->Arg(NamenMit)->Arg(NachpruefungA)->Arg(ZensurenMit)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
