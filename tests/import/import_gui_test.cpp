@@ -58,6 +58,16 @@ struct ImportFenster : Fenster {
         QTest::mouseClick(k, Qt::LeftButton);
         QApplication::processEvents();
     }
+    // A new import of a class list of `schueler` pupils, name and first name assigned.
+    void importiereNamen(int schueler)
+    {
+        dialoge.namen = {klassenliste("klasse.txt", schueler)};
+        ausloesen("NeuimportM");
+        auto *importListe = finde<QListWidget>("ImportListe");
+        aktiviere(importListe, 0);
+        aktiviere(importListe, 1);
+        klick("ImportB");
+    }
 };
 
 void pruefeTabelle(QWidget *fenster, std::span<const Steuerzeile> tabelle)
@@ -184,12 +194,7 @@ TEST_F(ImportFenster, KlasseMitFilterImportierenSpeichernUndOeffnen)
 
 TEST_F(ImportFenster, UmordnenBehaeltGetippteNoten)
 {
-    dialoge.namen = {klassenliste("klasse.txt", 3)};
-    ausloesen("NeuimportM");
-    auto *importListe = finde<QListWidget>("ImportListe");
-    aktiviere(importListe, 0);
-    aktiviere(importListe, 1);
-    klick("ImportB");
+    importiereNamen(3);
     ASSERT_FALSE(w->findChild<TImportForm *>()->isVisible());
 
     w->activateWindow();
@@ -250,12 +255,7 @@ TEST_F(ImportFenster, AbbruchLaesstDieOffeneDateiOffen)
 TEST_F(ImportFenster, ImportierteKlasseMitUmschaltklickAufKlasseNeun)
 {
     // Imported: every pupil in class 6, where the layout switches WPU off, and decided there.
-    dialoge.namen = {klassenliste("klasse.txt", 5)};
-    ausloesen("NeuimportM");
-    auto *importListe = finde<QListWidget>("ImportListe");
-    aktiviere(importListe, 0);
-    aktiviere(importListe, 1);
-    klick("ImportB");
+    importiereNamen(5);
     ASSERT_EQ(w->tabelle().Fallanzahl, 5);
     ASSERT_EQ(w->tabelle().fall(3).status(WPU), 0);
     w->activateWindow();
