@@ -53,6 +53,14 @@ TFallSatz beispiel()
     return r;
 }
 
+// The example with its first outcome cell filled: decided, as the list and export commands need.
+TFallSatz entschiedenesBeispiel()
+{
+    TFallSatz r = beispiel();
+    r.setZelle(1, "ja");
+    return r;
+}
+
 } // namespace
 
 TEST(Show, JsonZeileMitFesterSchluesselfolge)
@@ -205,8 +213,7 @@ TEST(ExportBefehl, PruefungDateiUndBeschriftung)
 {
     QTemporaryDir dir;
     const QString ein = dir.filePath("klasse.hst"), aus = dir.filePath("noten.txt");
-    TFallSatz entschieden = beispiel();
-    entschieden.setZelle(1, "ja");
+    const TFallSatz entschieden = entschiedenesBeispiel();
     ASSERT_TRUE(schreibeDatei(ein, alsDatei({entschieden, importfall("Neu")})));
 
     // Undecided: the check's message, exit 2, no file.
@@ -268,10 +275,8 @@ TEST(Robustheit, AbgeschnitteneDateiWeistJederBefehlAb)
     // command says so with the window's message, exits 1 and writes nothing, not even over its input.
     QTemporaryDir dir;
     const QString ein = dir.filePath("kurz.hst"), txt = dir.filePath("aus.txt"), pdf = dir.filePath("aus.pdf");
-    TFallSatz a = beispiel(), b = beispiel();
-    a.setZelle(1, "ja");
-    b.setZelle(1, "ja");
-    const QByteArray ganz = alsDatei({a, b});
+    const TFallSatz a = entschiedenesBeispiel();
+    const QByteArray ganz = alsDatei({a, a});
     for (const QByteArray &inhalt : {ganz.left(ganz.size() - 1), QByteArray(4000, 'x')}) {
         SCOPED_TRACE(inhalt.size());
         ASSERT_TRUE(schreibeDatei(ein, inhalt));
@@ -352,8 +357,7 @@ TEST(Schreibfehler, JederBefehlNenntDenWahrenGrundUndDieAlteDateiBleibt)
 {
     QTemporaryDir dir;
     const QString ein = dir.filePath("klasse.hst"), liste = dir.filePath("liste.txt");
-    TFallSatz a = beispiel();
-    a.setZelle(1, "ja");
+    const TFallSatz a = entschiedenesBeispiel();
     ASSERT_TRUE(schreibeDatei(ein, alsDatei({a, a, a})));
     ASSERT_TRUE(schreibeDatei(liste, "Name;Vorname\r\nAbel;Ada\r\nBerg;Ben\r\n"));
     const auto befehl = [&](const char *was, const QString &ziel) -> QStringList {
@@ -410,8 +414,7 @@ TEST(Schreibfehler, NeueDateienNurFuerDenBesitzer)
     // Class files, exports and lists hold pupils' data: others on the machine cannot read them.
     QTemporaryDir dir;
     const QString ein = dir.filePath("klasse.hst"), liste = dir.filePath("liste.txt");
-    TFallSatz a = beispiel();
-    a.setZelle(1, "ja");
+    const TFallSatz a = entschiedenesBeispiel();
     ASSERT_TRUE(schreibeDatei(ein, alsDatei({a})));
     ASSERT_TRUE(schreibeDatei(liste, "Name;Vorname\r\nAbel;Ada\r\n"));
     const QList<QStringList> aufrufe{
@@ -435,8 +438,7 @@ TEST(Schreibfehler, VollesNurLesbaresUndGesperrtesZiel)
     // where they are missing.
     QTemporaryDir dir;
     const QString ein = dir.filePath("klasse.hst"), punkt = dir.filePath("m");
-    TFallSatz a = beispiel();
-    a.setZelle(1, "ja");
+    const TFallSatz a = entschiedenesBeispiel();
     ASSERT_TRUE(schreibeDatei(ein, alsDatei({a, a, a})));
     ASSERT_TRUE(QDir().mkpath(punkt));
     if (QProcess::execute(QStringLiteral("unshare"), {"-m", "true"}) != 0)
