@@ -3,6 +3,7 @@
 // paper that shows the preview's pages.
 
 #include "faelle.h"
+#include "pdftext.h"
 #include "shell/fensterfixture.h"
 
 #include "lists/listendruck.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -80,12 +80,7 @@ struct Druck : Fenster {
     {
         const QString datei = ordner.filePath("gedruckt.pdf");
         EXPECT_TRUE(schreibeDatei(datei, puffer.data()));
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
-        p.waitForFinished(60000);
-        QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
-        seiten.removeLast();
-        return seiten;
+        return pdfSeitentexte(datei);
     }
 };
 

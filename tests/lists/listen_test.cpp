@@ -2,6 +2,7 @@
 // selection of the Nachprüfung lists, the grade list's pages and cells, a painted page, the
 // all-decided check, and the PDFs of quenlar-cli liste.
 
+#include "pdftext.h"
 #include "seitenpruefung.h"
 
 #include "files/textexport.h"
@@ -296,17 +297,6 @@ TEST_F(Kommandozeile, JedeListeWirdEinePdf)
         EXPECT_EQ(l.code, 0) << art << l.fehler.toStdString();
         EXPECT_TRUE(leseDatei(pdf).startsWith("%PDF")) << art;
     }
-}
-
-// What pdftotext reads from a PDF; each page ends with a form feed.
-QStringList pdfSeitentexte(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
-    seiten.removeLast();
-    return seiten;
 }
 
 TEST_F(Kommandozeile, DiePdfHatDieSeitenDesFenstersMitJedemKindUndJedemFach)

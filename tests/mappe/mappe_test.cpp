@@ -3,6 +3,7 @@
 
 #include "files/hilfe.h"
 #include "lists/faelle.h"
+#include "pdftext.h"
 
 #include "files/falltabelle.h"
 #include "mappe/mappensatz.h"
@@ -199,10 +200,7 @@ TEST(Konferenzmappe, KommandozeileSchreibtPdfNurFuerDenBesitzer)
 
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext fehlt (poppler-utils)";
-    QProcess text;
-    text.start(pdftotext, {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(60000));
-    const QString inhalt = QString::fromUtf8(text.readAllStandardOutput());
+    const QString inhalt = pdfSeitentexte(pdf).join(u'\f');
     const Falltabelle t = testdatei();
     for (int i = 1; i <= t.Fallanzahl; ++i)
         EXPECT_TRUE(inhalt.contains(t.fall(i).name())) << t.fall(i).name().toStdString();
