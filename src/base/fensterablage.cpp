@@ -70,10 +70,9 @@ QMargins Fensterablage::rahmen(const QWidget *fenster) const
     return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
 
-QRect Fensterablage::platzFuer(QWidget *fenster) const
+QRect Fensterablage::platzFuer(QWidget *fenster, const QMargins &rand) const
 {
-    const QMargins m = rahmen(fenster);
-    const QSize zusatz(m.left() + m.right(), m.top() + m.bottom());
+    const QSize zusatz(rand.left() + rand.right(), rand.top() + rand.bottom());
     const QSize minimum = fenster->minimumSize().expandedTo(fenster->minimumSizeHint());
     const QSize maximum = fenster->maximumSize();
     const QScreen *hauptschirm = haupt_->screen() ? haupt_->screen() : QGuiApplication::primaryScreen();
@@ -95,9 +94,9 @@ QRect Fensterablage::platzFuer(QWidget *fenster) const
     // The teacher's other open windows stay visible too where there is room for that.
     const QList<QRect> frei = freihalten_();
     QList<QRect> andere;
-    for (const QPointer<QWidget> &w : offen_)
-        if (w && w != fenster && w->isVisible())
-            andere << w->frameGeometry();
+    for (auto it = gesetzt_.cbegin(); it != gesetzt_.cend(); ++it)
+        if (it.key() != fenster && it.key()->isVisible())
+            andere << it.key()->frameGeometry();
     if (auto r = freierPlatz(wunsch, kleinst, frei, schirm, andere))
         return *r;
     if (auto r = freierPlatz(wunsch, kleinst, frei, schirm))
@@ -110,16 +109,13 @@ QRect Fensterablage::platzFuer(QWidget *fenster) const
 
 void Fensterablage::platzieren(QWidget *fenster)
 {
-    const QRect r = platzFuer(fenster);
     const QMargins m = rahmen(fenster);
+    const QRect r = platzFuer(fenster, m);
     fenster->resize(r.size().shrunkBy(m));
     fenster->move(r.topLeft());
-    gesetzt_.insert(fenster, r);
-    offen_.removeAll(nullptr);
-    if (!offen_.contains(fenster)) {
-        offen_ << fenster;
+    if (!gesetzt_.contains(fenster))
         connect(fenster, &QObject::destroyed, this, [this, fenster] { gesetzt_.remove(fenster); });
-    }
+    gesetzt_.insert(fenster, r);
 }
 
 void Fensterablage::merken(QWidget *fenster)
@@ -136,8 +132,8 @@ void Fensterablage::merken(QWidget *fenster)
 
 void Fensterablage::sichern()
 {
-    for (const QPointer<QWidget> &w : offen_)
-        if (w && w->isVisible())
+    for (QWidget *w : gesetzt_.keys())
+        if (w->isVisible())
             merken(w);
     speicher_.sync();
 }

@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QRect>
 #include <QSettings>
 
@@ -27,24 +26,23 @@ public:
     // Remembers the places of the open windows the teacher moved (at program end).
     void sichern();
 
-    // The place a window would get now, in screen coordinates of its frame.
-    QRect platzFuer(QWidget *fenster) const;
-
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     bool verwaltet(const QObject *o) const;
+    // The place a window with frame `rand` would get now, in screen coordinates of its frame.
+    QRect platzFuer(QWidget *fenster, const QMargins &rand) const;
     void platzieren(QWidget *fenster);
     void merken(QWidget *fenster);
     QMargins rahmen(const QWidget *fenster) const;
 
     QWidget *haupt_;
     std::function<QList<QRect>()> freihalten_;
-    mutable QSettings speicher_;
-    // Where each window was put, to tell the teacher's moves from the program's.
+    QSettings speicher_;
+    // Each window placed so far (until it is destroyed) and where it was put, to tell the
+    // teacher's moves from the program's.
     QHash<QWidget *, QRect> gesetzt_;
-    QList<QPointer<QWidget>> offen_;
 };
 
 } // namespace quenlar

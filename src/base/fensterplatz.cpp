@@ -31,8 +31,8 @@ QList<QRect> freieFlaechen(const QList<QRect> &frei, const QRect &schirm)
         for (int r : rechts)
             for (int o : oben)
                 for (int u : unten) {
-                    const QRect f = QRect(QPoint(l, o), QPoint(r, u)) & schirm;
-                    if (f.isEmpty() || f != QRect(QPoint(l, o), QPoint(r, u)))
+                    const QRect f(QPoint(l, o), QPoint(r, u));
+                    if (f.isEmpty() || !schirm.contains(f))
                         continue;
                     if (std::any_of(frei.begin(), frei.end(), [&](const QRect &x) { return x.intersects(f); }))
                         continue;
