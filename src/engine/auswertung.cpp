@@ -29,7 +29,8 @@ bool nachpruefbar(const Notensatz &ns, int slot)
 {
     const bool klasse10 = ns.jahrgang == Klasse10A || ns.jahrgang == Klasse10B;
     const bool kernfach = slot == Deutsch || slot == Mathematik || slot == Englisch;
-    return !(klasse10 && ns.schuljahr >= 2 && kernfach);
+    const bool pruefungsfaecher = ns.schuljahr >= 2 || ns.regeln == Regelwerk::apo2026;
+    return !(klasse10 && pruefungsfaecher && kernfach);
 }
 
 void Englischbefreiung(Notensatz &ns)
@@ -37,6 +38,32 @@ void Englischbefreiung(Notensatz &ns)
     const std::string_view m = ns.mutter;
     if (ns.note[Englisch] == '5' && !m.empty() && std::string_view("12").find(m) != std::string_view::npos)
         ns.gruppe[Englisch] = NichtGezaehlt;
+}
+
+bool befreiungImASchritt(const Notensatz &ns)
+{
+    if (ns.abschluss)
+        return true;
+    // § 40 (2): the promotion into class 10 awards the Erster Schulabschluss; § 41 (1): the A
+    // outcome of class 10 Typ B is the Erweiterter Erster Schulabschluss.
+    return ns.regeln == Regelwerk::apo2026 && (ns.jahrgang == 9 || ns.jahrgang == Klasse10B);
+}
+
+TNotenzaehlung eineStufeBesser(TNotenzaehlung z, TFachgruppe g, Note n)
+{
+    if (g != Gruppe1 && g != Gruppe2)
+        return z;
+    const bool eins = g == Gruppe1;
+    int &a12 = eins ? z.anz12FG1 : z.anz12FG2, &a123 = eins ? z.anz123FG1 : z.anz123FG2;
+    int &a4 = eins ? z.anz4FG1 : z.anz4FG2, &a5 = eins ? z.anz5FG1 : z.anz5FG2, &a6 = eins ? z.anz6FG1 : z.anz6FG2;
+    switch (n) {
+    case '6': --a6; ++a5; break;
+    case '5': --a5; ++a4; break;
+    case '4': --a4; ++a123; break;
+    case '3': ++a12; break;
+    default: break;
+    }
+    return z;
 }
 
 void Entscheider::ListenLeeren(int a, int b)
@@ -85,6 +112,8 @@ void Entscheider::Auswerten(const Notensatz &ns, Modus modus)
             e_.liste(g).addWenn(slot, true, pruefbar & fuenf);
     }
     letzteFuenf_ = letzteFuenf;
+    regeln_ = ns.regeln;
+    jahrgang_ = ns.jahrgang;
     z_.anz12FG1 = anz12[1], z_.anz12FG2 = anz12[2];
     z_.anz123FG1 = anz123[1], z_.anz123FG2 = anz123[2];
     z_.anz4FG1 = anz4[1], z_.anz4FG2 = anz4[2];

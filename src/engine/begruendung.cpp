@@ -21,6 +21,8 @@ constexpr std::array regeln{
                    "in Fächergruppe I, vier 5 in Fächergruppe II oder vier Defizite insgesamt schließen aus."},
     Regel{"HS_02", "Erreicht: höchstens eine 5 in Fächergruppe I, höchstens eine 6 in Fächergruppe II und höchstens "
                    "zwei Defizite insgesamt."},
+    Regel{"HS_03_K6", "Nicht erreicht, keine Nachprüfung: drei Defizite oder zwei 5 in Fächergruppe I; eine "
+                      "Nachprüfung gibt es erst ab Klasse 7."},
     Regel{"HS_03", "Nicht erreicht, Nachprüfung möglich: drei Defizite oder zwei 5 in Fächergruppe I, höchstens eine "
                    "6 in Fächergruppe II. Nachgeprüft wird ein Fach mit 5; bei zwei 5 in Fächergruppe I nur eines "
                    "dieser beiden."},
@@ -90,6 +92,8 @@ constexpr std::array regeln{
                      "Fächergruppe II knapp ausgeglichen. Nachgeprüft wird das Fach der Fächergruppe I mit 4."},
     Regel{"neu_122", "Nicht erreicht, Nachprüfung möglich: zwei 5 in Fächergruppe II, sonst ausgeglichen. "
                      "Nachgeprüft wird eines dieser beiden Fächer."},
+    Regel{"QV_NP6", "Nicht erreicht, Nachprüfung möglich: allein die 6 in Fächergruppe II steht dem Vermerk im Weg, "
+                    "mit einer 5 dort wäre er erreicht. Nachgeprüft wird dieses Fach."},
     Regel{"neu_123", "Nicht erreicht, keine Nachprüfung: zwei 5 in Fächergruppe II zusammen mit mindestens zwei Noten "
                      "4 in einer Fächergruppe."},
 };
@@ -173,9 +177,43 @@ std::string klassenText(TJahrgang j)
     return "Klasse " + std::to_string(j);
 }
 
+// The paragraphs of the regulation of 2026 behind the rule of a column, as the Begründung cites them.
+std::string paragraphen(const Notensatz &ns, Spalte s, const Protokollschritt &p, bool labelErw)
+{
+    const std::string_view key = p.key;
+    const TNotenzaehlung &z = p.zaehlung;
+    const bool nachpruefung = s == Spalte::A ? p.NPRa : s == Spalte::B ? p.NPRb : p.QPR;
+    if (s == Spalte::A) {
+        std::string t = ns.jahrgang == 9 ? "§ 40 (2) mit " : ns.jahrgang == Klasse10A ? "§ 41 (1) mit " : "";
+        const int defizite2 = z.anz5FG2 + z.anz6FG2;
+        if (key == "HS_02" && z.anz5FG1 + defizite2 == 0) {
+            t += "§ 22 (1) Nr. 1";
+        } else {
+            t += "§ 25 (1)";
+            if (key == "HS_02")
+                t += z.anz5FG1 == 0 ? " Nr. 3" : defizite2 == 0 ? " Nr. 1" : " Nr. 2";
+            if (ns.jahrgang >= 8)
+                t += " und (2)";
+        }
+        if (key == "HS_03_K6" || (nachpruefung && ns.jahrgang <= 8))
+            t += ", § 23 (1)";
+        else if (nachpruefung)
+            t += ", § 44 (2) Nr. 1";
+        return t;
+    }
+    if (s == Spalte::B && ns.jahrgang == 9) {
+        if (key == "HS_04")
+            return labelErw ? "§ 25 (3) Satz 2" : "§ 25 (3)";
+        return "§ 25 (3), § 44 (2) Nr. 2";
+    }
+    if (s == Spalte::B)
+        return nachpruefung ? "§ 42 (1) mit § 26, § 44 (2) Nr. 1" : "§ 42 (1) mit § 26";
+    return nachpruefung ? "§ 43 (1), § 44 (2) Nr. 2" : "§ 43 (1)";
+}
+
 class Schreiber {
 public:
-    explicit Schreiber(const Notensatz &ns) : ns_(ns)
+    explicit Schreiber(const Notensatz &ns) : ns_(ns), neu_(ns.regeln == Regelwerk::apo2026)
     {
         Notensatz kopie = ns;
         e_.setProtokoll(&p_);
@@ -206,7 +244,11 @@ private:
             z += ns_.kursM == TKurs::E ? ", Mathematik E-Kurs" : ", Mathematik G-Kurs";
             z += ns_.kursE == TKurs::E ? ", Englisch E-Kurs" : ", Englisch G-Kurs";
         }
-        z += ", Schuljahr " + std::to_string(2004 + ns_.schuljahr) + "/" + std::to_string(2005 + ns_.schuljahr);
+        // The rules of 2026 do not read the school year index.
+        if (neu_)
+            z += ", APO-S I in der Fassung vom 1.8.2026";
+        else
+            z += ", Schuljahr " + std::to_string(2004 + ns_.schuljahr) + "/" + std::to_string(2005 + ns_.schuljahr);
         zeile(z);
     }
 
@@ -291,9 +333,12 @@ private:
             if (p.rot[k])
                 grund = " (ausgeschlossen)";
             else if (k == Englisch && p.note[k] == '5' && ns_.gruppe[Englisch] != NichtGezaehlt)
-                grund = " (5 befreit durch muttersprachlichen Unterricht)";
+                grund = neu_ ? " (5 ersetzt durch die Sprachprüfung, § 5 (3))"
+                             : " (5 befreit durch muttersprachlichen Unterricht)";
             else if (ns_.jahrgang == Klasse10A && klassenGruppe(Klasse10A, k) == NichtGezaehlt)
                 grund = " (zählt in Klasse 10 Typ A nicht)";
+            else if (neu_ && k == WPU && ns_.jahrgang == Klasse10B)
+                grund = " (zählt nach § 42 (1) Satz 2 nicht)";
             // Other subjects without a group are switched off or hidden: the teacher sees no grade.
             if (grund.empty())
                 continue;
@@ -326,18 +371,52 @@ private:
         nichtGezaehlt(*p);
         if (s == Spalte::B && e.labelErw)
             zeile("Kein Erweiterungskurs eingetragen: Mathematik und Englisch sind im G-Kurs.");
+        // Under the rules of 2026 each rule names its paragraphs.
+        const std::string regel = "Regel " + std::string(p->key)
+            + (neu_ && !p->key.empty() ? " (" + paragraphen(ns_, s, *p, e.labelErw) + ")" : std::string());
         if (p->key.empty())
-            zeile("Keine Regel für Typ B trifft zu: nicht erreicht, keine Nachprüfung.");
+            zeile(neu_ ? "Keine Regel für Typ B trifft zu (§ 25 (3)): nicht erreicht, keine Nachprüfung."
+                       : "Keine Regel für Typ B trifft zu: nicht erreicht, keine Nachprüfung.");
         else if (p->key == "HS_01" || p->key == "neu_01")
-            zeile("Regel " + std::string(p->key) + ": Nicht erreicht, keine Nachprüfung: " + ausschluss(p->zaehlung)
-                  + ".");
+            zeile(regel + ": Nicht erreicht, keine Nachprüfung: " + ausschluss(p->zaehlung) + ".");
         else
-            zeile("Regel " + std::string(p->key) + ": " + std::string(regelText(p->key, ja)));
+            zeile(regel + ": " + std::string(regelText(p->key, ja)));
+        if (neu_)
+            lesarten(*p, s, ja);
         if (s == Spalte::B && e.label10a)
             zeile("Bitte prüfen Sie die Entscheidung für Klasse 10 Typ A.");
         if (ja)
             return;
         nachpruefungsFaecher(*p, s);
+    }
+
+    // The readings of the regulation of 2026 that decide this case.
+    void lesarten(const Protokollschritt &p, Spalte s, bool ja)
+    {
+        const TNotenzaehlung &z = p.zaehlung;
+        if (s == Spalte::A && p.key == "HS_02" && z.anz6FG2 == 1)
+            zeile("Lesart: Eine einzelne 6 unter den übrigen Fächern ist eine nicht ausreichende Leistung nach "
+                  "§ 25 (1) Nr. 3.");
+        if (s == Spalte::A && ns_.jahrgang == Klasse10A
+            && (p.gruppe[Arbeitslehre] == Gruppe1 || p.gruppe[Naturwissenschaften] == Gruppe1))
+            zeile("Lesart: Die Gesamtnoten der Lernbereiche nach § 41 (1) Satz 2 sind die Noten in Arbeitslehre und "
+                  "Naturwissenschaften; sie zählen in Fächergruppe I.");
+        if (s == Spalte::B && ns_.jahrgang == 9 && p.NPRb)
+            zeile("Lesart: Die Nachprüfung für Klasse 10 Typ B verbessert eine Note um eine Stufe (§ 44 (2) Nr. 2); "
+                  "angeboten wird ein Fach, wenn das allein Typ B erreichen kann.");
+        if (s != Spalte::QV || ja)
+            return;
+        const int schwach2 = z.anz4FG2 + z.anz5FG2;
+        if (p.key == "neu_100" && !qvAusgeschlossen(z) && z.anz5FG2 == 2 && z.anz12FG1 == 2 && z.anz4FG1 == 1
+            && schwach2 - z.anz12FG2 == 2)
+            zeile("Zwei 5 in Fächergruppe II: auch wenn eine davon um eine Stufe besser wird, fehlt eine gute Note "
+                  "zum Ausgleich (§ 43 (1), § 44 (2) Nr. 2); daher keine Nachprüfung.");
+        // A 3 raised to a compensating 2 would be a re-examination in a subject meant for compensation.
+        for (int k = 1; k <= FachAnzahl; ++k)
+            if (p.gruppe[k] != NichtGezaehlt && p.note[k] == '3'
+                && qvErreicht(eineStufeBesser(z, p.gruppe[k], '3')))
+                zeile(std::string(fachName(k)) + " (befriedigend): mit einer 2 wäre der Vermerk erreicht; ein Fach, "
+                      "das zum Notenausgleich herangezogen werden soll, wird aber nicht nachgeprüft (§ 44 (3) Nr. 2).");
     }
 
     void nachpruefungsFaecher(const Protokollschritt &p, Spalte s)
@@ -364,8 +443,15 @@ private:
                 continue;
             const Note n = p.note[k];
             const std::string fach = std::string(fachName(k)) + " (" + std::string(notenwort(n)) + ")";
-            if (n == '6')
+            if (n == '6' && !neu_)
                 zeile(fach + ": Fächer mit der Note 6 werden nie zur Nachprüfung angeboten.");
+            else if (n == '6')
+                zeile(fach + ": Fächer mit der Note 6 werden nie zur Nachprüfung angeboten (nur von mangelhaft auf "
+                             "ausreichend, " + std::string(s == Spalte::A && ns_.jahrgang <= 8 ? "§ 23 (1)" : "§ 44 (2) Nr. 1")
+                      + ").");
+            else if ((n == '5' || (n == '4' && s == Spalte::QV)) && !nachpruefbar(ns_, k) && neu_)
+                zeile(fach + ": Deutsch, Mathematik und Englisch sind Fächer der Prüfung am Ende der Klasse 10 und "
+                             "werden nicht nachgeprüft (§ 44 (3) Nr. 1 mit § 30 (1)).");
             else if ((n == '5' || (n == '4' && s == Spalte::QV)) && !nachpruefbar(ns_, k))
                 zeile(fach + ": Deutsch, Mathematik und Englisch werden in Klasse 10 ab dem Schuljahr 2006/2007 "
                              "nicht nachgeprüft.");
@@ -375,6 +461,7 @@ private:
     }
 
     const Notensatz &ns_;
+    const bool neu_;
     Entscheider e_;
     Entscheidungsprotokoll p_;
     std::string t_;

@@ -24,11 +24,24 @@ enum class Modus { versa, versb, Q10B, QV };
 // The analysis compares its mode text without regard to case; anything unknown counts as "QV".
 Modus modusAusText(std::string_view text);
 
-// Subject offered for re-examination: not Deutsch, Mathematik, Englisch in class 10 from 2006/2007.
+// Subject offered for re-examination: not Deutsch, Mathematik, Englisch in class 10 from 2006/2007,
+// and under the 2026 rules never (they are the subjects of the exam at the end of class 10).
 bool nachpruefbar(const Notensatz &ns, int slot);
 
 // Englisch "5" is not counted when the native-language grade is "1", "2" or "12".
 void Englischbefreiung(Notensatz &ns);
+// Whether the A analysis applies the English exemption: where column A awards a certificate. Under
+// the 2026 rules also class 9 in either "Prüfen auf" mode and the stored A decision of class 10 Typ B.
+bool befreiungImASchritt(const Notensatz &ns);
+
+// The counters as they would be with one grade of group g one step better (6 to 5, ..., 2 to 1).
+TNotenzaehlung eineStufeBesser(TNotenzaehlung z, TFachgruppe g, Note n);
+// Qualifikationsvermerk refused before any rule is tried (a 6, two 5s in group I, ...).
+bool qvAusgeschlossen(const TNotenzaehlung &z);
+// Qualifikationsvermerk reached by its first rule ("neu_101"), no exclusion striking.
+bool qvErreicht(const TNotenzaehlung &z);
+// Class 9 track B reached without a re-examination: no exclusion, no 5, and rule 2 holds.
+bool klasse9BErreicht(const TNotenzaehlung &z, bool labelErw, Note mat, Note eng, TKurs kursM, TKurs kursE);
 
 class Entscheider {
 public:
@@ -56,10 +69,14 @@ public:
 
 private:
     bool EKursBedingung(const Notensatz &ns) const;
+    void nurWasEineStufeReicht(const Notensatz &ns);
 
     TEntscheidung e_;
     TNotenzaehlung z_;
     int letzteFuenf_ = 0;
+    // Of the grade set last analysed: the rule steps after an analysis decide by its rules and class.
+    Regelwerk regeln_ = Regelwerk::apo2005;
+    TJahrgang jahrgang_ = 6;
     Entscheidungsprotokoll *protokoll_ = nullptr;
 };
 

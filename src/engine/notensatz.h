@@ -4,9 +4,14 @@
 #include "fach.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace quenlar {
+
+// Which APO-S I decides: the regulation of 2005 (with its school-year rule for class 10), or the
+// regulation as in force since 1 August 2026, which ignores the school year index.
+enum class Regelwerk : std::uint8_t { apo2005, apo2026 };
 
 struct Notensatz {
     TJahrgang jahrgang = 6;
@@ -15,6 +20,7 @@ struct Notensatz {
     std::string mutter;            // native-language grade, any length
     bool abschluss = false;        // column A decides a leaving certificate
     int schuljahr = 1;             // 1..6 for 2005/2006..2010/2011
+    Regelwerk regeln = Regelwerk::apo2005;
 
     // Index 0 unused so that slots read as in the rules.
     std::array<Note, FachAnzahl + 1> note{};

@@ -14,7 +14,54 @@ bool ausgeschlossen(const TNotenzaehlung &z, int defizit)
 {
     return z.anz6FG1 >= 1 || z.anz6FG2 >= 2 || z.anz5FG2 >= 4 || z.anz5FG1 >= 3 || defizit >= 4;
 }
+
+bool ekurs(const TNotenzaehlung &z, Note mat, Note eng, TKurs kursM, TKurs kursE)
+{
+    return z.anz123FG1 == 2 && ((mat < '4' && kursM == TKurs::E) || (eng < '4' && kursE == TKurs::E));
+}
+
+// Class 9 track B, rule 1: refused without a re-examination.
+bool ausgeschlossen9B(const TNotenzaehlung &z, bool labelErw)
+{
+    return labelErw || z.anz6FG1 + z.anz6FG2 >= 1 || z.anz5FG1 + z.anz5FG2 >= 2;
+}
+
+// Class 9 track B, rule 2: reached.
+bool erreicht9B(const TNotenzaehlung &z, bool ekursBedingung)
+{
+    return (z.anz12FG1 == 3 && z.anz123FG2 >= 2) || (z.anz123FG1 == 3 && z.anz12FG2 >= 2)
+        || (ekursBedingung && z.anz12FG2 >= 4);
+}
+
+bool qvBedingung1(const TNotenzaehlung &z)
+{
+    return z.anz5FG1 == 0 && (z.anz123FG1 == 3 || z.anz12FG1 >= z.anz4FG1);
+}
+
+bool qvBedingung2(const TNotenzaehlung &z)
+{
+    const int schwach2 = z.anz4FG2 + z.anz5FG2;
+    return z.anz5FG2 <= 1 && schwach2 <= 3 && schwach2 <= z.anz12FG1 + z.anz12FG2 - z.anz4FG1 - z.anz5FG1 - z.anz6FG1;
+}
 } // namespace
+
+bool qvAusgeschlossen(const TNotenzaehlung &z)
+{
+    const int schwach2 = z.anz4FG2 + z.anz5FG2;
+    return z.anz6FG1 + z.anz6FG2 >= 1 || z.anz5FG1 >= 2 || z.anz5FG1 + z.anz5FG2 >= 3 || schwach2 >= 5
+        || z.anz4FG1 + schwach2 >= 6;
+}
+
+bool qvErreicht(const TNotenzaehlung &z)
+{
+    return !qvAusgeschlossen(z) && qvBedingung1(z) && qvBedingung2(z);
+}
+
+bool klasse9BErreicht(const TNotenzaehlung &z, bool labelErw, Note mat, Note eng, TKurs kursM, TKurs kursE)
+{
+    return !ausgeschlossen9B(z, labelErw) && z.anz5FG1 + z.anz5FG2 == 0
+        && erreicht9B(z, ekurs(z, mat, eng, kursM, kursE));
+}
 
 void Entscheider::RegelnA()
 {
@@ -27,6 +74,12 @@ void Entscheider::RegelnA()
         ListenLeeren(1, 6);
         SetzeErgebnis("HS_02", ja, nein, nein, nein, nein, nein);
     } else if (z.anz6FG2 <= 1 && defizit <= 3) {
+        if (regeln_ == Regelwerk::apo2026 && jahrgang_ == 6) {
+            // § 23 (1): a re-examination for the promotion only from class 7 on.
+            ListenLeeren(1, 2);
+            SetzeErgebnis("HS_03_K6", nein, nein, nein, nein, nein, nein);
+            return;
+        }
         if (z.anz5FG1 == 2)
             ListenLeeren(2, 2);
         SetzeErgebnis("HS_03", nein, ja, nein, nein, nein, nein);
@@ -35,9 +88,27 @@ void Entscheider::RegelnA()
 
 bool Entscheider::EKursBedingung(const Notensatz &ns) const
 {
-    return z_.anz123FG1 == 2
-        && ((ns.note[Mathematik] < '4' && ns.kursM == TKurs::E)
-            || (ns.note[Englisch] < '4' && ns.kursE == TKurs::E));
+    return ekurs(z_, ns.note[Mathematik], ns.note[Englisch], ns.kursM, ns.kursE);
+}
+
+// Keeps in list 3 the subjects whose grade, one step better, reaches track B (§ 25 (3) with § 44
+// (2) Nr. 2): an E-course subject that is already good enough helps nobody when raised.
+void Entscheider::nurWasEineStufeReicht(const Notensatz &ns)
+{
+    Kandidatenliste &l3 = e_.liste(3);
+    const Kandidatenliste alt = l3;
+    l3.clear();
+    for (int i = 0; i < alt.size(); ++i) {
+        const int slot = alt[i].slot;
+        const Note n = ns.note[slot];
+        if (n < '2' || n > '6')
+            continue;
+        const TNotenzaehlung besser = ns.gezaehlt(slot) ? eineStufeBesser(z_, ns.gruppe[slot], n) : z_;
+        const Note mat = slot == Mathematik ? Note(n - 1) : ns.note[Mathematik];
+        const Note eng = slot == Englisch ? Note(n - 1) : ns.note[Englisch];
+        if (klasse9BErreicht(besser, e_.labelErw, mat, eng, ns.kursM, ns.kursE))
+            l3.add(slot, alt[i].markiert);
+    }
 }
 
 void Entscheider::Klasse9B(Notensatz &ns)
@@ -54,10 +125,9 @@ void Entscheider::Klasse9B(Notensatz &ns)
     const bool mE = ns.kursM == TKurs::E, eE = ns.kursE == TKurs::E;
     auto setze = [&](std::string_view key, bool vB, bool nB) { SetzeErgebnis(key, vA, nA, vB, nB, nein, nein); };
 
-    if (e_.labelErw || z.anz6FG1 + z.anz6FG2 >= 1 || z.anz5FG1 + z.anz5FG2 >= 2) {
+    if (ausgeschlossen9B(z, e_.labelErw)) {
         setze("HS_04", nein, nein);
-    } else if ((z.anz12FG1 == 3 && z.anz123FG2 >= 2) || (z.anz123FG1 == 3 && z.anz12FG2 >= 2)
-               || (EKursBedingung(ns) && z.anz12FG2 >= 4)) {
+    } else if (erreicht9B(z, EKursBedingung(ns))) {
         setze("HS_04", ja, nein);
     } else if (z.anz123FG1 >= 2 && z.anz4FG1 == 1 && z.anz12FG2 == 3 && z.anz123FG2 >= 4) {
         ListeFiltern(4, 2);
@@ -86,6 +156,8 @@ void Entscheider::Klasse9B(Notensatz &ns)
                 if (mE) add(Mathematik);
             }
         }
+        if (regeln_ == Regelwerk::apo2026)
+            nurWasEineStufeReicht(ns);
         setze("npq10B1", nein, ja);
     } else if ((z.anz12FG2 == 3 && z.anz123FG2 >= 4 && EKursBedingung(ns))
                || (z.anz123FG2 >= 2 && z.anz12FG2 == 1 && z.anz123FG1 == 3)) {
@@ -179,19 +251,25 @@ void Entscheider::Qualifikationsvermerk(const Notensatz &ns)
 
     const auto &z = z_;
     const int schwach2 = z.anz4FG2 + z.anz5FG2;
-    if (z.anz6FG1 + z.anz6FG2 >= 1 || z.anz5FG1 >= 2 || z.anz5FG1 + z.anz5FG2 >= 3 || schwach2 >= 5
-        || z.anz4FG1 + schwach2 >= 6) {
+    auto setze = [&](std::string_view key, bool q, bool qpr) { SetzeErgebnis(key, vA, nA, vB, nB, q, qpr); };
+    if (qvAusgeschlossen(z)) {
         ListenLeeren(5, 6);
+        if (regeln_ == Regelwerk::apo2026 && z.anz6FG1 == 0 && z.anz6FG2 == 1
+            && qvErreicht(eineStufeBesser(z, Gruppe2, '6'))) {
+            // § 44 (2) Nr. 2: one grade step may raise the lone 6 of group II to a 5.
+            for (int slot = 1; slot <= FachAnzahl; ++slot)
+                if (ns.gezaehlt(slot) && ns.gruppe[slot] == Gruppe2 && ns.note[slot] == '6' && nachpruefbar(ns, slot))
+                    e_.liste(6).add(slot, true);
+            setze("QV_NP6", nein, ja);
+        }
         return;
     }
 
-    const bool QVBedingung1 = z.anz5FG1 == 0 && (z.anz123FG1 == 3 || z.anz12FG1 >= z.anz4FG1);
-    const bool QVBedingung2 = z.anz5FG2 <= 1 && schwach2 <= 3
-        && schwach2 <= z.anz12FG1 + z.anz12FG2 - z.anz4FG1 - z.anz5FG1 - z.anz6FG1;
+    const bool QVBedingung1 = qvBedingung1(z);
+    const bool QVBedingung2 = qvBedingung2(z);
     const bool QVBedingung3 = (z.anz4FG1 == 1 && z.anz12FG1 == 0 && z.anz123FG1 >= 2)
         || (z.anz4FG1 == 2 && z.anz12FG1 == 1) || (z.anz12FG1 >= 1 && z.anz5FG1 == 1 && z.anz123FG1 >= 2);
     const bool QVBedingung4 = z.anz4FG2 >= z.anz5FG2 && schwach2 - z.anz12FG2 - z.anz12FG1 + z.anz4FG1 <= 1;
-    auto setze = [&](std::string_view key, bool q, bool qpr) { SetzeErgebnis(key, vA, nA, vB, nB, q, qpr); };
 
     if (QVBedingung1 && QVBedingung2) {
         ListenLeeren(5, 6);
@@ -224,6 +302,11 @@ void Entscheider::Qualifikationsvermerk(const Notensatz &ns)
         ListenLeeren(6, 6);
         setze("neu_119", nein, ja);
     } else if (z.anz12FG1 == 2 && z.anz4FG1 == 1 && schwach2 - z.anz12FG2 == 2) {
+        if (regeln_ == Regelwerk::apo2026 && z.anz5FG2 == 2) {
+            // Raising one of the two 5s still leaves one "gut" too few for § 43 (1): "neu_100" stands.
+            ListenLeeren(5, 6);
+            return;
+        }
         if (schwach2 == 4)
             ListenLeeren(5, 5);
         setze("neu_120", nein, ja);
@@ -240,7 +323,7 @@ const TEntscheidung &Entscheider::EntscheidClick(Notensatz &ns)
     e_.labelErw = false;
     const TFachgruppe englischGruppe = ns.gruppe[Englisch];
     ns.gruppe[Mathematik] = Gruppe1;
-    if (ns.abschluss)
+    if (befreiungImASchritt(ns))
         Englischbefreiung(ns);
     Auswerten(ns, Modus::versa);
     RegelnA();

@@ -18,6 +18,7 @@ struct Fall {
     std::string mutter;
     int schuljahr = 1;
     bool hsa9 = false;
+    Regelwerk regeln = Regelwerk::apo2005;
 
     Notensatz satz() const
     {
@@ -27,6 +28,7 @@ struct Fall {
         ns.kursE = kursE;
         ns.mutter = mutter;
         ns.schuljahr = schuljahr;
+        ns.regeln = regeln;
         ns.abschluss = klasse == Klasse10A || hsa9;
         for (int k = 1; k <= FachAnzahl; ++k) {
             ns.gruppe[k] = klassenGruppe(klasse, k);
