@@ -338,7 +338,7 @@ private:
             else if (ns_.jahrgang == Klasse10A && klassenGruppe(Klasse10A, k) == NichtGezaehlt)
                 grund = " (zählt in Klasse 10 Typ A nicht)";
             else if (neu_ && k == WPU && ns_.jahrgang == Klasse10B)
-                grund = " (zählt nach § 42 (1) Satz 2 nicht)";
+                grund = " (Wahlpflichtunterricht, § 42 (1) Satz 2)";
             // Other subjects without a group are switched off or hidden: the teacher sees no grade.
             if (grund.empty())
                 continue;
@@ -412,11 +412,13 @@ private:
             zeile("Zwei 5 in Fächergruppe II: auch wenn eine davon um eine Stufe besser wird, fehlt eine gute Note "
                   "zum Ausgleich (§ 43 (1), § 44 (2) Nr. 2); daher keine Nachprüfung.");
         // A 3 raised to a compensating 2 would be a re-examination in a subject meant for compensation.
+        std::string dreien;
         for (int k = 1; k <= FachAnzahl; ++k)
-            if (p.gruppe[k] != NichtGezaehlt && p.note[k] == '3'
-                && qvErreicht(eineStufeBesser(z, p.gruppe[k], '3')))
-                zeile(std::string(fachName(k)) + " (befriedigend): mit einer 2 wäre der Vermerk erreicht; ein Fach, "
-                      "das zum Notenausgleich herangezogen werden soll, wird aber nicht nachgeprüft (§ 44 (3) Nr. 2).");
+            if (p.gruppe[k] != NichtGezaehlt && p.note[k] == '3' && qvErreicht(eineStufeBesser(z, p.gruppe[k], '3')))
+                dreien += (dreien.empty() ? "" : ", ") + std::string(fachName(k));
+        if (!dreien.empty())
+            zeile("Mit einer 2 statt einer 3 wäre der Vermerk erreicht in: " + dreien + ". Eine solche 2 diente dem "
+                  "Notenausgleich, und ein Fach dafür wird nicht nachgeprüft (§ 44 (3) Nr. 2).");
     }
 
     void nachpruefungsFaecher(const Protokollschritt &p, Spalte s)

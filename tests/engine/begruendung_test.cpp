@@ -310,6 +310,7 @@ TEST(Begruendung, ProtokollAendertKeineEntscheidung)
         f.kursM = i % 2 ? TKurs::E : TKurs::G;
         f.kursE = i % 3 ? TKurs::G : TKurs::E;
         f.mutter = i % 5 ? "" : "2";
+        f.regeln = i % 4 < 2 ? Regelwerk::apo2005 : Regelwerk::apo2026;
         for (int k = 1; k <= FachAnzahl; ++k)
             f.noten[k] = note(zufall) ? char('0' + note(zufall)) : '\0';
         Notensatz a = f.satz(), b = f.satz();
@@ -322,5 +323,117 @@ TEST(Begruendung, ProtokollAendertKeineEntscheidung)
                   std::tie(y.versA, y.NPRa, y.versB, y.NPRb, y.quali, y.QPR, y.labelErw, y.label10a));
         EXPECT_TRUE(x.listen == y.listen);
         EXPECT_EQ(a.gruppe, b.gruppe);
+    }
+}
+
+// ---- Under the rules of 2026 ----
+
+namespace {
+Fall nach2026(Fall f)
+{
+    f.regeln = Regelwerk::apo2026;
+    return f;
+}
+} // namespace
+
+// Every rule the Begründung cites names its paragraphs; the rules of 2005 cite none.
+TEST(Begruendung2026, NenntZuJederRegelIhreParagraphen)
+{
+    std::vector<Regelfall> faelle = regelfaelle();
+    faelle.push_back({"HS_03_K6", Spalte::A, {.klasse = 6, .noten = {{Deutsch, '5'}, {Mathematik, '5'}}}});
+    faelle.push_back({"QV_NP6", Spalte::QV, {.klasse = Klasse10B, .noten = {{Deutsch, '2'}, {Mathematik, '2'},
+                                                                            {Physik, '6'}}, .rest = '3'}});
+    for (const Regelfall &rf : faelle) {
+        SCOPED_TRACE(rf.key);
+        const std::string alt = begruendung(rf.fall.satz());
+        EXPECT_EQ(alt.find("§"), std::string::npos);
+        EXPECT_NE(alt.find(", Schuljahr 2005/2006"), std::string::npos);
+        const Notensatz ns = nach2026(rf.fall).satz();
+        EXPECT_EQ(begruendung(ns).find("Schuljahr"), std::string::npos);
+        EXPECT_TRUE(bloecke(begruendung(ns))[0][0].ends_with(", APO-S I in der Fassung vom 1.8.2026"));
+        for (const std::string &z : spaltenBlock(ns, rf.spalte)) {
+            if (z.starts_with("Regel ")) {
+                EXPECT_NE(z.find(" (§ "), std::string::npos) << z;
+            }
+        }
+    }
+
+    const struct {
+        Fall fall;
+        Spalte spalte;
+        const char *zeile;
+    } zitate[] = {
+        {{.klasse = 7, .noten = {{Physik, '5'}, {Deutsch, '2'}}}, Spalte::A, "Regel HS_02 (§ 25 (1) Nr. 3): "},
+        {{.klasse = 8, .noten = {{Deutsch, '5'}, {Physik, '5'}, {Musik, '5'}}}, Spalte::A,
+         "Regel HS_03 (§ 25 (1) und (2), § 23 (1)): "},
+        {{.klasse = 6, .noten = {{Deutsch, '5'}, {Mathematik, '5'}}}, Spalte::A, "Regel HS_03_K6 (§ 25 (1), § 23 (1)): "},
+        {{.klasse = 9}, Spalte::A, "Regel HS_02 (§ 40 (2) mit § 22 (1) Nr. 1): "},
+        {{.klasse = Klasse10A, .noten = {{Deutsch, '5'}}}, Spalte::A, "Regel HS_02 (§ 41 (1) mit § 25 (1) Nr. 1 und (2)): "},
+        {{.klasse = Klasse10A, .noten = {{Deutsch, '5'}, {Religion, '5'}}}, Spalte::A,
+         "Regel HS_02 (§ 41 (1) mit § 25 (1) Nr. 2 und (2)): "},
+        {{.klasse = 9, .noten = {{Deutsch, '5'}, {Religion, '5'}, {Musik, '5'}}}, Spalte::A,
+         "Regel HS_03 (§ 40 (2) mit § 25 (1) und (2), § 44 (2) Nr. 1): "},
+        {{.klasse = 9}, Spalte::B, "Regel HS_04 (§ 25 (3) Satz 2): "},
+        {{.klasse = 9, .noten = {{Mathematik, '2'}, {Deutsch, '3'}, {Englisch, '4'}, {Religion, '2'}, {Geschichte, '2'},
+                                 {Erdkunde, '2'}, {Biologie, '3'}}, .kursM = TKurs::E},
+         Spalte::B, "Regel npq10B3 (§ 25 (3), § 44 (2) Nr. 2): "},
+        {{.klasse = Klasse10B, .noten = {{Musik, '5'}, {Deutsch, '5'}}}, Spalte::B,
+         "Regel neu_07 (§ 42 (1) mit § 26, § 44 (2) Nr. 1): "},
+        {{.klasse = Klasse10B, .noten = {{Deutsch, '6'}}}, Spalte::B,
+         "Regel neu_01 (§ 42 (1) mit § 26): Nicht erreicht, keine Nachprüfung: eine 6 in Fächergruppe I, erlaubt ist "
+         "keine."},
+        {{.klasse = Klasse10B, .noten = {{Deutsch, '2'}, {Mathematik, '2'}}, .rest = '3'}, Spalte::QV,
+         "Regel neu_101 (§ 43 (1)): "},
+        {{.klasse = Klasse10B, .noten = {{Deutsch, '2'}, {Mathematik, '2'}, {Physik, '6'}}, .rest = '3'}, Spalte::QV,
+         "Regel QV_NP6 (§ 43 (1), § 44 (2) Nr. 2): "},
+    };
+    for (const auto &z : zitate) {
+        const Notensatz ns = nach2026(z.fall).satz();
+        EXPECT_TRUE(enthaelt(spaltenBlock(ns, z.spalte), z.zeile)) << z.zeile << "\nin:\n" << begruendung(ns);
+    }
+}
+
+// The readings of 2026 appear where they decide the case, and only under those rules.
+TEST(Begruendung2026, NenntDieLesartenUndGruendeMitParagraph)
+{
+    const struct {
+        Fall fall;
+        Spalte spalte;
+        const char *zeile;
+    } faelle[] = {
+        {{.klasse = 6, .noten = {{Religion, '6'}, {Kunst, '5'}}}, Spalte::A,
+         "Lesart: Eine einzelne 6 unter den übrigen Fächern ist eine nicht ausreichende Leistung nach § 25 (1) Nr. 3."},
+        {{.klasse = Klasse10A}, Spalte::A,
+         "Lesart: Die Gesamtnoten der Lernbereiche nach § 41 (1) Satz 2 sind die Noten in Arbeitslehre und "
+         "Naturwissenschaften; sie zählen in Fächergruppe I."},
+        {{.klasse = Klasse10B}, Spalte::B, "Nicht gezählt: WPU (Wahlpflichtunterricht, § 42 (1) Satz 2)"},
+        {{.klasse = Klasse10B, .rest = '3'}, Spalte::QV, "Nicht gezählt: WPU (Wahlpflichtunterricht, § 42 (1) Satz 2)"},
+        {{.klasse = 9, .noten = {{Englisch, '5'}}, .mutter = "2"}, Spalte::A,
+         "Englisch (5 ersetzt durch die Sprachprüfung, § 5 (3))"},
+        {{.klasse = Klasse10A, .noten = {{Deutsch, '5'}, {Mathematik, '5'}}}, Spalte::A,
+         "Deutsch (mangelhaft): Deutsch, Mathematik und Englisch sind Fächer der Prüfung am Ende der Klasse 10 und "
+         "werden nicht nachgeprüft (§ 44 (3) Nr. 1 mit § 30 (1))."},
+        {{.klasse = 7, .noten = {{Religion, '6'}, {Kunst, '5'}, {Deutsch, '5'}}}, Spalte::A,
+         "Religion (ungenügend): Fächer mit der Note 6 werden nie zur Nachprüfung angeboten (nur von mangelhaft auf "
+         "ausreichend, § 23 (1))."},
+        {{.klasse = 9, .noten = {{Mathematik, '2'}, {Deutsch, '3'}, {Englisch, '4'}, {Religion, '2'}, {Geschichte, '2'},
+                                 {Erdkunde, '2'}, {Biologie, '3'}}, .kursM = TKurs::E},
+         Spalte::B, "Lesart: Die Nachprüfung für Klasse 10 Typ B verbessert eine Note um eine Stufe (§ 44 (2) Nr. 2)"},
+        {{.klasse = Klasse10B, .noten = {{Deutsch, '2'}, {Mathematik, '2'}, {Englisch, '4'}, {Physik, '5'}, {Musik, '5'},
+                                         {Kunst, '4'}, {Religion, '2'}}, .rest = '3'},
+         Spalte::QV,
+         "Zwei 5 in Fächergruppe II: auch wenn eine davon um eine Stufe besser wird, fehlt eine gute Note zum "
+         "Ausgleich (§ 43 (1), § 44 (2) Nr. 2); daher keine Nachprüfung."},
+        // Any 3 raised to 2 would compensate Mathematik's or Physik's 4: no re-examination for that.
+        {{.klasse = Klasse10B, .noten = {{Deutsch, '2'}, {Mathematik, '4'}, {Englisch, '3'}, {Physik, '4'}}, .rest = '3'},
+         Spalte::QV,
+         "Mit einer 2 statt einer 3 wäre der Vermerk erreicht in: Englisch, Religion, Geschichte, Erdkunde, Biologie, "
+         "Chemie, Technik, Wirtschaft, Hauswirtschaft, Musik, Kunst, Textilgestaltung, Sport. Eine solche 2 diente dem "
+         "Notenausgleich, und ein Fach dafür wird nicht nachgeprüft (§ 44 (3) Nr. 2)."},
+    };
+    for (const auto &f : faelle) {
+        const Notensatz neu = nach2026(f.fall).satz();
+        EXPECT_TRUE(enthaelt(spaltenBlock(neu, f.spalte), f.zeile)) << f.zeile << "\nin:\n" << begruendung(neu);
+        EXPECT_FALSE(enthaelt(spaltenBlock(f.fall.satz(), f.spalte), f.zeile)) << f.zeile;
     }
 }

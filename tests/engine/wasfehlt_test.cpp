@@ -73,6 +73,7 @@ TEST(WasFehlt, GleichDerLangsamenSucheAufZufaelligenNotensaetzen)
         f.kursE = i % 3 ? TKurs::G : TKurs::E;
         f.mutter = i % 5 ? "" : "12";
         f.hsa9 = i % 4 == 0;
+        f.regeln = i % 2 ? Regelwerk::apo2026 : Regelwerk::apo2005;   // "Was fehlt?" asks the rules in force
         for (int k = 1; k <= FachAnzahl; ++k) {
             const int n = note(zufall);
             f.noten[k] = n ? char('0' + n) : '\0';
@@ -136,4 +137,14 @@ TEST(WasFehlt, NichtsZuTunOderNichtErreichbar)
     EXPECT_TRUE(s.spalte(Spalte::A).gefragt);
     EXPECT_TRUE(s.spalte(Spalte::A).saetze.empty());
     EXPECT_EQ(wasFehltText(schlecht, s), "Versetzung A: auch mit zwei Verbesserungen um je eine Note nicht erreichbar");
+}
+
+// "Was fehlt?" asks the grade set's own rules: where the Sprachprüfung of 2026 stands for the English
+// 5, column A of class 9 is reached and nothing is missing.
+TEST(WasFehlt, FolgtDemRegelwerkDesNotensatzes)
+{
+    Fall f{.klasse = 9, .noten = {{Deutsch, '5'}, {Religion, '5'}, {Englisch, '5'}}, .mutter = "1"};
+    EXPECT_EQ(slots(wasFehlt(f.satz()).spalte(Spalte::A)), (Saetze{{Deutsch}, {Englisch}, {Religion}}));
+    f.regeln = Regelwerk::apo2026;
+    EXPECT_FALSE(wasFehlt(f.satz()).spalte(Spalte::A).gefragt);
 }
