@@ -210,7 +210,7 @@ namespace {
 
 // The fields of one input line as the parser found them; a key given twice counts with its last value.
 struct Felder {
-    std::optional<dom::element> klasse, kursM, kursE, mutter, schuljahr, pruefenAuf, noten, aus, rot;
+    std::optional<dom::element> klasse, kursM, kursE, mutter, schuljahr, pruefenAuf, noten, aus, rot, regeln;
 };
 
 struct Eingabe {
@@ -220,6 +220,7 @@ struct Eingabe {
     std::string_view mutter;
     int schuljahr = 1;
     bool hsa9 = false;
+    Regelwerk regeln = Regelwerk::apo2005;
     std::array<Note, FachAnzahl> noten;
     std::optional<dom::array> aus, rot;
 };
@@ -384,7 +385,7 @@ bool lies(dom::parser &parser, std::string_view zeile, Eingabe &e, std::string &
         switch (k.size()) {
         case 3: ziel = k == "aus" ? &f.aus : k == "rot" ? &f.rot : nullptr; break;
         case 5: ziel = k == "kursM" ? &f.kursM : k == "kursE" ? &f.kursE : k == "noten" ? &f.noten : nullptr; break;
-        case 6: ziel = k == "klasse" ? &f.klasse : k == "mutter" ? &f.mutter : nullptr; break;
+        case 6: ziel = k == "klasse" ? &f.klasse : k == "mutter" ? &f.mutter : k == "regeln" ? &f.regeln : nullptr; break;
         case 9: ziel = k == "schuljahr" ? &f.schuljahr : nullptr; break;
         case 10: ziel = k == "pruefenAuf" ? &f.pruefenAuf : nullptr; break;
         default: break;
@@ -427,6 +428,14 @@ bool lies(dom::parser &parser, std::string_view zeile, Eingabe &e, std::string &
             return false;
         }
         e.hsa9 = p == "HSA9";
+    }
+    if (f.regeln) {
+        const std::string_view r = textVon(*f.regeln);
+        if (r != "2005" && r != "2026") {
+            grund = "\"regeln\" muss \"2005\" oder \"2026\" sein";
+            return false;
+        }
+        e.regeln = r == "2026" ? Regelwerk::apo2026 : Regelwerk::apo2005;
     }
 
     dom::array noten;
@@ -546,6 +555,7 @@ void entscheide(Stapel &stapel, std::string_view zeile, std::string &aus, const 
     for (int k = 1; k <= FachAnzahl; ++k)
         f.ns.note[k] = e.noten[size_t(k - 1)];
     f.ns.mutter = e.mutter;
+    f.ns.regeln = e.regeln;
     if (e.aus)
         for (const dom::element s : *e.aus)
             f.RELDblClick(*ganzzahl(s));

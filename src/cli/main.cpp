@@ -18,6 +18,8 @@ namespace {
 void hilfe()
 {
     std::fputs("Aufruf: quenlar-cli decide [--begruendung] < notensaetze.jsonl\n"
+               "          (je Zeile optional \"regeln\": \"2005\" (Vorgabe) oder \"2026\"; die Regeln von 2026\n"
+               "          beachten \"schuljahr\" nicht)\n"
                "        quenlar-cli show DATEI.hst\n"
                "        quenlar-cli decide-file EIN.hst -o AUS.hst\n"
                "        quenlar-cli export DATEI.hst (--ziffern | --worte) -o AUS.txt\n"

@@ -146,18 +146,45 @@ TEST(Decide, StapelLaeuftNachFehlernWeiter)
 // Answers as the earlier Qt-based tool wrote them, byte for byte: every class, course, "aus", "rot",
 // school year, duplicate keys, odd numbers, escapes, deep nesting, byte-order marks, CR LF, invalid
 // UTF-8, and a last line without a line end.
-TEST(Decide, AntwortenBytegleichMitFrueherenAntworten)
+namespace {
+QByteArray testdatei(const char *name)
 {
-    QFile ein(QStringLiteral(QUENLAR_TESTDATEN "/decide-eingabe.jsonl"));
-    QFile erwartet(QStringLiteral(QUENLAR_TESTDATEN "/decide-erwartet.jsonl"));
-    ASSERT_TRUE(ein.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(erwartet.open(QIODevice::ReadOnly));
-    const QByteArray soll = erwartet.readAll();
-    const QByteArray ist = stapel(ein.readAll());
+    QFile f(QStringLiteral(QUENLAR_TESTDATEN "/") + QLatin1String(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+void gleicheZeilen(const QByteArray &ist, const QByteArray &soll)
+{
     ASSERT_EQ(ist.count('\n'), soll.count('\n'));
     const QList<QByteArray> a = ist.split('\n'), b = soll.split('\n');
     for (qsizetype i = 0; i < a.size(); ++i)
         ASSERT_EQ(a[i], b[i]) << "Zeile " << i + 1;
+}
+} // namespace
+
+TEST(Decide, AntwortenBytegleichMitFrueherenAntworten)
+{
+    gleicheZeilen(stapel(testdatei("decide-eingabe.jsonl")), testdatei("decide-erwartet.jsonl"));
+}
+
+// "regeln": "2005" is what a line without the key gets: every earlier answer, byte for byte.
+TEST(Decide, RegelnZweitausendfuenfIstDieVorgabe)
+{
+    QByteArray mitSchluessel;
+    for (const QByteArray &z : testdatei("decide-eingabe.jsonl").split('\n')) {
+        mitSchluessel += z.startsWith("{\"klasse\"") ? "{\"regeln\": \"2005\", " + z.mid(1) : z;
+        mitSchluessel += '\n';
+    }
+    mitSchluessel.chop(1);
+    gleicheZeilen(stapel(mitSchluessel), testdatei("decide-erwartet.jsonl"));
+}
+
+// Each change of the rules of 2026 once without the key and once with "regeln": "2026"; the school
+// year that 2026 ignores, an explicit "2005", wrong values and a key given twice.
+TEST(Decide, RegelnZweitausendsechsundzwanzig)
+{
+    gleicheZeilen(stapel(testdatei("decide-regeln-eingabe.jsonl")), testdatei("decide-regeln-erwartet.jsonl"));
 }
 
 TEST(Decide, ZeileLaengerAlsDerLesepuffer)
