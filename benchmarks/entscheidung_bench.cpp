@@ -15,7 +15,7 @@ using namespace quenlar;
 namespace {
 
 // Report grades as teachers give them: mostly 2 to 4, some 5s, few 1s and 6s; every class level.
-std::vector<Notensatz> notensaetze(int anzahl)
+std::vector<Notensatz> notensaetze(int anzahl, Regelwerk regeln = Regelwerk::apo2005)
 {
     std::mt19937 zufall(2005);
     std::discrete_distribution<int> note{4, 20, 30, 30, 12, 4};
@@ -28,6 +28,7 @@ std::vector<Notensatz> notensaetze(int anzahl)
         ns.abschluss = ns.jahrgang == Klasse10A;
         ns.schuljahr = 1 + i % 3;
         ns.mutter = i % 7 == 0 ? "2" : "";
+        ns.regeln = regeln;
         for (int k = 1; k <= FachAnzahl; ++k) {
             ns.gruppe[k] = klassenGruppe(ns.jahrgang, k);
             ns.note[k] = Note('1' + note(zufall));
@@ -37,9 +38,9 @@ std::vector<Notensatz> notensaetze(int anzahl)
     return v;
 }
 
-void EntscheidClickEngine(benchmark::State &state)
+void entscheideAlle(benchmark::State &state, Regelwerk regeln)
 {
-    const auto saetze = notensaetze(1024);
+    const auto saetze = notensaetze(1024, regeln);
     Entscheider e;
     std::size_t i = 0;
     for (auto _ : state) {
@@ -48,7 +49,19 @@ void EntscheidClickEngine(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+void EntscheidClickEngine(benchmark::State &state)
+{
+    entscheideAlle(state, Regelwerk::apo2005);
+}
 BENCHMARK(EntscheidClickEngine);
+
+// The same grade sets under the rules of 2026.
+void EntscheidClickEngine2026(benchmark::State &state)
+{
+    entscheideAlle(state, Regelwerk::apo2026);
+}
+BENCHMARK(EntscheidClickEngine2026);
 
 // One typed grade: the model builds the grade set from its fields, decides and keeps the result.
 void TastendruckImModell(benchmark::State &state)
@@ -99,10 +112,10 @@ void WasFehltSchlimmsterFall(benchmark::State &state)
 }
 BENCHMARK(WasFehltSchlimmsterFall)->Unit(benchmark::kMicrosecond);
 
-// "Was fehlt?" and the Begründung text on grade sets as teachers give them.
+// "Was fehlt?" and the Begründung text on grade sets as teachers give them, under either rule set.
 void WasFehltUndBegruendung(benchmark::State &state)
 {
-    const auto saetze = notensaetze(1024);
+    const auto saetze = notensaetze(1024, state.range(0) ? Regelwerk::apo2026 : Regelwerk::apo2005);
     std::size_t i = 0;
     for (auto _ : state) {
         const Notensatz &ns = saetze[i++ & 1023];
@@ -111,7 +124,7 @@ void WasFehltUndBegruendung(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(WasFehltUndBegruendung)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WasFehltUndBegruendung)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
