@@ -1,5 +1,6 @@
 // The rule steps of APO-S I: column A, class 9 track B, class 10 Typ B certificate and
-// Qualifikationsvermerk. Each step reads the counters of the analysis it ran and prunes its lists.
+// Qualifikationsvermerk. Each step reads the counters of the analysis it ran and prunes its lists;
+// where the regulation of 2026 differs from that of 2005, the analysed grade set's rule set decides.
 
 #include "entscheider.h"
 

@@ -187,6 +187,16 @@ TEST(Decide, RegelnZweitausendsechsundzwanzig)
     gleicheZeilen(stapel(testdatei("decide-regeln-eingabe.jsonl")), testdatei("decide-regeln-erwartet.jsonl"));
 }
 
+TEST(Decide, HilfeNenntDieRegeln)
+{
+    QProcess p;
+    p.start(QStringLiteral(QUENLAR_CLI), {});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString hilfe = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(hilfe.contains(QStringLiteral("\"regeln\": \"2005\" (Vorgabe) oder \"2026\""))) << hilfe.toStdString();
+    EXPECT_TRUE(hilfe.contains(QStringLiteral("\"schuljahr\""))) << hilfe.toStdString();
+}
+
 TEST(Decide, ZeileLaengerAlsDerLesepuffer)
 {
     // Longer than the tool's first read block, so the block must grow and the batch go on after it.
