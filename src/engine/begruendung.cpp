@@ -459,7 +459,20 @@ private:
                              "nicht nachgeprüft.");
             else if (n == '5')
                 zeile(fach + ": nach Regel " + std::string(p.key) + " nicht zur Nachprüfung angeboten.");
+            else if (neu_ && p.key == "npq10B1" && p.gruppe[k] == Gruppe1 && n >= '2' && n <= '4')
+                zeile(fach + (einStufeReicht9B(p, k) ? ": nach Regel npq10B1 nicht zur Nachprüfung angeboten."
+                                                     : ": auch eine Stufe besser reichte es nicht für Typ B (§ 44 (2) Nr. 2)."));
         }
+    }
+
+    // Class 9 track B: whether this subject, one step better, reaches Typ B.
+    bool einStufeReicht9B(const Protokollschritt &p, int slot) const
+    {
+        const Note n = p.note[slot];
+        const Note mat = slot == Mathematik ? Note(n - 1) : p.note[Mathematik];
+        const Note eng = slot == Englisch ? Note(n - 1) : p.note[Englisch];
+        return klasse9BErreicht(eineStufeBesser(p.zaehlung, p.gruppe[slot], n), e_.ergebnis().labelErw, mat, eng,
+                                ns_.kursM, ns_.kursE);
     }
 
     const Notensatz &ns_;

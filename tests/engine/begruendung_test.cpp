@@ -419,6 +419,10 @@ TEST(Begruendung2026, NenntDieLesartenUndGruendeMitParagraph)
         {{.klasse = 9, .noten = {{Mathematik, '2'}, {Deutsch, '3'}, {Englisch, '4'}, {Religion, '2'}, {Geschichte, '2'},
                                  {Erdkunde, '2'}, {Biologie, '3'}}, .kursM = TKurs::E},
          Spalte::B, "Lesart: Die Nachprüfung für Klasse 10 Typ B verbessert eine Note um eine Stufe (§ 44 (2) Nr. 2)"},
+        // npq10B1 no longer offers the E course that is good enough already.
+        {{.klasse = 9, .noten = {{Englisch, '2'}, {Deutsch, '4'}, {Mathematik, '4'}, {Religion, '2'}, {Geschichte, '2'},
+                                 {Erdkunde, '1'}, {Biologie, '2'}}, .kursE = TKurs::E},
+         Spalte::B, "Englisch (gut): auch eine Stufe besser reichte es nicht für Typ B (§ 44 (2) Nr. 2)."},
         {{.klasse = Klasse10B, .noten = {{Deutsch, '2'}, {Mathematik, '2'}, {Englisch, '4'}, {Physik, '5'}, {Musik, '5'},
                                          {Kunst, '4'}, {Religion, '2'}}, .rest = '3'},
          Spalte::QV,
