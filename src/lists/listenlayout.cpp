@@ -57,7 +57,7 @@ void zensurenliste(Tabellensatz &l, Falltabelle &tabelle, bool mitEntscheidung)
     l.punkt = zensurenPunkt();
     l.zeilenAbstand = 1.3;
     l.zeilenJeSeite = 32;
-    l.innenabstand = 1.8;
+    l.innenabstand = 1;
     l.kopfFett = false;
     Textexport zeilen(tabelle, nullptr);
     zeilen.Kopfzeile(false);
@@ -71,7 +71,7 @@ void zensurenliste(Tabellensatz &l, Falltabelle &tabelle, bool mitEntscheidung)
         s.trennlinie = k == 3 || k == 8 || k == 9 || k == 23 || k == 24 || k == 27 || k == 28 || k == 31 || k == 32;
         l.spalten.push_back(s);
         if (k == 1)
-            l.spalten.push_back(spalte("Name", 11));
+            l.spalten.push_back(spalte("Name", 8));
     }
     for (int i = 1; i <= tabelle.Fallanzahl; ++i) {
         zeilen.Exportzeile(i, false);

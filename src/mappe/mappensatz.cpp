@@ -38,21 +38,22 @@ void uebersicht(Seitenlayout &dok, const Mappeninhalt &inhalt)
     t.punkt = 7;
     t.zeilenAbstand = 1.25;
     t.innenabstand = 1.5;
-    // Narrow columns take what their cells need, the names and the subject lists share the rest.
-    const Textmass m(7);
+    // The subject lists share what the other columns leave; every other column is as wide as its
+    // widest cell or heading needs, a name at most 95 points (longer ones wrap).
+    const Textmass m(7), kopf(7, true);
     for (int s = 0; s < u.koepfe.size(); ++s) {
         Tabellenspalte sp;
         sp.titel = u.koepfe[s];
-        sp.ausrichtung = u.links[size_t(s)] ? Qt::AlignLeft : Qt::AlignHCenter;
+        const bool links = u.links[size_t(s)], faecher = links && s >= 3;
+        sp.ausrichtung = links ? Qt::AlignLeft : Qt::AlignHCenter;
         sp.hochkant = u.schmal[size_t(s)];
-        double breite = sp.hochkant ? m.hoehe() : m.breite(u.koepfe[s]);
+        double breite = sp.hochkant ? kopf.hoehe() : kopf.breite(u.koepfe[s]);
         for (const QStringList &z : u.zeilen)
             breite = std::max(breite, m.breite(z.value(s)));
-        // Names and subject lists wrap in their share; every other column is as wide as it needs.
-        if (u.links[size_t(s)])
-            sp.breite = std::min(breite, 110.0);
+        if (faecher)
+            sp.breite = std::min(breite, 200.0);
         else
-            sp.punkte = breite + 2 * t.innenabstand + 0.5;
+            sp.punkte = std::min(breite, 95.0) + 2 * t.innenabstand + 0.5;
         t.spalten.push_back(sp);
     }
     t.zeilen = u.zeilen;
