@@ -53,7 +53,15 @@ public:
         return farbAntwort;
     }
     bool druckerEinrichten() override { return false; }
+    // Records the proposal and takes it, unless `mappenAntwort` says otherwise (nullopt: cancelled).
+    std::optional<Mappenangaben> mappenangaben(const Mappenangaben &vorschlag) override
+    {
+        mappenVorschlaege.append(vorschlag);
+        return mappenAntwort ? *mappenAntwort : std::optional<Mappenangaben>(vorschlag);
+    }
 
+    QList<Mappenangaben> mappenVorschlaege;
+    std::optional<std::optional<Mappenangaben>> mappenAntwort;
     QList<Art> arten;
     QStringList meldungen;
     QStringList fragen;

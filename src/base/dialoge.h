@@ -10,6 +10,12 @@
 
 namespace quenlar {
 
+// The heading and the date of a document that asks for them (the Konferenzmappe).
+struct Mappenangaben {
+    QString ueberschrift;
+    QString datum;   // TT.MM.JJJJ
+};
+
 class Dialoge {
 public:
     enum class Art { Warnung, Fehler, Information, Bestaetigung, Einfach };
@@ -36,6 +42,9 @@ public:
                                    const QString &vorschlag) = 0;
     virtual std::optional<QColor> farbe(const QColor &start) = 0;
     virtual bool druckerEinrichten() = 0;
+    // Heading and date, offered as `vorschlag`; empty when cancelled. Without a reader the
+    // proposal stands.
+    virtual std::optional<Mappenangaben> mappenangaben(const Mappenangaben &vorschlag) { return vorschlag; }
 };
 
 // Answers nothing and shows nothing: for batch work, where a message box would have no reader.

@@ -1,12 +1,16 @@
 #include "qtdialoge.h"
 
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace quenlar {
 
@@ -125,6 +129,34 @@ bool QtDialoge::druckerEinrichten()
     // The print dialog also offers printing into a PDF file.
     QPrintDialog d(&drucker(), eltern_);
     return d.exec() == QDialog::Accepted;
+}
+
+std::optional<Mappenangaben> QtDialoge::mappenangaben(const Mappenangaben &vorschlag)
+{
+    QDialog d(eltern_);
+    d.setObjectName(QStringLiteral("Mappenangaben"));
+    d.setWindowTitle(QStringLiteral("Konferenzmappe"));
+    auto *ueberschrift = new QLineEdit(vorschlag.ueberschrift, &d);
+    ueberschrift->setObjectName(QStringLiteral("MappeUeberschrift"));
+    auto *datum = new QLineEdit(vorschlag.datum, &d);
+    datum->setObjectName(QStringLiteral("MappeDatum"));
+    datum->setInputMask(QStringLiteral("99.99.9999"));
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("&Überschrift:"), ueberschrift);
+    form->addRow(QStringLiteral("&Datum der Konferenz:"), datum);
+    auto *knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    auto *l = new QVBoxLayout(&d);
+    l->addLayout(form);
+    l->addWidget(knoepfe);
+    d.resize(460, d.sizeHint().height());
+    ueberschrift->selectAll();
+    if (d.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Mappenangaben{ueberschrift->text().trimmed(), datum->text()};
 }
 
 } // namespace quenlar

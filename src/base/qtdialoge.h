@@ -21,6 +21,7 @@ public:
                            const QString &vorschlag) override;
     std::optional<QColor> farbe(const QColor &start) override;
     bool druckerEinrichten() override;
+    std::optional<Mappenangaben> mappenangaben(const Mappenangaben &vorschlag) override;
     // The printer that the set-up dialog sets up and the lists print on.
     static QPrinter &drucker();
 

@@ -2,7 +2,6 @@
 
 #include "files/falldatei.h"
 #include "report/vorschauansicht.h"
-#include "report/berichtpdf.h"
 #include "report/vorschaufenster.h"
 #include "base/fenstertabelle.h"
 #include "base/dialoge.h"
@@ -78,15 +77,21 @@ DruckPanel::DruckPanel(QWidget *parent) : QFrame(parent)
 
 Listendruck::Listendruck(Falltabelle &tabelle, Dialoge *dialoge, QWidget *flaeche, QWidget *fenster)
     : QObject(fenster), drucker(&QtDialoge::drucker()), schnelldruck_(tabelle, dialoge), dialoge_(dialoge),
-      druckP_(new DruckPanel(flaeche)), preview_(new TPreviewForm(fenster))
+      druckP_(new DruckPanel(flaeche)), preview_(new TPreviewForm(dialoge, fenster))
 {
     connect(druckP_, &DruckPanel::DruckBClick, this, &Listendruck::DruckBClick);
     connect(druckP_, &DruckPanel::VorschBClick, this, &Listendruck::VorschBClick);
-    connect(preview_, &TPreviewForm::drucken, this, &Listendruck::druckeBericht);
-    connect(preview_, &TPreviewForm::pdfSpeichern, this, &Listendruck::pdfSpeichern);
-    schnelldruck_.auftragstitel = [this](const QString &titel) {
-        if (auto *p = dynamic_cast<QPrinter *>(drucker))
-            p->setDocName(titel);
+    preview_->druckerFrage = [this]() -> QPagedPaintDevice * {
+        if (drucker != &QtDialoge::drucker())
+            return drucker;
+        return druckerWaehlen(preview_, QStringLiteral("Liste drucken"));
+    };
+    preview_->pdfZiel = [this](const QString &vorschlag) {
+        return dialoge_ ? speicherZiel(*dialoge_, QStringLiteral("Liste als PDF speichern"),
+                                       QStringLiteral("PDF-Dateien (*.pdf)"),
+                                       dialogordner ? dialogordner() : QDir::homePath(), vorschlag,
+                                       QStringLiteral(".pdf"), true)
+                        : QString();
     };
 }
 
@@ -120,12 +125,14 @@ void Listendruck::menues(QMenu *dateiSchnelldruck, QMenu *testSchnelldruck)
 
 void Listendruck::mEntClick()
 {
-    schnelldruck_.zensurenliste(true, drucker);
+    if (schnelldruck_.zensurenlisteBereit() && drucker)
+        drucke(schnelldruck_.seiten(drucker, ZensurenMit));
 }
 
 void Listendruck::oEntClick()
 {
-    schnelldruck_.zensurenliste(false, drucker);
+    if (schnelldruck_.zensurenlisteBereit() && drucker)
+        drucke(schnelldruck_.seiten(drucker, ZensurenOhne));
 }
 
 void Listendruck::bandlisteClick(int art)
@@ -149,35 +156,18 @@ void Listendruck::VorschBClick()
 {
     schnelldruck_.ueberschrift = druckP_->UeberE()->text();
     druckP_->hide();
-    // Laid out for the printer's sheet, so that the preview breaks where the printer will.
-    preview_->zeigen(schnelldruck_.seiten(drucker));
-}
-
-void Listendruck::druckeBericht()
-{
-    // The pages just shown, not a new layout: the paper is what the preview showed.
-    drucke(preview_->Preview()->layout());
+    // Laid out for the printer's sheet, so that the preview breaks where the printer will; the
+    // preview lays it out anew for the printer its "Drucken …" chooses.
+    const int art = schnelldruck_.art;
+    preview_->zeigen(schnelldruck_.seiten(drucker), [this, art](const QMarginsF &rand) {
+        return listenlayout(schnelldruck_.tabelle(), art, schnelldruck_.ueberschrift, rand);
+    }, listenname(art).replace(u' ', u'-') + QStringLiteral(".pdf"));
 }
 
 void Listendruck::drucke(const Seitenlayout &seiten)
 {
-    if (!schnelldruck_.drucken(seiten, drucker) && dialoge_)
-        dialoge_->meldung(Dialoge::Art::Fehler, QStringLiteral("Die Liste konnte nicht gedruckt werden."));
-}
-
-void Listendruck::pdfSpeichern()
-{
-    if (!dialoge_)
-        return;
-    const QString ziel = speicherZiel(*dialoge_, QStringLiteral("Liste als PDF speichern"),
-                                      QStringLiteral("PDF-Dateien (*.pdf)"),
-                                      dialogordner ? dialogordner() : QDir::homePath(), QStringLiteral("Liste.pdf"),
-                                      QStringLiteral(".pdf"), true);
-    if (ziel.isEmpty())
-        return;
-    const Seitenlayout &seiten = preview_->Preview()->layout();
     QString fehler;
-    if (!listenAlsPdf({&seiten}, QStringLiteral("Quenlar – ") + seiten.titel, ziel, fehler))
+    if (drucker && !dokumentDrucken(seiten, *drucker, fehler) && dialoge_)
         dialoge_->meldung(Dialoge::Art::Fehler, fehler);
 }
 

@@ -41,7 +41,8 @@ public:
     // Fills the two menus with their items.
     void menues(QMenu *dateiSchnelldruck, QMenu *testSchnelldruck);
 
-    // The printer that lists go to: the one the printer set-up dialog sets up, unless replaced.
+    // The printer that lists go to: the one the printer set-up dialog sets up, unless replaced
+    // (then the preview's "Drucken …" prints there without a dialog).
     QPagedPaintDevice *drucker;
     // Initial folder of the "PDF speichern" dialog.
     std::function<QString()> dialogordner;
@@ -58,9 +59,7 @@ public:
     void VorschBClick();
 
 private:
-    void druckeBericht();
     void drucke(const Seitenlayout &seiten);
-    void pdfSpeichern();
 
     Schnelldruck schnelldruck_;
     Dialoge *dialoge_;

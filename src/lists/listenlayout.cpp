@@ -1,10 +1,11 @@
 // The printed lists: selection, cells and columns of the name, Nachprüfung and grade lists.
 #include "listenlayout.h"
 
+#include "files/entscheidungsspalten.h"
 #include "files/falltabelle.h"
 #include "files/textexport.h"
 
-#include <QFontMetricsF>
+#include <QDate>
 
 namespace quenlar {
 
@@ -15,36 +16,24 @@ QString klassentext(int c)
     return c == 10 ? QStringLiteral("10A") : c == 11 ? QStringLiteral("10B") : QString::number(c);
 }
 
-// Decision cells of the record: versA, NPRa, versB, NPRb, quali, QPR.
-enum Zelle { VersA = 1, NPRa = 2, VersB = 5, NPRb = 6, Quali = 9, QPR = 10 };
-
-// The decision cell as the window shows it: empty where the column does not apply to the class.
-QString gezeigt(const TFallSatz &r, int zelle)
+QString namenstext(const TFallSatz &r)
 {
-    const int c = r.klasse();
-    const bool spalteB = c == 9 || c == 11;
-    switch (zelle) {
-    case NPRa: return c == 6 ? QString() : r.zelle(NPRa);
-    case VersB:
-    case NPRb: return spalteB ? r.zelle(zelle) : QString();
-    case Quali:
-    case QPR: return c == 11 ? r.zelle(zelle) : QString();
-    default: return r.zelle(zelle);
-    }
+    const QString name = r.name().trimmed(), vorname = r.vorname().trimmed();
+    return vorname.isEmpty() ? name : name + QStringLiteral(", ") + vorname;
 }
 
-Listenspalte spalte(const char *titel, double breite, int ausrichtung = Qt::AlignLeft)
+Tabellenspalte spalte(const char *titel, double breite, int ausrichtung = Qt::AlignLeft)
 {
-    Listenspalte s;
+    Tabellenspalte s;
     s.titel = QString::fromUtf8(titel);
     s.breite = breite;
     s.ausrichtung = ausrichtung;
     return s;
 }
 
-Listenspalte entscheidung(const char *titel, bool schattiert)
+Tabellenspalte entscheidung(const char *titel, bool schattiert)
 {
-    Listenspalte s = spalte(titel, 40, Qt::AlignHCenter);
+    Tabellenspalte s = spalte(titel, 40, Qt::AlignHCenter);
     s.schattiert = schattiert;
     return s;
 }
@@ -53,38 +42,58 @@ Listenspalte entscheidung(const char *titel, bool schattiert)
 // descent), so the letters themselves are smaller than 10 points.
 double zensurenPunkt()
 {
-    const QFontMetricsF fm(listenSchrift(10));
-    return 10.0 * 10.0 / (fm.height() / 10.0);
+    return 10.0 * 10.0 / Textmass(10).hoehe();
 }
 
-void zensurenliste(Listensatz &l, Falltabelle &tabelle, bool mitEntscheidung)
+TFallSatz::Spalte listenspalte(int art)
+{
+    return art == NachpruefungB ? TFallSatz::SpalteB : art == NachpruefungQV ? TFallSatz::SpalteQV : TFallSatz::SpalteA;
+}
+
+void zensurenliste(Tabellensatz &l, Falltabelle &tabelle, bool mitEntscheidung)
 {
     l.ausrichtung = QPageLayout::Landscape;
     l.randMM = 8;
     l.punkt = zensurenPunkt();
     l.zeilenAbstand = 1.3;
     l.zeilenJeSeite = 32;
-    l.innenabstand = 1.8;
+    l.innenabstand = 1;
     l.kopfFett = false;
     Textexport zeilen(tabelle, nullptr);
     zeilen.Kopfzeile(false);
-    // Columns 1..34 of the export row in the grade list's grid of units.
+    // Columns 1..34 of the export row in the grade list's grid of units, the pupil's name after "Nr".
     for (int k = 1; k <= 34; ++k) {
         // "NPQV" is the widest title; the grade columns lend it a little room.
         const double breite = k <= 2 ? 2.5 : k <= 7 ? 2 : k == 8 ? 3 : k <= 22 ? 1.95 : k == 32 ? 3.6 : 3;
-        Listenspalte s = spalte("", breite);
+        Tabellenspalte s = spalte("", breite, k >= 3 ? Qt::AlignHCenter : Qt::AlignLeft);
         s.titel = zeilen.spalten[k];
         // Lines before D, MEU, RL, verA, NPA, verB, NPB, QV and NPQV.
         s.trennlinie = k == 3 || k == 8 || k == 9 || k == 23 || k == 24 || k == 27 || k == 28 || k == 31 || k == 32;
         l.spalten.push_back(s);
+        if (k == 1)
+            l.spalten.push_back(spalte("Name", 8));
     }
     for (int i = 1; i <= tabelle.Fallanzahl; ++i) {
         zeilen.Exportzeile(i, false);
+        const TFallSatz &r = tabelle.fall(i);
         QStringList z;
-        for (int k = 1; k <= 34; ++k)
-            z << (k <= 22 || mitEntscheidung ? zeilen.spalten[k] : QString());
+        for (int k = 1; k <= 34; ++k) {
+            // Export columns 3..7 are slots 1..5, 9..22 slots 6..19; a grade that does not count
+            // is in brackets.
+            const int slot = k >= 3 && k <= 7 ? k - 2 : k >= 9 && k <= 22 ? k - 3 : 0;
+            if (slot > 0)
+                z << papiernote(zeilen.spalten[k], notenvermerk(r, slot));
+            else
+                z << (k <= 22 || mitEntscheidung ? zeilen.spalten[k] : QString());
+            if (k == 1)
+                z << namenstext(tabelle.fall(i));
+        }
         l.zeilen.push_back(z);
     }
+    l.legende << QStringLiteral("e: Erweiterungskurs. MEU: muttersprachlicher Unterricht.") << notenlegende();
+    if (mitEntscheidung)
+        l.legende << QStringLiteral("F1A, F2A, F1B, F2B, F1Q, F2Q: Zahl der Fächer der Fächergruppe I (F1) und II (F2), "
+                                    "in denen eine Nachprüfung zu A, B oder zum Qualifikationsvermerk (Q) führen kann.");
 }
 
 } // namespace
@@ -105,19 +114,25 @@ QString listenname(int art)
 
 bool nachpruefungMoeglich(const TFallSatz &r, int art)
 {
-    const int zelle = art == NachpruefungA ? NPRa : art == NachpruefungB ? NPRb : art == NachpruefungQV ? QPR : 0;
-    return zelle != 0 && gezeigt(r, zelle) == u"ja";
+    if (art < NachpruefungA || art > NachpruefungQV)
+        return false;
+    return gezeigteZelle(r, nachpruefungszelle(listenspalte(art))) == u"ja";
 }
 
-Listensatz listensatz(const Falltabelle &tabelle, int art, const QString &ueberschrift)
+Tabellensatz listensatz(const Falltabelle &tabelle, int art, const QString &ueberschrift)
 {
-    Listensatz l;
+    Tabellensatz l;
     l.titel = listenname(art);
-    l.ueberschrift = ueberschrift.trimmed().isEmpty() ? l.titel : ueberschrift;
-    l.leerText = QStringLiteral("Keine Schülerin und kein Schüler dieser Datei.");
+    const bool ohneUeberschrift = ueberschrift.trimmed().isEmpty();
+    l.ueberschrift = ohneUeberschrift ? l.titel : ueberschrift;
+    if (ohneUeberschrift)
+        l.fuss = QStringLiteral("Datei %1, gedruckt am %2")
+                     .arg(tabelle.Dateiname.isEmpty() ? QStringLiteral("ohne Namen") : tabelle.Dateiname,
+                          QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    l.leerText = QStringLiteral("Keine Schülerin und kein Schüler in dieser Datei.");
     l.zeilenAbstand = 1.4;
     if (art == ZensurenMit || art == ZensurenOhne) {
-        if (!ueberschrift.trimmed().isEmpty())
+        if (!ohneUeberschrift)
             l.ueberschrift = l.titel + QStringLiteral(" – ") + ueberschrift;
         // The export row only reads the table.
         zensurenliste(l, const_cast<Falltabelle &>(tabelle), art == ZensurenMit);
@@ -135,10 +150,9 @@ Listensatz listensatz(const Falltabelle &tabelle, int art, const QString &uebers
         l.spalten.back().breite = 190;
         const char *was = art == NachpruefungB ? "(Versetzung B)" : art == NachpruefungQV ? "(Qualifikationsvermerk)"
                                                                                             : "(Versetzung A)";
-        Listenspalte f = spalte("", 248);
-        f.titel = QStringLiteral("Fächer für Nachprüfung ") + QLatin1String(was);
-        f.umbrechen = true;
-        l.spalten.push_back(f);
+        l.spalten.push_back(spalte("", 248));
+        l.spalten.back().titel = QStringLiteral("Fächer für Nachprüfung ") + QLatin1String(was);
+        l.leerText = QStringLiteral("Niemand in dieser Datei kann eine Nachprüfung %1 ablegen.").arg(QLatin1String(was));
     }
 
     int n = 0;
@@ -146,14 +160,15 @@ Listensatz listensatz(const Falltabelle &tabelle, int art, const QString &uebers
         const TFallSatz &r = tabelle.fall(i);
         if (art >= NachpruefungA && !nachpruefungMoeglich(r, art))
             continue;
-        QStringList z{QString::number(++n), klassentext(r.klasse()), (r.name() + QStringLiteral(", ") + r.vorname()).left(42)};
+        // The name lists count their rows; a Nachprüfung list names each pupil by its number in the
+        // file, as the grade list does.
+        ++n;
+        QStringList z{QString::number(art >= NachpruefungA ? i : n), klassentext(r.klasse()), namenstext(r)};
         if (art == NamenMit)
-            for (int zelle : {VersA, NPRa, VersB, NPRb, Quali, QPR})
-                z << gezeigt(r, zelle);
+            for (TFallSatz::Spalte s : entscheidungsspalten)
+                z << gezeigteZelle(r, ergebniszelle(s)) << gezeigteZelle(r, nachpruefungszelle(s));
         else if (art >= NachpruefungA)
-            z << r.nachpruefung(art == NachpruefungA ? TFallSatz::SpalteA
-                                : art == NachpruefungB ? TFallSatz::SpalteB
-                                                       : TFallSatz::SpalteQV);
+            z << faecherliste(r.nachpruefung(listenspalte(art)));
         l.zeilen.push_back(z);
     }
     return l;

@@ -2,7 +2,7 @@
 // The printed lists of a pupil file: which pupils each list names, the cells of their rows, and the
 // laid-out pages that the preview, the printer, the PDF and the command line all paint.
 
-#include "report/seitenlayout.h"
+#include "report/tabellensatz.h"
 
 namespace quenlar {
 
@@ -23,13 +23,14 @@ enum Listenart {
 // The list's name: window title of the preview, job title, PDF title.
 QString listenname(int art);
 
-// Whether a Nachprüfung list names this pupil: the column applies to the pupil's class and the
-// decision allows a Nachprüfung there, just as the window shows it.
+// Whether a Nachprüfung list names this pupil: the class shows the column's Nachprüfung and the
+// decision allows one there.
 bool nachpruefungMoeglich(const TFallSatz &r, int art);
 
-// The table of list `art`: heading, columns, one row per listed pupil in file order. Reads the
-// table only; the records stay as they are.
-Listensatz listensatz(const Falltabelle &tabelle, int art, const QString &ueberschrift);
+// The table of list `art`: heading, columns, one row per listed pupil in file order. Without a
+// heading the list's name is the heading, and the foot names the file and the day of printing.
+// Reads the table only; the records stay as they are.
+Tabellensatz listensatz(const Falltabelle &tabelle, int art, const QString &ueberschrift);
 
 // The pages of list `art`; `mindestRand` are the printer's unprintable borders in mm.
 Seitenlayout listenlayout(const Falltabelle &tabelle, int art, const QString &ueberschrift,

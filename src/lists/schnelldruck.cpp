@@ -1,19 +1,11 @@
 #include "schnelldruck.h"
 
 #include "files/falltabelle.h"
-#include "report/berichtpdf.h"
+#include "report/seitenpdf.h"
 #include "base/dialoge.h"
 
-#include <QPdfWriter>
 
 namespace quenlar {
-
-namespace {
-QString auftrag(const Seitenlayout &l)
-{
-    return QStringLiteral("Quenlar – ") + l.titel;
-}
-} // namespace
 
 Schnelldruck::Schnelldruck(Falltabelle &tabelle, Dialoge *dialoge) : tabelle_(tabelle), dialoge_(dialoge) {}
 
@@ -28,31 +20,14 @@ bool Schnelldruck::bandliste(int a)
     return geprueft(a);
 }
 
-bool Schnelldruck::zensurenliste(bool mitEntscheidung, QPagedPaintDevice *drucker)
+bool Schnelldruck::zensurenlisteBereit()
 {
-    if (!alleEntschieden(tabelle_, dialoge_))
-        return false;
-    if (!dialoge_ || !dialoge_->druckerEinrichten() || !drucker)
-        return false;
-    const Seitenlayout l = listenlayout(tabelle_, mitEntscheidung ? ZensurenMit : ZensurenOhne, ueberschrift,
-                                        druckbarerRand(*drucker));
-    return drucken(l, drucker);
+    return alleEntschieden(tabelle_, dialoge_) && dialoge_ && dialoge_->druckerEinrichten();
 }
 
-Seitenlayout Schnelldruck::seiten(const QPagedPaintDevice *drucker) const
+Seitenlayout Schnelldruck::seiten(const QPagedPaintDevice *drucker, int a) const
 {
-    return listenlayout(tabelle_, art, ueberschrift, drucker ? druckbarerRand(*drucker) : QMarginsF());
-}
-
-bool Schnelldruck::drucken(const Seitenlayout &seiten, QPagedPaintDevice *drucker)
-{
-    if (!drucker)
-        return false;
-    if (auto *pdf = dynamic_cast<QPdfWriter *>(drucker))
-        pdf->setTitle(auftrag(seiten));
-    if (auftragstitel)
-        auftragstitel(auftrag(seiten));
-    return seitenDrucken({&seiten}, *drucker);
+    return listenlayout(tabelle_, a < 0 ? art : a, ueberschrift, drucker ? druckbarerRand(*drucker) : QMarginsF());
 }
 
 bool PdfListe::ausName(const QString &name, PdfListe &l)
@@ -76,8 +51,7 @@ bool PdfListe::ausName(const QString &name, PdfListe &l)
 bool listeAlsPdf(const Falltabelle &tabelle, const PdfListe &liste, const QString &ueberschrift, const QString &ziel,
                  QString &fehler)
 {
-    const Seitenlayout l = listenlayout(tabelle, liste.art, ueberschrift);
-    return listenAlsPdf({&l}, auftrag(l), ziel, fehler);
+    return seitenAlsPdf(listenlayout(tabelle, liste.art, ueberschrift), ziel, fehler);
 }
 
 } // namespace quenlar

@@ -23,18 +23,15 @@ public:
     // The list kind of the last menu choice and the heading; both stay while the program runs.
     int art = NamenOhne;
     QString ueberschrift;
-    // Gives the printer its job title; the window sets it for a real printer.
-    std::function<void(const QString &)> auftragstitel;
 
     // A menu command for the lists with a heading: stores the kind, then the all-decided check
     // (not for the name list without decisions). True when the heading panel is to be shown.
     bool bandliste(int art);
-    // The grade list: the check, the printer set-up dialog, then the pages onto `drucker`.
-    bool zensurenliste(bool mitEntscheidung, QPagedPaintDevice *drucker);
-    // The pages of the stored kind and heading, laid out for `drucker` (its unprintable borders).
-    Seitenlayout seiten(const QPagedPaintDevice *drucker) const;
-    // Prints laid-out pages with the job title "Quenlar – " and the list's name.
-    bool drucken(const Seitenlayout &seiten, QPagedPaintDevice *drucker);
+    // The grade list: the check and the printer set-up dialog; true when it is to be printed.
+    bool zensurenlisteBereit();
+    // The pages of list `art` (the stored kind when -1) and the heading, laid out inside the
+    // printable area of `drucker` (may be null).
+    Seitenlayout seiten(const QPagedPaintDevice *drucker, int art = -1) const;
     Falltabelle &tabelle() { return tabelle_; }
 
 private:

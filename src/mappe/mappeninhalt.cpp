@@ -4,9 +4,13 @@
 #include "engine/wasfehlt.h"
 #include "entry/notenmodell.h"
 #include "files/falltabelle.h"
+#include "files/entscheidungsspalten.h"
 #include "files/falluebergabe.h"
 #include "overview/klassenuebersicht.h"
 #include "remarks/bemerkungstext.h"
+#include "report/seitenlayout.h"
+
+#include <QFileInfo>
 
 #include <memory>
 
@@ -19,9 +23,9 @@ QString text(std::string_view s)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-constexpr TFallSatz::Spalte satzSpalte(Spalte s)
+QString klassenname(int c)
 {
-    return s == Spalte::A ? TFallSatz::SpalteA : s == Spalte::B ? TFallSatz::SpalteB : TFallSatz::SpalteQV;
+    return c == 10 ? QStringLiteral("10 Typ A") : c == 11 ? QStringLiteral("10 Typ B") : QString::number(c);
 }
 
 QString kursText(TKurs k)
@@ -46,9 +50,10 @@ Mappenuebersicht uebersicht(const Klassenuebersicht &modell)
     for (int i = 0; i < modell.rowCount(); ++i) {
         QStringList zeile;
         for (int s : spalten)
-            zeile << modell.data(modell.index(i, s)).toString().replace(u'\n', u' ');
+            zeile << modell.data(modell.index(i, s), Klassenuebersicht::PapierRolle).toString().replace(u'\n', u' ');
         u.zeilen.push_back(zeile);
     }
+    u.legende << notenlegende();
     return u;
 }
 
@@ -59,19 +64,22 @@ QString mappenRegeln()
     return QStringLiteral("Entschieden nach APO-S I vom 29.4.2005 einschließlich der Änderungen vom 13.7.2005");
 }
 
+QString mappenUeberschrift(const Falltabelle &tabelle)
+{
+    return QStringLiteral("Zeugniskonferenz ") + QFileInfo(tabelle.Dateiname).completeBaseName();
+}
+
 Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)
 {
     Mappeninhalt m;
-    m.ueberschrift = o.ueberschrift.isEmpty() ? QStringLiteral("Zeugniskonferenz ") + tabelle.Dateiname : o.ueberschrift;
+    m.ueberschrift = o.ueberschrift.trimmed().isEmpty() ? mappenUeberschrift(tabelle) : o.ueberschrift.trimmed();
     m.schuljahr = QStringLiteral("Schuljahr %1/%2").arg(2004 + o.schuljahr).arg(2005 + o.schuljahr);
     m.datum = o.datum;
     m.regeln = mappenRegeln();
-    const Klassenuebersicht klasse(tabelle);
-    m.zusammenfassung = klasse.zusammenfassung();
-    m.uebersicht = uebersicht(klasse);
 
-    // Each case is shown and decided on a copy, as the window shows it; the hand-over writes the
-    // decision and the Nachprüfung subjects into the copy's record, by the same rule as always.
+    // Each case is shown and decided once on a copy, under the cover's school year; the hand-over
+    // writes the decision and the Nachprüfung subjects into the copy's record, so that the overview
+    // and the summary read the very decision the sections tell.
     auto kopie = std::make_unique<Falltabelle>(tabelle);
     Notenmodell modell;
     modell.Schuljahr(o.schuljahr);
@@ -83,27 +91,30 @@ Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)
         modell.fallLaden = false;
         modell.EntscheidClick();
         const Notensatz ns = modell.notensatz();
-        const TEntscheidung &e = modell.ergebnis;
         const TFallSatz &r = kopie->fall(n);
+        const int c = r.klasse();
 
         Mappenabschnitt a;
-        bool besprechen = o.alle;
-        for (Spalte s : alleSpalten) {
-            if (!spalteGezeigt(ns.jahrgang, s))
+        bool besprechen = o.alle || gezeigteZelle(r, ergebniszelle(beschlussspalte(c))) == u"nein";
+        for (TFallSatz::Spalte s : entscheidungsspalten) {
+            if (!entscheidungGezeigt(c, s))
                 continue;
-            const QString name = text(spaltenKurzname(ns, s));
-            const bool ja = spalteJa(e, s);
-            a.ergebnisse << name + QStringLiteral(": ") + (ja ? QStringLiteral("ja") : QStringLiteral("nein"));
-            const QString faecher = r.nachpruefung(satzSpalte(s));
-            if (!faecher.isEmpty())
+            const QString name = entscheidungsname(c, s);
+            QString zeile = name + QStringLiteral(": ") + r.zelle(ergebniszelle(s));
+            const QString faecher = faecherliste(r.nachpruefung(s));
+            if (gezeigteZelle(r, nachpruefungszelle(s)) == u"ja") {
+                besprechen = true;
+                zeile += QStringLiteral(", Nachprüfung möglich in ") + faecher;
                 a.nachpruefung << name + QStringLiteral(": ") + faecher;
-            besprechen |= !ja || !faecher.isEmpty();
+            }
+            a.ergebnisse << zeile;
         }
         if (!besprechen)
             continue;
         a.nr = n;
-        a.name = r.vorname().isEmpty() ? r.name() : r.name() + QStringLiteral(", ") + r.vorname();
-        a.klasse = QStringLiteral("Klasse ") + text(jahrgangKurztext(ns.jahrgang));
+        const QString vorname = r.vorname().trimmed();
+        a.name = vorname.isEmpty() ? r.name().trimmed() : r.name().trimmed() + QStringLiteral(", ") + vorname;
+        a.klasse = QStringLiteral("Klasse ") + klassenname(c);
         if (modell.kurseAktiv)
             a.kurse = QStringLiteral("Mathematik ") + kursText(ns.kursM) + QStringLiteral(", Englisch ") + kursText(ns.kursE);
         for (int k = 1; k <= FachAnzahl; ++k) {
@@ -111,7 +122,14 @@ Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)
             if (!f.feldSichtbar)
                 continue;
             QString zeile = text(fachName(k)) + QStringLiteral(": ") + (f.note.isEmpty() ? QStringLiteral("–") : f.note);
-            if (!ns.gezaehlt(k))
+            if (k == WPU && !r.wpu().trimmed().isEmpty())
+                zeile = QStringLiteral("WPU (") + bereinigt(r.wpu()) + QStringLiteral("): ")
+                    + (f.note.isEmpty() ? QStringLiteral("–") : f.note);
+            // The same words as the overview's legend and the Begründung.
+            const Notenvermerk v = notenvermerk(r, k);
+            if (v != Notenvermerk::Zaehlt)
+                zeile += QStringLiteral(" (") + vermerkText(v) + u')';
+            else if (!ns.gezaehlt(k) && !f.note.isEmpty())
                 zeile += QStringLiteral(" (nicht gezählt)");
             a.noten << zeile;
         }
@@ -125,6 +143,10 @@ Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)
         }
         m.abschnitte.push_back(std::move(a));
     }
+
+    const Klassenuebersicht klasse(*kopie);
+    m.zusammenfassung = klasse.zusammenfassung();
+    m.uebersicht = uebersicht(klasse);
     return m;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the Konferenzmappe says: the cover's lines, the class overview's cells and one section for
-// each pupil the conference discusses. Everything comes from the decisions the program makes (the
+// each pupil the conference discusses: whose column that the conference decides (B in class 10 Typ
+// B, A elsewhere) says "nein", or who may take a Nachprüfung in a column the class shows. Everything comes from the decisions the program makes (the
 // engine's record for the Begründung and "Was fehlt?"), on a copy of the table: making a Mappe never
 // changes the open file.
 
@@ -15,7 +16,7 @@ namespace quenlar {
 class Falltabelle;
 
 struct Mappenoptionen {
-    QString ueberschrift;              // empty: "Zeugniskonferenz" and the file's name
+    QString ueberschrift;              // empty: mappenUeberschrift()
     QString datum;                     // as the teacher writes it, TT.MM.JJJJ
     bool alle = false;                 // a section for every pupil, not just those to discuss
     int schuljahr = 1;                 // index of the school year as the settings keep it
@@ -25,10 +26,10 @@ struct Mappenoptionen {
 struct Mappenabschnitt {
     int nr = 0;                        // place in the file
     QString name;                      // "Name, Vorname"
-    QString klasse;                    // "Klasse 9"
+    QString klasse;                    // "Klasse 9", "Klasse 10 Typ A"
     QString kurse;                     // "Mathematik E, Englisch G"; empty without courses
     QStringList noten;                 // "Deutsch: 3" in the order of the grade entry
-    QStringList ergebnisse;            // "Versetzung A: nein", "Nachprüfung A: ja", ...
+    QStringList ergebnisse;            // "Versetzung A: nein, Nachprüfung möglich in Deutsch", ...
     QString begruendung;               // lines joined by "\n"
     QString wasFehlt;
     QStringList nachpruefung;          // "Versetzung A: Deutsch, Mathematik", one per column
@@ -41,6 +42,7 @@ struct Mappenuebersicht {
     std::vector<bool> links;           // left-aligned text column, else centred
     std::vector<bool> schmal;          // a grade or outcome column: its heading turned upright
     std::vector<QStringList> zeilen;
+    QStringList legende;               // what marks in the cells mean
 };
 
 struct Mappeninhalt {
@@ -56,6 +58,11 @@ struct Mappeninhalt {
 // "Entschieden nach APO-S I vom 29.4.2005 einschließlich der Änderungen vom 13.7.2005"
 QString mappenRegeln();
 
+// "Zeugniskonferenz" and the file's name without its extension.
+QString mappenUeberschrift(const Falltabelle &tabelle);
+
+// Every case is decided once, under the school year of `optionen`, and every part of the Mappe (the
+// cover's summary, the overview, the sections) says what that one decision says.
 // Every case of `tabelle` must be decided (the caller checks, as for the decision lists).
 Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &optionen);
 

@@ -1,5 +1,7 @@
 #include "klassenuebersicht.h"
 
+#include "files/entscheidungsspalten.h"
+
 #include "engine/fach.h"
 
 #include <QCollator>
@@ -110,10 +112,10 @@ QString Klassenuebersicht::spaltenname(int spalte, int klasse) const
     case Vorname: return QStringLiteral("Vorname");
     case Klasse: return QStringLiteral("Klasse");
     case MutterNote: return QStringLiteral("muttersprachlicher Unterricht");
-    case VersA: return klasse == Klasse10A ? QStringLiteral("Abschluss A") : QStringLiteral("Versetzung A");
+    case VersA: return entscheidungsname(klasse, TFallSatz::SpalteA);
     case NachprA: return QStringLiteral("Nachprüfung A");
     case FaecherA: return QStringLiteral("Nachprüfungsfächer A");
-    case VersB: return klasse == Klasse10B ? QStringLiteral("Abschluss B") : QStringLiteral("Versetzung B");
+    case VersB: return entscheidungsname(klasse, TFallSatz::SpalteB);
     case NachprB: return QStringLiteral("Nachprüfung B");
     case FaecherB: return QStringLiteral("Nachprüfungsfächer B");
     case Quali: return QStringLiteral("Qualifikationsvermerk");
@@ -146,26 +148,27 @@ Klassenuebersicht::Zeile Klassenuebersicht::baue(int n) const
         z.text[s] = note;
         if (k == TFallSatz::MutterNote)
             continue;
-        const int status = r.status(k);
-        if (status == 3) {
+        const Notenvermerk v = notenvermerk(r, k);
+        z.papier[s] = papiernote(note, v);
+        if (v == Notenvermerk::Ausgeschlossen) {
             z.art[s] = Art::Rot;
             z.zugang[s] = spaltenname(s, c) + QStringLiteral(": ") + (note.isEmpty() ? QString() : note + QStringLiteral(", "))
                 + QStringLiteral("ausgeschlossen");
-        } else if (r.gezeigtNichtGezaehlt(k)) {
+        } else if (v == Notenvermerk::NichtGezaehlt) {
             z.art[s] = Art::Kursiv;
             z.zugang[s] = spaltenname(s, c) + QStringLiteral(": ") + note + QStringLiteral(", nicht gezählt");
-        } else if (status == NichtGezaehlt && klassenGruppe(c, k) != NichtGezaehlt
-                   && !(k == WPU && c == Klasse10B)) {
-            // Group 0 where the class level counts the subject: switched off for this pupil. WPU in
-            // class 10 Typ B is withdrawn by every decision, not by the teacher.
+        } else if (v == Notenvermerk::Abgewaehlt) {
             z.art[s] = Art::Grau;
             z.zugang[s] = spaltenname(s, c) + QStringLiteral(": deaktiviert");
         }
     }
 
-    const bool a = c != Klasse10B, nprA = a && c != 6, b = c == 9 || c == Klasse10B, qv = c == Klasse10B;
-    const QString hauptZelle = r.zelle(qv ? 5 : 1), npZelle = r.zelle(qv ? 6 : 2);
-    const int haupt = qv ? VersB : VersA;
+    // The one rule of which columns a class shows; the main column is the one a conference decides.
+    const bool a = entscheidungGezeigt(c, TFallSatz::SpalteA), b = entscheidungGezeigt(c, TFallSatz::SpalteB),
+               qv = entscheidungGezeigt(c, TFallSatz::SpalteQV);
+    const TFallSatz::Spalte beschluss = beschlussspalte(c);
+    const QString hauptZelle = r.zelle(ergebniszelle(beschluss)), npZelle = r.zelle(nachpruefungszelle(beschluss));
+    const int haupt = beschluss == TFallSatz::SpalteB ? VersB : VersA;
     if (r.zelle(1) == u"x" || !istErgebnis(hauptZelle)) {
         z.ausgang = Ausgang::Offen;
         z.text[haupt] = QString::fromLatin1(Unentschieden);
@@ -183,10 +186,12 @@ Klassenuebersicht::Zeile Klassenuebersicht::baue(int n) const
             if (!sp.da)
                 continue;
             z.text[sp.ergebnis] = r.zelle(sp.zelle);
-            if (sp.ergebnis == VersA && !nprA)
+            if (!nachpruefungGezeigt(c, sp.gespeichert))
                 continue;
             z.text[sp.nachpruefung] = r.zelle(sp.zelle + 1);
             z.text[sp.faecher] = r.nachpruefung(sp.gespeichert);
+            // Paper lists the subjects as a teacher writes them, without the stored blanks.
+            z.papier[sp.faecher] = faecherliste(z.text[sp.faecher]);
         }
         // Outcomes in the teacher's colours as the main window paints them; of the Nachprüfung
         // cells only a possible one stands out.
@@ -197,7 +202,7 @@ Klassenuebersicht::Zeile Klassenuebersicht::baue(int n) const
                 z.art[sp.nachpruefung] = Art::Ja;
         }
         z.ausgang = hauptZelle == u"ja"                ? Ausgang::Erreicht
-            : (qv || nprA) && npZelle == u"ja" ? Ausgang::Nachpruefung
+            : nachpruefungGezeigt(c, beschluss) && npZelle == u"ja" ? Ausgang::Nachpruefung
                                                        : Ausgang::NichtErreicht;
     }
     for (int s = 0; s < Spalten; ++s)
@@ -311,6 +316,8 @@ QVariant Klassenuebersicht::data(const QModelIndex &index, int rolle) const
         return z.text[s];
     case AusgangRolle:
         return int(z.ausgang);
+    case PapierRolle:
+        return z.papier[s].isNull() ? z.text[s] : z.papier[s];
     case Qt::BackgroundRole:
         switch (art) {
         case Art::Grau: return grauGrund;
@@ -363,8 +370,8 @@ bool Klassenuebersicht::spalteGenutzt(int spalte) const
     case notenspalte(Naturwissenschaften): return klasseDa({Klasse10A});
     case notenspalte(WPU): return klasseDa({0, 7, 8, 9, Klasse10A, Klasse10B});
     case MutterNote: return klasseDa({0, 9, Klasse10A, Klasse10B});
-    case VersA: return klasseDa({0, 6, 7, 8, 9, Klasse10A});
-    case NachprA: case FaecherA: return klasseDa({0, 7, 8, 9, Klasse10A});
+    case VersA: return klasseDa({0, 6, 7, 8, 9, Klasse10A, Klasse10B});
+    case NachprA: case FaecherA: return klasseDa({0, 7, 8, 9, Klasse10A, Klasse10B});
     case VersB: case NachprB: case FaecherB: return klasseDa({9, Klasse10B});
     case Quali: case NachprQV: case FaecherQV: return klasseDa({Klasse10B});
     default: return spalte >= 0 && spalte < Spalten;
@@ -374,16 +381,16 @@ bool Klassenuebersicht::spalteGenutzt(int spalte) const
 QString Klassenuebersicht::kopfname(int spalte) const
 {
     // A column named for the class levels present: both words where both kinds meet.
-    auto beide = [&](int abschluss, std::initializer_list<int> versetzung, const QString &name) {
-        const bool ab = klasseDa({abschluss}), vers = klasseDa(versetzung);
+    auto beide = [&](std::initializer_list<int> abschluss, std::initializer_list<int> versetzung, const QString &name) {
+        const bool ab = klasseDa(abschluss), vers = klasseDa(versetzung);
         return ab && vers ? QStringLiteral("Versetzung/Abschluss ") + name
             : ab          ? QStringLiteral("Abschluss ") + name
                           : QStringLiteral("Versetzung ") + name;
     };
     if (spalte == VersA)
-        return beide(Klasse10A, {0, 6, 7, 8, 9}, QStringLiteral("A"));
+        return beide({Klasse10A, Klasse10B}, {0, 6, 7, 8, 9}, QStringLiteral("A"));
     if (spalte == VersB)
-        return beide(Klasse10B, {9}, QStringLiteral("B"));
+        return beide({Klasse10B}, {9}, QStringLiteral("B"));
     return spaltenname(spalte, 0);
 }
 
@@ -473,46 +480,40 @@ QString alsTabellentext(const QAbstractItemModel &m, const QList<int> &spalten)
     return text;
 }
 
-std::unique_ptr<Tabellenbericht> alsBericht(const QAbstractItemModel &m, const QList<int> &spalten,
-                                            const QList<int> &breiten, const QString &ueberschrift)
+Tabellensatz alsTabellensatz(const QAbstractItemModel &m, const QList<int> &spalten, const QList<int> &breiten,
+                             const QString &ueberschrift)
 {
-    // A4 landscape at 96 layout pixels per inch, less the report's margins and column gaps.
-    constexpr int seite = 1123, raender = 80, abstand = 6;
-    int summe = 0;
-    for (int b : breiten)
-        summe += b;
-    const double mass =
-        summe > 0 ? qMin(1.0, double(seite - raender - abstand * int(spalten.size())) / double(summe)) : 1.0;
     const auto faecher = [](int s) {
         return s == Klassenuebersicht::FaecherA || s == Klassenuebersicht::FaecherB || s == Klassenuebersicht::FaecherQV;
     };
-    std::vector<int> breite;
-    int rest = seite - raender - abstand * int(spalten.size()), faecherSpalten = 0;
-    for (int i = 0; i < spalten.size(); ++i) {
-        breite.push_back(int(i < breiten.size() ? breiten[i] * mass : 20));
-        rest -= breite.back();
-        faecherSpalten += faecher(spalten[i]) ? 1 : 0;
-    }
+    Tabellensatz t;
+    t.titel = QStringLiteral("Klassenübersicht");
+    t.ueberschrift = ueberschrift;
+    t.ausrichtung = QPageLayout::Landscape;
+    t.randMM = 10;
+    t.punkt = 8;
+    t.zeilenAbstand = 1.25;
+    t.innenabstand = 2;
     // The screen cuts long lists of Nachprüfung subjects (its tooltip shows them); paper has no
-    // tooltip, so those columns share what the page has left.
-    for (int i = 0; i < spalten.size() && rest > 0; ++i)
-        if (faecher(spalten[i]))
-            breite[size_t(i)] += rest / faecherSpalten;
-    std::vector<Tabellenspalte> koepfe;
+    // tooltip, so those columns are wider than on screen and every cell wraps.
     for (int i = 0; i < spalten.size(); ++i) {
         const int s = spalten[i];
+        Tabellenspalte sp;
+        sp.titel = m.headerData(s, Qt::Horizontal).toString().replace(u'\n', u' ');
+        sp.breite = qMax(12, i < breiten.size() ? breiten[i] : 20) * (faecher(s) ? 2.5 : 1.0);
         const bool links = s == Klassenuebersicht::Name || s == Klassenuebersicht::Vorname || faecher(s);
-        koepfe.push_back({m.headerData(s, Qt::Horizontal).toString().replace(u'\n', u' '), breite[size_t(i)],
-                          links ? Qt::AlignLeft : Qt::AlignHCenter});
+        sp.ausrichtung = links ? Qt::AlignLeft : Qt::AlignHCenter;
+        t.spalten.push_back(sp);
     }
-    auto bericht = std::make_unique<Tabellenbericht>(ueberschrift, koepfe, QPageLayout::Landscape);
     for (int i = 0; i < m.rowCount(); ++i) {
         QStringList zellen;
         for (int s : spalten)
-            zellen << zelleOhneUmbruch(m.index(i, s).data().toString());
-        bericht->zeile(zellen);
+            zellen << zelleOhneUmbruch(m.index(i, s).data(Klassenuebersicht::PapierRolle).toString());
+        t.zeilen.push_back(zellen);
     }
-    return bericht;
+    t.legende << notenlegende();
+    t.leerText = QStringLiteral("Keine Zeile entspricht dem Filter.");
+    return t;
 }
 
 } // namespace quenlar

@@ -4,7 +4,7 @@
 // built once and rebuilt only for the cases the window reports as changed.
 
 #include "files/falltabelle.h"
-#include "report/tabellenbericht.h"
+#include "report/tabellensatz.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -51,6 +51,8 @@ public:
     // The sort key of every cell: numbers for Nr. and Klasse, texts for the rest.
     static constexpr int SortierRolle = Qt::UserRole;
     static constexpr int AusgangRolle = Qt::UserRole + 1;
+    // A cell as paper prints it: a grade that does not count in brackets.
+    static constexpr int PapierRolle = Qt::UserRole + 2;
 
     static constexpr const char *Unentschieden = "noch nicht entschieden";
 
@@ -84,6 +86,7 @@ private:
         QString text[Spalten];
         Art art[Spalten] = {};
         QString zugang[Spalten];   // what a screen reader says; empty: the header and the text
+        QString papier[Spalten];   // on paper, where it differs from the text
         int klasse = 0;
         Ausgang ausgang = Ausgang::Offen;
         bool operator==(const Zeile &o) const;
@@ -131,9 +134,9 @@ private:
 // a cell become blanks.
 QString alsTabellentext(const QAbstractItemModel &m, const QList<int> &spalten);
 
-// The same rows and columns as a landscape table report headed `ueberschrift`; `breiten` are the
-// columns' widths on screen, scaled down together to the width of the page.
-std::unique_ptr<Tabellenbericht> alsBericht(const QAbstractItemModel &m, const QList<int> &spalten,
-                                            const QList<int> &breiten, const QString &ueberschrift);
+// The same rows and columns as a landscape table headed `ueberschrift`: `breiten` are the columns'
+// widths on screen, the page's share of each; the Nachprüfung subjects take what the page has left.
+Tabellensatz alsTabellensatz(const QAbstractItemModel &m, const QList<int> &spalten, const QList<int> &breiten,
+                             const QString &ueberschrift);
 
 } // namespace quenlar

@@ -3,7 +3,8 @@
 #include "base/einstellungen.h"
 
 #include "files/falldatei.h"
-#include "report/berichtpdf.h"
+#include "report/seitenpdf.h"
+#include "report/vorschaufenster.h"
 #include "base/qtdialoge.h"
 
 #include <QBoxLayout>
@@ -254,38 +255,36 @@ void Uebersichtsfenster::kopieren()
                              : QStringLiteral("%1 Zeilen in die Zwischenablage kopiert.").arg(n));
 }
 
-std::unique_ptr<Tabellenbericht> Uebersichtsfenster::bericht() const
+Seitenlayout Uebersichtsfenster::seiten(const QMarginsF &mindestRand) const
 {
     const QList<int> spalten = sichtbareSpalten();
     QList<int> breiten;
     for (int s : spalten)
         breiten << tabelle_->columnWidth(s);
-    return alsBericht(*filter_, spalten, breiten,
-                      QStringLiteral("Klassenübersicht – ") + zusammenfassungText(modell_->zaehlung()));
+    return alsTabellensatz(*filter_, spalten, breiten,
+                           QStringLiteral("Klassenübersicht – ") + zusammenfassungText(modell_->zaehlung()))
+        .layouten(mindestRand);
 }
 
 bool Uebersichtsfenster::pdfSchreiben(const QString &ziel, QString &fehler) const
 {
-    return berichtAlsPdf(bericht()->report, QStringLiteral("Klassenübersicht"), ziel, fehler);
+    return seitenAlsPdf(seiten(), ziel, fehler);
 }
 
 void Uebersichtsfenster::drucken()
 {
-    QPrinter drucker;
-    drucker.setDocName(QStringLiteral("Klassenübersicht"));
-    drucker.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&drucker, this);
-    dialog.setWindowTitle(QStringLiteral("Klassenübersicht drucken"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    auto b = bericht();
-    TAlPrinter &d = AlPrinter();
-    QPagedPaintDevice *vorher = d.drucker();
-    d.setDrucker(&drucker);
-    const bool ok = b->report.Print();
-    d.setDrucker(vorher);
-    if (!ok)
-        QtDialoge(this).meldung(Dialoge::Art::Fehler, QStringLiteral("Die Klassenübersicht konnte nicht gedruckt werden."));
+    // The preview first, as for every document; it prints and saves the same pages.
+    if (!vorschau_) {
+        dialoge_ = std::make_unique<QtDialoge>(this);
+        vorschau_ = new TPreviewForm(dialoge_.get(), this);
+        vorschau_->pdfZiel = [this](const QString &vorschlag) {
+            return speicherZiel(*dialoge_, QStringLiteral("Klassenübersicht als PDF speichern"),
+                                QStringLiteral("PDF-Dateien (*.pdf)"), QDir::homePath(), vorschlag,
+                                QStringLiteral(".pdf"), true);
+        };
+    }
+    vorschau_->zeigen(seiten(), [this](const QMarginsF &rand) { return seiten(rand); },
+                      QStringLiteral("Klassenuebersicht.pdf"));
 }
 
 void Uebersichtsfenster::pdfSpeichern()

@@ -4,8 +4,11 @@
 // aktualisieren() and asks the main window to show a case through fallGewaehlt().
 
 #include "overview/klassenuebersicht.h"
+#include "base/dialoge.h"
 
 #include <QWidget>
+
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -15,6 +18,7 @@ class QTableView;
 namespace quenlar {
 
 class TEinstellungen;
+class TPreviewForm;
 
 class Uebersichtsfenster : public QWidget {
     Q_OBJECT
@@ -37,12 +41,14 @@ public slots:
     void aktualisieren(int fall);
     // The visible rows and columns, in the order shown, to the clipboard.
     void kopieren();
-    // The same as a landscape report: to a printer chosen in the print dialog, or as a PDF file.
+    // The same as a landscape table: in the preview (which prints it), or as a PDF file.
     void drucken();
     void pdfSpeichern();
 
+    TPreviewForm *vorschau() const { return vorschau_; }
+
 public:
-    // The report of what is shown, written as a PDF to `ziel`; false with a German message.
+    // The table of what is shown, written as a PDF to `ziel`; false with a German message.
     bool pdfSchreiben(const QString &ziel, QString &fehler) const;
 
 signals:
@@ -59,7 +65,7 @@ private:
     void spaltenBreiten();
     void einpassen();
     QList<int> sichtbareSpalten() const;
-    std::unique_ptr<Tabellenbericht> bericht() const;
+    Seitenlayout seiten(const QMarginsF &mindestRand = {}) const;
 
     const Falltabelle &daten_;
     const TEinstellungen &einst_;
@@ -70,6 +76,8 @@ private:
     QLabel *zusammenfassung_ = nullptr;
     QLabel *hinweis_ = nullptr;
     QPushButton *kopieren_ = nullptr;
+    std::unique_ptr<Dialoge> dialoge_;
+    TPreviewForm *vorschau_ = nullptr;
 };
 
 } // namespace quenlar

@@ -1,10 +1,11 @@
 #include "seitenlayout.h"
 
-#include "report/bandbericht.h"
+#include "base/plattform.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -16,129 +17,297 @@ namespace {
 // Fonts are measured and painted at ten device units per point: pixel sizes are whole numbers,
 // and a tenth of a point keeps 9.5 pt and the grade list's 8.7 pt apart.
 constexpr double Feinheit = 10;
-const QString Auslassung = QStringLiteral("…");
+constexpr double MmZuPunkt = 72 / 25.4;
 
-QFont feinSchrift(double punkt, bool fett)
+QSizeF a4(QPageLayout::Orientation o)
 {
-    QFont f = alStandardSchrift();
+    const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter) * MmZuPunkt;
+    return o == QPageLayout::Landscape ? mm.transposed() : mm;
+}
+
+// A piece of a paragraph after which a line may break; `blank`: a blank followed it.
+struct Stueck {
+    QString text;
+    bool blank = false;
+};
+
+std::vector<Stueck> stuecke(const QString &absatz)
+{
+    std::vector<Stueck> s;
+    QString t;
+    for (qsizetype i = 0; i < absatz.size(); ++i) {
+        const QChar c = absatz[i];
+        if (c == u' ') {
+            if (!t.isEmpty())
+                s.push_back({t, true});
+            t.clear();
+            continue;
+        }
+        t += c;
+        // After a slash, an opening bracket, or the hyphen of a compound ("Müller-Lüdenscheidt").
+        const bool nachWort = t.size() > 1 && t[t.size() - 2].isLetter();
+        if (c == u'/' || c == u'(' || (c == u'-' && nachWort)) {
+            if (i + 1 < absatz.size() && absatz[i + 1] != u' ') {
+                s.push_back({t, false});
+                t.clear();
+            }
+        }
+    }
+    if (!t.isEmpty())
+        s.push_back({t, false});
+    return s;
+}
+
+} // namespace
+
+QFont seitenSchrift(double punkt, bool fett)
+{
+    // "MS Sans Serif" of the old layouts: Arial on Windows, its metric twin Liberation Sans on
+    // Linux; the proportional text face stands in where neither is installed.
+    static const bool eingerichtet = [] {
+        QFont::insertSubstitution(plattform::listenschrift(), plattform::textschrift());
+        return true;
+    }();
+    Q_UNUSED(eingerichtet);
+    QFont f(plattform::listenschrift());
     f.setPixelSize(qMax(1, int(std::lround(punkt * Feinheit))));
     f.setBold(fett);
-    // No hinting: the advances must not depend on the size a device paints at.
+    // No hinting: the advances must not depend on the size a device paints at; without kerning
+    // the width of a line is the sum of its pieces.
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
     return f;
 }
 
-// Measures in points.
-class Mass {
-public:
-    Mass(double punkt, bool fett) : fm_(feinSchrift(punkt, fett)) {}
-    double breite(const QString &t) const { return fm_.horizontalAdvance(t) / Feinheit; }
-    double hoehe() const { return fm_.height() / Feinheit; }
-    double zeilenabstand() const { return fm_.lineSpacing() / Feinheit; }
-    QString gekuerzt(const QString &t, double breite) const
-    {
-        if (this->breite(t) <= breite)
-            return t;
-        // Shorten by whole characters until text and "…" fit; an empty cell is never shortened.
-        QString k = t;
-        while (!k.isEmpty() && this->breite(k + Auslassung) > breite)
-            k.chop(1);
-        while (k.endsWith(u' ') || k.endsWith(u','))
-            k.chop(1);
-        return k + Auslassung;
-    }
-    // Greedy word wrap; a word wider than the line is broken between characters.
-    QStringList umbrochen(const QString &t, double breite) const
-    {
-        QStringList zeilen;
-        QString zeile;
-        for (const QString &wort : t.split(u' ', Qt::SkipEmptyParts)) {
-            const QString versuch = zeile.isEmpty() ? wort : zeile + u' ' + wort;
-            if (this->breite(versuch) <= breite) {
-                zeile = versuch;
-                continue;
-            }
-            if (!zeile.isEmpty())
-                zeilen << zeile;
-            zeile = wort;
-            while (this->breite(zeile) > breite && zeile.size() > 1) {
-                qsizetype n = zeile.size() - 1;
-                while (n > 1 && this->breite(zeile.left(n)) > breite)
-                    --n;
-                zeilen << zeile.left(n);
-                zeile = zeile.mid(n);
-            }
-        }
-        if (!zeile.isEmpty() || zeilen.isEmpty())
-            zeilen << zeile;
-        return zeilen;
-    }
-
-private:
-    QFontMetricsF fm_;
-};
-
-QString einzeilig(QString t)
+QString bereinigt(const QString &text)
 {
-    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    t.replace(u'\r', u' ');
-    t.replace(u'\n', u' ');
-    return t;
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\r', u'\n');
+    t.replace(u'\t', u' ');
+    QStringList zeilen = t.split(u'\n');
+    static const QRegularExpression blanks(QStringLiteral(" {2,}")), vorKomma(QStringLiteral(" +,"));
+    for (QString &z : zeilen) {
+        z.replace(blanks, QStringLiteral(" "));
+        z.replace(vorKomma, QStringLiteral(","));
+        z = z.trimmed();
+    }
+    return zeilen.join(u'\n');
 }
 
-// A text item whose rectangle is the text's own box, aligned within the cell.
-Seitenelement textIn(const QRectF &zelle, const QStringList &zeilen, const Mass &m, double punkt, bool fett,
-                     int ausrichtung, Seitenelement::Rolle rolle)
+QString faecherliste(const QString &text)
+{
+    QStringList faecher;
+    for (const QString &f : bereinigt(text).split(QRegularExpression(QStringLiteral("[,\n]"))))
+        if (!f.trimmed().isEmpty())
+            faecher << f.trimmed();
+    return faecher.join(QStringLiteral(", "));
+}
+
+Textmass::Textmass(double punkt, bool fett) : punkt_(punkt), fett_(fett), schrift_(seitenSchrift(punkt, fett)) {}
+
+double Textmass::breite(const QString &text) const
+{
+    return QFontMetricsF(schrift_).horizontalAdvance(text) / Feinheit;
+}
+
+double Textmass::hoehe() const
+{
+    return QFontMetricsF(schrift_).height() / Feinheit;
+}
+
+double Textmass::zeilenabstand() const
+{
+    return QFontMetricsF(schrift_).lineSpacing() / Feinheit;
+}
+
+QStringList Textmass::zeilen(const QString &text, double max) const
+{
+    const QFontMetricsF fm(schrift_);
+    const auto b = [&](const QString &t) { return fm.horizontalAdvance(t) / Feinheit; };
+    const double blank = b(QStringLiteral(" ")), strich = b(QStringLiteral("-"));
+    QStringList ergebnis;
+    for (const QString &absatz : text.split(u'\n')) {
+        QString zeile;
+        double breite = 0;
+        bool blankDavor = false;
+        const auto abschliessen = [&] {
+            ergebnis << zeile;
+            zeile.clear();
+            breite = 0;
+        };
+        for (Stueck s : stuecke(absatz)) {
+            double w = b(s.text);
+            const double luecke = zeile.isEmpty() ? 0 : (blankDavor ? blank : 0);
+            if (!zeile.isEmpty() && breite + luecke + w > max)
+                abschliessen();
+            else if (!zeile.isEmpty()) {
+                if (blankDavor)
+                    zeile += u' ';
+                breite += luecke;
+            }
+            // A piece wider than a whole line: hyphenated where the line is full.
+            while (w > max && s.text.size() > 1) {
+                qsizetype n = 0;
+                double bis = 0;
+                while (n < s.text.size() - 1) {
+                    const double z = b(s.text.at(n));
+                    if (bis + z + strich > max)
+                        break;
+                    bis += z;
+                    ++n;
+                }
+                n = std::max<qsizetype>(n, 1);
+                const QString teil = s.text.left(n);
+                zeile += teil.back().isLetterOrNumber() ? teil + u'-' : teil;
+                abschliessen();
+                s.text = s.text.mid(n);
+                w = b(s.text);
+            }
+            zeile += s.text;
+            breite += w;
+            blankDavor = s.blank;
+        }
+        ergebnis << zeile;
+    }
+    // Pieces measured apart may add up a little short of the line as the painter sets it.
+    for (qsizetype i = 0; i < ergebnis.size(); ++i) {
+        QString &z = ergebnis[i];
+        if (b(z) <= max + 0.01)
+            continue;
+        const qsizetype blankStelle = z.lastIndexOf(u' ');
+        if (blankStelle > 0) {
+            const QString rest = z.mid(blankStelle + 1);
+            z.truncate(blankStelle);
+            ergebnis.insert(i + 1, rest);
+        }
+    }
+    return ergebnis;
+}
+
+Seitenelement textElement(const QRectF &platz, const QStringList &zeilen, const Textmass &m, int ausrichtung,
+                          Seitenelement::Rolle rolle)
 {
     double breite = 0;
     for (const QString &z : zeilen)
         breite = std::max(breite, m.breite(z));
-    breite = std::min(breite, zelle.width());
-    double links = zelle.left();
+    breite = std::min(breite, platz.width());
+    double links = platz.left();
     if (ausrichtung & Qt::AlignRight)
-        links = zelle.right() - breite;
+        links = platz.right() - breite;
     else if (ausrichtung & Qt::AlignHCenter)
-        links = zelle.left() + (zelle.width() - breite) / 2;
+        links = platz.left() + (platz.width() - breite) / 2;
     Seitenelement e;
     e.art = Seitenelement::Text;
     e.rolle = rolle;
-    e.rect = QRectF(links, zelle.top(), breite, (zeilen.size() - 1) * m.zeilenabstand() + m.hoehe());
+    e.rect = QRectF(links, platz.top(), breite, m.hoehe(std::max<qsizetype>(1, zeilen.size())));
     e.text = zeilen.join(u'\n');
-    e.punkt = punkt;
-    e.fett = fett;
+    e.punkt = m.punkt();
+    e.fett = m.fett();
     e.ausrichtung = ausrichtung & Qt::AlignHorizontal_Mask;
     return e;
 }
 
-Seitenelement linie(QPointF a, QPointF b, double staerke, Seitenelement::Rolle rolle = Seitenelement::Rahmen)
+Seitenelement linienElement(QPointF von, QPointF bis, double staerke)
 {
     Seitenelement e;
     e.art = Seitenelement::Linie;
-    e.rolle = rolle;
-    e.rect = QRectF(a, b);
+    e.rolle = Seitenelement::Rahmen;
+    e.rect = QRectF(von, bis);
     e.punkt = staerke;
     return e;
 }
 
-} // namespace
-
-QFont listenSchrift(double punkt, bool fett)
+Seitenelement flaechenElement(const QRectF &r, const QColor &farbe)
 {
-    return feinSchrift(punkt, fett);
+    Seitenelement e;
+    e.art = Seitenelement::Flaeche;
+    e.rolle = Seitenelement::Rahmen;
+    e.rect = r;
+    e.farbe = farbe;
+    return e;
 }
 
-QRectF Seitenlayout::blatt() const
+void Seitenlayout::setRaender(double mm, const QMarginsF &mindest)
 {
-    // From millimetres: Qt's sheet and margins in points are whole points.
-    const QSizeF mm = papier.fullRect(QPageLayout::Millimeter).size();
-    return QRectF(0, 0, mm.width() * 72 / 25.4, mm.height() * 72 / 25.4);
+    const double r = std::max(mm, 5.0);
+    raender = QMarginsF(std::max(r, mindest.left()), std::max(r, mindest.top()), std::max(r, mindest.right()),
+                        std::max(r, mindest.bottom()));
 }
 
-QRectF Seitenlayout::innen() const
+QPageLayout Seitenlayout::papier(int nr) const
 {
-    const QMarginsF r = papier.margins(QPageLayout::Millimeter) * (72 / 25.4);
-    return blatt().marginsRemoved(r);
+    const auto o = nr >= 0 && nr < anzahl() ? seiten[size_t(nr)].ausrichtung : QPageLayout::Portrait;
+    return QPageLayout(QPageSize(QPageSize::A4), o, raender, QPageLayout::Millimeter);
+}
+
+QRectF Seitenlayout::blatt(int nr) const
+{
+    const auto o = nr >= 0 && nr < anzahl() ? seiten[size_t(nr)].ausrichtung : QPageLayout::Portrait;
+    return QRectF(QPointF(0, 0), a4(o));
+}
+
+QRectF Seitenlayout::innen(QPageLayout::Orientation o) const
+{
+    return QRectF(QPointF(0, 0), a4(o)).marginsRemoved(raender * MmZuPunkt);
+}
+
+QRectF Seitenlayout::innen(int nr) const
+{
+    return innen(nr >= 0 && nr < anzahl() ? seiten[size_t(nr)].ausrichtung : QPageLayout::Portrait);
+}
+
+double Seitenlayout::kopfhoehe(QPageLayout::Orientation o) const
+{
+    const Textmass m(kopfPunkt, true);
+    return m.hoehe(m.zeilen(bereinigt(kopf).replace(u'\n', u' '), innen(o).width()).size()) + 8;
+}
+
+double Seitenlayout::fusshoehe() const
+{
+    return Textmass(fussPunkt).hoehe() + 6;
+}
+
+QRectF Seitenlayout::satzspiegel(QPageLayout::Orientation o) const
+{
+    const QRectF i = innen(o);
+    return QRectF(i.left(), i.top() + kopfhoehe(o), i.width(), i.height() - kopfhoehe(o) - fusshoehe());
+}
+
+Seite &Seitenlayout::neueSeite(QPageLayout::Orientation o)
+{
+    seiten.emplace_back();
+    seiten.back().ausrichtung = o;
+    return seiten.back();
+}
+
+void Seitenlayout::rahmenSetzen()
+{
+    const Textmass k(kopfPunkt, true), f(fussPunkt);
+    const int m = anzahl();
+    for (int n = 0; n < m; ++n) {
+        Seite &s = seiten[size_t(n)];
+        const QRectF i = innen(n);
+        s.elemente.push_back(textElement(QRectF(i.left(), i.top(), i.width(), 0),
+                                         k.zeilen(bereinigt(kopf).replace(u'\n', u' '), i.width()), k, Qt::AlignLeft,
+                                         Seitenelement::Ueberschrift));
+        const QString zahl = QStringLiteral("Seite %1 von %2").arg(n + 1).arg(m);
+        const double unten = i.bottom() - f.hoehe();
+        if (fuss.isEmpty()) {
+            s.elemente.push_back(textElement(QRectF(i.left(), unten, i.width(), 0), {zahl}, f, Qt::AlignHCenter,
+                                             Seitenelement::Seitenzahl));
+            continue;
+        }
+        // The foot line at the left, the page number at the right; a long foot line is shortened
+        // nowhere: it has the width the page number leaves.
+        const double zahlBreite = f.breite(zahl);
+        s.elemente.push_back(textElement(QRectF(i.right() - zahlBreite, unten, zahlBreite, 0), {zahl}, f,
+                                         Qt::AlignRight, Seitenelement::Seitenzahl));
+        const QStringList zeilen = f.zeilen(bereinigt(fuss).replace(u'\n', u' '), i.width() - zahlBreite - 12);
+        const double hoch = f.hoehe(zeilen.size());
+        s.elemente.push_back(textElement(QRectF(i.left(), i.bottom() - hoch, i.width() - zahlBreite - 12, 0), zeilen,
+                                         f, Qt::AlignLeft, Seitenelement::Fusszeile));
+    }
 }
 
 void Seitenlayout::zeichneSeite(QPainter &p, int nr) const
@@ -146,8 +315,7 @@ void Seitenlayout::zeichneSeite(QPainter &p, int nr) const
     if (nr < 0 || nr >= anzahl())
         return;
     p.save();
-    const double sx = p.device()->logicalDpiX() / 72.0 / Feinheit, sy = p.device()->logicalDpiY() / 72.0 / Feinheit;
-    p.scale(sx, sy);
+    p.scale(p.device()->logicalDpiX() / 72.0 / Feinheit, p.device()->logicalDpiY() / 72.0 / Feinheit);
     const auto fein = [](const QRectF &r) {
         return QRectF(r.left() * Feinheit, r.top() * Feinheit, r.width() * Feinheit, r.height() * Feinheit);
     };
@@ -165,10 +333,19 @@ void Seitenlayout::zeichneSeite(QPainter &p, int nr) const
             break;
         }
         case Seitenelement::Text: {
-            p.setFont(feinSchrift(e.punkt, e.fett));
+            p.setFont(seitenSchrift(e.punkt, e.fett));
             p.setPen(e.farbe);
+            const QRectF r = fein(e.rect);
             // The box is the text's own, lines already broken; nothing is clipped.
-            p.drawText(fein(e.rect), e.ausrichtung | Qt::AlignTop | Qt::TextDontClip, e.text);
+            if (e.hochkant) {
+                p.save();
+                p.translate(r.bottomLeft());
+                p.rotate(-90);
+                p.drawText(QRectF(0, 0, r.height(), r.width()), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, e.text);
+                p.restore();
+            } else {
+                p.drawText(r, e.ausrichtung | Qt::AlignTop | Qt::TextDontClip, e.text);
+            }
             break;
         }
         }
@@ -176,160 +353,28 @@ void Seitenlayout::zeichneSeite(QPainter &p, int nr) const
     p.restore();
 }
 
-bool seitenDrucken(const std::vector<const Seitenlayout *> &listen, QPagedPaintDevice &geraet)
+bool seitenDrucken(const Seitenlayout &dokument, QPagedPaintDevice &geraet)
 {
     QPainter p;
-    bool erste = true;
-    for (const Seitenlayout *l : listen) {
+    for (int i = 0; i < dokument.anzahl(); ++i) {
         // The items carry their own margins; the device paints the whole sheet.
-        QPageLayout blatt(l->papier.pageSize(), l->papier.orientation(), QMarginsF());
+        QPageLayout blatt(QPageSize(QPageSize::A4), dokument.seiten[size_t(i)].ausrichtung, QMarginsF());
         blatt.setMode(QPageLayout::FullPageMode);
-        for (int i = 0; i < l->anzahl(); ++i) {
-            if (erste) {
-                geraet.setPageLayout(blatt);
-                if (!p.begin(&geraet))
-                    return false;
-                erste = false;
-            } else {
-                geraet.setPageLayout(blatt);
-                if (!geraet.newPage())
-                    return false;
-            }
-            l->zeichneSeite(p, i);
-        }
+        geraet.setPageLayout(blatt);
+        if (i == 0 ? !p.begin(&geraet) : !geraet.newPage())
+            return false;
+        dokument.zeichneSeite(p, i);
     }
-    return erste || p.end();
+    return dokument.anzahl() == 0 || p.end();
 }
 
 QMarginsF druckbarerRand(const QPagedPaintDevice &geraet)
 {
     QPageLayout l = geraet.pageLayout();
     l.setUnits(QPageLayout::Millimeter);
-    // The same on every side, so that it holds in either orientation.
     const QMarginsF m = l.minimumMargins();
     const double r = std::max({m.left(), m.top(), m.right(), m.bottom()});
     return QMarginsF(r, r, r, r);
-}
-
-Seitenlayout Listensatz::layouten(const QMarginsF &mindestRand) const
-{
-    Seitenlayout l;
-    l.titel = titel;
-    const double rand = std::max(randMM, 5.0);
-    const QMarginsF raender(std::max(rand, mindestRand.left()), std::max(rand, mindestRand.top()),
-                            std::max(rand, mindestRand.right()), std::max(rand, mindestRand.bottom()));
-    l.papier = QPageLayout(QPageSize(QPageSize::A4), ausrichtung, raender, QPageLayout::Millimeter);
-    const QRectF innen = l.innen();
-
-    const Mass zelle(punkt, false), kopf(punkt, kopfFett), ueber(punkt + 3, true), fuss(punkt - 1, false);
-    const double zeilenhoehe = zelle.hoehe() * zeilenAbstand;
-    const double luft = (zeilenhoehe - zelle.hoehe()) / 2;
-
-    // Column edges across the width inside the margins.
-    double summe = 0;
-    for (const Listenspalte &s : spalten)
-        summe += s.breite;
-    std::vector<double> x{innen.left()};
-    for (const Listenspalte &s : spalten)
-        x.push_back(x.back() + innen.width() * s.breite / (summe > 0 ? summe : 1));
-    const auto zellbreite = [&](size_t k) { return x[k + 1] - x[k] - 2 * innenabstand; };
-
-    // Column headings wrap rather than shorten: a heading is always whole.
-    std::vector<QStringList> koepfe;
-    double kopfhoehe = zelle.hoehe();
-    for (size_t k = 0; k < spalten.size(); ++k) {
-        koepfe.push_back(kopf.umbrochen(spalten[k].titel, zellbreite(k)));
-        kopfhoehe = std::max(kopfhoehe, (koepfe.back().size() - 1) * kopf.zeilenabstand() + kopf.hoehe());
-    }
-    kopfhoehe += 2 * luft;
-    const double fusshoehe = fuss.hoehe() + 6;
-    const double unten = innen.bottom() - fusshoehe;
-
-    double y = 0, tabelleOben = 0;
-    int zeilenAufSeite = 0;
-    const auto seiteBeginnen = [&] {
-        l.seiten.emplace_back();
-        auto &el = l.seiten.back().elemente;
-        el.push_back(textIn(QRectF(innen.left(), innen.top(), innen.width(), 0),
-                            {ueber.gekuerzt(einzeilig(ueberschrift), innen.width())}, ueber, punkt + 3, true,
-                            Qt::AlignLeft, Seitenelement::Ueberschrift));
-        tabelleOben = innen.top() + ueber.hoehe() + 8;
-        for (size_t k = 0; k < spalten.size(); ++k) {
-            Seitenelement t = textIn(QRectF(x[k] + innenabstand, tabelleOben + luft, zellbreite(k), 0), koepfe[k],
-                                     kopf, punkt, kopfFett, spalten[k].ausrichtung, Seitenelement::Spaltenkopf);
-            t.spalte = int(k);
-            el.push_back(t);
-        }
-        y = tabelleOben + kopfhoehe;
-        el.push_back(linie({innen.left(), y}, {innen.right(), y}, 0.8));
-        zeilenAufSeite = 0;
-    };
-    // Shadings and column lines run from the headings to the last row; they go under the texts.
-    const auto seiteAbschliessen = [&] {
-        auto &el = l.seiten.back().elemente;
-        std::vector<Seitenelement> unter;
-        for (size_t k = 0; k < spalten.size(); ++k) {
-            if (spalten[k].schattiert) {
-                Seitenelement f;
-                f.art = Seitenelement::Flaeche;
-                f.rolle = Seitenelement::Rahmen;
-                f.rect = QRectF(QPointF(x[k], tabelleOben), QPointF(x[k + 1], y));
-                f.farbe = QColor(0xD8, 0xD8, 0xD8);
-                unter.push_back(f);
-            }
-            if (spalten[k].trennlinie)
-                el.push_back(linie({x[k], tabelleOben}, {x[k], y}, 0.5));
-        }
-        el.insert(el.begin(), unter.begin(), unter.end());
-    };
-
-    seiteBeginnen();
-    if (zeilen.empty()) {
-        l.seiten.back().elemente.push_back(textIn(QRectF(x[0] + innenabstand, y + luft, innen.width() - 2 * innenabstand, 0),
-                                                  {zelle.gekuerzt(leerText, innen.width())}, zelle, punkt, false,
-                                                  Qt::AlignLeft, Seitenelement::Leerzeile));
-        y += zeilenhoehe;
-        l.seiten.back().elemente.push_back(linie({innen.left(), y}, {innen.right(), y}, 0.4));
-    }
-    for (size_t z = 0; z < zeilen.size(); ++z) {
-        // A row grows to the lines its wrapped cells need and is never split across pages.
-        std::vector<QStringList> texte;
-        double hoehe = zelle.hoehe();
-        for (size_t k = 0; k < spalten.size(); ++k) {
-            const QString t = einzeilig(k < size_t(zeilen[z].size()) ? zeilen[z][qsizetype(k)] : QString());
-            texte.push_back(spalten[k].umbrechen ? zelle.umbrochen(t, zellbreite(k))
-                                                 : QStringList{zelle.gekuerzt(t, zellbreite(k))});
-            hoehe = std::max(hoehe, (texte.back().size() - 1) * zelle.zeilenabstand() + zelle.hoehe());
-        }
-        hoehe += 2 * luft;
-        const bool voll = zeilenJeSeite > 0 && zeilenAufSeite >= zeilenJeSeite;
-        if (zeilenAufSeite > 0 && (voll || y + hoehe > unten)) {
-            seiteAbschliessen();
-            seiteBeginnen();
-        }
-        auto &el = l.seiten.back().elemente;
-        for (size_t k = 0; k < spalten.size(); ++k) {
-            if (texte[k].size() == 1 && texte[k].first().isEmpty())
-                continue;
-            Seitenelement t = textIn(QRectF(x[k] + innenabstand, y + luft, zellbreite(k), 0), texte[k], zelle, punkt,
-                                     false, spalten[k].ausrichtung, Seitenelement::Zelle);
-            t.zeile = int(z);
-            t.spalte = int(k);
-            el.push_back(t);
-        }
-        y += hoehe;
-        el.push_back(linie({innen.left(), y}, {innen.right(), y}, 0.4));
-        ++zeilenAufSeite;
-    }
-    seiteAbschliessen();
-
-    const int m = l.anzahl();
-    for (int n = 0; n < m; ++n)
-        l.seiten[size_t(n)].elemente.push_back(
-            textIn(QRectF(innen.left(), innen.bottom() - fuss.hoehe(), innen.width(), 0),
-                   {QStringLiteral("Seite %1 von %2").arg(n + 1).arg(m)}, fuss, punkt - 1, false, Qt::AlignHCenter,
-                   Seitenelement::Seitenzahl));
-    return l;
 }
 
 } // namespace quenlar

@@ -1,8 +1,6 @@
 // The preview view: laid-out pages painted at a zoom.
 #include "vorschauansicht.h"
 
-#include "report/bandbericht.h"
-
 #include <QBitmap>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -68,13 +66,26 @@ void tAlPreview::zeigeLayout(Seitenlayout l)
 
 void tAlPreview::breiteEinpassen()
 {
-    // The room beside a vertical scroll bar, known before the view is first shown.
-    const int platz = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width() - 2 * rand;
-    const auto *stelle = std::find(leiter.begin(), leiter.end(), zoom_);
-    if (stelle == leiter.end())
+    if (!eingepasst_)
         return;
-    while (stelle != leiter.begin() && boxGroesse().width() > platz)
-        setZoom(*--stelle);
+    // The room beside a vertical scroll bar, known before the view is first shown; the largest
+    // step of the ladder up to 150 that shows the page's whole width.
+    const int platz = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width() - 2 * rand;
+    const double pixel = layout_.blatt(seite_ - 1).width() * 96 / 72.0 * 0.01;
+    int z = leiter.front();
+    for (int stufe : leiter)
+        if (stufe <= 150 && std::nearbyint(stufe * pixel) + (shadow_ ? schatten : 0) <= platz)
+            z = stufe;
+    if (z != zoom_) {
+        zoom_ = z;
+        anordnen();
+    }
+}
+
+void tAlPreview::resizeEvent(QResizeEvent *e)
+{
+    QScrollArea::resizeEvent(e);
+    breiteEinpassen();
 }
 
 void tAlPreview::setSeite(int n)
@@ -82,7 +93,9 @@ void tAlPreview::setSeite(int n)
     if (n < 1 || n > anzahl() || n == seite_)
         return;
     seite_ = n;
-    box_->update();
+    // A landscape page is wider: while the view fits the width, it fits this page's.
+    breiteEinpassen();
+    anordnen();
     emit seiteGewechselt(seite_);
 }
 
@@ -90,6 +103,7 @@ void tAlPreview::setZoom(int z)
 {
     if (z == zoom_ || z < 25 || z > 200)
         return;
+    eingepasst_ = false;
     zoom_ = z;
     anordnen();
 }
@@ -114,9 +128,9 @@ void tAlPreview::setShadow(bool an)
 QSize tAlPreview::boxGroesse() const
 {
     // The sheet at screen resolution; without pages a blank A4 page.
-    const QSizeF blatt = layout_.anzahl() > 0 ? layout_.blatt().size() : QSizeF(595.276, 841.89);
-    const double pixel = AlLayoutDpi / 72.0 * zoom_ * 0.01;
-    QSize g(alRunden(blatt.width() * pixel), alRunden(blatt.height() * pixel));
+    const QSizeF blatt = layout_.blatt(seite_ - 1).size();
+    const double pixel = 96 / 72.0 * zoom_ * 0.01;
+    QSize g(int(std::nearbyint(blatt.width() * pixel)), int(std::nearbyint(blatt.height() * pixel)));
     if (shadow_)
         g += QSize(schatten, schatten);
     return g;
@@ -146,7 +160,7 @@ void tAlPreview::malen(QPainter &p)
     p.setRenderHint(QPainter::TextAntialiasing);
     p.translate(blatt.topLeft());
     // zeichneSeite scales points to the widget's resolution; this maps that onto the page box.
-    const QSizeF punkte = layout_.blatt().size();
+    const QSizeF punkte = layout_.blatt(seite_ - 1).size();
     p.scale(blatt.width() / (punkte.width() * p.device()->logicalDpiX() / 72.0),
             blatt.height() / (punkte.height() * p.device()->logicalDpiY() / 72.0));
     layout_.zeichneSeite(p, seite_ - 1);

@@ -17,15 +17,15 @@ public:
     // The pages shown; owned by the view.
     const Seitenlayout &layout() const { return layout_; }
     int anzahl() const { return layout_.anzahl(); }
-    // Shows new pages from page 1, at the largest zoom of the ladder that shows the page's whole
-    // width (a smaller zoom the user chose stays).
+    // Shows new pages from page 1. Until the teacher zooms, the zoom is the largest step of the
+    // ladder (up to 150) that shows the page's whole width, also when the view changes its size.
     void zeigeLayout(Seitenlayout l);
 
     int seite() const { return seite_; }
     // Pages 1..count; other numbers are ignored.
     void setSeite(int n);
     int zoom() const { return zoom_; }
-    // 25..200; other values and the current one are ignored.
+    // 25..200; other values and the current one are ignored. The view then keeps this zoom.
     void setZoom(int z);
     // One step on the ladder 50, 75, 100, 150, 200; nothing at its ends or off it.
     void zoomSchritt(bool groesser);
@@ -44,6 +44,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void anordnen();
@@ -55,6 +56,7 @@ private:
     int seite_ = 1;
     int zoom_ = 100;
     bool shadow_ = false;
+    bool eingepasst_ = true;   // the zoom follows the view's width until the teacher zooms
     QWidget *flaeche_;
     QWidget *box_;
 };

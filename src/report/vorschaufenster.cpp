@@ -1,52 +1,81 @@
-// The preview window around the preview view.
+// The preview window around the preview view, and the one way onto a printer.
 #include "vorschaufenster.h"
 
+#include "report/seitenpdf.h"
 #include "report/vorschauansicht.h"
-#include "base/fenstertabelle.h"
+#include "base/dialoge.h"
+#include "base/qtdialoge.h"
 
 #include <QAction>
+#include <QVBoxLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace quenlar {
 
-namespace {
+QPrinter *druckerWaehlen(QWidget *eltern, const QString &titel)
+{
+    QPrinter &drucker = QtDialoge::drucker();
+    QPrintDialog dialog(&drucker, eltern);
+    dialog.setWindowTitle(titel);
+    return dialog.exec() == QDialog::Accepted ? &drucker : nullptr;
+}
 
-// The window's own controls; page navigation and "PDF speichern" use the free room left of
-// "Drucken".
-const Steuerzeile steuerelemente[] = {
-    {Steuerzeile::Art::Knopf, "PdfB", "PDF speichern", QRect(8, 448, 105, 25)},
-    {Steuerzeile::Art::Knopf, "ZurueckB", "<", QRect(125, 448, 25, 25)},
-    {Steuerzeile::Art::Label, "SeiteL", "", QRect(154, 448, 120, 25)},
-    {Steuerzeile::Art::Knopf, "VorB", ">", QRect(278, 448, 25, 25)},
-    {Steuerzeile::Art::Knopf, "VorschauDruckenB", "Drucken", QRect(344, 448, 89, 25)},
-    {Steuerzeile::Art::Knopf, "VorschauAbbruchB", "Abbruch", QRect(448, 448, 89, 25)},
-};
+bool dokumentDrucken(const Seitenlayout &dokument, QPagedPaintDevice &geraet, QString &fehler)
+{
+    const QString titel = auftragstitel(dokument);
+    if (auto *drucker = dynamic_cast<QPrinter *>(&geraet)) {
+        // Printing to a file: the file is the program's to write, owner-only and in one step.
+        if (drucker->outputFormat() == QPrinter::PdfFormat && !drucker->outputFileName().isEmpty())
+            return seitenAlsPdf(dokument, drucker->outputFileName(), fehler);
+        drucker->setDocName(titel);
+    } else if (auto *pdf = dynamic_cast<QPdfWriter *>(&geraet)) {
+        pdf->setTitle(titel);
+    }
+    if (seitenDrucken(dokument, geraet))
+        return true;
+    fehler = QStringLiteral("%1 konnte nicht gedruckt werden.").arg(dokument.titel.isEmpty() ? QStringLiteral("Das Dokument")
+                                                                                        : dokument.titel);
+    return false;
+}
 
-} // namespace
-
-TPreviewForm::TPreviewForm(QWidget *parent) : QDialog(parent)
+TPreviewForm::TPreviewForm(Dialoge *dialoge, QWidget *parent) : QDialog(parent), dialoge_(dialoge)
 {
     setObjectName(QStringLiteral("PreviewForm"));
     setWindowTitle(QStringLiteral("Namensliste"));
-    setFixedSize(710, 503);
     setModal(true);
+    resize(710, 503);
+    setMinimumSize(420, 300);
     preview_ = new tAlPreview(this);
     preview_->setObjectName(QStringLiteral("Preview"));
-    preview_->setGeometry(8, 0, 665, 441);
 
-    const auto w = baueSteuerelemente(this, steuerelemente);
-    zurueck_ = static_cast<QPushButton *>(w[1]);
-    seiteL_ = static_cast<QLabel *>(w[2]);
+    const auto knopf = [this](const char *name, const QString &text) {
+        auto *k = new QPushButton(text, this);
+        k->setObjectName(QString::fromLatin1(name));
+        return k;
+    };
+    auto *pdf = knopf("PdfB", QStringLiteral("&PDF speichern …"));
+    zurueck_ = knopf("ZurueckB", QStringLiteral("<"));
+    vor_ = knopf("VorB", QStringLiteral(">"));
+    seiteL_ = new QLabel(this);
+    seiteL_->setObjectName(QStringLiteral("SeiteL"));
     seiteL_->setAlignment(Qt::AlignCenter);
-    vor_ = static_cast<QPushButton *>(w[3]);
+    seiteL_->setMinimumWidth(110);
+    auto *drucken = knopf("VorschauDruckenB", QStringLiteral("&Drucken …"));
+    auto *abbruch = knopf("VorschauAbbruchB", QStringLiteral("Abbruch"));
     zurueck_->setAccessibleName(QStringLiteral("Vorige Seite"));
     vor_->setAccessibleName(QStringLiteral("Nächste Seite"));
-    connect(static_cast<QPushButton *>(w[0]), &QPushButton::clicked, this, &TPreviewForm::pdfSpeichern);
+    zurueck_->setFixedWidth(32);
+    vor_->setFixedWidth(32);
+    connect(pdf, &QPushButton::clicked, this, &TPreviewForm::pdfSpeichern);
     connect(zurueck_, &QPushButton::clicked, this, [this] { preview_->setSeite(preview_->seite() - 1); });
     connect(vor_, &QPushButton::clicked, this, [this] { preview_->setSeite(preview_->seite() + 1); });
-    connect(static_cast<QPushButton *>(w[4]), &QPushButton::clicked, this, &TPreviewForm::Button1Click);
-    connect(static_cast<QPushButton *>(w[5]), &QPushButton::clicked, this, &TPreviewForm::Button2Click);
+    connect(drucken, &QPushButton::clicked, this, &TPreviewForm::Button1Click);
+    connect(abbruch, &QPushButton::clicked, this, &TPreviewForm::Button2Click);
     connect(preview_, &tAlPreview::seiteGewechselt, this, &TPreviewForm::seiteZeigen);
     // Keys for what the mouse does: page keys turn the pages, + and - step the zoom.
     const auto taste = [this](QKeySequence k, auto wirkung) {
@@ -59,13 +88,33 @@ TPreviewForm::TPreviewForm(QWidget *parent) : QDialog(parent)
     taste(Qt::Key_PageUp, [this] { preview_->setSeite(preview_->seite() - 1); });
     taste(Qt::Key_Plus, [this] { preview_->zoomSchritt(true); });
     taste(Qt::Key_Minus, [this] { preview_->zoomSchritt(false); });
+
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(pdf);
+    knoepfe->addStretch();
+    knoepfe->addWidget(zurueck_);
+    knoepfe->addWidget(seiteL_);
+    knoepfe->addWidget(vor_);
+    knoepfe->addStretch();
+    knoepfe->addWidget(drucken);
+    knoepfe->addWidget(abbruch);
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(8, 0, 8, 8);
+    l->addWidget(preview_, 1);
+    l->addLayout(knoepfe);
+    druckerFrage = [this]() -> QPagedPaintDevice * {
+        return druckerWaehlen(this, windowTitle() + QStringLiteral(" drucken"));
+    };
     seiteZeigen(1);
 }
 
-void TPreviewForm::zeigen(Seitenlayout seiten)
+void TPreviewForm::zeigen(Seitenlayout seiten, Neusatz neusatz, const QString &pdfName)
 {
     setWindowTitle(seiten.titel.isEmpty() ? QStringLiteral("Namensliste") : seiten.titel);
-    // Open first: the view knows its width only once the window is laid out.
+    neusatz_ = std::move(neusatz);
+    pdfName_ = pdfName;
+    // Open first: the window is placed and sized on showing, and the view fits the page's width to
+    // the size it then has.
     open();
     preview_->zeigeLayout(std::move(seiten));
 }
@@ -80,7 +129,31 @@ void TPreviewForm::seiteZeigen(int seite)
 
 void TPreviewForm::Button1Click()
 {
-    emit drucken();
+    QPagedPaintDevice *geraet = druckerFrage ? druckerFrage() : nullptr;
+    if (!geraet)
+        return;
+    // Laid out anew inside the chosen printer's printable area; the same pages where it has none.
+    const Seitenlayout *dokument = &preview_->layout();
+    Seitenlayout neu;
+    if (neusatz_) {
+        neu = neusatz_(druckbarerRand(*geraet));
+        dokument = &neu;
+    }
+    QString fehler;
+    if (dokumentDrucken(*dokument, *geraet, fehler))
+        emit gedruckt();
+    else if (dialoge_)
+        dialoge_->meldung(Dialoge::Art::Fehler, fehler);
+}
+
+void TPreviewForm::pdfSpeichern()
+{
+    const QString ziel = pdfZiel ? pdfZiel(pdfName_) : QString();
+    if (ziel.isEmpty())
+        return;
+    QString fehler;
+    if (!seitenAlsPdf(preview_->layout(), ziel, fehler) && dialoge_)
+        dialoge_->meldung(Dialoge::Art::Fehler, fehler);
 }
 
 void TPreviewForm::Button2Click()

@@ -1,37 +1,64 @@
 #pragma once
-// The preview window: the preview view with page navigation, "Drucken", "PDF speichern" and
-// "Abbruch". What printing means is the caller's: the window only asks for it.
+// The one preview window of every document: the preview view with page navigation and zoom,
+// "Drucken …", "PDF speichern …" and "Abbruch". It prints and saves the pages itself, through the
+// one print path and the one PDF writer.
 
 #include "report/seitenlayout.h"
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
+class QPagedPaintDevice;
+class QPrinter;
 class QPushButton;
 
 namespace quenlar {
 
+class Dialoge;
 class tAlPreview;
+
+// The program's printer after its print dialog, titled `titel`; nullptr when cancelled.
+QPrinter *druckerWaehlen(QWidget *eltern, const QString &titel);
+
+// Prints `dokument` on `geraet` with the document's job title. A printer that prints to a file
+// gets the PDF through the one PDF writer, owner-only like every PDF of the program. False, with a
+// German message in `fehler`, when nothing or not all was printed.
+bool dokumentDrucken(const Seitenlayout &dokument, QPagedPaintDevice &geraet, QString &fehler);
 
 class TPreviewForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TPreviewForm(QWidget *parent = nullptr);
+    explicit TPreviewForm(Dialoge *dialoge, QWidget *parent = nullptr);
 
     tAlPreview *Preview() const { return preview_; }
-    // Shows the laid-out pages from page 1, modally, under the list's name.
-    void zeigen(Seitenlayout seiten);
 
-signals:
-    void drucken();
+    // Lays the document out anew for a printer's unprintable borders (mm).
+    using Neusatz = std::function<Seitenlayout(const QMarginsF &mindestRand)>;
+    // Shows the pages from page 1, modally, under the document's name. `neusatz` (may be empty)
+    // lays them out for the printer "Drucken …" chooses; `pdfName` is the file name offered.
+    void zeigen(Seitenlayout seiten, Neusatz neusatz = {}, const QString &pdfName = QStringLiteral("Liste.pdf"));
+
+    // The printer of "Drucken …": the print dialog unless replaced (tests put a PDF writer here).
+    std::function<QPagedPaintDevice *()> druckerFrage;
+    // Asks for the PDF's file (".pdf" added, replacing asked); empty when cancelled.
+    std::function<QString(const QString &vorschlag)> pdfZiel;
+
+    void Button1Click();       // "Drucken …"
     void pdfSpeichern();
 
+signals:
+    void gedruckt();
+
 private:
-    void Button1Click();
     void Button2Click();
     void seiteZeigen(int seite);
 
+    Dialoge *dialoge_;
     tAlPreview *preview_;
+    Neusatz neusatz_;
+    QString pdfName_;
     QPushButton *zurueck_, *vor_;
     QLabel *seiteL_;
 };

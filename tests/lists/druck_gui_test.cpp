@@ -258,7 +258,9 @@ TEST_F(Druck, ZensurenlisteDruckenAendertDieDateiNicht)
         bool druckerEinrichten() override { return true; }
     } ja;
     Schnelldruck s(w->tabelle(), &ja);
-    EXPECT_TRUE(s.zensurenliste(true, pdf.get()));
+    ASSERT_TRUE(s.zensurenlisteBereit());
+    QString fehler;
+    EXPECT_TRUE(dokumentDrucken(s.seiten(pdf.get(), ZensurenMit), *pdf, fehler));
     EXPECT_EQ(pdfSeiten(), 2);
     EXPECT_EQ(pdf->title(), QString::fromUtf8("Quenlar – Zensurenliste mit Entscheidung"));
     // Only printed: closing asks nothing.

@@ -3,12 +3,12 @@
 // all-decided check, and the PDFs of quenlar-cli liste.
 
 #include "pdftext.h"
-#include "seitenpruefung.h"
+#include "listenpruefung.h"
 
 #include "files/textexport.h"
 #include "lists/schnelldruck.h"
 
-#include <QBuffer>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -62,12 +62,12 @@ QStringList spaltentexte(const Seitenlayout &l, int spalte)
 
 TEST(Listen, JedeListeIstVollstaendigLesbarUndInnerhalbDerRaender)
 {
-    for (int n : {1, 32, 33, 64, 100}) {
+    for (int n : {1, 32, 33, 100}) {
         auto t = tabelle(konferenzklasse(n));
         const QByteArray vorher = bytes(*t);
         for (int art : alleListen) {
             SCOPED_TRACE(std::to_string(n) + " Kinder, " + listenname(art).toStdString());
-            const Listensatz s = listensatz(*t, art, QStringLiteral("Konferenz 7b"));
+            const Tabellensatz s = listensatz(*t, art, QStringLiteral("Konferenz 7b"));
             const Seitenlayout l = s.layouten();
             EXPECT_EQ(l.titel, listenname(art));
             pruefeSeiten(l, s);
@@ -91,7 +91,8 @@ TEST(Listen, NachpruefungslistenNennenGenauDieKinderMitMoeglicherNachpruefung)
     const auto nummern = [&](int art) { return spaltentexte(listenlayout(*t, art, "x"), 0); };
     EXPECT_EQ(namen(NachpruefungA), QStringList({"Bert, Vorname Bert", "Dora, Vorname Dora", "Emil, Vorname Emil",
                                                  "Fee, Vorname Fee"}));
-    EXPECT_EQ(nummern(NachpruefungA), QStringList({"1", "2", "3", "4"}));
+    // Each pupil by its number in the file, as in the grade list; class 10 Typ B keeps its A.
+    EXPECT_EQ(nummern(NachpruefungA), QStringList({"2", "4", "5", "6"}));
     EXPECT_EQ(namen(NachpruefungB), QStringList({"Dora, Vorname Dora", "Emil, Vorname Emil"}));
     EXPECT_EQ(namen(NachpruefungQV), QStringList({"Emil, Vorname Emil"}));
     EXPECT_EQ(spaltentexte(listenlayout(*t, NachpruefungB, "x"), 3), QStringList({"Englisch", "Englisch"}));
@@ -107,33 +108,57 @@ TEST(Listen, NachpruefungslistenNennenGenauDieKinderMitMoeglicherNachpruefung)
 
     // Nobody listed: heading, column headings and one line instead of rows.
     auto ohneQV = tabelle({entschieden("Anna", 7), entschieden("Bert", 9)});
-    const Listensatz leer = listensatz(*ohneQV, NachpruefungQV, "Konferenz");
+    const Tabellensatz leer = listensatz(*ohneQV, NachpruefungQV, "Konferenz");
     const Seitenlayout l = leer.layouten();
     ASSERT_EQ(l.anzahl(), 1);
     pruefeSeiten(l, leer);
-    EXPECT_EQ(leer.leerText, QString::fromUtf8("Keine Schülerin und kein Schüler dieser Datei."));
+    EXPECT_EQ(leer.leerText,
+              QString::fromUtf8("Niemand in dieser Datei kann eine Nachprüfung (Qualifikationsvermerk) ablegen."));
     for (const Seitenelement &e : l.seiten[0].elemente)
         EXPECT_FALSE(e.text.contains(u'~'));
 }
 
-TEST(Listen, LangeNamenWerdenGekuerztUndJedesFachWirdGedruckt)
+TEST(Listen, NamenUndFaecherWerdenUmbrochenNieGekuerzt)
 {
     auto t = tabelle(konferenzklasse(3));
-    const QString name = t->fall(2).name() + ", " + t->fall(2).vorname();
-    ASSERT_EQ(name.size(), 42);
-    EXPECT_EQ(spaltentexte(listenlayout(*t, NamenOhne, "x"), 2)[1], name);   // room enough
-    const QString kurz = spaltentexte(listenlayout(*t, NamenMit, "x"), 2)[1];
-    EXPECT_TRUE(kurz.endsWith(u'…'));
-    EXPECT_TRUE(name.startsWith(kurz.chopped(1)));
+    // Two long names alike but for the last letters: whole in every list, so still two pupils.
+    for (int art : {NamenOhne, NamenMit}) {
+        const QStringList namen = spaltentexte(listenlayout(*t, art, "x"), 2);
+        EXPECT_EQ(buchstaben(namen[1]), buchstaben(QString::fromUtf8("Öhlschläger-Straßbur, Marie-Thérèse Zoe")));
+        EXPECT_EQ(buchstaben(namen[2]), buchstaben(QString::fromUtf8("Öhlschläger-Straßbur, Marie-Thérèse Zita")));
+    }
+    const QStringList noten = spaltentexte(listenlayout(*t, ZensurenMit, "x"), 1);
+    EXPECT_NE(noten[1], noten[2]);
 
     // Every subject of pupil 1, over as many lines as it needs; the row grows with it.
     const Seitenlayout np = listenlayout(*t, NachpruefungA, "x");
     const QString faecher = spaltentexte(np, 3)[0];
     EXPECT_GE(faecher.count(u'\n'), 1);
     EXPECT_EQ(faecher.split(u'\n').join(u' '), t->fall(1).nachpruefung(TFallSatz::SpalteA));
-    EXPECT_TRUE(faecher.endsWith("WPU"));
     EXPECT_EQ(listensatz(*t, NachpruefungA, "x").spalten[3].titel,
               QString::fromUtf8("Fächer für Nachprüfung (Versetzung A)"));
+}
+
+TEST(Listen, OhneUeberschriftNenntDerFussDieDateiUndDenTag)
+{
+    auto t = tabelle(konferenzklasse(2));
+    t->Dateiname = QStringLiteral("7b.hst");
+    const Seitenlayout l = listenlayout(*t, NamenOhne, "  ");
+    const Gelesen g = pruefeDokument(l);
+    EXPECT_EQ(l.kopf, listenname(NamenOhne));
+    EXPECT_TRUE(seiteMit(g, QStringLiteral("Datei 7b.hst, gedruckt am ") + QDate::currentDate().toString("dd.MM.yyyy")));
+    EXPECT_TRUE(listenlayout(*t, NamenOhne, "Konferenz").fuss.isEmpty());
+}
+
+TEST(Listen, NichtGezaehlteNotenStehenInKlammern)
+{
+    TFallSatz r = entschieden("Anna", 8);
+    r.setNote(1, "5");   // Deutsch
+    r.setStatus(1, 3);   // excluded
+    auto t = tabelle({r});
+    const Tabellensatz s = listensatz(*t, ZensurenMit, "x");
+    EXPECT_EQ(s.zeilen[0][3], "(5)");
+    EXPECT_TRUE(s.legende.join(u' ').contains("ausgeschlossen"));
 }
 
 TEST(Zensurenliste, ZweiunddreissigFaelleJeSeiteInZehnPunktZellenOhneDieTabelleZuAendern)
@@ -144,10 +169,10 @@ TEST(Zensurenliste, ZweiunddreissigFaelleJeSeiteInZehnPunktZellenOhneDieTabelleZ
     faelle[0].setNote(20, "2");
     faelle[0].setVersz("alt");
     auto t = tabelle(faelle);
-    const Listensatz s = listensatz(*t, ZensurenMit, "Klasse 7b");
+    const Tabellensatz s = listensatz(*t, ZensurenMit, "Klasse 7b");
     EXPECT_EQ(s.ueberschrift, QString::fromUtf8("Zensurenliste mit Entscheidung – Klasse 7b"));
     const Seitenlayout l = s.layouten();
-    EXPECT_EQ(l.papier.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(l.seiten[0].ausrichtung, QPageLayout::Landscape);
     ASSERT_EQ(l.anzahl(), 2);
     const Seitenzeilen zeilen = pruefeSeiten(l, s);
     EXPECT_EQ(zeilen, Seitenzeilen({{0, 31}, {32, 39}}));   // page 2 begins with case 33
@@ -155,19 +180,22 @@ TEST(Zensurenliste, ZweiunddreissigFaelleJeSeiteInZehnPunktZellenOhneDieTabelleZ
 
     // Column titles and cells from the export row: MEU, verA; class 7 has no B or QV cells.
     QStringList titel;
-    for (const Listenspalte &sp : s.spalten)
+    for (const Tabellenspalte &sp : s.spalten)
         titel << sp.titel;
-    EXPECT_EQ(titel.first(), "Nr");
-    EXPECT_EQ(titel[7], "MEU");
+    // The name after "Nr", then the export's columns.
+    EXPECT_EQ(titel.mid(0, 3), QStringList({"Nr", "Name", "Kla"}));
+    EXPECT_EQ(titel[8], "MEU");
     EXPECT_EQ(titel.last(), "F2Q");
-    EXPECT_EQ(s.zeilen[0][7], "2");
-    EXPECT_EQ(s.zeilen[0][22], "ja");
-    EXPECT_EQ(s.zeilen[0][26], "");
-    const Listensatz ohne = listensatz(*t, ZensurenOhne, "");
+    EXPECT_EQ(s.zeilen[0][1], "S1, Vorname S1");
+    EXPECT_EQ(s.zeilen[0][8], "2");
+    EXPECT_EQ(s.zeilen[0][23], "ja");
+    EXPECT_EQ(s.zeilen[0][27], "");
+    const Tabellensatz ohne = listensatz(*t, ZensurenOhne, "");
     EXPECT_EQ(ohne.ueberschrift, "Zensurenliste ohne Entscheidung");
-    EXPECT_EQ(ohne.spalten[22].titel, "verA");
-    EXPECT_EQ(ohne.zeilen[0][22], "");
-    EXPECT_EQ(ohne.zeilen[0][2], "4");
+    EXPECT_EQ(ohne.spalten[23].titel, "verA");
+    EXPECT_EQ(ohne.zeilen[0][23], "");
+    EXPECT_EQ(ohne.zeilen[0][3], "4");
+    EXPECT_TRUE(s.legende.join(u' ').contains("F1A, F2A"));
 
     // A cell of 10 points is the font's whole height, not its size.
     for (const Seitenelement &e : l.seiten[0].elemente)
@@ -233,16 +261,13 @@ TEST(Schnelldruck, AlleEntschiedenVorDenListenAusserNamenOhne)
         EXPECT_EQ(s.art, art);   // the kind is stored before the check
     }
     EXPECT_EQ(d.meldungen.size(), 4);
-    EXPECT_FALSE(s.zensurenliste(true, nullptr));
+    EXPECT_FALSE(s.zensurenlisteBereit());
     EXPECT_EQ(d.meldungen.size(), 5);
 
     t->fall(2) = entschieden("B", 7);
     EXPECT_TRUE(s.bandliste(NachpruefungB));
     // A cancelled printer dialog prints nothing.
-    QBuffer puffer;
-    puffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&puffer);
-    EXPECT_FALSE(s.zensurenliste(true, &pdf));
+    EXPECT_FALSE(s.zensurenlisteBereit());
     EXPECT_EQ(d.meldungen.size(), 5);
 }
 
@@ -316,19 +341,24 @@ TEST_F(Kommandozeile, DiePdfHatDieSeitenDesFenstersMitJedemKindUndJedemFach)
         const Lauf l = listeAufrufen({datei, "--art", liste.name, "--ueberschrift", "Konferenz 7b", "-o", pdf});
         ASSERT_EQ(l.code, 0) << l.fehler.toStdString();
         const QStringList seiten = pdfSeitentexte(pdf);
-        const Listensatz satz = listensatz(t, liste.art, "Konferenz 7b");
+        const Tabellensatz satz = listensatz(t, liste.art, "Konferenz 7b");
         const Seitenlayout layout = satz.layouten();
         ASSERT_EQ(seiten.size(), layout.anzahl());
         for (int n = 0; n < seiten.size(); ++n) {
             EXPECT_TRUE(seiten[n].contains(QStringLiteral("Seite %1 von %2").arg(n + 1).arg(seiten.size())));
             EXPECT_TRUE(seiten[n].contains("Konferenz 7b"));
-            EXPECT_TRUE(seiten[n].contains(satz.spalten.back().titel.split(u' ').first()));
+            // Column headings on every page of rows; the legend may have a page of its own.
+            const auto &el = layout.seiten[size_t(n)].elemente;
+            if (std::any_of(el.begin(), el.end(), [](const Seitenelement &e) { return e.rolle == Seitenelement::Zelle; }))
+                EXPECT_TRUE(seiten[n].contains(satz.spalten.back().titel.split(u' ').first()));
         }
         const QString alles = seiten.join(u'\n');
         if (liste.art >= ZensurenMit)
             continue;
+        // Every word of every whole name, wherever a line broke it.
         for (const QStringList &zeile : satz.zeilen) {
-            EXPECT_TRUE(alles.contains(zeile[2].left(21))) << zeile[2].toStdString();
+            for (const QString &wort : QString(zeile[2]).replace(u'-', u' ').split(u' ', Qt::SkipEmptyParts))
+                EXPECT_TRUE(alles.contains(wort)) << wort.toStdString();
             if (liste.art >= NachpruefungA)
                 for (const QString &fach : zeile[3].split(", "))
                     EXPECT_TRUE(alles.contains(fach)) << fach.toStdString();

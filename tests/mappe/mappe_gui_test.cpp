@@ -5,7 +5,10 @@
 #include "lists/faelle.h"
 
 #include "mappe/mappenfenster.h"
+#include "report/vorschauansicht.h"
+#include "report/vorschaufenster.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,7 +19,7 @@ namespace {
 
 struct Mappe : Dateien {
     QAction *mappe() const { return aktion("Konferenzmappe"); }
-    Mappenvorschau *vorschau() const { return w->mappe()->vorschau(); }
+    TPreviewForm *vorschau() const { return w->mappe()->vorschau(); }
 };
 
 } // namespace
@@ -34,18 +37,24 @@ TEST_F(Mappe, VorschauBlaettertUndSpeichertPdfOhneDieDateiZuAendern)
     QApplication::processEvents();
     ASSERT_NE(vorschau(), nullptr);
     ASSERT_TRUE(vorschau()->isVisible());
-    const int m = vorschau()->satz()->seitenzahl();
-    auto *seite = vorschau()->findChild<QLabel *>(QStringLiteral("MappeSeiteL"));
+    // The heading and the date the window asked for, with their proposals.
+    ASSERT_EQ(dialoge.mappenVorschlaege.size(), 1);
+    EXPECT_EQ(dialoge.mappenVorschlaege[0].ueberschrift, u"Zeugniskonferenz 9b");
+    EXPECT_EQ(dialoge.mappenVorschlaege[0].datum, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    const int m = vorschau()->Preview()->anzahl();
+    ASSERT_GT(m, 2);
+    auto *seite = vorschau()->findChild<QLabel *>(QStringLiteral("SeiteL"));
     EXPECT_EQ(seite->text(), QStringLiteral("Seite 1 von %1").arg(m));
-    QTest::mouseClick(vorschau()->findChild<QPushButton *>(QStringLiteral("MappeVorB")), Qt::LeftButton);
+    QTest::mouseClick(vorschau()->findChild<QPushButton *>(QStringLiteral("VorB")), Qt::LeftButton);
     EXPECT_EQ(seite->text(), QStringLiteral("Seite 2 von %1").arg(m));
-    // The whole width of the sheet is in view.
-    auto *bild = vorschau()->findChild<QLabel *>(QStringLiteral("MappeSeite"));
-    EXPECT_LE(bild->width(), vorschau()->findChild<QWidget *>(QStringLiteral("MappeFlaeche"))->width());
+    // The whole width of the sheet is in view, and no thumbnail.
+    tAlPreview *ansicht = vorschau()->Preview();
+    EXPECT_LE(ansicht->seitenbox()->width(), ansicht->viewport()->width());
+    EXPECT_GE(ansicht->seitenbox()->width(), ansicht->viewport()->width() * 2 / 3);
 
     const QString pdf = pfad(QStringLiteral("mappe.pdf"));
     dialoge.namen.push_back(pdf);
-    QTest::mouseClick(vorschau()->findChild<QPushButton *>(QStringLiteral("MappePdfB")), Qt::LeftButton);
+    QTest::mouseClick(vorschau()->findChild<QPushButton *>(QStringLiteral("PdfB")), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(leseDatei(pdf).startsWith("%PDF"));

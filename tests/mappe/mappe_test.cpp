@@ -1,17 +1,18 @@
-// The Konferenzmappe: who gets a section, what each section says, and the laid-out pages (margins,
-// overlaps, headings, page numbers); the command-line tool's PDF.
+// The Konferenzmappe: one decision of each case for every part, who gets a section, sections that
+// run on naming their pupil, the pages through the document checker; the command-line tool's PDF.
 
 #include "files/hilfe.h"
 #include "lists/faelle.h"
 #include "pdftext.h"
+#include "seitenpruefung.h"
 
 #include "files/falltabelle.h"
 #include "mappe/mappensatz.h"
+#include "engine/fach.h"
 #include "overview/klassenuebersicht.h"
 
 #include <QFile>
 #include <QProcess>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -30,156 +31,150 @@ Falltabelle testdatei()
     return t;
 }
 
-// Who the overview says has "nein" in a shown column or a possible Nachprüfung.
-QSet<int> zuBesprechen(const Falltabelle &t)
+// The overview's cells of pupil `nr` by column heading.
+std::map<QString, QString> zeileVon(const Mappeninhalt &m, int nr)
 {
-    Klassenuebersicht u(t);
-    QSet<int> nr;
-    for (int i = 0; i < u.rowCount(); ++i) {
-        const auto zelle = [&](int s) { return u.data(u.index(i, s)).toString(); };
-        bool nein = false;
-        for (int s : {Klassenuebersicht::VersA, Klassenuebersicht::VersB, Klassenuebersicht::Quali})
-            nein |= zelle(s) == u"nein";
-        for (int s : {Klassenuebersicht::FaecherA, Klassenuebersicht::FaecherB, Klassenuebersicht::FaecherQV})
-            nein |= !zelle(s).isEmpty();
-        if (nein)
-            nr << i + 1;
-    }
-    return nr;
-}
-
-QString seitentext(const Mappenseite &s)
-{
-    QStringList t;
-    for (const Satzelement &e : s.elemente)
-        t << e.text;
-    return t.join(u' ');
-}
-
-int seiteMit(const Mappensatz &m, const QString &text)
-{
-    for (int i = 0; i < m.seitenzahl(); ++i)
-        for (const Satzelement &e : m.seiten()[size_t(i)].elemente)
-            if (e.text == text)
-                return i;
-    return -1;
+    std::map<QString, QString> z;
+    for (const QStringList &zeile : m.uebersicht.zeilen)
+        if (zeile.value(0) == QString::number(nr))
+            for (int s = 0; s < m.uebersicht.koepfe.size(); ++s)
+                z[m.uebersicht.koepfe[s]] = zeile.value(s);
+    return z;
 }
 
 } // namespace
 
-TEST(Konferenzmappe, AbschnitteFuerGenauDieZuBesprechendenUndAlleMitAlle)
+TEST(Konferenzmappe, JederTeilSagtDieEineEntscheidungUnterDemSchuljahrDesDeckblatts)
 {
     const Falltabelle t = testdatei();
-    const QByteArray vorher = alsDatei([&] {
-        QList<TFallSatz> l;
-        for (int i = 1; i <= t.Fallanzahl; ++i)
-            l << t.fall(i);
-        return l;
-    }());
-    Mappenoptionen o;
-    const Mappeninhalt m = mappeninhalt(t, o);
-    QSet<int> nr;
-    for (const Mappenabschnitt &a : m.abschnitte)
-        nr << a.nr;
-    const QSet<int> erwartet = zuBesprechen(t);
-    ASSERT_FALSE(erwartet.isEmpty());
-    ASSERT_LT(erwartet.size(), t.Fallanzahl);
-    EXPECT_EQ(nr, erwartet);
-    EXPECT_EQ(m.zusammenfassung, Klassenuebersicht(t).zusammenfassung());
-    EXPECT_EQ(m.ueberschrift, u"Zeugniskonferenz testdatei.hst");
-
-    o.alle = true;
-    EXPECT_EQ(int(mappeninhalt(t, o).abschnitte.size()), t.Fallanzahl);
+    QList<TFallSatz> vorher;
+    for (int i = 1; i <= t.Fallanzahl; ++i)
+        vorher << t.fall(i);
+    for (int jahr : {1, 2, 5}) {
+        SCOPED_TRACE(jahr);
+        Mappenoptionen o;
+        o.schuljahr = jahr;
+        const Mappeninhalt m = mappeninhalt(t, o);
+        EXPECT_EQ(m.schuljahr, QStringLiteral("Schuljahr %1/%2").arg(2004 + jahr).arg(2005 + jahr));
+        std::set<int> mitAbschnitt;
+        for (const Mappenabschnitt &a : m.abschnitte) {
+            mitAbschnitt.insert(a.nr);
+            const auto zeile = zeileVon(m, a.nr);
+            // Every possible Nachprüfung of the section stands in the pupil's overview row.
+            for (const QString &np : a.nachpruefung) {
+                const QString spalte = np.section(QStringLiteral(": "), 0, 0).right(1) == u"k"
+                    ? QStringLiteral("QV") : np.section(QStringLiteral(": "), 0, 0).right(1);
+                EXPECT_EQ(zeile.at(QStringLiteral("NP-Fächer ") + spalte), np.section(QStringLiteral(": "), 1))
+                    << a.nr;
+            }
+        }
+        // And every row with a possible Nachprüfung has its section.
+        for (const QStringList &zeile : m.uebersicht.zeilen)
+            for (const char *k : {"NP-Fächer A", "NP-Fächer B", "NP-Fächer QV"}) {
+                const int s = int(m.uebersicht.koepfe.indexOf(QString::fromUtf8(k)));
+                if (s >= 0 && !zeile.value(s).isEmpty()) {
+                    EXPECT_TRUE(mitAbschnitt.count(zeile.value(0).toInt())) << zeile.join(u' ').toStdString();
+                }
+            }
+    }
+    Mappenoptionen alle;
+    alle.alle = true;
+    EXPECT_EQ(int(mappeninhalt(t, alle).abschnitte.size()), t.Fallanzahl);
+    EXPECT_EQ(mappeninhalt(t, alle).ueberschrift, u"Zeugniskonferenz testdatei");
 
     // Making a Mappe never changes the open table.
     QList<TFallSatz> nachher;
     for (int i = 1; i <= t.Fallanzahl; ++i)
         nachher << t.fall(i);
-    EXPECT_EQ(alsDatei(nachher), vorher);
+    EXPECT_EQ(alsDatei(nachher), alsDatei(vorher));
 }
 
-TEST(Konferenzmappe, AbschnittSagtRegelFaecherUndBemerkungen)
+TEST(Konferenzmappe, AbschnittNurWennDieBeschlussspalteNeinSagtOderEineNachpruefungGeht)
 {
-    Falltabelle t = testdatei();
-    t.fall(1).setBemerkung(2, QStringLiteral("Fehlt oft montags"));
+    // Grades that reach A but not B in class 9, and B but not the QV in class 10 Typ B: no section;
+    // class 7 with three fives: not promoted, a section.
+    TFallSatz neun = importfall(QStringLiteral("Neun"), 9), zehn = importfall(QStringLiteral("Zehn"), 11),
+              sieben = importfall(QStringLiteral("Sieben"), 7);
+    for (TFallSatz *r : {&neun, &zehn})
+        for (int k = 1; k <= 19; ++k)
+            r->setNote(k, QStringLiteral("3"));
+    for (int k : {Deutsch, Mathematik})
+        zehn.setNote(k, QStringLiteral("4"));
+    for (int k : {Deutsch, Mathematik, Englisch})
+        neun.setNote(k, QStringLiteral("4"));
+    for (int k : {Deutsch, Mathematik, Englisch})
+        sieben.setNote(k, QStringLiteral("5"));
+    Falltabelle t;
+    fuellen(t, {neun, zehn, sieben});
     Mappenoptionen o;
     o.alle = true;
-    o.bemerkungTitel[1] = QStringLiteral("Sozialverhalten");
-    const Mappeninhalt m = mappeninhalt(t, o);
-    const Mappensatz satz(m);
-    QString alles;
-    for (const Mappenseite &s : satz.seiten())
-        alles += seitentext(s) + u' ';
-    alles.replace(u'\n', u' ');
-    int mitNachpruefung = 0;
-    for (const Mappenabschnitt &a : m.abschnitte) {
-        EXPECT_TRUE(alles.contains(a.name)) << a.name.toStdString();
-        EXPECT_FALSE(a.begruendung.isEmpty()) << a.nr;
-        EXPECT_FALSE(a.ergebnisse.isEmpty()) << a.nr;
-        for (const QString &zeile : a.nachpruefung) {
-            ++mitNachpruefung;
-            for (const QString &fach : zeile.section(QStringLiteral(": "), 1).split(QStringLiteral(", ")))
-                EXPECT_TRUE(alles.contains(fach)) << a.nr << ' ' << fach.toStdString();
-        }
-    }
-    EXPECT_GT(mitNachpruefung, 0);
-    EXPECT_EQ(m.abschnitte.front().bemerkungTitel[1], u"Sozialverhalten");
-    EXPECT_EQ(m.abschnitte.front().bemerkungen[1], u"Fehlt oft montags");
-    EXPECT_TRUE(alles.contains(QStringLiteral("Fehlt oft montags")));
-    EXPECT_TRUE(alles.contains(QStringLiteral("Klassenleitung")));
-    EXPECT_TRUE(alles.contains(QStringLiteral("Vorsitz der Konferenz")));
+    const Mappeninhalt alle = mappeninhalt(t, o);
+    ASSERT_EQ(alle.abschnitte.size(), 3u);
+    EXPECT_EQ(alle.abschnitte[0].klasse, u"Klasse 9");
+    EXPECT_EQ(alle.abschnitte[0].ergebnisse, QStringList({"Versetzung A: ja", "Versetzung B: nein"}));
+    // Class 10 Typ B names its A for what it is there.
+    EXPECT_EQ(alle.abschnitte[1].klasse, u"Klasse 10 Typ B");
+    EXPECT_EQ(alle.abschnitte[1].ergebnisse,
+              QStringList({"Abschluss A: ja", "Abschluss B: ja", "Qualifikationsvermerk: nein"}));
+    EXPECT_TRUE(alle.abschnitte[2].ergebnisse.first().startsWith(QStringLiteral("Versetzung A: nein")));
+    o.alle = false;
+    const Mappeninhalt besprochen = mappeninhalt(t, o);
+    ASSERT_EQ(besprochen.abschnitte.size(), 1u);
+    EXPECT_EQ(besprochen.abschnitte[0].nr, 3);
 }
 
-TEST(Konferenzmappe, SeitenInDenRaendernOhneUeberlappungMitKopfUndSeitenzahl)
+TEST(Konferenzmappe, SeitenGeprueftUndLangeAbschnitteNennenIhrenSchueler)
 {
     Falltabelle t = testdatei();
-    // A long name and a long remark: shortened in the overview, wrapped in the section.
-    t.fall(2).setName(QStringLiteral("Müller-Lüdenscheidt-Oberkassel"));
-    t.fall(2).setBemerkung(1, QString(900, u'x'));
+    // A long name and three long remarks: a section over more than one page.
+    t.fall(2).setName(QStringLiteral("Müller-Lüdenscheidt"));
+    QString lang;
+    for (int i = 0; i < 200; ++i)
+        lang += QStringLiteral("Punkt %1\r\n").arg(i);
+    for (int k = 1; k <= 3; ++k)
+        t.fall(2).setBemerkung(k, lang.left(990));
+    t.fall(3).setBemerkung(1, QStringLiteral("  zwei  Blanks   und\r\nneue Zeile "));
     Mappenoptionen o;
     o.alle = true;
     o.ueberschrift = QStringLiteral("Zeugniskonferenz 9b");
     const Mappeninhalt m = mappeninhalt(t, o);
     const Mappensatz satz(m);
-    const int n = satz.seitenzahl();
-    ASSERT_GT(n, 3);
-    bool quer = false;
-    for (int i = 0; i < n; ++i) {
-        const Mappenseite &s = satz.seiten()[size_t(i)];
-        quer |= s.quer;
-        const QRectF innen = Mappensatz::seite(s.quer).adjusted(Mappensatz::Rand, Mappensatz::Rand, -Mappensatz::Rand,
-                                                                 -Mappensatz::Rand);
-        EXPECT_GE(Mappensatz::Rand, 5 / 25.4 * 72);
-        EXPECT_EQ(s.elemente.front().text, o.ueberschrift) << "Seite " << i + 1;
-        EXPECT_EQ(s.elemente.back().text, QStringLiteral("Seite %1 von %2").arg(i + 1).arg(n));
-        std::vector<QRectF> texte;
-        for (const Satzelement &e : s.elemente) {
-            const QRectF r = e.ort.normalized();
-            const QRectF rand = innen.adjusted(-0.01, -0.01, 0.01, 0.01);
-            EXPECT_TRUE(rand.contains(r.topLeft()) && rand.contains(r.bottomRight()))
-                << "Seite " << i + 1 << ": " << e.text.toStdString();
-            if (e.art == Satzelement::Art::Text && !e.text.isEmpty())
-                texte.push_back(r);
-        }
-        for (size_t a = 0; a < texte.size(); ++a)
-            for (size_t b = a + 1; b < texte.size(); ++b)
-                EXPECT_FALSE(texte[a].adjusted(0.01, 0.01, -0.01, -0.01).intersects(texte[b]))
-                    << "Seite " << i + 1 << ": Elemente " << a << " und " << b;
-    }
-    EXPECT_TRUE(quer);   // the overview
-    // A section that fits on a page stays on one page.
+    const Seitenlayout &l = satz.seiten;
+    const Gelesen g = pruefeDokument(l);
+    ASSERT_GT(l.anzahl(), 3);
+    EXPECT_EQ(l.seiten[1].ausrichtung, QPageLayout::Landscape);   // the overview
+    EXPECT_TRUE(seiteMit(g, QStringLiteral("zwei Blanks und")));
+
+    // A section's pages: the first under its name, every further one starting with
+    // "Name (Fortsetzung)"; the decision field whole on one of them; a heading never last on a page.
     for (const Mappenabschnitt &a : m.abschnitte) {
-        const int kopf = seiteMit(satz, QStringLiteral("%1. %2").arg(a.nr).arg(a.name));
-        ASSERT_GE(kopf, 0) << a.name.toStdString();
-        const auto &el = satz.seiten()[size_t(kopf)].elemente;
-        const auto titel = std::find_if(el.begin(), el.end(), [&](const Satzelement &e) {
-            return e.text == QStringLiteral("%1. %2").arg(a.nr).arg(a.name);
-        });
-        const bool beschluss = std::any_of(titel, el.end(), [](const Satzelement &e) {
-            return e.text == u"Beschluss der Konferenz:";
-        });
-        // Split only when it would not fit on a page of its own: then it starts at a page's top.
-        EXPECT_TRUE(beschluss || titel->ort.top() < Mappensatz::Rand + 40) << a.name.toStdString();
+        SCOPED_TRACE(a.name.toStdString());
+        const int anfang = seiteMit(g, QStringLiteral("%1. %2").arg(a.nr).arg(a.name));
+        ASSERT_GT(anfang, 0);
+        int beschluss = anfang;
+        while (beschluss <= l.anzahl()) {
+            QStringList texte = g.seitentexte[size_t(beschluss - 1)];
+            if (beschluss > anfang)
+                EXPECT_EQ(texte.value(0), a.name + QStringLiteral(" (Fortsetzung)"));
+            else   // the texts of this section only
+                texte = texte.mid(texte.indexOf(QStringLiteral("%1. %2").arg(a.nr).arg(a.name)));
+            if (texte.contains(QStringLiteral("Beschluss der Konferenz:")))
+                break;
+            ++beschluss;
+        }
+        ASSERT_LE(beschluss, l.anzahl());
+        if (a.nr == 2)
+            EXPECT_GT(beschluss, anfang);
+    }
+    for (const auto &seite : l.seiten) {
+        const Seitenelement *letzter = nullptr;
+        for (const Seitenelement &e : seite.elemente)
+            if (e.art == Seitenelement::Text && e.rolle == Seitenelement::Inhalt
+                && (!letzter || e.rect.top() > letzter->rect.top()))
+                letzter = &e;
+        if (letzter)
+            for (const char *titel : {"Bemerkung 1", "Bemerkung 2", "Bemerkung 3", "Begründung", "Was fehlt?"})
+                EXPECT_NE(letzter->text, QString::fromUtf8(titel));
     }
 }
 

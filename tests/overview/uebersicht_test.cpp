@@ -2,9 +2,9 @@
 // German sorting, the filters, updates of a changed case and the text for the clipboard.
 
 #include "engine/fach.h"
+#include "files/entscheidungsspalten.h"
 #include "overview/klassenuebersicht.h"
-#include "report/bandbericht.h"
-#include "report/tabellenbericht.h"
+#include "seitenpruefung.h"
 #include "skriptdialoge.h"
 
 #include <QFont>
@@ -78,19 +78,20 @@ TEST(Klassenuebersicht, JedeKlassenstufeZeigtIhreErgebnisspalten)
     EXPECT_EQ(spalte(m, K::Klasse), QStringList({"6", "7", "9", "10A", "10B", "8"}));
     EXPECT_EQ(spalte(m, K::Nr), QStringList({"1", "2", "3", "4", "5", "6"}));
     const QString D = QStringLiteral("Deutsch");
-    // Class 6 has no Nachprüfung; B only in class 9 and 10 Typ B, QV only in 10 Typ B, and no A
-    // column in 10 Typ B.
+    // Class 6 has no Nachprüfung; B only in class 9 and 10 Typ B, QV only in 10 Typ B; A in every
+    // class, in 10 Typ B as the certificate A a pupil without certificate B can still reach.
     EXPECT_EQ(ergebnisse(m, 0), QStringList({"ja", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(ergebnisse(m, 1), QStringList({"nein", "ja", D, "", "", "", "", "", ""}));
     EXPECT_EQ(ergebnisse(m, 2), QStringList({"ja", "nein", D, "nein", "ja", D, "", "", ""}));
     EXPECT_EQ(ergebnisse(m, 3), QStringList({"nein", "nein", D, "", "", "", "", "", ""}));
-    EXPECT_EQ(ergebnisse(m, 4), QStringList({"", "", "", "ja", "nein", D, "nein", "ja", D}));
+    EXPECT_EQ(ergebnisse(m, 4), QStringList({"ja", "ja", D, "ja", "nein", D, "nein", "ja", D}));
     EXPECT_EQ(ergebnisse(m, 5), QStringList({"ja", "nein", D, "", "", "", "", "", ""}));
 
     // Screen readers hear the column with the outcome; certificates are named so.
     EXPECT_EQ(zelle(m, 1, K::VersA, Qt::AccessibleTextRole), u"Versetzung A: nein");
     EXPECT_EQ(zelle(m, 3, K::VersA, Qt::AccessibleTextRole), u"Abschluss A: nein");
     EXPECT_EQ(zelle(m, 4, K::VersB, Qt::AccessibleTextRole), u"Abschluss B: ja");
+    EXPECT_EQ(zelle(m, 4, K::VersA, Qt::AccessibleTextRole), u"Abschluss A: ja");
     EXPECT_EQ(zelle(m, 2, K::VersB, Qt::AccessibleTextRole), u"Versetzung B: nein");
     EXPECT_EQ(zelle(m, 4, K::Quali, Qt::AccessibleTextRole), u"Qualifikationsvermerk: nein");
     EXPECT_EQ(zelle(m, 0, K::NachprA, Qt::AccessibleTextRole), u"Nachprüfung A: leer");
@@ -294,29 +295,26 @@ TEST(Klassenuebersicht, TabellentextFuerDieTabellenkalkulation)
                              "2\tMit Tab\tZwei  Zeilen\t3\tnein\tja\tDeutsch\r\n"));
 }
 
-TEST(Klassenuebersicht, AufPapierStehenDieNachpruefungsfaecherGanz)
+TEST(Klassenuebersicht, AufPapierStehenDieNachpruefungsfaecherGanzUndNichtGezaehlteNotenInKlammern)
 {
-    // The screen keeps the subject column at 160 pixels and cuts; paper has room to the right.
+    // The screen keeps the subject column at 160 pixels and cuts; paper wraps it whole.
     TFallSatz r = fall(QStringLiteral("Lang"), 7, {"nein", "ja"});
-    r.setNachpruefung(TFallSatz::SpalteA, QStringLiteral("Deutsch, Religion, Geschichte/ Politik, Wahlpflichtunterricht"));
+    r.setNachpruefung(TFallSatz::SpalteA,
+                      QStringLiteral(" Deutsch,  Religion, Geschichte/Politik, Wahlpflichtunterricht(Darstellen/Gestalten)"));
+    r.setStatus(Deutsch, 3);   // excluded
     Falltabelle t;
     fuellen(t, {r});
     K m(t);
-    const QList<int> spalten{K::Nr, K::Name, K::Vorname, K::VersA, K::NachprA, K::FaecherA};
-    auto bericht = alsBericht(m, spalten, {30, 80, 80, 40, 40, 160}, QStringLiteral("Klassenübersicht"));
-    AlPrinter().setDrucker(nullptr);
-    tPages seiten;
-    bericht->report.RenderPreview(seiten);
-    ASSERT_EQ(seiten.size(), 1u);
-    bool gefunden = false;
-    for (const AlSchritt &x : seiten[0]->schritte())
-        if (x.quelle == Tabellenbericht::feldname(5) && x.art == AlSchritt::Text) {
-            gefunden = true;
-            EXPECT_EQ(x.text, r.nachpruefung(TFallSatz::SpalteA));
-            EXPECT_LE(QFontMetrics(x.font).horizontalAdvance(x.text), x.rect.width());
-            EXPECT_LE(x.rect.right(), seiten[0]->breite() - 38);   // about 1 cm of paper kept
-        }
-    EXPECT_TRUE(gefunden);
+    const QList<int> spalten{K::Nr, K::Name, K::Vorname, K::ErsteNote, K::VersA, K::NachprA, K::FaecherA};
+    const Tabellensatz satz = alsTabellensatz(m, spalten, {30, 80, 80, 20, 40, 40, 160}, QStringLiteral("Klassenübersicht"));
+    const Seitenlayout l = satz.layouten();
+    const test::Gelesen g = test::pruefeDokument(l);
+    ASSERT_EQ(l.anzahl(), 1);
+    EXPECT_EQ(l.seiten[0].ausrichtung, QPageLayout::Landscape);
+    EXPECT_EQ(g.zellen.at({0, 6}).split(u'\n').join(u' '),
+              QStringLiteral("Deutsch, Religion, Geschichte/Politik, Wahlpflichtunterricht(Darstellen/Gestalten)"));
+    EXPECT_EQ(g.zellen.at({0, 3}), QStringLiteral("(3)"));
+    EXPECT_TRUE(test::seiteMit(g, notenlegende()));
 }
 
 } // namespace

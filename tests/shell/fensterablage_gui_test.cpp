@@ -10,6 +10,7 @@
 #include "remarks/bemerkungen.h"
 #include "remarks/bemerkungsfenster.h"
 #include "remarks/vorlagenfenster.h"
+#include "report/vorschaufenster.h"
 #include "shell/information.h"
 
 #include <QAction>

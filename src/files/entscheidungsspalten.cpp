@@ -1,0 +1,97 @@
+#include "entscheidungsspalten.h"
+
+#include "engine/fach.h"
+
+namespace quenlar {
+
+bool entscheidungGezeigt(int klasse, TFallSatz::Spalte s)
+{
+    switch (s) {
+    case TFallSatz::SpalteA: return true;
+    case TFallSatz::SpalteB: return klasse == 9 || klasse == Klasse10B;
+    case TFallSatz::SpalteQV: return klasse == Klasse10B;
+    }
+    return false;
+}
+
+bool nachpruefungGezeigt(int klasse, TFallSatz::Spalte s)
+{
+    return entscheidungGezeigt(klasse, s) && klasse != 6;
+}
+
+QString entscheidungsname(int klasse, TFallSatz::Spalte s)
+{
+    switch (s) {
+    case TFallSatz::SpalteA:
+        return klasse == Klasse10A || klasse == Klasse10B ? QStringLiteral("Abschluss A") : QStringLiteral("Versetzung A");
+    case TFallSatz::SpalteB: return klasse == Klasse10B ? QStringLiteral("Abschluss B") : QStringLiteral("Versetzung B");
+    case TFallSatz::SpalteQV: return QStringLiteral("Qualifikationsvermerk");
+    }
+    return {};
+}
+
+TFallSatz::Spalte beschlussspalte(int klasse)
+{
+    return klasse == Klasse10B ? TFallSatz::SpalteB : TFallSatz::SpalteA;
+}
+
+int ergebniszelle(TFallSatz::Spalte s)
+{
+    return s == TFallSatz::SpalteA ? 1 : s == TFallSatz::SpalteB ? 5 : 9;
+}
+
+int nachpruefungszelle(TFallSatz::Spalte s)
+{
+    return ergebniszelle(s) + 1;
+}
+
+Notenvermerk notenvermerk(const TFallSatz &r, int k)
+{
+    if (k < 1 || k > FachAnzahl)
+        return Notenvermerk::Zaehlt;
+    const int c = r.klasse(), status = r.status(k);
+    if (status == 3)
+        return Notenvermerk::Ausgeschlossen;
+    if (r.gezeigtNichtGezaehlt(k))
+        return Notenvermerk::NichtGezaehlt;
+    // Group 0 where the class level counts the subject: switched off for this pupil. WPU in class
+    // 10 Typ B is withdrawn by every decision, not by the teacher.
+    if (status == NichtGezaehlt && c >= 6 && c <= Klasse10B && klassenGruppe(TJahrgang(c), k) != NichtGezaehlt
+        && !(k == WPU && c == Klasse10B))
+        return Notenvermerk::Abgewaehlt;
+    return Notenvermerk::Zaehlt;
+}
+
+QString vermerkText(Notenvermerk v)
+{
+    switch (v) {
+    case Notenvermerk::Ausgeschlossen: return QStringLiteral("ausgeschlossen");
+    case Notenvermerk::NichtGezaehlt: return QStringLiteral("nicht gezählt");
+    case Notenvermerk::Abgewaehlt: return QStringLiteral("abgewählt");
+    case Notenvermerk::Zaehlt: break;
+    }
+    return {};
+}
+
+QString papiernote(const QString &note, Notenvermerk v)
+{
+    return v == Notenvermerk::Zaehlt || note.isEmpty() ? note : u'(' + note + u')';
+}
+
+QString notenlegende()
+{
+    return QStringLiteral("(3): Die Note zählt nicht für die Entscheidung (ausgeschlossen, abgewählt oder nicht gezählt).");
+}
+
+QString gezeigteZelle(const TFallSatz &r, int zelle)
+{
+    for (TFallSatz::Spalte s : entscheidungsspalten) {
+        if (zelle == ergebniszelle(s))
+            return entscheidungGezeigt(r.klasse(), s) ? r.zelle(zelle) : QString();
+        if (zelle == nachpruefungszelle(s))
+            return nachpruefungGezeigt(r.klasse(), s) ? r.zelle(zelle) : QString();
+    }
+    return r.zelle(zelle);
+}
+
+} // namespace quenlar
