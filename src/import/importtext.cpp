@@ -299,7 +299,9 @@ QStringList zerlegen(const QString &zeile)
 
 QStringList weggelassen(const QString &kopfzeile)
 {
-    return alleFelder(kopfzeile).mid(MaxFelder);
+    QStringList namen = alleFelder(kopfzeile).mid(MaxFelder);
+    namen.removeAll(QString());   // a field without a name cannot be asked for
+    return namen;
 }
 
 QString weggelasseneMeldung(const QStringList &weggelassen)
