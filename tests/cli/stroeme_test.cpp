@@ -115,10 +115,11 @@ TEST_F(Stroeme, LeereEndloseUndAbgeschnitteneStroeme)
 
 TEST_F(Stroeme, ZielDasKeineDateiIstBleibt)
 {
-    // A FIFO, a device node and a link to /dev/null as -o of every writing command: refused, and
-    // each stays what it was; /dev/null above all.
+    // A FIFO, a device node and a link to the FIFO as -o of every writing command, all made here:
+    // refused, and each stays what it was. (Never a device of the system: a faulty writer would
+    // replace it for everybody.)
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0666), 0);
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), dir.filePath("link")));
+    ASSERT_TRUE(QFile::link(dir.filePath("fifo"), dir.filePath("link")));
     QStringList ziele{"fifo", "link"};
     if (::mknod(QFile::encodeName(dir.filePath("geraet")).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
         ziele << "geraet";
@@ -136,7 +137,7 @@ TEST_F(Stroeme, ZielDasKeineDateiIstBleibt)
             EXPECT_EQ(art(dir.filePath(ziel)), vorher);
         }
     }
-    EXPECT_EQ(art(QStringLiteral("/dev/null")), 'c');
+    EXPECT_EQ(art(dir.filePath("fifo")), 'p');
 }
 
 TEST_F(Stroeme, StrichSchreibtAufDieStandardausgabe)

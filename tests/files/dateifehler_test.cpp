@@ -168,12 +168,13 @@ char art(const QString &pfad)
 
 TEST(Ersetzen, ZielDasKeineGewoehnlicheDateiIstBleibtWieEsIst)
 {
-    // A pipe, a device node and a link to /dev/null: replacing any of them with pupils' data
-    // would break it and leave the data readable by all.
+    // A pipe, a device node and a link to a pipe, all made here (never a device of the system, which
+    // a faulty writer would replace): replacing any of them with pupils' data would break it and
+    // leave the data readable by all.
     QTemporaryDir dir;
     const QString fifo = dir.filePath("fifo.hst"), geraet = dir.filePath("null.hst"), link = dir.filePath("link.hst");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), link));
+    ASSERT_TRUE(QFile::link(fifo, link));
     QStringList ziele{fifo, link};
     if (::mknod(QFile::encodeName(geraet).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
         ziele << geraet;
@@ -190,7 +191,7 @@ TEST(Ersetzen, ZielDasKeineGewoehnlicheDateiIstBleibtWieEsIst)
         EXPECT_FALSE(Falldatei::schreiben(ziel, nullptr, 0, fehler));
         EXPECT_TRUE(fehler.endsWith(u"\rDas Ziel ist keine gewöhnliche Datei.")) << fehler.toStdString();
     }
-    EXPECT_EQ(art(QStringLiteral("/dev/null")), 'c');
+    EXPECT_EQ(art(fifo), 'p');
     // No temporary file is left beside them.
     EXPECT_TRUE(QDir(dir.path()).entryList({".*"}, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
