@@ -1,8 +1,10 @@
 #include "einstellungen.h"
 
 #include "base/ersetzen.h"
+#include "base/plattform.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace quenlar {
 
@@ -52,8 +54,12 @@ QString TEinstellungen::bemerkungTitel(int nr) const
 
 bool TEinstellungen::lesen(const QString &pfad)
 {
+    // Settings come from a regular file only: opening a pipe would wait for a writer for ever,
+    // and a device gives no settings.
+    if (!QFileInfo(pfad).isFile())
+        return false;
     QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly) || plattform::quelleVon(f.handle()) != plattform::Quelle::Datei)
         return false;
     const QByteArray b = f.read(Groesse);
     if (f.error() != QFileDevice::NoError)

@@ -24,10 +24,11 @@ public:
     // The defaults that apply when there is no readable file.
     TEinstellungen();
 
-    // Reads the first record. False when the file is missing, unreadable or shorter than one
-    // record; the record then keeps what it held. A setting the program never writes (a colour
-    // with its top byte set, a school year index outside 1..6, a name longer than its field, a
-    // flag other than 0 or 1, ...) takes its default and is named in zurueckgesetzt().
+    // Reads the first record. False when the file is missing, unreadable, no regular file (a pipe
+    // would keep the program waiting) or shorter than one record; the record then keeps what it
+    // held. A setting the program never writes (a colour with its top byte set, a school year
+    // index outside 1..6, a name longer than its field, a flag other than 0 or 1, ...) takes its
+    // default and is named in zurueckgesetzt().
     bool lesen(const QString &pfad);
     // The settings the last read reset to their defaults, by their German names; empty when the
     // file was sound.

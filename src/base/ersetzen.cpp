@@ -2,8 +2,10 @@
 
 #include "base/dateifehler.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <csignal>
@@ -24,11 +26,26 @@ void dateigrenzeAlsFehler()
 #endif
 }
 
+// A device, a pipe or a socket under the name: never replaced. A folder gets its own reason from
+// the failing write.
+bool keineGewoehnlicheDatei(const QString &pfad, QString &fehler)
+{
+    const QFileInfo info(pfad);
+    if (!info.exists() || info.isFile() || info.isDir())
+        return false;
+    fehler = QStringLiteral("Das Ziel ist keine gewöhnliche Datei.");
+    return true;
+}
+
 } // namespace
 
-bool ersetzeDatei(const QString &pfad, const QByteArray &daten, QString &fehler)
+bool ersetzeDatei(const QString &pfad, const QByteArray &daten, QString &fehler, int *systemcode)
 {
     dateigrenzeAlsFehler();
+    if (systemcode)
+        *systemcode = 0;
+    if (keineGewoehnlicheDatei(pfad, fehler))
+        return false;
     const bool neu = !QFileInfo::exists(pfad);
     QSaveFile f(pfad);
     int code = 0;
@@ -52,7 +69,50 @@ bool ersetzeDatei(const QString &pfad, const QByteArray &daten, QString &fehler)
             return true;
     }
     fehler = dateifehler(f, pfad, true, code);
+    if (systemcode)
+        *systemcode = code;
     f.cancelWriting();
+    return false;
+}
+
+bool neueDatei(const QString &pfad, const QByteArray &daten, QString &fehler)
+{
+    dateigrenzeAlsFehler();
+    const QString gibtEsSchon = QStringLiteral("Die Datei gibt es schon; sie bleibt, wie sie ist.");
+    if (keineGewoehnlicheDatei(pfad, fehler))
+        return false;
+    const QFileInfo ziel(pfad);
+    if (ziel.isDir()) {
+        fehler = systemgrund(EISDIR, pfad, true);
+        return false;
+    }
+    if (ziel.exists()) {
+        fehler = gibtEsSchon;
+        return false;
+    }
+    // Written whole under a name of its own beside the target (owner-only, as a temporary file
+    // is made), then renamed without replacing: a file that appeared meanwhile wins.
+    QTemporaryFile f(ziel.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(ziel.fileName())));
+    int code = 0;
+    const auto schritt = [&code](bool ok) {
+        if (!ok && code == 0)
+            code = letzterSystemfehler();
+        return ok;
+    };
+    errno = 0;
+    if (schritt(f.open()) && schritt(f.write(daten) == daten.size()) && schritt(f.flush())) {
+        if (f.rename(pfad)) {
+            // The file now has the target's name: it must outlive this object.
+            f.setAutoRemove(false);
+            return true;
+        }
+        if (QFileInfo::exists(pfad)) {
+            fehler = gibtEsSchon;
+            return false;
+        }
+        code = letzterSystemfehler();
+    }
+    fehler = dateifehler(f, pfad, true, code);
     return false;
 }
 

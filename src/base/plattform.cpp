@@ -10,6 +10,8 @@
 #include <windows.h>
 #endif
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include <cstdio>
@@ -53,10 +55,11 @@ int letzterFehler()
     case 1295:   // ERROR_DISK_QUOTA_EXCEEDED, missing from MinGW's headers
         return ENOSPC;
     case ERROR_FILE_TOO_LARGE: return EFBIG;
-    case ERROR_ACCESS_DENIED:
+    case ERROR_ACCESS_DENIED: return EACCES;
+    // Another program holds the file open (a spreadsheet that shows the export).
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        return EACCES;
+        return EBUSY;
     case ERROR_WRITE_PROTECT: return EROFS;
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_DRIVE:
@@ -90,5 +93,25 @@ int letzterFehler()
 }
 
 #endif
+
+Quelle quelleVon(int handle)
+{
+    struct stat s;
+    if (handle < 0 || fstat(handle, &s) != 0)
+        return Quelle::Anderes;
+    if ((s.st_mode & S_IFMT) == S_IFREG)
+        return Quelle::Datei;
+    if ((s.st_mode & S_IFMT) == S_IFCHR)
+        return Quelle::Strom;
+#ifdef S_IFIFO
+    if ((s.st_mode & S_IFMT) == S_IFIFO)
+        return Quelle::Strom;
+#endif
+#ifdef S_IFSOCK
+    if ((s.st_mode & S_IFMT) == S_IFSOCK)
+        return Quelle::Strom;
+#endif
+    return Quelle::Anderes;
+}
 
 } // namespace quenlar::plattform

@@ -23,6 +23,11 @@ QByteArray plattformOhneFenster();
 // The command-line tool's standard output and error: UTF-8 with LF line ends, as on Linux.
 void konsoleEinrichten();
 
+// What an open file handle reads from: a regular file, a stream (a pipe, a terminal, a character
+// device such as /dev/stdin), or something else (a folder, a disk).
+enum class Quelle { Datei, Strom, Anderes };
+Quelle quelleVon(int handle);
+
 // The error of the system call that failed last, as the POSIX code the file-error texts know
 // (Windows reports its own codes, which are mapped onto those).
 int letzterFehler();

@@ -1,5 +1,6 @@
 #include "decide.h"
 #include "begruendungjson.h"
+#include "meldungen.h"
 
 #include "entry/notenmodell.h"
 
@@ -8,8 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cmath>
 #include <cstring>
@@ -330,22 +331,120 @@ bool slotListe(const std::optional<dom::element> &v, std::string_view key, int v
     return true;
 }
 
-// Whether `zeile` holds a number in JSON's own form that no double can hold (1e400).
-bool zahlAusserhalb(std::string_view zeile)
+bool ziffer(char c)
 {
-    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    return c >= '0' && c <= '9';
+}
+
+// The end of the string whose opening quote is at `i`: the index of its closing quote.
+size_t stringEnde(std::string_view zeile, size_t i)
+{
+    for (++i; i < zeile.size() && zeile[i] != '"'; ++i)
+        if (zeile[i] == '\\')
+            ++i;
+    return i;
+}
+
+// A number in JSON's own form: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool jsonZahl(std::string_view z)
+{
+    size_t k = 0;
+    const auto ziffern = [&] {
+        const size_t von = k;
+        while (k < z.size() && ziffer(z[k]))
+            ++k;
+        return k > von;
+    };
+    if (k < z.size() && z[k] == '-')
+        ++k;
+    if (k < z.size() && z[k] == '0')
+        ++k;
+    else if (!ziffern())
+        return false;
+    if (k < z.size() && z[k] == '.' && (++k, !ziffern()))
+        return false;
+    if (k < z.size() && (z[k] == 'e' || z[k] == 'E')) {
+        ++k;
+        if (k < z.size() && (z[k] == '+' || z[k] == '-'))
+            ++k;
+        if (!ziffern())
+            return false;
+    }
+    return k == z.size();
+}
+
+// A number in JSON's form that the reader cannot hold: an integer beyond 64 bits (10^23), or a
+// value beyond every double (1e400).
+bool ausserhalb(std::string_view z)
+{
+    if (z.find_first_of(".eE") == std::string_view::npos) {
+        std::int64_t i;
+        std::uint64_t u;
+        const char *ende = z.data() + z.size();
+        return z[0] == '-' ? std::from_chars(z.data(), ende, i).ec == std::errc::result_out_of_range
+                           : std::from_chars(z.data(), ende, u).ec == std::errc::result_out_of_range;
+    }
+    errno = 0;
+    const double d = std::strtod(std::string(z).c_str(), nullptr);
+    return errno == ERANGE && std::isinf(d);
+}
+
+// Why the reader refused a number: the first number of the line outside its strings that is out
+// of range or not in JSON's form decides, so a text such as "1e999" never speaks for another field.
+std::string zahlGrund(std::string_view zeile)
+{
     for (size_t i = 0; i < zeile.size(); ++i) {
-        if (!ziffer(zeile[i]) || (i > 0 && (ziffer(zeile[i - 1]) || zeile[i - 1] == '.' || std::isalpha(static_cast<unsigned char>(zeile[i - 1])))))
+        if (zeile[i] == '"') {
+            i = stringEnde(zeile, i);
             continue;
-        size_t ende = i;
-        while (ende < zeile.size() && (ziffer(zeile[ende]) || std::strchr(".eE+-", zeile[ende])))
+        }
+        if (zeile[i] != '-' && !ziffer(zeile[i]))
+            continue;
+        size_t ende = i + 1;
+        while (ende < zeile.size() && (ziffer(zeile[ende]) || std::string_view(".eE+-").find(zeile[ende]) != std::string_view::npos))
             ++ende;
-        const std::string zahl(zeile.substr(i, ende - i));
-        errno = 0;
-        const double d = std::strtod(zahl.c_str(), nullptr);
-        if (errno == ERANGE && std::isinf(d))
-            return true;
-        i = ende;
+        const std::string_view zahl = zeile.substr(i, ende - i);
+        if (!jsonZahl(zahl))
+            break;
+        if (ausserhalb(zahl))
+            return "Zeile enthält eine Zahl außerhalb des Bereichs";
+        i = ende - 1;
+    }
+    return "Zeile enthält eine ungültige Zahl";
+}
+
+// Whether a string of the line escapes half of a UTF-16 pair without the other half ("\ud800"):
+// no UTF-8 text can hold it.
+bool einsamesSurrogat(std::string_view zeile)
+{
+    const auto einheit = [&](size_t i) -> long {
+        if (i + 6 > zeile.size() || zeile[i] != '\\' || zeile[i + 1] != 'u')
+            return -1;
+        const std::string hex(zeile.substr(i + 2, 4));
+        char *ende = nullptr;
+        const long w = std::strtol(hex.c_str(), &ende, 16);
+        return ende == hex.c_str() + 4 ? w : -1;
+    };
+    for (size_t i = 0; i < zeile.size(); ++i) {
+        if (zeile[i] != '"')
+            continue;
+        const size_t schluss = stringEnde(zeile, i);
+        for (size_t k = i + 1; k < schluss; ++k) {
+            if (zeile[k] != '\\')
+                continue;
+            const long w = einheit(k);
+            if (w >= 0xD800 && w <= 0xDBFF) {
+                const long zweite = einheit(k + 6);
+                if (zweite < 0xDC00 || zweite > 0xDFFF)
+                    return true;
+                k += 11;
+            } else if (w >= 0xDC00 && w <= 0xDFFF) {
+                return true;
+            } else {
+                ++k;   // the escaped character
+            }
+        }
+        i = schluss;
     }
     return false;
 }
@@ -353,15 +452,18 @@ bool zahlAusserhalb(std::string_view zeile)
 // What is wrong with a line that is no JSON object, in the reader's words.
 std::string jsonGrund(simdjson::error_code fehler, std::string_view zeile)
 {
+    const std::string keinUtf8 = "Zeile ist kein gültiges UTF-8";
     switch (fehler) {
     case simdjson::DEPTH_ERROR:
         return "Zeile ist zu tief verschachtelt";
     case simdjson::NUMBER_OUT_OF_RANGE:
         return "Zeile enthält eine Zahl außerhalb des Bereichs";
     case simdjson::NUMBER_ERROR:
-        return zahlAusserhalb(zeile) ? "Zeile enthält eine Zahl außerhalb des Bereichs" : "Zeile enthält eine ungültige Zahl";
-    case simdjson::INCORRECT_TYPE:
-        return "Zeile ist kein JSON-Objekt";
+        return zahlGrund(zeile);
+    case simdjson::UTF8_ERROR:
+        return keinUtf8;
+    case simdjson::STRING_ERROR:
+        return einsamesSurrogat(zeile) ? keinUtf8 : "Zeile ist kein JSON-Objekt";
     default:
         return "Zeile ist kein JSON-Objekt";
     }
@@ -618,11 +720,13 @@ int decide(std::FILE *ein, std::FILE *aus, const Zusatzfelder &zusatz)
     std::vector<char> block(size_t(1) << 20);
     size_t anfang = 0, ende = 0;
     std::string ausgabe;
-    bool fehlerhaft = false;
+    // The system's code of the first failed write: then nothing more is decided.
+    int ausgabefehler = 0;
 
     const auto schreiben = [&] {
+        errno = 0;
         if (!ausgabe.empty() && std::fwrite(ausgabe.data(), 1, ausgabe.size(), aus) != ausgabe.size())
-            fehlerhaft = true;
+            ausgabefehler = errno ? errno : EIO;
         ausgabe.clear();
     };
     const auto zeileFertig = [&](std::string_view zeile) {
@@ -632,7 +736,7 @@ int decide(std::FILE *ein, std::FILE *aus, const Zusatzfelder &zusatz)
             schreiben();
     };
 
-    for (;;) {
+    while (!ausgabefehler) {
         if (anfang > 0) {
             std::memmove(block.data(), block.data() + anfang, ende - anfang);
             ende -= anfang;
@@ -644,7 +748,7 @@ int decide(std::FILE *ein, std::FILE *aus, const Zusatzfelder &zusatz)
         const size_t gelesen = std::fread(block.data() + ende, 1, platz, ein);
         ende += gelesen;
         const char *p = block.data();
-        while (const void *nl = std::memchr(p + anfang, '\n', ende - anfang)) {
+        while (const void *nl = ausgabefehler ? nullptr : std::memchr(p + anfang, '\n', ende - anfang)) {
             const size_t pos = size_t(static_cast<const char *>(nl) - p);
             zeileFertig(std::string_view(p + anfang, pos - anfang));
             anfang = pos + 1;
@@ -652,16 +756,24 @@ int decide(std::FILE *ein, std::FILE *aus, const Zusatzfelder &zusatz)
         if (gelesen == 0)
             break;
     }
-    if (ende > anfang)   // the last line without a line end
+    if (ende > anfang && !ausgabefehler)   // the last line without a line end
         zeileFertig(std::string_view(block.data() + anfang, ende - anfang));
-    schreiben();
-    if (std::fflush(aus) != 0)
-        fehlerhaft = true;
+    if (!ausgabefehler) {
+        schreiben();
+        errno = 0;
+        // An earlier write that failed inside the buffer leaves only the error flag.
+        if ((std::fflush(aus) != 0 || std::ferror(aus)) && !ausgabefehler)
+            ausgabefehler = errno ? errno : EIO;
+    }
+    if (ausgabefehler) {
+        ausgabeFehler(ausgabefehler);
+        return Dateifehler;
+    }
     if (std::ferror(ein)) {
         std::fputs("Fehler: Die Standardeingabe ist nicht lesbar.\n", stderr);
-        return 1;
+        return Dateifehler;
     }
-    return fehlerhaft ? 1 : 0;
+    return Erledigt;
 }
 
 } // namespace quenlar::cli

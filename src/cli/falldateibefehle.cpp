@@ -8,17 +8,16 @@
 #include "files/textexport.h"
 
 
-#include <cstdio>
 #include <memory>
 
 namespace quenlar::cli {
 
 namespace {
 
-int aufrufFehler(const QString &text)
+int aufrufFehler(const QString &text, const char *befehl)
 {
-    ausgeben(text);
-    return 2;
+    ausgeben(text + u'\r' + aufruf(befehl));
+    return Aufruffehler;
 }
 
 // JSON text without a document: the keys keep the order in which they are written.
@@ -133,15 +132,14 @@ int show(const QStringList &args)
     Aufruf a;
     QString fehler;
     if (!zerlege(args, {}, false, a, fehler))
-        return aufrufFehler(fehler + QStringLiteral("\rAufruf: quenlar-cli show DATEI.hst"));
+        return aufrufFehler(fehler, "show");
     auto tabelle = std::make_unique<Falltabelle>();
     if (!falldateiLesen(a.datei, *tabelle))
-        return 1;
-    QByteArray ausgabe;
+        return Dateifehler;
+    QByteArray zeilen;
     for (int i = 1; i <= tabelle->Fallanzahl; ++i)
-        ausgabe += fallAlsJson(i, tabelle->fall(i)) + '\n';
-    std::fwrite(ausgabe.constData(), 1, size_t(ausgabe.size()), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+        zeilen += fallAlsJson(i, tabelle->fall(i)) + '\n';
+    return ausgabe(zeilen) ? Erledigt : Dateifehler;
 }
 
 int decideFile(const QStringList &args)
@@ -149,10 +147,10 @@ int decideFile(const QStringList &args)
     Aufruf a;
     QString fehler;
     if (!zerlege(args, {}, true, a, fehler))
-        return aufrufFehler(fehler + QStringLiteral("\rAufruf: quenlar-cli decide-file EIN.hst -o AUS.hst"));
+        return aufrufFehler(fehler, "decide-file");
     auto tabelle = std::make_unique<Falltabelle>();
     if (!falldateiLesen(a.datei, *tabelle))
-        return 1;
+        return Dateifehler;
     // A class number without a class button cannot be decided; deciding it as another class
     // would store a decision the teacher never asked for.
     for (int i = 1; i <= tabelle->Fallanzahl; ++i) {
@@ -160,7 +158,7 @@ int decideFile(const QStringList &args)
         if (!istGueltigerJahrgang(k)) {
             ausgeben(QStringLiteral("Fall %1 hat die ungültige Klassennummer %2.\rNichts wurde geschrieben.")
                                .arg(i).arg(k));
-            return 1;
+            return Dateifehler;
         }
     }
 
@@ -172,9 +170,9 @@ int decideFile(const QStringList &args)
 
     if (!Falldatei::schreiben(a.ziel, &tabelle->fall(1), tabelle->Fallanzahl, fehler)) {
         ausgeben(fehler);
-        return 1;
+        return Dateifehler;
     }
-    return 0;
+    return Erledigt;
 }
 
 int exportDatei(const QStringList &args)
@@ -182,20 +180,22 @@ int exportDatei(const QStringList &args)
     Aufruf a;
     QString fehler;
     const QString ziffern = QStringLiteral("--ziffern"), worte = QStringLiteral("--worte");
-    const QString aufruf = QStringLiteral("\rAufruf: quenlar-cli export DATEI.hst (--ziffern | --worte) -o AUS.txt");
     if (!zerlege(args, {ziffern, worte}, true, a, fehler))
-        return aufrufFehler(fehler + aufruf);
+        return aufrufFehler(fehler, "export");
     if (a.schalter.size() != 1)
-        return aufrufFehler(QStringLiteral("Genau eines von --ziffern und --worte angeben.") + aufruf);
+        return aufrufFehler(QStringLiteral("Genau eines von --ziffern und --worte angeben."), "export");
     auto tabelle = std::make_unique<Falltabelle>();
     if (!falldateiLesen(a.datei, *tabelle))
-        return 1;
+        return Dateifehler;
 
     FehlerDialoge dialoge;
     if (!alleEntschieden(*tabelle, &dialoge))
-        return 2;
+        return NichtEntschieden;
     Textexport exporter(*tabelle, &dialoge, Exportbeschriftung::aus(werkzeugEinstellungen()));
-    return exporter.exportieren(a.ziel, a.schalter.first() == worte) ? 0 : 1;
+    // The export names its own failure.
+    return zumZiel(a.ziel, [&](const QString &pfad, QString &) { return exporter.exportieren(pfad, a.schalter.first() == worte); })
+        ? Erledigt
+        : Dateifehler;
 }
 
 } // namespace quenlar::cli

@@ -12,8 +12,7 @@ namespace quenlar::cli {
 // One case as a JSON object on one line, keys in a fixed order, texts as UTF-8.
 QByteArray fallAlsJson(int nr, const TFallSatz &r);
 
-// Each takes the arguments after the subcommand's name and returns the exit code:
-// 0 done, 1 unreadable or unwritable file, 2 wrong arguments or (export) an undecided case.
+// Each takes the arguments after the subcommand's name and returns the exit code (Rueckgabe).
 int show(const QStringList &args);
 int decideFile(const QStringList &args);
 int exportDatei(const QStringList &args);

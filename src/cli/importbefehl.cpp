@@ -8,7 +8,6 @@
 
 #include <QFileInfo>
 
-#include <cstdio>
 #include <memory>
 
 namespace quenlar::cli {
@@ -16,11 +15,6 @@ namespace quenlar::cli {
 namespace {
 
 namespace I = Importtext;
-
-const QString aufruf = QStringLiteral(
-    "\rAufruf: quenlar-cli import LISTE.txt --zuordnung \"Name=FELD,Vorname=FELD,...,Bemerk.=FELD\"\r"
-    "        [--filter \"FELD=TEXT\"] [--gleich] -o KLASSE.hst [--ersetzen]\r"
-    "Ziele: Name, Vorname, WPU, Feld1 bis Feld7, Bemerk.; FELD ist ein Feldname der Kopfzeile.");
 
 struct Aufruf {
     QString liste, ziel, zuordnung, filter;
@@ -84,16 +78,20 @@ bool paar(const QString &text, QString &links, QString &rechts)
 }
 
 // The column of a heading name; the last of several, as the window's assignment takes it.
-int spalteVon(const QStringList &importListe, const QString &name, QString &fehler)
+int spalteVon(const QStringList &importListe, const QStringList &weggelassen, const QString &name, QString &fehler)
 {
     const qsizetype i = importListe.lastIndexOf(name);
-    if (i < 0)
+    if (i < 0 && weggelassen.contains(name))
+        fehler = QStringLiteral("Das Feld \"%1\" steht hinter den ersten %2 Feldern der Kopfzeile und lässt sich nicht "
+                                "zuordnen.").arg(name).arg(I::MaxFelder);
+    else if (i < 0)
         fehler = QStringLiteral("Die Kopfzeile der Liste hat kein Feld \"%1\".\rIhre Felder: %2")
                      .arg(name, importListe.join(QStringLiteral(", ")));
     return I::spalteDesEintrags(importListe, i);
 }
 
-bool spaltenAus(const QString &zuordnung, const QStringList &importListe, I::Spalten &spalten, QString &fehler)
+bool spaltenAus(const QString &zuordnung, const QStringList &importListe, const QStringList &weggelassen,
+                I::Spalten &spalten, QString &fehler)
 {
     const QStringList ziele = I::zielnamen();
     spalten.fill(I::LeereSpalte);
@@ -111,7 +109,7 @@ bool spaltenAus(const QString &zuordnung, const QStringList &importListe, I::Spa
             return false;
         }
         belegt[j] = true;
-        spalten[j] = spalteVon(importListe, feld, fehler);
+        spalten[j] = spalteVon(importListe, weggelassen, feld, fehler);
         if (!fehler.isEmpty())
             return false;
     }
@@ -129,67 +127,68 @@ int importDatei(const QStringList &args)
 {
     Aufruf a;
     QString fehler;
-    if (!zerlege(args, a, fehler)) {
-        ausgeben(fehler + aufruf);
-        return 2;
-    }
+    const auto aufrufFehler = [](const QString &text) {
+        ausgeben(text + u'\r' + aufruf("import"));
+        return Aufruffehler;
+    };
+    if (!zerlege(args, a, fehler))
+        return aufrufFehler(fehler);
+    const QString gibtEs = QStringLiteral("Die Datei %1 gibt es schon; mit --ersetzen wird sie ersetzt.").arg(a.ziel);
     if (QFileInfo::exists(a.ziel) && !a.ersetzen) {
-        ausgeben(QStringLiteral("Die Datei %1 gibt es schon; mit --ersetzen wird sie ersetzt.").arg(a.ziel));
-        return 1;
+        ausgeben(gibtEs);
+        return Dateifehler;
     }
     QStringList zeilen;
     if (!I::lesen(a.liste, zeilen, fehler)) {
         ausgeben(fehler);
-        return 1;
+        return Dateifehler;
     }
-    if (zeilen.isEmpty()) {
+    const qsizetype kopfzeile = I::kopfIndex(zeilen);
+    if (kopfzeile < 0) {
         ausgeben(QStringLiteral("Die Datei %1 ist leer.").arg(QFileInfo(a.liste).fileName()));
-        return 1;
+        return Dateifehler;
     }
-    const QStringList kopf = I::zerlegen(zeilen.first());
-    const QStringList importListe = I::importListe(kopf);
+    // Named first: an assignment that fails may fail for just this reason.
+    const QStringList weggelassen = I::weggelassen(zeilen[kopfzeile]);
+    if (!weggelassen.isEmpty())
+        ausgeben(I::weggelasseneMeldung(weggelassen));
+    const QStringList importListe = I::importListe(I::zerlegen(zeilen[kopfzeile]));
     I::Spalten spalten;
     I::Filter filter;
     filter.gleich = a.gleich;
-    if (!spaltenAus(a.zuordnung, importListe, spalten, fehler)) {
-        ausgeben(fehler + aufruf);
-        return 2;
-    }
+    if (!spaltenAus(a.zuordnung, importListe, weggelassen, spalten, fehler))
+        return aufrufFehler(fehler);
     if (a.mitFilter) {
         QString feld;
-        if (!paar(a.filter, feld, filter.text)) {
-            ausgeben(QStringLiteral("Der Filter \"%1\" hat nicht die Form FELD=TEXT.").arg(a.filter) + aufruf);
-            return 2;
-        }
-        filter.spalte = spalteVon(importListe, feld, fehler);
+        if (!paar(a.filter, feld, filter.text))
+            return aufrufFehler(QStringLiteral("Der Filter \"%1\" hat nicht die Form FELD=TEXT.").arg(a.filter));
+        filter.spalte = spalteVon(importListe, weggelassen, feld, fehler);
         if (!fehler.isEmpty()) {
             ausgeben(fehler);
-            return 2;
+            return Aufruffehler;
         }
     }
-    if (kopf.size() >= I::MaxFelder)
-        ausgeben(QStringLiteral("Maximal 30 Felder importiert!"));
 
     auto tabelle = std::make_unique<Falltabelle>();
     const I::Ergebnis e = I::fuellen(*tabelle, zeilen, spalten, filter, 0, I::zielnamen());
     if (e.anzahl == 0) {
         ausgeben(QStringLiteral("Keinen  Datensatz gefunden!\rNichts wurde geschrieben."));
-        return 1;
+        return Dateifehler;
     }
     FehlerDialoge dialoge;
     Notenmodell modell(&dialoge);
     modell.Schuljahr(werkzeugEinstellungen().schuljahr());
     Falluebergabe uebergabe(modell, *tabelle, &dialoge);
     uebergabe.jedenFallEntscheiden();
-    if (!Falldatei::schreiben(a.ziel, &tabelle->fall(1), tabelle->Fallanzahl, fehler)) {
-        ausgeben(fehler);
-        return 1;
+    // Without --ersetzen a file that appeared since the check above stays as it is.
+    if (!Falldatei::schreiben(a.ziel, &tabelle->fall(1), tabelle->Fallanzahl, fehler, !a.ersetzen)) {
+        ausgeben(!a.ersetzen && QFileInfo::exists(a.ziel) ? gibtEs : fehler);
+        return Dateifehler;
     }
-    ausgeben(I::erfolgsMeldung(e).trimmed(), stdout);
     const QString ersetzt = I::ersetzungsMeldung(e.ersetzungen);
     if (!ersetzt.isEmpty())
         ausgeben(ersetzt);
-    return 0;
+    return ausgabe((I::erfolgsMeldung(e).trimmed().replace(u'\r', u'\n') + u'\n').toUtf8()) ? Erledigt : Dateifehler;
 }
 
 } // namespace quenlar::cli

@@ -7,8 +7,8 @@
 
 namespace quenlar::cli {
 
-// Takes the arguments after "import"; 0 done, 1 unreadable list or unwritable or existing target,
-// 2 wrong arguments.
+// Takes the arguments after "import"; returns the exit code (Rueckgabe). Without --ersetzen the
+// target is created new and never replaces a file, not even one that appears meanwhile.
 int importDatei(const QStringList &args);
 
 } // namespace quenlar::cli

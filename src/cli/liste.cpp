@@ -7,15 +7,11 @@
 
 #include <QGuiApplication>
 
-#include <cstdio>
 #include <memory>
 
 namespace quenlar::cli {
 
 namespace {
-
-const char *const aufruf = "Aufruf: quenlar-cli liste DATEI.hst --art (zensuren-mit|zensuren-ohne|namen-mit|"
-                           "namen-ohne|np-a|np-b|np-qv) [--ueberschrift TEXT] -o AUS.pdf";
 
 struct Aufruf {
     QString datei, art, ueberschrift, ziel;
@@ -46,25 +42,23 @@ int liste(int argc, char *argv[])
     QString fehler;
     PdfListe art;
     if (!zerlegen(app.arguments().mid(2), a, fehler)) {
-        ausgeben(fehler + u'\r' + QLatin1String(aufruf));
-        return 2;
+        ausgeben(fehler + u'\r' + aufruf("liste"));
+        return Aufruffehler;
     }
     if (!PdfListe::ausName(a.art, art)) {
-        ausgeben(QStringLiteral("Unbekannte Art der Liste: %1\r").arg(a.art) + QLatin1String(aufruf));
-        return 2;
+        ausgeben(QStringLiteral("Unbekannte Art der Liste: %1\r").arg(a.art) + aufruf("liste"));
+        return Aufruffehler;
     }
     auto tabelle = std::make_unique<Falltabelle>();
     if (!falldateiLesen(a.datei, *tabelle))
-        return 1;
+        return Dateifehler;
     FehlerDialoge meldungen;
     const bool pruefen = art.brauchtEntscheidung();
     if (pruefen && !alleEntschieden(*tabelle, &meldungen))
-        return 2;
-    if (!listeAlsPdf(*tabelle, art, a.ueberschrift, a.ziel, fehler)) {
-        ausgeben(fehler);
-        return 1;
-    }
-    return 0;
+        return NichtEntschieden;
+    return zumZiel(a.ziel, [&](const QString &pfad, QString &f) { return listeAlsPdf(*tabelle, art, a.ueberschrift, pfad, f); })
+        ? Erledigt
+        : Dateifehler;
 }
 
 } // namespace quenlar::cli

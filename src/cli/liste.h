@@ -3,8 +3,8 @@
 
 namespace quenlar::cli {
 
-// Takes the whole command line; makes its own application, since fonts need one.
-// 0 done, 1 unreadable file or unwritable PDF, 2 wrong arguments or an undecided case.
+// Takes the whole command line; makes its own application, since fonts need one. Returns the
+// exit code (Rueckgabe); "-o -" writes the PDF to standard output.
 int liste(int argc, char *argv[]);
 
 } // namespace quenlar::cli

@@ -14,9 +14,6 @@ namespace quenlar::cli {
 
 namespace {
 
-const char *const aufruf = "Aufruf: quenlar-cli mappe KLASSE.hst [--ueberschrift TEXT] [--datum TT.MM.JJJJ] [--alle] "
-                           "-o MAPPE.pdf";
-
 struct Aufruf {
     QString datei, ueberschrift, datum, ziel;
     bool alle = false;
@@ -46,15 +43,15 @@ int mappe(int argc, char *argv[])
     Aufruf a;
     QString fehler;
     if (!zerlegen(app.arguments().mid(2), a, fehler)) {
-        ausgeben(fehler + u'\r' + QLatin1String(aufruf));
-        return 2;
+        ausgeben(fehler + u'\r' + aufruf("mappe"));
+        return Aufruffehler;
     }
     auto tabelle = std::make_unique<Falltabelle>();
     if (!falldateiLesen(a.datei, *tabelle))
-        return 1;
+        return Dateifehler;
     FehlerDialoge meldungen;
     if (!alleEntschieden(*tabelle, &meldungen))
-        return 2;
+        return NichtEntschieden;
 
     const TEinstellungen einstellungen = werkzeugEinstellungen();
     Mappenoptionen o;
@@ -65,11 +62,9 @@ int mappe(int argc, char *argv[])
     for (int k = 0; k < 3; ++k)
         o.bemerkungTitel[size_t(k)] = einstellungen.name(9 + k);
     const Mappensatz satz(mappeninhalt(*tabelle, o));
-    if (!mappeAlsPdf(satz, a.ziel, QStringLiteral("Konferenzmappe"), fehler)) {
-        ausgeben(fehler);
-        return 1;
-    }
-    return 0;
+    return zumZiel(a.ziel, [&](const QString &pfad, QString &f) { return mappeAlsPdf(satz, pfad, QStringLiteral("Konferenzmappe"), f); })
+        ? Erledigt
+        : Dateifehler;
 }
 
 } // namespace quenlar::cli

@@ -3,8 +3,8 @@
 
 namespace quenlar::cli {
 
-// argv as main got it, with "mappe" in argv[1]; 0, or 1 when the file cannot be read or written,
-// 2 for a wrong call or undecided cases.
+// argv as main got it, with "mappe" in argv[1]; returns the exit code (Rueckgabe). "-o -" writes
+// the PDF to standard output.
 int mappe(int argc, char *argv[]);
 
 } // namespace quenlar::cli

@@ -1,10 +1,16 @@
 #include "meldungen.h"
 
+#include "base/dateifehler.h"
 #include "base/plattform.h"
 #include "base/programmordner.h"
 #include "files/falltabelle.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
 
 namespace quenlar::cli {
 
@@ -13,6 +19,122 @@ void ausgeben(QString text, std::FILE *wohin)
     text.replace(u'\r', u'\n');
     std::fputs(text.toUtf8().constData(), wohin);
     std::fputc('\n', wohin);
+}
+
+namespace {
+
+struct Befehl {
+    const char *name;
+    const char *aufruf;    // lines after "Aufruf: ", joined by \r
+    const char *wirkung;
+};
+
+const Befehl befehle[] = {
+    {"decide", "quenlar-cli decide [--begruendung] < NOTENSAETZE.jsonl",
+     "Entscheidet jede JSON-Zeile der Standardeingabe und schreibt zu jeder eine Antwortzeile; eine\r"
+     "fehlerhafte Zeile bekommt {\"error\": \"...\"}, und der Stapel läuft weiter.\r"
+     "Je Zeile wählt \"regeln\": \"2005\" (Vorgabe) oder \"2026\" das Regelwerk; die Regeln von 2026\r"
+     "beachten \"schuljahr\" nicht."},
+    {"show", "quenlar-cli show DATEI.hst", "Schreibt jeden Fall der Falldatei als eine JSON-Zeile."},
+    {"decide-file", "quenlar-cli decide-file EIN.hst -o AUS.hst", "Entscheidet jeden Fall neu und schreibt die Datei."},
+    {"export", "quenlar-cli export DATEI.hst (--ziffern | --worte) -o AUS.txt",
+     "Textexport für die Tabellenkalkulation; -o - schreibt ihn auf die Standardausgabe."},
+    {"import",
+     "quenlar-cli import LISTE.txt --zuordnung \"Name=FELD,Vorname=FELD,...,Bemerk.=FELD\"\r"
+     "        [--filter \"FELD=TEXT\"] [--gleich] -o KLASSE.hst [--ersetzen]",
+     "Macht aus einer Schülerliste eine Falldatei mit entschiedenen Fällen.\r"
+     "Ziele: Name, Vorname, WPU, Feld1 bis Feld7, Bemerk.; FELD ist ein Feldname der Kopfzeile.\r"
+     "Eine vorhandene Zieldatei wird nur mit --ersetzen ersetzt."},
+    {"liste",
+     "quenlar-cli liste DATEI.hst --art (zensuren-mit|zensuren-ohne|namen-mit|namen-ohne|np-a|np-b|np-qv)\r"
+     "        [--ueberschrift TEXT] -o AUS.pdf",
+     "Eine gedruckte Liste als PDF; -o - schreibt sie auf die Standardausgabe."},
+    {"mappe", "quenlar-cli mappe KLASSE.hst [--ueberschrift TEXT] [--datum TT.MM.JJJJ] [--alle] -o MAPPE.pdf",
+     "Die Konferenzmappe als PDF; -o - schreibt sie auf die Standardausgabe."},
+};
+
+const char *const rueckgabewerte =
+    "Rückgabewerte:\r"
+    "  0  erledigt\r"
+    "  1  eine Datei ließ sich nicht lesen oder schreiben oder ist keine Falldatei, die Zieldatei des\r"
+    "     Imports gibt es schon, der Import fand keinen Datensatz, oder die Ausgabe ließ sich nicht\r"
+    "     schreiben; eine vorhandene Zieldatei bleibt dann, wie sie war\r"
+    "  2  fehlerhafter Aufruf; bei export, liste und mappe auch: ein Fall ist noch nicht entschieden";
+
+const Befehl *befehlNamens(const QString &name)
+{
+    for (const Befehl &b : befehle)
+        if (name == QLatin1String(b.name))
+            return &b;
+    return nullptr;
+}
+
+} // namespace
+
+QString aufruf(const char *befehl)
+{
+    const Befehl *b = befehlNamens(QLatin1String(befehl));
+    return b ? QStringLiteral("Aufruf: ") + QString::fromUtf8(b->aufruf) : QString();
+}
+
+QString hilfe(const QString &befehl)
+{
+    if (const Befehl *b = befehlNamens(befehl))
+        return QStringLiteral("Aufruf: ") + QString::fromUtf8(b->aufruf) + u'\r' + QString::fromUtf8(b->wirkung) + u'\r'
+            + QString::fromUtf8(rueckgabewerte);
+    QString t;
+    for (const Befehl &b : befehle)
+        t += (t.isEmpty() ? QStringLiteral("Aufruf: ") : QStringLiteral("        ")) + QString::fromUtf8(b.aufruf) + u'\r';
+    return t + QStringLiteral("        quenlar-cli BEFEHL --help   zeigt, was ein Befehl tut\r"
+                              "        quenlar-cli --version\r")
+        + QString::fromUtf8(rueckgabewerte);
+}
+
+void ausgabeFehler(int code)
+{
+    QString grund = systemgrund(code, QString(), true);
+    if (grund.isEmpty())
+        grund = code ? QString::fromLocal8Bit(std::strerror(code)) : QStringLiteral("der Grund ist unbekannt.");
+    ausgeben(QStringLiteral("Die Ausgabe konnte nicht geschrieben werden: ") + grund);
+}
+
+bool ausgabe(const QByteArray &bytes)
+{
+    errno = 0;
+    // A full buffer is written by fwrite itself, the rest by fflush; either may fail, and an
+    // earlier failure leaves only the error flag behind.
+    const bool ok = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size())
+        && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!ok)
+        ausgabeFehler(errno);
+    return ok;
+}
+
+bool zumZiel(const QString &ziel, const std::function<bool(const QString &pfad, QString &fehler)> &schreiben)
+{
+    QString fehler;
+    const auto gescheitert = [&fehler] {
+        if (!fehler.isEmpty())   // else the writer said it already
+            ausgeben(fehler);
+        return false;
+    };
+    if (ziel != u"-")
+        return schreiben(ziel, fehler) || gescheitert();
+    // Written into a private folder first, so that standard output gets all or nothing.
+    QTemporaryDir ordner;
+    if (!ordner.isValid()) {
+        ausgeben(QStringLiteral("Die Ausgabe lässt sich nicht vorbereiten: ") + ordner.errorString());
+        return false;
+    }
+    const QString pfad = ordner.filePath(QStringLiteral("ausgabe"));
+    if (!schreiben(pfad, fehler))
+        return gescheitert();
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ausgeben(QStringLiteral("Die Ausgabe lässt sich nicht vorbereiten: ") + f.errorString());
+        return false;
+    }
+    return ausgabe(f.readAll());
 }
 
 bool argumenteZerlegen(const QStringList &args, QString &datei,

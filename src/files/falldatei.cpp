@@ -3,6 +3,7 @@
 #include "engine/fach.h"
 #include "base/dateifehler.h"
 #include "base/ersetzen.h"
+#include "base/plattform.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -102,31 +103,57 @@ bool Falldatei::lesen(const QString &pfad, qsizetype hoechstens, QList<TFallSatz
         fehler = QStringLiteral("Die Datei %1 lässt sich nicht öffnen:\r%2").arg(name, dateifehler(f, pfad, false, code));
         return false;
     }
-    // A length that is no whole number of records: the file was cut off or is no Falldatei.
-    // Reading its whole records would lose the rest for good at the next save.
-    if (f.size() % TFallSatz::Groesse != 0) {
+    const plattform::Quelle quelle = plattform::quelleVon(f.handle());
+    if (quelle == plattform::Quelle::Anderes) {
+        fehler = QStringLiteral("Die Datei %1 lässt sich nicht öffnen:\rUnter diesem Namen steht weder eine Datei noch ein "
+                                "Datenstrom.").arg(name);
+        return false;
+    }
+    const auto unvollstaendig = [&](qint64 laenge) {
         fehler = QStringLiteral("Die Datei %1 ist keine Falldatei oder ist unvollständig; sie bleibt unverändert.\r"
                                 "(Ihre Länge von %2 Bytes ist kein Vielfaches der Falllänge von %3 Bytes.)")
                      .arg(name)
-                     .arg(f.size())
+                     .arg(laenge)
                      .arg(TFallSatz::Groesse);
         return false;
-    }
-    // The size decides before anything is read, so an oversized file costs no memory.
-    const qint64 anzahl = f.size() / TFallSatz::Groesse;
-    if (anzahl > hoechstens) {
+    };
+    const auto zuViele = [&](const QString &anzahl) {
         fehler = QStringLiteral("Die Datei %1 enthält %2 Fälle.\rEs lassen sich höchstens %3 Fälle öffnen.")
-                     .arg(name).arg(anzahl).arg(hoechstens);
+                     .arg(name, anzahl).arg(hoechstens);
         return false;
+    };
+    // A regular file tells its size before anything is read, so an oversized file costs no memory.
+    // A length that is no whole number of records: the file was cut off or is no Falldatei.
+    // Reading its whole records would lose the rest for good at the next save.
+    if (quelle == plattform::Quelle::Datei) {
+        if (f.size() % TFallSatz::Groesse != 0)
+            return unvollstaendig(f.size());
+        if (f.size() / TFallSatz::Groesse > hoechstens)
+            return zuViele(QString::number(f.size() / TFallSatz::Groesse));
     }
-    QList<TFallSatz> gelesen(anzahl);
-    for (auto &satz : gelesen) {
-        if (!satz.setBytes(f.read(TFallSatz::Groesse))) {
+    // Read until the source ends: a pipe or a device has no size, and a file may change while it is
+    // read. One byte beyond the records the table takes is enough to refuse.
+    const qint64 grenze = qint64(hoechstens) * TFallSatz::Groesse;
+    QByteArray daten;
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = f.read(block.data(), qMin<qint64>(block.size(), grenze + 1 - daten.size()));
+        if (n < 0) {
             const int code = letzterSystemfehler();
             fehler = QStringLiteral("Die Datei %1 lässt sich nicht vollständig lesen:\r%2").arg(name, dateifehler(f, pfad, false, code));
             return false;
         }
+        if (n == 0)
+            break;
+        daten.append(block.constData(), n);
+        if (daten.size() > grenze)
+            return zuViele(QStringLiteral("mehr als %1").arg(hoechstens));
     }
+    if (daten.size() % TFallSatz::Groesse != 0)
+        return unvollstaendig(daten.size());
+    QList<TFallSatz> gelesen(daten.size() / TFallSatz::Groesse);
+    for (qsizetype i = 0; i < gelesen.size(); ++i)
+        gelesen[i].setBytes(daten.mid(i * TFallSatz::Groesse, TFallSatz::Groesse));
     for (qsizetype i = 0; i < gelesen.size(); ++i) {
         const QString grund = satzFehler(gelesen[i]);
         if (!grund.isEmpty()) {
@@ -138,14 +165,14 @@ bool Falldatei::lesen(const QString &pfad, qsizetype hoechstens, QList<TFallSatz
     return true;
 }
 
-bool Falldatei::schreiben(const QString &pfad, const TFallSatz *erster, qsizetype anzahl, QString &fehler)
+bool Falldatei::schreiben(const QString &pfad, const TFallSatz *erster, qsizetype anzahl, QString &fehler, bool nurNeu)
 {
     QByteArray daten;
     daten.reserve(anzahl * TFallSatz::Groesse);
     for (qsizetype i = 0; i < anzahl; ++i)
         daten += erster[i].bytes();
     QString grund;
-    if (ersetzeDatei(pfad, daten, grund))
+    if (nurNeu ? neueDatei(pfad, daten, grund) : ersetzeDatei(pfad, daten, grund))
         return true;
     fehler = QStringLiteral("Die Datei %1 lässt sich nicht speichern:\r%2").arg(dateiname(pfad), grund);
     return false;

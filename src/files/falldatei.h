@@ -12,15 +12,17 @@ namespace quenlar {
 
 namespace Falldatei {
 
-// Reads every record of the file into `saetze`. A file whose length is no whole number of
-// records, holds a record the program never writes, or holds more than `hoechstens` records is
-// refused. On failure `saetze` is left alone and `fehler` holds a German message ("\r" is a line
-// break). Every path that reads a Falldatei passes here.
+// Reads every record of the file into `saetze`: a regular file, or a stream (a pipe, /dev/stdin)
+// read until it ends. Input whose length is no whole number of records, holds a record the
+// program never writes, or holds more than `hoechstens` records is refused, as is a name that is
+// neither (a folder, a disk). On failure `saetze` is left alone and `fehler` holds a German
+// message ("\r" is a line break). Every path that reads a Falldatei passes here.
 bool lesen(const QString &pfad, qsizetype hoechstens, QList<TFallSatz> &saetze, QString &fehler);
 
 // Replaces the file atomically with `anzahl` records starting at `erster`: on failure the old
-// file stays whole and `fehler` says why.
-bool schreiben(const QString &pfad, const TFallSatz *erster, qsizetype anzahl, QString &fehler);
+// file stays whole and `fehler` says why. With `nurNeu` the file must not exist yet, nor appear
+// while it is written.
+bool schreiben(const QString &pfad, const TFallSatz *erster, qsizetype anzahl, QString &fehler, bool nurNeu = false);
 
 } // namespace Falldatei
 

@@ -5,6 +5,8 @@
 #include "files/falldatei.h"
 #include "base/einstellungen.h"
 
+#include <cerrno>
+
 namespace quenlar {
 
 namespace {
@@ -156,9 +158,19 @@ bool Textexport::exportieren(const QString &pfad, bool worte)
     const QByteArray bytes = nachCp1252(text);
 
     QString grund;
-    const bool ok = ersetzeDatei(pfad, bytes, grund);
+    int code = 0;
+    const bool ok = ersetzeDatei(pfad, bytes, grund, &code);
+    // The guess about another program stands only where the system says the file is in use.
+    const bool benutzt = code == EBUSY
+#ifdef ETXTBSY
+        || code == ETXTBSY
+#endif
+        ;
     if (!ok && dialoge_)
-        dialoge_->meldung(Dialoge::Art::Fehler, QStringLiteral("Exportfehler. Datei evtl. von\randerem Programm geöffnet?\r") + grund);
+        dialoge_->meldung(Dialoge::Art::Fehler,
+                          (benutzt ? QStringLiteral("Exportfehler. Datei evtl. von\randerem Programm geöffnet?\r")
+                                   : QStringLiteral("Exportfehler.\r"))
+                              + grund);
     return ok;
 }
 

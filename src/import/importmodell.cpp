@@ -54,17 +54,18 @@ void Importmodell::NeuimportMClick()
         melde(Dialoge::Art::Fehler, fehler);
         return;
     }
-    if (zeilen.isEmpty()) {
+    const qsizetype kopf = Importtext::kopfIndex(zeilen);
+    if (kopf < 0) {
         melde(Dialoge::Art::Fehler, QStringLiteral("Die Datei %1 ist leer.").arg(QFileInfo(gewaehlt).fileName()));
         return;
     }
     // The open table stays until the import brings cases: "Abbruch" changes nothing.
     freigegeben_ = true;
     pfad = gewaehlt;
-    const QStringList kopf = Importtext::zerlegen(zeilen.first());
-    if (kopf.size() >= Importtext::MaxFelder)
-        melde(Dialoge::Art::Warnung, QStringLiteral("Maximal 30 Felder importiert!"));
-    importListe = Importtext::importListe(kopf);
+    const QString weg = Importtext::weggelasseneMeldung(Importtext::weggelassen(zeilen[kopf]));
+    if (!weg.isEmpty())
+        melde(Dialoge::Art::Warnung, weg);
+    importListe = Importtext::importListe(Importtext::zerlegen(zeilen[kopf]));
     feldlisteNS.clear();
     position = -1;
     umordnenMAktiv = true;

@@ -1,6 +1,7 @@
 #include "importtext.h"
 
 #include "base/dateifehler.h"
+#include "base/plattform.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -177,17 +178,44 @@ bool zeilenAus(const QByteArray &bytes, const QString &name, QStringList &zeilen
         fehler = QStringLiteral("Die Datei %1 ist keine Textdatei und kann nicht gelesen werden.").arg(name);
         return false;
     }
+    // A line ends at a line break outside quotes; a field that opens with a double quote (blanks
+    // before it allowed) runs to its closing quote, across line breaks, as zerlegen() reads it.
     QStringList neu;
     qsizetype anfang = 0;
     const qsizetype n = text.size();
+    int zeile = 1, offenSeit = 0;
+    bool feldanfang = true, inAnfuehrung = false;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        neu.append(text.mid(anfang, i - anfang));
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            ++i;
-        anfang = i + 1;
+        if (c == u'\r' || c == u'\n') {
+            const qsizetype ende = i;
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            ++zeile;
+            if (!inAnfuehrung) {
+                neu.append(text.mid(anfang, ende - anfang));
+                anfang = i + 1;
+                feldanfang = true;
+            }
+        } else if (inAnfuehrung) {
+            if (c == u'"' && i + 1 < n && text[i + 1] == u'"')
+                ++i;
+            else if (c == u'"')
+                inAnfuehrung = false;
+        } else if (c == u';') {
+            feldanfang = true;
+        } else if (feldanfang && c == u'"') {
+            inAnfuehrung = true;
+            offenSeit = zeile;
+            feldanfang = false;
+        } else if (!rand(c)) {
+            feldanfang = false;
+        }
+    }
+    if (inAnfuehrung) {
+        fehler = QStringLiteral("In der Datei %1 wird das Anführungszeichen aus Zeile %2 bis zum Ende der Datei nicht "
+                                "geschlossen.").arg(name).arg(offenSeit);
+        return false;
     }
     if (anfang < n)
         neu.append(text.mid(anfang));
@@ -204,59 +232,93 @@ bool lesen(const QString &pfad, QStringList &zeilen, QString &fehler)
         fehler = QStringLiteral("Die Datei %1 lässt sich nicht öffnen:\r%2").arg(name, dateifehler(f, pfad, false, code));
         return false;
     }
-    const QByteArray bytes = f.readAll();
+    if (plattform::quelleVon(f.handle()) == plattform::Quelle::Anderes) {
+        fehler = QStringLiteral("Die Datei %1 lässt sich nicht öffnen:\rUnter diesem Namen steht weder eine Datei noch ein "
+                                "Datenstrom.").arg(name);
+        return false;
+    }
+    // A pipe is read to its end like a file; a device that never ends stops here.
+    constexpr qint64 Grenze = 16 * 1024 * 1024;
+    QByteArray bytes;
+    for (QByteArray stueck; bytes.size() <= Grenze; bytes += stueck) {
+        stueck = f.read(qMin<qint64>(1 << 16, Grenze + 1 - bytes.size()));
+        if (stueck.isEmpty())
+            break;
+    }
     if (f.error() != QFileDevice::NoError) {
         const int code = letzterSystemfehler();
         fehler = QStringLiteral("Die Datei %1 lässt sich nicht lesen:\r%2").arg(name, dateifehler(f, pfad, false, code));
         return false;
     }
+    if (bytes.size() > Grenze) {
+        fehler = QStringLiteral("Die Datei %1 ist größer als 16 MB; eine Schülerliste ist viel kleiner.").arg(name);
+        return false;
+    }
     return zeilenAus(bytes, name, zeilen, fehler);
 }
 
-QStringList zerlegen(const QString &zeile)
+QStringList alleFelder(const QString &zeile)
 {
-    // The fields as the line holds them, with where each one starts; a field that opens with a
-    // double quote (blanks before it allowed) and closes on the line may hold ";" and doubled
-    // quotes. Any other quote character is dropped, as it always was.
-    struct Roh {
-        QString text;
-        qsizetype anfang;
-    };
-    QList<Roh> roh;
+    // A field that opens with a double quote (blanks before it allowed) and closes in the line may
+    // hold ";", doubled quotes and line breaks. Any other quote character is dropped, as it always was.
+    QStringList felder;
     const qsizetype n = zeile.size();
     for (qsizetype i = 0;;) {
-        Roh f{QString(), i};
+        QString feld;
         qsizetype j = i;
         while (j < n && rand(zeile[j]))
             ++j;
         const qsizetype schluss = j < n && zeile[j] == u'"' ? schlussAnfuehrung(zeile, j + 1) : -1;
         if (schluss >= 0) {
-            f.text = zeile.mid(i, j - i) + zeile.mid(j + 1, schluss - j - 1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            QString innen = zeile.mid(j + 1, schluss - j - 1);
+            innen.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            // A line break inside is the field's own; a case stores it as CR LF.
+            innen.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+            innen.replace(u'\n', QStringLiteral("\r\n"));
+            feld = innen;
             i = schluss + 1;
         }
         for (; i < n && zeile[i] != u';'; ++i)
             if (zeile[i] != u'"')
-                f.text += zeile[i];
-        roh.append(f);
+                feld += zeile[i];
+        felder.append(beschnitten(feld));
         if (i >= n)
             break;
         ++i;
     }
-    if (roh.size() == 1)
-        return {QString(), roh.first().text.left(FeldLaenge)};
-    QStringList felder;
-    for (qsizetype k = 0; k + 1 < roh.size() && k < MaxFelder - 1; ++k)
-        felder.append(beschnitten(roh[k].text).left(FeldLaenge));
-    // The last field is taken as it stands, blanks included; after 29 separators it is the whole
-    // rest of the line, further semicolons included.
-    if (roh.size() <= MaxFelder) {
-        felder.append(roh.last().text.left(FeldLaenge));
-    } else {
-        QString rest = zeile.mid(roh[MaxFelder - 1].anfang);
-        rest.remove(u'"');
-        felder.append(rest.left(FeldLaenge));
-    }
     return felder;
+}
+
+QStringList zerlegen(const QString &zeile)
+{
+    QStringList felder = alleFelder(zeile);
+    if (felder.size() > MaxFelder)
+        felder.resize(MaxFelder);
+    return felder;
+}
+
+QStringList weggelassen(const QString &kopfzeile)
+{
+    QStringList namen = alleFelder(kopfzeile).mid(MaxFelder);
+    namen.removeAll(QString());   // a field without a name cannot be asked for
+    return namen;
+}
+
+QString weggelasseneMeldung(const QStringList &weggelassen)
+{
+    if (weggelassen.isEmpty())
+        return {};
+    return QStringLiteral("Maximal %1 Felder importiert!\rNicht zuzuordnen: %2")
+        .arg(MaxFelder)
+        .arg(weggelassen.join(QStringLiteral(", ")));
+}
+
+qsizetype kopfIndex(const QStringList &zeilen)
+{
+    for (qsizetype i = 0; i < zeilen.size(); ++i)
+        if (!beschnitten(zeilen[i]).isEmpty())
+            return i;
+    return -1;
 }
 
 QStringList importListe(const QStringList &kopffelder)
@@ -298,9 +360,19 @@ Ergebnis fuellen(Falltabelle &tabelle, const QStringList &zeilen, const Spalten 
 {
     Ergebnis e;
     tabelle.Fallanzahl = 0;
-    for (qsizetype z = 1; z < zeilen.size() && e.anzahl < MaxZeilen; ++z) {
-        // A blank line, often the last of a list, is no pupil.
-        if (beschnitten(zeilen[z]).isEmpty())
+    const qsizetype kopf = kopfIndex(zeilen);
+    // The line of the file where record z starts: a quoted field may hold line breaks.
+    int zeile = 1;
+    const auto umbrueche = [](const QString &t) {
+        int u = 0;
+        for (qsizetype i = 0; i < t.size(); ++i)
+            if (t[i] == u'\n' || (t[i] == u'\r' && (i + 1 >= t.size() || t[i + 1] != u'\n')))
+                ++u;
+        return u;
+    };
+    for (qsizetype z = 0; z < zeilen.size() && e.anzahl < MaxZeilen; zeile += 1 + umbrueche(zeilen[z]), ++z) {
+        // The heading and what stands before it, and a blank line, often the last of a list, are no pupil.
+        if (kopf < 0 || z <= kopf || beschnitten(zeilen[z]).isEmpty())
             continue;
         const QStringList felder = zerlegen(zeilen[z]);
         if (!passt(felder, filter))
@@ -310,9 +382,10 @@ Ergebnis fuellen(Falltabelle &tabelle, const QStringList &zeilen, const Spalten 
         // A kept case keeps its native-language grade too: the teacher typed it.
         if (e.anzahl > behalten)
             neuerFall(r);
-        const int zeile = int(z) + 1;
+        // A value keeps what its slot stores: 20 characters of a name, 80 of a free field, a remark whole.
         const auto wert = [&](int slot, const QString &leer) {
-            const QString v = feld(felder, spalten[slot - 1]);
+            const int laenge = slot <= 3 ? 20 : slot <= 10 ? 80 : TFallSatz::BemerkungMax;
+            const QString v = feld(felder, spalten[slot - 1]).left(laenge);
             return v.isEmpty() ? leer : speicherbar(v, zeile, zielnamen.value(slot - 1), e.ersetzungen);
         };
         r.setName(wert(1, strichFeld));
@@ -320,7 +393,7 @@ Ergebnis fuellen(Falltabelle &tabelle, const QStringList &zeilen, const Spalten 
         r.setWpu(wert(3, strichFeld));
         for (int k = 1; k <= 7; ++k)
             r.setFeld(k, wert(3 + k, strichFeld));
-        r.setBemerkung(1, wert(11, keine).left(FeldLaenge));
+        r.setBemerkung(1, wert(11, keine));
         tabelle.Fallanzahl = e.anzahl;
     }
     e.begrenzt = e.anzahl == MaxZeilen;

@@ -13,27 +13,35 @@ namespace quenlar {
 
 namespace Importtext {
 
-constexpr int MaxFelder = 30;
-constexpr int FeldLaenge = 20;
-// Field 31 is empty in every line: the column of a slot without assignment.
+// The fields of a line that can be assigned; a program's export (59 columns) fits whole.
+constexpr int MaxFelder = 100;
+// The field after the last is empty in every line: the column of a slot without assignment.
 constexpr int LeereSpalte = MaxFelder + 1;
 constexpr int Zielplaetze = 11;   // Name, Vorname, WPU, free fields 1..7, remark 1
 constexpr int MaxZeilen = 100;
 const QString Leerfeld = QStringLiteral("Leerfeld");
 
 // The lines of a text file without their line ends (CR LF, LF or CR; a last line may have none).
+// A line runs on across a line break inside a field in double quotes, so it may hold breaks of
+// its own; a quote left open at the end of the file is refused with the line where it opened.
 // UTF-8 is taken when the file starts with its byte-order mark or is valid UTF-8 with non-ASCII
 // bytes, UTF-16 when it starts with a byte-order mark, else Windows-1252. A file with zero bytes
-// otherwise is no text file and is refused with a German message in `fehler`.
+// otherwise is no text file and is refused with a German message in `fehler`; so is a source of
+// more than 16 MB (a device that never ends), and a name that is neither a file nor a stream.
 bool lesen(const QString &pfad, QStringList &zeilen, QString &fehler);
 // The same on bytes already read; `name` names the file in the message.
 bool zeilenAus(const QByteArray &bytes, const QString &name, QStringList &zeilen, QString &fehler);
 
-// A line's fields, at most 30, each at most 20 characters; blanks and control characters trimmed
-// from all but the last field. A field in double quotes may hold ";" and doubled quotes; the
-// quotes are removed, as is every other quote character. A line without a separating ";" gives
-// "" and the line.
+// A line's fields, at most MaxFelder, blanks and control characters trimmed from each. A field in
+// double quotes may hold ";", doubled quotes and line breaks (kept as CR LF); the quotes are
+// removed, as is every other quote character. A line without ";" is one field.
 QStringList zerlegen(const QString &zeile);
+// The heading's names beyond MaxFelder, which no slot can take, and the message that names them
+// (empty when there are none).
+QStringList weggelassen(const QString &kopfzeile);
+QString weggelasseneMeldung(const QStringList &weggelassen);
+// The heading line: the first that is not blank; -1 when there is none.
+qsizetype kopfIndex(const QStringList &zeilen);
 // Field `spalte` (1-based) of split fields; empty beyond the last.
 inline QString feld(const QStringList &felder, int spalte)
 {
@@ -43,13 +51,13 @@ inline QString feld(const QStringList &felder, int spalte)
 // The entries of the left list: the heading's fields and "Leerfeld".
 QStringList importListe(const QStringList &kopffelder);
 
-// The column of entry `index` (0-based) of the import list: its field number, or 31 for
+// The column of entry `index` (0-based) of the import list: its field number, or LeereSpalte for
 // "Leerfeld" and for no entry. "Leerfeld" is empty in every line, even one with more fields
 // than the heading: a field without a name is never imported unseen.
 int spalteDesEintrags(const QStringList &importListe, qsizetype index);
 
-// The column (1..31) that each target slot takes: slot j takes the field whose name in the
-// import list equals assignment entry j exactly, the last one of several; 31 without entry.
+// The column that each target slot takes: slot j takes the field whose name in the import list
+// equals assignment entry j exactly, the last one of several; LeereSpalte without entry.
 using Spalten = std::array<int, Zielplaetze>;
 Spalten spalten(const QStringList &importListe, const QStringList &zuordnung);
 // Some slot takes a field of the file: an assignment without one would import nameless cases.
@@ -77,8 +85,9 @@ struct Ergebnis {
     QList<Ersetzung> ersetzungen;
 };
 
-// Fills the table from `zeilen` (heading line first): lines that pass the filter become cases
-// 1, 2, ... up to 100; empty lines are skipped. A case whose slot is below `behalten` keeps its
+// Fills the table from `zeilen` (blank lines, the heading line, then the pupils): lines that pass
+// the filter become cases 1, 2, ... up to 100; blank lines are skipped. A value keeps what its
+// slot stores (20 characters of a name, 80 of a free field, a remark whole). A case whose slot is below `behalten` keeps its
 // grades, decisions and remarks 2 and 3 (a repeated import); every other case starts as a new,
 // undecided case of class 6 with grade 4. Nothing is decided here. `zielnamen` names the eleven
 // slots in messages.

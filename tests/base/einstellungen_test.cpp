@@ -4,9 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace quenlar;
 
@@ -49,6 +52,26 @@ TEST(Einstellungen, KurzeDateiGiltAlsFehlendUndAenderntNichts)
     TEinstellungen e;
     EXPECT_FALSE(e.lesen(pfad));
     EXPECT_EQ(e.farbwert(TEinstellungen::Gruppe1), 101103);
+}
+
+TEST(Einstellungen, NurAusGewoehnlicherDatei)
+{
+    // A pipe under the settings' name would keep every command waiting for a writer; a device
+    // gives no settings. Both count as missing, at once.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("PEVU.ein"), geraet = dir.filePath("geraet.ein");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), geraet));
+    // Should the reader wait after all, a writer comes after a while, and the read then succeeds.
+    QProcess schreiber;
+    schreiber.start(QStringLiteral("/bin/sh"), {"-c", "sleep 3; head -c 848 /dev/zero > \"$0\"", fifo});
+    for (const QString &pfad : {fifo, geraet}) {
+        TEinstellungen e;
+        EXPECT_FALSE(e.lesen(pfad)) << pfad.toStdString();
+        EXPECT_EQ(e.farbwert(TEinstellungen::Gruppe1), 101103);
+    }
+    schreiber.kill();
+    schreiber.waitForFinished();
 }
 
 TEST(Einstellungen, UnberuehrteBytesUeberlebenLesenUndSchreiben)

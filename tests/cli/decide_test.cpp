@@ -115,11 +115,27 @@ TEST(Decide, FehlerSagenWasFalschIst)
         {"{\"klasse\": 1e400, " + noten + "}", "Zeile enthält eine Zahl außerhalb des Bereichs"},
         {"{\"klasse\": 7, \"x\": -2.5E+999, " + noten + "}", "Zeile enthält eine Zahl außerhalb des Bereichs"},
         {"{\"klasse\": 7., " + noten + "}", "Zeile enthält eine ungültige Zahl"},
+        // Integers beyond 64 bits are out of range too, not malformed.
+        {"{\"klasse\": 100000000000000000000000, " + noten + "}", "Zeile enthält eine Zahl außerhalb des Bereichs"},
+        {"{\"klasse\": 7, \"x\": -9223372036854775809, " + noten + "}", "Zeile enthält eine Zahl außerhalb des Bereichs"},
+        // A text that looks like a number speaks for no other field.
+        {"{\"klasse\": 7, \"x\": \"1e999\", \"y\": 01, " + noten + "}", "Zeile enthält eine ungültige Zahl"},
+        {"{\"klasse\": 7, \"x\": \"\\\"1e999\", \"y\": 1., " + noten + "}", "Zeile enthält eine ungültige Zahl"},
+        {"{\"klasse\": 7, \"x\": \"01\", \"y\": 1e999, " + noten + "}", "Zeile enthält eine Zahl außerhalb des Bereichs"},
+        // Half a UTF-16 pair has no UTF-8 form; a whole pair is a character like any other.
+        {"{\"klasse\": 7, \"x\": \"\\ud800\", " + noten + "}", "Zeile ist kein gültiges UTF-8"},
+        {"{\"klasse\": 7, \"x\": \"a\\udc00b\", " + noten + "}", "Zeile ist kein gültiges UTF-8"},
+        {"{\"klasse\": 7, \"x\": \"\\ud800\\u0041\", " + noten + "}", "Zeile ist kein gültiges UTF-8"},
+        {"{\"klasse\": 7, \"x\": \"\\ud83d\\ude00\", " + noten + "}", ""},
+        {"{\"klasse\": 7, \"x\": \"\\q\", " + noten + "}", "Zeile ist kein JSON-Objekt"},
         {"kein json", "Zeile ist kein JSON-Objekt"},
         {"[1,2]", "Zeile ist kein JSON-Objekt"},
     };
     for (const auto &f : faelle)
         EXPECT_EQ(antwort(f.zeile.toStdString()).value("error").toString(), QString::fromUtf8(f.fehler)) << f.zeile.left(60).toStdString();
+    // Bytes that are no UTF-8 at all.
+    EXPECT_EQ(antwort("{\"klasse\": 7, \"x\": \"\xFF\", " + noten.toStdString() + "}").value("error").toString(),
+              QStringLiteral("Zeile ist kein gültiges UTF-8"));
 }
 
 TEST(Decide, StapelLaeuftNachFehlernWeiter)
@@ -145,7 +161,8 @@ TEST(Decide, StapelLaeuftNachFehlernWeiter)
 
 // Answers as the earlier Qt-based tool wrote them, byte for byte: every class, course, "aus", "rot",
 // school year, duplicate keys, odd numbers, escapes, deep nesting, byte-order marks, CR LF, invalid
-// UTF-8, and a last line without a line end.
+// UTF-8, and a last line without a line end. Only invalid UTF-8 is now named as such, where the
+// earlier tool said "kein JSON-Objekt".
 namespace {
 QByteArray testdatei(const char *name)
 {
@@ -190,9 +207,9 @@ TEST(Decide, RegelnZweitausendsechsundzwanzig)
 TEST(Decide, HilfeNenntDieRegeln)
 {
     QProcess p;
-    p.start(QStringLiteral(QUENLAR_CLI), {});
+    p.start(QStringLiteral(QUENLAR_CLI), {QStringLiteral("decide"), QStringLiteral("--help")});
     ASSERT_TRUE(p.waitForFinished(30000));
-    const QString hilfe = QString::fromUtf8(p.readAllStandardError());
+    const QString hilfe = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(hilfe.contains(QStringLiteral("\"regeln\": \"2005\" (Vorgabe) oder \"2026\""))) << hilfe.toStdString();
     EXPECT_TRUE(hilfe.contains(QStringLiteral("\"schuljahr\""))) << hilfe.toStdString();
 }

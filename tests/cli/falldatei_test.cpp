@@ -264,8 +264,7 @@ TEST(ExportBefehl, PruefungDateiUndBeschriftung)
     }
     l = starte({"export", ein, "--worte", "-o", dir.filePath("kein/noten.txt")});
     EXPECT_EQ(l.code, 1);
-    EXPECT_TRUE(QString::fromUtf8(l.fehler).startsWith(
-        QString::fromUtf8("Exportfehler. Datei evtl. von\nanderem Programm geöffnet?\nDen Ordner der Datei gibt es nicht.\n")))
+    EXPECT_TRUE(QString::fromUtf8(l.fehler).startsWith(QString::fromUtf8("Exportfehler.\nDen Ordner der Datei gibt es nicht.\n")))
         << l.fehler.constData();
 }
 
@@ -454,8 +453,16 @@ TEST(Schreibfehler, VollesNurLesbaresUndGesperrtesZiel)
     l = imNamensraum("mount -t tmpfs tmpfs " + punkt + " && echo alt > " + aus + " && mount -o remount,ro " + punkt,
                      {"export", ein, "--ziffern", "-o", punkt + "/aus.txt"});
     EXPECT_EQ(l.code, 1);
+    EXPECT_TRUE(QString::fromUtf8(l.fehler).startsWith("Exportfehler.\nDer Datenträger ist schreibgeschützt: er lässt sich nur lesen.\n"))
+        << l.fehler.constData();
+    // A file that the system calls busy (here: a mount point, which no rename replaces): only
+    // then the guess about another program.
+    const QString belegt = punkt + "/belegt.txt";
+    l = imNamensraum("mount -t tmpfs tmpfs " + punkt + " && : > " + belegt + " && mount --bind " + ein + " " + belegt,
+                     {"export", ein, "--ziffern", "-o", belegt});
+    EXPECT_EQ(l.code, 1);
     EXPECT_TRUE(QString::fromUtf8(l.fehler).startsWith(
-        "Exportfehler. Datei evtl. von\nanderem Programm geöffnet?\nDer Datenträger ist schreibgeschützt: er lässt sich nur lesen.\n"))
+        "Exportfehler. Datei evtl. von\nanderem Programm geöffnet?\nDie Datei wird gerade von einem anderen Programm benutzt.\n"))
         << l.fehler.constData();
 
     const QString gesperrt = dir.filePath("gesperrt.hst");

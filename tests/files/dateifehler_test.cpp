@@ -8,12 +8,15 @@
 #include "base/ersetzen.h"
 #include "files/falldatei.h"
 
+#include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace quenlar;
 using namespace quenlar::test;
@@ -148,4 +151,117 @@ TEST(Ersetzen, NeueDateiNurFuerDenBesitzerVorhandeneBehaeltIhreRechte)
     EXPECT_EQ(rechte(geteilt), 0644);
     EXPECT_EQ(leseDatei(geteilt), "neu");
     ::umask(maske);
+}
+
+namespace {
+
+// The kind of what stands under a name, without following it into a device.
+char art(const QString &pfad)
+{
+    struct stat s {};
+    if (::lstat(QFile::encodeName(pfad).constData(), &s) != 0)
+        return '-';
+    return S_ISREG(s.st_mode) ? 'f' : S_ISFIFO(s.st_mode) ? 'p' : S_ISCHR(s.st_mode) ? 'c' : S_ISLNK(s.st_mode) ? 'l' : '?';
+}
+
+} // namespace
+
+TEST(Ersetzen, ZielDasKeineGewoehnlicheDateiIstBleibtWieEsIst)
+{
+    // A pipe, a device node and a link to a pipe, all made here (never a device of the system, which
+    // a faulty writer would replace): replacing any of them with pupils' data would break it and
+    // leave the data readable by all.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.hst"), geraet = dir.filePath("null.hst"), link = dir.filePath("link.hst");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    ASSERT_TRUE(QFile::link(fifo, link));
+    QStringList ziele{fifo, link};
+    if (::mknod(QFile::encodeName(geraet).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        ziele << geraet;
+    for (const QString &ziel : ziele) {
+        SCOPED_TRACE(ziel.toStdString());
+        const char vorher = art(ziel);
+        QString fehler;
+        EXPECT_FALSE(ersetzeDatei(ziel, "Schülerdaten", fehler));
+        EXPECT_EQ(fehler, QStringLiteral("Das Ziel ist keine gewöhnliche Datei."));
+        fehler.clear();
+        EXPECT_FALSE(neueDatei(ziel, "Schülerdaten", fehler));
+        EXPECT_EQ(fehler, QStringLiteral("Das Ziel ist keine gewöhnliche Datei."));
+        EXPECT_EQ(art(ziel), vorher);
+        EXPECT_FALSE(Falldatei::schreiben(ziel, nullptr, 0, fehler));
+        EXPECT_TRUE(fehler.endsWith(u"\rDas Ziel ist keine gewöhnliche Datei.")) << fehler.toStdString();
+    }
+    EXPECT_EQ(art(fifo), 'p');
+    // No temporary file is left beside them.
+    EXPECT_TRUE(QDir(dir.path()).entryList({".*"}, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST(Ersetzen, NeueDateiErsetztNie)
+{
+    QTemporaryDir dir;
+    const mode_t maske = ::umask(022);
+    const QString neu = dir.filePath("neu.hst");
+    QString fehler;
+    EXPECT_TRUE(neueDatei(neu, "eins", fehler)) << fehler.toStdString();
+    EXPECT_EQ(rechte(neu), 0600);
+    EXPECT_EQ(leseDatei(neu), "eins");
+    EXPECT_FALSE(neueDatei(neu, "zwei", fehler));
+    EXPECT_EQ(fehler, QStringLiteral("Die Datei gibt es schon; sie bleibt, wie sie ist."));
+    EXPECT_EQ(leseDatei(neu), "eins");
+    EXPECT_FALSE(neueDatei(dir.path(), "zwei", fehler));
+    EXPECT_EQ(fehler, QStringLiteral("Unter diesem Namen steht ein Ordner, keine Datei."));
+    EXPECT_FALSE(neueDatei(dir.filePath("fehlt/neu.hst"), "zwei", fehler));
+    EXPECT_TRUE(fehler.startsWith(u"Den Ordner der Datei gibt es nicht.")) << fehler.toStdString();
+    // Nothing of the attempts is left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"neu.hst"});
+    ::umask(maske);
+}
+
+TEST(Falldateilesen, StroemeWieDateien)
+{
+    // A pipe has no size: it is read to its end, so a class file comes through it whole.
+    QTemporaryDir dir;
+    QList<TFallSatz> faelle;
+    for (const char *n : {"Abel", "Berg", "Cohn"})
+        faelle << importfall(QString::fromLatin1(n));
+    const QString datei = dir.filePath("klasse.hst"), fifo = dir.filePath("rohr");
+    ASSERT_TRUE(schreibeDatei(datei, alsDatei(faelle)));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const auto durchRohr = [&](const QByteArray &inhalt, qsizetype hoechstens, QList<TFallSatz> &saetze, QString &fehler) {
+        // The writer is a process of its own: opening a pipe waits for the other end.
+        const QString quelle = dir.filePath("quelle");
+        EXPECT_TRUE(schreibeDatei(quelle, inhalt));
+        QProcess schreiber;
+        schreiber.start(QStringLiteral("/bin/sh"), {"-c", "cat \"$1\" > \"$0\"", fifo, quelle});
+        EXPECT_TRUE(schreiber.waitForStarted());
+        const bool ok = Falldatei::lesen(fifo, hoechstens, saetze, fehler);
+        schreiber.waitForFinished();
+        return ok;
+    };
+    QList<TFallSatz> saetze;
+    QString fehler;
+    ASSERT_TRUE(durchRohr(alsDatei(faelle), 100, saetze, fehler)) << fehler.toStdString();
+    EXPECT_EQ(saetze, faelle);
+
+    const struct {
+        QByteArray inhalt;
+        qsizetype hoechstens;
+        const char *meldung;
+    } abgelehnt[] = {
+        {alsDatei(faelle).left(3 * 4670 - 1), 100, "Die Datei rohr ist keine Falldatei oder ist unvollständig; sie bleibt "
+                                                   "unverändert.\r(Ihre Länge von 14009 Bytes"},
+        {alsDatei(faelle), 2, "Die Datei rohr enthält mehr als 2 Fälle.\rEs lassen sich höchstens 2 Fälle öffnen."},
+    };
+    for (const auto &a : abgelehnt) {
+        saetze = {importfall("bleibt")};
+        EXPECT_FALSE(durchRohr(a.inhalt, a.hoechstens, saetze, fehler));
+        EXPECT_TRUE(fehler.startsWith(QString::fromUtf8(a.meldung))) << fehler.toStdString();
+        EXPECT_EQ(saetze.size(), 1);
+    }
+
+    // Devices: one that never ends is refused after 100 records' worth, an empty one is empty.
+    EXPECT_FALSE(Falldatei::lesen(QStringLiteral("/dev/zero"), 100, saetze, fehler));
+    EXPECT_EQ(fehler, QStringLiteral("Die Datei zero enthält mehr als 100 Fälle.\rEs lassen sich höchstens 100 Fälle öffnen."));
+    EXPECT_TRUE(Falldatei::lesen(QStringLiteral("/dev/null"), 100, saetze, fehler)) << fehler.toStdString();
+    EXPECT_TRUE(saetze.isEmpty());
 }

@@ -250,16 +250,15 @@ TEST(Export, BefehlMitPruefungUndFehlermeldung)
         Dateigrenze grenze(100);
         EXPECT_FALSE(x.exportieren(alt, false));
     }
-    // The first line as it always was, the true reason on the next.
-    EXPECT_TRUE(d.meldungen.last().startsWith(
-        QString::fromUtf8("Exportfehler. Datei evtl. von\randerem Programm geöffnet?\rDie Datei wäre größer, als das System erlaubt.")))
+    // No guess about another program where the system names another cause.
+    EXPECT_TRUE(d.meldungen.last().startsWith(QString::fromUtf8("Exportfehler.\rDie Datei wäre größer, als das System erlaubt.")))
         << d.meldungen.last().toStdString();
     EXPECT_EQ(d.arten.last(), Dialoge::Art::Fehler);
     EXPECT_EQ(leseDatei(alt), "alter Inhalt");
     EXPECT_FALSE(x.exportieren(dir.filePath("fehlt/neu.txt"), false));
     EXPECT_EQ(d.meldungen.size(), 3);
     EXPECT_TRUE(d.meldungen.last().startsWith(
-        QString::fromUtf8("Exportfehler. Datei evtl. von\randerem Programm geöffnet?\rDen Ordner der Datei gibt es nicht.")))
+        QString::fromUtf8("Exportfehler.\rDen Ordner der Datei gibt es nicht.")))
         << d.meldungen.last().toStdString();
 }
 

@@ -87,7 +87,7 @@ TEST_F(Import, FragenVorDemNeuenImport)
     EXPECT_TRUE(im.feldlisteNS.isEmpty());
     EXPECT_TRUE(im.importAktiv && im.filterAktiv && im.umordnenMAktiv && im.frisch);
     EXPECT_FALSE(im.umordnenAktiv() || im.filterBearbeitbar);
-    EXPECT_EQ(im.filter.spalte, 31);
+    EXPECT_EQ(im.filter.spalte, Importtext::LeereSpalte);
 
     // A filter that finds nobody changes nothing; the import itself asks nothing more.
     const int fragen = int(dialoge.fragen.size());
@@ -124,19 +124,26 @@ TEST_F(Import, AbbruchLaesstDieOffeneDateiUndDerNaechsteImportFragtWieder)
     EXPECT_EQ(t.fall(1).name(), u"Offen");
 }
 
-TEST_F(Import, KopfzeileMitDreissigFeldern)
+TEST_F(Import, KopfzeileMitMehrFeldernAlsZuzuordnenSind)
 {
+    // The fields beyond the first 100 are named once; the list is read all the same.
     QByteArray kopf;
-    for (int i = 1; i <= 30; ++i)
-        kopf += "F" + QByteArray::number(i) + (i < 30 ? ";" : "\r\n");
+    for (int i = 1; i <= 102; ++i)
+        kopf += "F" + QByteArray::number(i) + (i < 102 ? ";" : "\r\n");
     neuImport(datei("breit.txt", kopf + "a;b\r\n"));
-    EXPECT_EQ(dialoge.meldungen, QStringList{"Maximal 30 Felder importiert!"});
-    EXPECT_EQ(im.importListe.size(), 31);
+    EXPECT_EQ(dialoge.meldungen, QStringList{"Maximal 100 Felder importiert!\rNicht zuzuordnen: F101, F102"});
+    EXPECT_EQ(im.importListe.size(), 101);
+    EXPECT_EQ(im.importListe[99], QStringLiteral("F100"));
     EXPECT_EQ(im.importListe.last(), QStringLiteral("Leerfeld"));
 
-    dialoge.meldungen.clear();
-    neuImport(datei("schmal.txt", kopf.replace(";F30", "") + "a;b\r\n"));
-    EXPECT_TRUE(dialoge.meldungen.isEmpty());
+    // 30 or 100 fields lose nothing and say nothing.
+    for (const char *weg : {";F101;F102", ";F31;F32;F33"}) {
+        dialoge.meldungen.clear();
+        kopf = kopf.left(kopf.indexOf(weg)) + "\r\n";
+        neuImport(datei("schmal.txt", kopf + "a;b\r\n"));
+        EXPECT_TRUE(dialoge.meldungen.isEmpty()) << weg;
+    }
+    EXPECT_EQ(im.importListe.size(), 31);
 }
 
 TEST_F(Import, ZuordnenMitKnoepfen)

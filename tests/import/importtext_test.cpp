@@ -3,6 +3,7 @@
 
 #include "files/hilfe.h"
 
+#include "files/textexport.h"
 #include "import/importtext.h"
 
 #include <gtest/gtest.h>
@@ -20,38 +21,48 @@ struct Zerlegung {
 
 TEST(Zerlegen, Regeln)
 {
-    QStringList dreissig;
-    for (int i = 1; i <= 29; ++i)
-        dreissig << QStringLiteral("f%1").arg(i);
-    dreissig << QStringLiteral("f30;f31;f32;f33;f34;");   // the rest of the line, cut to 20
+    QStringList hundert;
     QString lang;
-    for (int i = 1; i <= 34; ++i)
+    for (int i = 1; i <= 104; ++i) {
+        if (i <= 100)
+            hundert << QStringLiteral("f%1").arg(i);
         lang += QStringLiteral("f%1;").arg(i);
+    }
+    const QString langerWert(85, u'x');
 
     const Zerlegung faelle[] = {
         {"Name;Vorname;Klasse", {"Name", "Vorname", "Klasse"}},
         {"\"Name\";\"Vorname\";\"Klasse\"", {"Name", "Vorname", "Klasse"}},
-        {"  Name ; Vorname ;Klasse ", {"Name", "Vorname", "Klasse "}},
+        // Blanks around every field go, the last field's and the heading's too.
+        {"  Name ; Vorname ;Klasse ", {"Name", "Vorname", "Klasse"}},
+        {"Albers;9a \t", {"Albers", "9a"}},
         {"\tA\x01;B", {"A", "B"}},
-        {"Aaaaabbbbbcccccdddddeeeee ;x", {"Aaaaabbbbbcccccddddd", "x"}},
-        {"x;Aaaaabbbbbcccccdddddeeeee", {"x", "Aaaaabbbbbcccccddddd"}},
-        {"nur ein Feld ", {"", "nur ein Feld "}},
+        // The first field is the first field, also alone.
+        {"nur ein Feld ", {"nur ein Feld"}},
         {"a;b;", {"a", "b", ""}},
         {"a;\"x;y\"", {"a", "x;y"}},
         {"\"Albers; Jr.\";Jonas;9a", {"Albers; Jr.", "Jonas", "9a"}},
         {"\"Sagt \"\"nein\"\"\";x", {"Sagt \"nein\"", "x"}},
-        {"  \"a;b\" ; c", {"a;b", " c"}},
-        {"x; \"a;b \"", {"x", " a;b "}},
+        {"  \"a;b\" ; c", {"a;b", "c"}},
+        {"x; \"a;b \"", {"x", "a;b"}},
         {"\"offen;x", {"offen", "x"}},
         {"Meier \"Kunz;x\"", {"Meier Kunz", "x"}},
-        {"\"nur; eins\"", {"", "nur; eins"}},
+        {"\"nur; eins\"", {"nur; eins"}},
         {"\"\";\"\"\"\"", {"", "\""}},
-        {"", {"", ""}},
+        {"", {""}},
+        // A line break inside quotes belongs to the field, as CR LF whatever the file used.
+        {"a;\"Zeile 1\r\nZeile 2\";b", {"a", "Zeile 1\r\nZeile 2", "b"}},
+        {"a;\"1\n2\r3\"", {"a", "1\r\n2\r\n3"}},
     };
     for (const auto &f : faelle)
         EXPECT_EQ(I::zerlegen(QString::fromLatin1(f.zeile)), f.felder) << f.zeile;
-    EXPECT_EQ(I::zerlegen(lang), dreissig);
-    EXPECT_EQ(I::feld(dreissig, 31), QString());
+    // No field is cut: the slot it goes to decides how much it keeps.
+    EXPECT_EQ(I::zerlegen("a;" + langerWert), (QStringList{"a", langerWert}));
+    // Fields beyond the 100th are left out, and named for the heading.
+    EXPECT_EQ(I::zerlegen(lang), hundert);
+    EXPECT_EQ(I::weggelassen(lang), (QStringList{"f101", "f102", "f103", "f104"}));
+    EXPECT_TRUE(I::weggelassen(QStringLiteral("a;b")).isEmpty());
+    EXPECT_EQ(I::feld(hundert, I::LeereSpalte), QString());
 }
 
 TEST(Zuordnung, NamenUndLeerfeld)
@@ -121,6 +132,20 @@ TEST(Lesen, ZeilenendenUndKodierungen)
     QString fehler;
     EXPECT_TRUE(zeilen(QByteArray("PK\x03\x04\x00\x00binary", 12), &fehler).isEmpty());
     EXPECT_EQ(fehler, QStringLiteral("Die Datei liste.txt ist keine Textdatei und kann nicht gelesen werden."));
+}
+
+TEST(Lesen, FeldInAnfuehrungLaeuftUeberZeilenumbrueche)
+{
+    // A spreadsheet writes a remark with line breaks like this, and so does the program's export.
+    EXPECT_EQ(zeilen("Name;Vorname;Bemerkung\r\nAlbers;Lena;\"Zeile 1\r\nZeile 2\"\r\nBerg;Ben;\"a;\"\"b\"\"\"\r\n"),
+              (QStringList{"Name;Vorname;Bemerkung", "Albers;Lena;\"Zeile 1\r\nZeile 2\"", "Berg;Ben;\"a;\"\"b\"\"\""}));
+    // Only a quote that opens a field opens one; the quote closes before the line ends.
+    EXPECT_EQ(zeilen("Meier \"Kunz;x\nB;\"\"\n \"c\nd\";e"), (QStringList{"Meier \"Kunz;x", "B;\"\"", " \"c\nd\";e"}));
+
+    QString fehler;
+    EXPECT_TRUE(zeilen("Name;Bemerkung\r\nAbel;ok\r\nBerg;\"offen\r\nCohn;x\r\n", &fehler).isEmpty());
+    EXPECT_EQ(fehler, QStringLiteral("In der Datei liste.txt wird das Anführungszeichen aus Zeile 3 bis zum Ende der Datei nicht "
+                                     "geschlossen."));
 }
 
 TEST(Lesen, FehlendeDateiMitMeldung)
@@ -212,6 +237,79 @@ TEST_F(Fuellen, HundertFaelleUndFilter)
     e = fuelle({"Kopf", "", "A;a", " ", "B;b", ""}, {"Nachname"});
     EXPECT_EQ(e.anzahl, 2);
     EXPECT_EQ(I::erfolgsMeldung(e), QStringLiteral("2 Datensätze erfolgreich importiert! "));
+}
+
+TEST_F(Fuellen, LeerzeilenVorDerKopfzeileUndMehrzeiligeFelder)
+{
+    // Blank lines before the heading are skipped; the line numbers of messages stay the file's.
+    const QStringList z = zeilen("\r\n  \r\nNachname;Rufname;Klasse;Kurs;Hinweis\r\n"
+                                 "Abel;Ada;9a;;\"liest\r\ngern\"\r\n"
+                                 "Y\xC4\xB1lmaz;Ya\xC4\x9Fmur;9b\r\n");
+    ASSERT_EQ(z.size(), 5);
+    EXPECT_EQ(I::kopfIndex(z), 2);
+    EXPECT_EQ(I::kopfIndex({"", " "}), -1);
+    const auto e = fuelle(z, {"Nachname", "Rufname", "", "Klasse", "", "", "", "", "", "", "Hinweis"});
+    ASSERT_EQ(e.anzahl, 2);
+    EXPECT_EQ(t.fall(1).bemerkung(1), QStringLiteral("liest\r\ngern"));
+    EXPECT_EQ(t.fall(2).name(), QStringLiteral("Y?lmaz"));
+    EXPECT_EQ(I::ersetzungsMeldung(e.ersetzungen),
+              QStringLiteral("Diese Zeichen kann eine Falldatei nicht speichern; sie stehen dort als \"?\":"
+                             "\rZeile 6, Feld Name: \u201E\u0131\u201C\rZeile 6, Feld Vorname: \u201E\u011F\u201C"));
+}
+
+TEST_F(Fuellen, JederWertBehaeltWasSeinZielSpeichert)
+{
+    const QString lang(1200, u'x');
+    fuelle({"Kopf", lang + u';' + lang + u';' + lang + u';' + lang + u';' + lang}, {"Nachname", "Rufname", "Klasse", "Kurs", "", "", "", "", "", "", "Hinweis"});
+    EXPECT_EQ(t.fall(1).name(), lang.left(20));
+    EXPECT_EQ(t.fall(1).vorname(), lang.left(20));
+    EXPECT_EQ(t.fall(1).wpu(), lang.left(20));
+    EXPECT_EQ(t.fall(1).feld(1), lang.left(80));
+    EXPECT_EQ(t.fall(1).bemerkung(1), lang.left(1000));
+}
+
+TEST(Rueckweg, ExportKommtUnveraendertZurueck)
+{
+    // The program's own export, read back: names, first names, WPU, the free fields and the first
+    // remark come back as they were, ";", quotes and line breaks included.
+    Falltabelle t;
+    for (int i = 1; i <= 3; ++i) {
+        TFallSatz &r = t.fall(i);
+        r = importfall(QStringLiteral("Name %1").arg(i));
+        r.setZelle(1, QStringLiteral("ja"));
+        r.setVorname(QStringLiteral("\"Rufname\"; %1").arg(i));
+        r.setWpu(QStringLiteral("Franz\u00F6sisch "));
+        for (int k = 1; k <= 12; ++k)
+            r.setFeld(k, QStringLiteral("Feld %1; ").arg(k) + QString(70, QChar(u'a' + k)));
+        r.setBemerkung(1, QStringLiteral("Zeile 1\r\n\"Zeile\" 2;\r\n"));
+    }
+    t.Fallanzahl = 3;
+    Textexport x(t, nullptr);
+    QString text = x.Kopfzeile(true) + QStringLiteral("\r\n");
+    for (int i = 1; i <= 3; ++i)
+        text += x.Exportzeile(i, false) + QStringLiteral("\r\n");
+
+    QStringList z;
+    QString fehler;
+    ASSERT_TRUE(I::zeilenAus(nachCp1252(text), QStringLiteral("export.txt"), z, fehler)) << fehler.toStdString();
+    ASSERT_EQ(z.size(), 4);
+    const QStringList liste = I::importListe(I::zerlegen(z.first()));
+    EXPECT_TRUE(I::weggelassen(z.first()).isEmpty());
+    Falltabelle neu;
+    const auto e = I::fuellen(neu, z, I::spalten(liste, {"Name", "Vorname", "WPUBez", "Feld1", "Feld2", "Feld3", "Feld4", "Feld5",
+                                                         "Feld6", "Feld7", "Bemerkung 1"}),
+                              {}, 0, I::zielnamen());
+    ASSERT_EQ(e.anzahl, 3);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(neu.fall(i).name(), t.fall(i).name());
+        EXPECT_EQ(neu.fall(i).vorname(), t.fall(i).vorname());
+        // A blank at the edge of a field goes, as with every field.
+        EXPECT_EQ(neu.fall(i).wpu(), t.fall(i).wpu().trimmed());
+        for (int k = 1; k <= 7; ++k)
+            EXPECT_EQ(neu.fall(i).feld(k), t.fall(i).feld(k)) << k;
+        EXPECT_EQ(neu.fall(i).bemerkung(1), t.fall(i).bemerkung(1).trimmed());
+    }
 }
 
 TEST_F(Fuellen, WiederholterImportBehaeltNotenUndBemerkungen)
