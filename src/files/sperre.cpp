@@ -1,6 +1,7 @@
 #include "sperre.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -110,6 +111,9 @@ Sperrinhaber Dateisperre::ich()
     QString benutzer = qEnvironmentVariable("USER");
     if (benutzer.isEmpty())
         benutzer = qEnvironmentVariable("USERNAME");
+    // Without the variables (a service, a bare root shell) the home folder names the user.
+    if (benutzer.isEmpty())
+        benutzer = QDir::home().dirName();
     if (benutzer.isEmpty())
         benutzer = QStringLiteral("unbekannt");
     return {benutzer, QSysInfo::machineHostName(), QCoreApplication::applicationPid(),
