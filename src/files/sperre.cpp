@@ -1,5 +1,7 @@
 #include "sperre.h"
 
+#include "base/dateifehler.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -145,7 +147,7 @@ Dateisperre::Ergebnis Dateisperre::sperren(const QString &datei)
     QFile f(entwurf);
     const QByteArray bytes = inhalt.toUtf8();
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()) {
-        fehler_ = f.errorString();
+        fehler_ = dateifehler(f, ziel, true);
         f.close();
         f.remove();
         return Ergebnis::NichtMoeglich;
@@ -155,8 +157,9 @@ Dateisperre::Ergebnis Dateisperre::sperren(const QString &datei)
     if (!QFile::rename(entwurf, ziel)) {
         const QString text = lesen(ziel);
         if (text.isNull()) {
-            // No lock there and still no rename: the folder takes no new names.
-            fehler_ = QFile(ziel).exists() ? QStringLiteral("Die Sperrdatei lässt sich nicht lesen.") : f.errorString();
+            // No lock to read there and still no rename: the folder takes no new names.
+            fehler_ = QFileInfo(ziel).isDir() ? QStringLiteral("An der Stelle der Sperrdatei steht ein Ordner.")
+                                              : QStringLiteral("Die Sperrdatei lässt sich nicht anlegen.");
             QFile::remove(entwurf);
             return Ergebnis::NichtMoeglich;
         }
