@@ -39,6 +39,13 @@ public:
         fragen.append(text);
         return speicherAntworten.takeFirst();
     }
+    // Takes the next of `auswahlAntworten`; when none is left, the last button (the way out).
+    int auswahl(Art, const QString &text, const QStringList &knoepfe) override
+    {
+        fragen.append(text);
+        auswahlKnoepfe.append(knoepfe);
+        return auswahlAntworten.isEmpty() ? int(knoepfe.size()) - 1 : auswahlAntworten.takeFirst();
+    }
     QString dateiOeffnen(const QString &titel, const QString &filter, const QString &) override
     {
         return naechsterName(titel, filter);
@@ -68,6 +75,8 @@ public:
     QList<Art> fragArten;   // of the questions asked with frage
     QList<bool> antworten;
     QList<Antwort> speicherAntworten;
+    QList<int> auswahlAntworten;
+    QList<QStringList> auswahlKnoepfe;
     // File dialogs take the next of `namen`; when none is left, `antwortName` (empty: cancelled).
     QList<QString> namen;
     QString antwortName;

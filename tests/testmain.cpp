@@ -10,6 +10,9 @@ int main(int argc, char **argv)
     // What the program keeps per user (the window places) stays out of the tester's home.
     QTemporaryDir benutzer;
     qputenv("XDG_CONFIG_HOME", benutzer.path().toLocal8Bit());
+    // Nor its recovery copies.
+    QTemporaryDir daten;
+    qputenv("XDG_DATA_HOME", daten.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -34,6 +35,9 @@ public:
     {
         return frage(text, Art::Warnung) ? Antwort::Ja : Antwort::Nein;
     }
+    // A question with the given buttons, the last of which is the way out (Escape): the index of
+    // the button chosen.
+    virtual int auswahl(Art art, const QString &text, const QStringList &knoepfe) = 0;
     // Empty when cancelled.
     virtual QString dateiOeffnen(const QString &titel, const QString &filter, const QString &ordner) = 0;
     // The save dialog does not ask before replacing: the command asks about the file it will
@@ -52,6 +56,7 @@ class StilleDialoge : public Dialoge {
 public:
     void meldung(Art, const QString &) override {}
     bool frage(const QString &, Art) override { return false; }
+    int auswahl(Art, const QString &, const QStringList &knoepfe) override { return int(knoepfe.size()) - 1; }
     QString dateiOeffnen(const QString &, const QString &, const QString &) override { return {}; }
     QString dateiSpeichern(const QString &, const QString &, const QString &, const QString &) override { return {}; }
     std::optional<QColor> farbe(const QColor &) override { return std::nullopt; }

@@ -81,6 +81,22 @@ bool QtDialoge::frage(const QString &text, Art art)
     return box.clickedButton() == ja;
 }
 
+int QtDialoge::auswahl(Art art, const QString &text, const QStringList &knoepfe)
+{
+    QMessageBox box(symbol(art), titel(art), meldungstext(text), QMessageBox::NoButton, eltern_);
+    box.setObjectName(QStringLiteral("Auswahl"));
+    QList<QPushButton *> gewaehlt;
+    for (qsizetype i = 0; i < knoepfe.size(); ++i)
+        gewaehlt << box.addButton(knoepfe[i], i + 1 == knoepfe.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    if (gewaehlt.isEmpty())
+        return -1;
+    box.setDefaultButton(gewaehlt.first());
+    box.setEscapeButton(gewaehlt.last());
+    box.exec();
+    const qsizetype i = gewaehlt.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    return int(i < 0 ? gewaehlt.size() - 1 : i);
+}
+
 Dialoge::Antwort QtDialoge::frageSpeichern(const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, titel(Art::Warnung), meldungstext(text), QMessageBox::NoButton, eltern_);

@@ -16,6 +16,7 @@ public:
     void meldung(Art art, const QString &text) override;
     bool frage(const QString &text, Art art = Art::Bestaetigung) override;
     Antwort frageSpeichern(const QString &text) override;
+    int auswahl(Art art, const QString &text, const QStringList &knoepfe) override;
     QString dateiOeffnen(const QString &titel, const QString &filter, const QString &ordner) override;
     QString dateiSpeichern(const QString &titel, const QString &filter, const QString &ordner,
                            const QString &vorschlag) override;

@@ -3,6 +3,7 @@
 #include "meldungen.h"
 
 #include "files/falldatei.h"
+#include "files/sperre.h"
 #include "files/falltabelle.h"
 #include "files/falluebergabe.h"
 #include "files/textexport.h"
@@ -146,8 +147,14 @@ int decideFile(const QStringList &args)
 {
     Aufruf a;
     QString fehler;
-    if (!zerlege(args, {}, true, a, fehler))
+    const QString trotzdem = QStringLiteral("--trotzdem");
+    if (!zerlege(args, {trotzdem}, true, a, fehler))
         return aufrufFehler(fehler, "decide-file");
+    // A file a window has open would lose the teacher's next save or be lost by it.
+    if (const auto wer = Dateisperre::inhaber(a.ziel); wer && !a.schalter.contains(trotzdem)) {
+        ausgeben(belegtSatz(a.ziel, *wer) + QStringLiteral("\rNichts wurde geschrieben; mit --trotzdem wird sie dennoch überschrieben."));
+        return Dateifehler;
+    }
     auto tabelle = std::make_unique<Falltabelle>();
     if (!falldateiLesen(a.datei, *tabelle))
         return Dateifehler;

@@ -36,7 +36,9 @@ const Befehl befehle[] = {
      "Je Zeile wählt \"regeln\": \"2005\" (Vorgabe) oder \"2026\" das Regelwerk; die Regeln von 2026\r"
      "beachten \"schuljahr\" nicht."},
     {"show", "quenlar-cli show DATEI.hst", "Schreibt jeden Fall der Falldatei als eine JSON-Zeile."},
-    {"decide-file", "quenlar-cli decide-file EIN.hst -o AUS.hst", "Entscheidet jeden Fall neu und schreibt die Datei."},
+    {"decide-file", "quenlar-cli decide-file EIN.hst -o AUS.hst [--trotzdem]",
+     "Entscheidet jeden Fall neu und schreibt die Datei. Hat ein Quenlar-Fenster AUS.hst geöffnet,\r"
+     "wird nichts geschrieben, außer mit --trotzdem."},
     {"export", "quenlar-cli export DATEI.hst (--ziffern | --worte) -o AUS.txt",
      "Textexport für die Tabellenkalkulation; -o - schreibt ihn auf die Standardausgabe."},
     {"import",
@@ -57,8 +59,9 @@ const char *const rueckgabewerte =
     "Rückgabewerte:\r"
     "  0  erledigt\r"
     "  1  eine Datei ließ sich nicht lesen oder schreiben oder ist keine Falldatei, die Zieldatei des\r"
-    "     Imports gibt es schon, der Import fand keinen Datensatz, oder die Ausgabe ließ sich nicht\r"
-    "     schreiben; eine vorhandene Zieldatei bleibt dann, wie sie war\r"
+    "     Imports gibt es schon, ein Quenlar-Fenster hat die Zieldatei von decide-file geöffnet, der\r"
+    "     Import fand keinen Datensatz, oder die Ausgabe ließ sich nicht schreiben; eine vorhandene\r"
+    "     Zieldatei bleibt dann, wie sie war\r"
     "  2  fehlerhafter Aufruf; bei export, liste und mappe auch: ein Fall ist noch nicht entschieden";
 
 const Befehl *befehlNamens(const QString &name)

@@ -1,6 +1,8 @@
 #include "dateibefehle.h"
 
 #include "files/falldatei.h"
+#include "files/sperre.h"
+#include "files/wiederherstellung.h"
 
 #include <QCollator>
 #include <QFileInfo>
@@ -78,8 +80,16 @@ bool nameVor(const QString &a, const QString &b)
 }
 
 Dateibefehle::Dateibefehle(Notenmodell &modell, Falltabelle &tabelle, Falluebergabe &uebergabe, Dialoge *dialoge)
-    : modell_(modell), tabelle_(tabelle), uebergabe_(uebergabe), dialoge_(dialoge)
+    : wache(dialoge), modell_(modell), tabelle_(tabelle), uebergabe_(uebergabe), dialoge_(dialoge)
 {
+}
+
+Dateibefehle::~Dateibefehle() = default;
+
+void Dateibefehle::sperreLoesen()
+{
+    sperre_.reset();
+    nurLesen = false;
 }
 
 void Dateibefehle::meldeFehler(const QString &text)
@@ -164,6 +174,7 @@ void Dateibefehle::NeueDateianlegen1Click()
     modell_.Fachnormieren();
     // The new table belongs to no file until it is saved under a name.
     tabelle_.Dateipfad.clear();
+    sperreLoesen();
     DateiButtons(true);
     const int alt = tabelle_.Fallanzahl;
     tabelle_.aktuellerFall = 1;
@@ -196,12 +207,55 @@ void Dateibefehle::OeffnenClick()
 
 bool Dateibefehle::oeffnen(const QString &pfad)
 {
+    // Who else has the file open is asked before anything changes: "Abbrechen" keeps the file
+    // that is open now, with its lock.
+    auto sperre = std::make_unique<Dateisperre>();
+    bool lesend = false;
+    QString hinweis;
+    // The file this window has open already is read again under its own lock.
+    const bool schonGesperrt = sperre_ && QFileInfo(sperre_->datei()).absoluteFilePath() == QFileInfo(pfad).absoluteFilePath();
+    switch (schonGesperrt ? Dateisperre::Ergebnis::Gesperrt : sperre->sperren(pfad)) {
+    case Dateisperre::Ergebnis::Gesperrt:
+        break;
+    case Dateisperre::Ergebnis::Uebernommen:
+        hinweis = QStringLiteral("Die Sperre von %1 auf %2 (seit %3) war verwaist und wurde übernommen.")
+                      .arg(sperre->andere().benutzer, sperre->andere().rechner,
+                           sperre->andere().seit.toLocalTime().toString(QStringLiteral("dd.MM.yyyy, HH:mm")));
+        break;
+    case Dateisperre::Ergebnis::NichtMoeglich:
+        // A read-only share or a CD: the file opens as it always did.
+        hinweis = QStringLiteral("%1 ist nicht gegen gleichzeitiges Bearbeiten gesperrt: %2")
+                      .arg(QFileInfo(pfad).fileName(), sperre->fehler());
+        sperre.reset();
+        break;
+    case Dateisperre::Ergebnis::Belegt: {
+        const int wahl = dialoge_ ? dialoge_->auswahl(Dialoge::Art::Warnung,
+                                                      belegtSatz(pfad, sperre->andere())
+                                                          + QStringLiteral("\rWer zuletzt speichert, überschreibt die "
+                                                                           "Änderungen des anderen."),
+                                                      {QStringLiteral("Nur lesen"), QStringLiteral("Trotzdem bearbeiten"),
+                                                       QStringLiteral("Abbrechen")})
+                                  : 2;
+        if (wahl != 0 && wahl != 1)
+            return false;
+        lesend = wahl == 0;
+        // The other program keeps its lock: it still has the file open.
+        sperre.reset();
+        break;
+    }
+    }
     QString fehler;
     // Read into a separate list first: a file that cannot be read leaves the open table alone.
     if (!tabelle_.oeffnen(pfad, fehler)) {
         meldeFehler(fehler);
         return false;
     }
+    if (!schonGesperrt)
+        sperre_ = std::move(sperre);
+    nurLesen = lesend;
+    wache.merken(tabelle_.Dateipfad);
+    if (!hinweis.isEmpty() && status)
+        status(hinweis);
     tabelle_.standMerken();
     DateiButtons(true);
     if (titel)
@@ -221,19 +275,52 @@ bool Dateibefehle::oeffnen(const QString &pfad)
     return true;
 }
 
+bool Dateibefehle::wiederherstellen(const Wiederherstellungskopie &kopie)
+{
+    if (!oeffnen(kopie.original))
+        return false;
+    // The copy's cases replace the file's, unsaved: the file on disk is what it was.
+    const int n = int(qMin<qsizetype>(kopie.faelle.size(), Falltabelle::Plaetze));
+    for (int i = 1; i <= n; ++i)
+        tabelle_.fall(i) = kopie.faelle[i - 1];
+    tabelle_.Fallanzahl = n;
+    zeigeFall(qBound(1, kopie.aktuellerFall, n), false);
+    ListeFuellen();
+    return true;
+}
+
+bool Dateibefehle::tabelleSchreiben(const QString &pfad)
+{
+    QString fehler;
+    const bool gleicherPfad = QFileInfo(pfad).absoluteFilePath() == tabelle_.Dateipfad;
+    switch (wache.ueberschreiben(pfad, [&] {
+        return gleicherPfad ? tabelle_.Saven(tabelle_.Fallanzahl, fehler) : tabelle_.speichernUnter(pfad, fehler);
+    })) {
+    case Dateiwache::Ergebnis::Geschrieben:
+        return true;
+    case Dateiwache::Ergebnis::Fehlgeschlagen:
+        meldeFehler(fehler);
+        return false;
+    case Dateiwache::Ergebnis::AndererName:
+        SpeichernUClick();
+        return false;
+    case Dateiwache::Ergebnis::Abgebrochen:
+        return false;
+    }
+    return false;
+}
+
 void Dateibefehle::SpeichernClick()
 {
     if (!schalter.speichernAktiv)
         return;
-    if (tabelle_.Dateipfad.isEmpty()) {
+    // A file opened read-only is never written over: the table goes under a new name.
+    if (tabelle_.Dateipfad.isEmpty() || nurLesen) {
         SpeichernUClick();
         return;
     }
-    QString fehler;
-    if (!tabelle_.Saven(tabelle_.Fallanzahl, fehler)) {
-        meldeFehler(fehler);
+    if (!tabelleSchreiben(tabelle_.Dateipfad))
         return;
-    }
     tabelle_.standMerken();
     if (titel)
         titel(tabelle_.Dateiname);
@@ -256,10 +343,22 @@ void Dateibefehle::SpeichernUClick()
     const QString pfad = speicherZiel(QStringLiteral("Datei speichern unter"), QStringLiteral("Falldateien (*.hst)"), true);
     if (pfad.isEmpty())
         return;
-    QString fehler;
-    if (!tabelle_.speichernUnter(pfad, fehler)) {
-        meldeFehler(fehler);
+    // Another program's open file is not written over under its feet, also not under a new name.
+    const bool eigene = QFileInfo(pfad).absoluteFilePath() == tabelle_.Dateipfad && !nurLesen;
+    if (const auto wer = Dateisperre::inhaber(pfad); wer && !eigene) {
+        meldeFehler(belegtSatz(pfad, *wer) + QStringLiteral("\rBitte wählen Sie einen anderen Namen."));
         return;
+    }
+    const QString vorher = tabelle_.Dateipfad;
+    if (!tabelleSchreiben(pfad))
+        return;
+    if (tabelle_.Dateipfad != vorher || nurLesen) {
+        // From now on this file is the one being edited: it gets the lock, the old one loses it.
+        sperreLoesen();
+        auto sperre = std::make_unique<Dateisperre>();
+        const auto e = sperre->sperren(tabelle_.Dateipfad);
+        if (e == Dateisperre::Ergebnis::Gesperrt || e == Dateisperre::Ergebnis::Uebernommen)
+            sperre_ = std::move(sperre);
     }
     schalter.speichernAktiv = true;
     tabelle_.standMerken();
@@ -274,6 +373,7 @@ void Dateibefehle::Zumachen()
     tabelle_.aktuellerFall = 1;
     // Nothing is open any more that "Datei speichern" could write to.
     tabelle_.Dateipfad.clear();
+    sperreLoesen();
     modell_.NormierenClick();
     if (modell_.jahrgang != 6)
         modell_.Jahr6Click(6);
@@ -325,10 +425,14 @@ bool Dateibefehle::TestfallBclick()
     TFallSatz neu;
     uebergabe_.zumNotensatz(neu);
     saetze.append(neu);
-    if (!Falldatei::schreiben(pfad, saetze.constData(), saetze.size(), fehler)) {
+    if (QFileInfo::exists(pfad))
+        wache.merken(pfad);   // as just read
+    const auto ergebnis =
+        wache.ueberschreiben(pfad, [&] { return Falldatei::schreiben(pfad, saetze.constData(), saetze.size(), fehler); });
+    if (ergebnis == Dateiwache::Ergebnis::Fehlgeschlagen)
         meldeFehler(fehler);
+    if (ergebnis != Dateiwache::Ergebnis::Geschrieben)
         return false;
-    }
     // Without an open file the case in the entry is all there is, and now it is kept.
     if (tabelle_.Fallanzahl == 0)
         tabelle_.standMerken();

@@ -5,13 +5,18 @@
 // what the window shows (which commands are on, the captions) is plain state the window reads
 // after each call.
 
+#include "files/dateiwache.h"
 #include "files/falluebergabe.h"
 
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace quenlar {
+
+class Dateisperre;
+struct Wiederherstellungskopie;
 
 // Window state switched by the file commands.
 struct Dateischalter {
@@ -31,8 +36,11 @@ public:
     // `titel` is the shell's caption routine; `zwischendurch` lets the window repaint and wait
     // between the cases of a change for all pupils.
     Dateibefehle(Notenmodell &modell, Falltabelle &tabelle, Falluebergabe &uebergabe, Dialoge *dialoge);
+    ~Dateibefehle();
 
     std::function<void(const QString &)> titel;
+    // A line for the status bar: what happened on the way that needs no answer.
+    std::function<void(const QString &)> status;
     std::function<void()> zwischendurch;
 
     Dateischalter schalter;
@@ -43,6 +51,10 @@ public:
     // The file a self-test starts from: the Testdatei last loaded or the Falldatei last opened.
     // Closing keeps it; "Datei speichern" never writes to it (it writes to Dateipfad only).
     QString testdateiPfad;
+    // The open file was opened read-only ("Nur lesen"): "Datei speichern" asks for a new name.
+    bool nurLesen = false;
+    // Every file this window read, so that it never writes over another program's changes.
+    Dateiwache wache;
 
     // Pupil list and the captions that name the current pupil.
     QStringList liste;
@@ -54,6 +66,9 @@ public:
     void OeffnenClick();
     // "Datei öffnen" after its question and dialog: the file `pfad`, or a message and nothing else.
     bool oeffnen(const QString &pfad);
+    // Opens the class file of a recovery copy with the copy's cases on top, unsaved; the file
+    // itself stays as it is until it is saved. False when the file could not be opened.
+    bool wiederherstellen(const Wiederherstellungskopie &kopie);
     void SpeichernClick();
     void SpeichernUClick();
     void DateiendeClick();
@@ -61,6 +76,8 @@ public:
     // True when the case went into the file.
     bool TestfallBclick();
     void DateiButtons(bool an);
+    // No file is open for editing any more (closed, or the program ends): its lock goes.
+    void sperreLoesen();
     void FeldLoesch();
 
     void anfangBClick();
@@ -101,6 +118,11 @@ private:
     // Case n becomes a new empty case and the last of the table.
     void leererFall(int n);
     void meldeFehler(const QString &text);
+    // Writes the table over `pfad` (the check for another program's changes first); false when
+    // nothing was written. A question answered "Unter anderem Namen speichern …" saves under a name.
+    bool tabelleSchreiben(const QString &pfad);
+
+    std::unique_ptr<Dateisperre> sperre_;
 
     Notenmodell &modell_;
     Falltabelle &tabelle_;

@@ -34,7 +34,7 @@ TBemAuswahl *Bemerkungen::bemAuswahl()
 {
     if (bemAuswahl_)
         return bemAuswahl_;
-    bemAuswahl_ = new TBemAuswahl(&k_.dialoge, k_.programmordner, k_.fenster);
+    bemAuswahl_ = new TBemAuswahl(&k_.dialoge, k_.programmordner, k_.fenster, &k_.befehle.wache);
     connect(bemAuswahl_, &TBemAuswahl::uebertragen, this, &Bemerkungen::uebertragen);
     zeigen();
     return bemAuswahl_;

@@ -4,6 +4,7 @@
 #include "base/gestaltung.h"
 #include "base/zeichenwache.h"
 #include "base/bytesatz.h"
+#include "files/dateiwache.h"
 #include "files/falldatei.h"
 #include "remarks/bemerkungstext.h"
 #include "base/dialoge.h"
@@ -23,8 +24,8 @@ const QString filter = QStringLiteral("Bemerkungsdatei (*.bem)");
 const QString titel = QStringLiteral("Auswahl Bemerkungen");
 } // namespace
 
-TBemAuswahl::TBemAuswahl(Dialoge *dialoge, const QString &ordner, QWidget *eltern)
-    : QMainWindow(eltern, Qt::Tool | Qt::WindowStaysOnTopHint), dialoge_(dialoge), ordner_(ordner)
+TBemAuswahl::TBemAuswahl(Dialoge *dialoge, const QString &ordner, QWidget *eltern, Dateiwache *wache)
+    : QMainWindow(eltern, Qt::Tool | Qt::WindowStaysOnTopHint), dialoge_(dialoge), wache_(wache), ordner_(ordner)
 {
     setObjectName(QStringLiteral("BemAuswahl"));
     setWindowTitle(titel);
@@ -138,6 +139,8 @@ void TBemAuswahl::Oeffnen1Click()
         return;
     }
     const QFileInfo info(pfad);
+    if (wache_)
+        wache_->merken(pfad);
     datei_ = info.absoluteFilePath();
     ordner_ = info.absolutePath();
     setWindowTitle(titel + u' ' + info.fileName());
@@ -175,11 +178,15 @@ bool TBemAuswahl::schreiben(const QString &pfad)
     for (int k = 1; k <= Seiten; ++k)
         neu.setText(k, alsSatztext(memos_[k - 1]->toPlainText()));
     QString fehler;
-    if (!neu.schreiben(pfad, fehler)) {
-        if (dialoge_)
-            dialoge_->meldung(Dialoge::Art::Fehler, fehler);
+    const auto schreiben = [&] { return neu.schreiben(pfad, fehler); };
+    const auto ergebnis = wache_ ? wache_->ueberschreiben(pfad, schreiben)
+                                 : schreiben() ? Dateiwache::Ergebnis::Geschrieben : Dateiwache::Ergebnis::Fehlgeschlagen;
+    if (ergebnis == Dateiwache::Ergebnis::Fehlgeschlagen && dialoge_)
+        dialoge_->meldung(Dialoge::Art::Fehler, fehler);
+    if (ergebnis == Dateiwache::Ergebnis::AndererName)
+        Speichernunter1Click();
+    if (ergebnis != Dateiwache::Ergebnis::Geschrieben)
         return false;
-    }
     vorlagen_ = neu;
     standMerken();
     return true;

@@ -16,6 +16,7 @@ class QTabWidget;
 
 namespace quenlar {
 
+class Dateiwache;
 class Dialoge;
 
 class TBemAuswahl : public QMainWindow {
@@ -29,8 +30,9 @@ public:
         {Steuerzeile::Art::Knopf, "Ueber#B", "Übertragen", QRect(1, 118, 555, 23), 11, false, true},
     }};
 
-    // `ordner` is the folder the file dialogs start in until a file is opened or saved.
-    TBemAuswahl(Dialoge *dialoge, const QString &ordner, QWidget *eltern);
+    // `ordner` is the folder the file dialogs start in until a file is opened or saved; `wache`
+    // keeps the window from writing over a template file that another program changed.
+    TBemAuswahl(Dialoge *dialoge, const QString &ordner, QWidget *eltern, Dateiwache *wache = nullptr);
 
     // k = 1..3.
     QPlainTextEdit *vorlage(int k) const { return memos_[k - 1]; }
@@ -68,6 +70,7 @@ private:
     void standMerken();
 
     Dialoge *dialoge_;
+    Dateiwache *wache_;
     QString ordner_;
     QString datei_;
     Bemerkungsvorlagen vorlagen_;

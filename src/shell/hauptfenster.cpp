@@ -10,6 +10,7 @@
 #include "files/datenpanel.h"
 #include "files/listeform.h"
 #include "files/textexport.h"
+#include "files/wiederherstellung.h"
 #include "selftest/testpanels.h"
 #include "import/importanbindung.h"
 #include "overview/uebersichtsfenster.h"
@@ -114,6 +115,7 @@ TZIMHaupt::TZIMHaupt(const QString &programmordner, Dialoge *dialoge)
     befehle_ = std::make_unique<Dateibefehle>(modell_, tabelle_, *uebergabe_, dialoge_);
     befehle_->titel = [this](const QString &t) { Titel(t); };
     befehle_->zwischendurch = [this] { zwischendurch(); };
+    wiederherstellungEinrichten();
     programmordner_ = QDir(programmordner).absolutePath() + QDir::separator();
     kontext_.reset(new Arbeitskontext{tabelle_, *uebergabe_, *befehle_, *dialoge_, programmordner_, this});
     kontext_->feldName = [this](int n) { return feldName(n); };
@@ -445,6 +447,7 @@ void TZIMHaupt::zeigen()
         show();
     if (!isMaximized())
         aufSchirm();
+    wiederherstellungAnbieten();
 }
 
 void TZIMHaupt::zeigeModell()
@@ -469,7 +472,8 @@ void TZIMHaupt::zeigeModell()
 
 void TZIMHaupt::Titel(const QString &text)
 {
-    setWindowTitle(QStringLiteral("Quenlar ") + text);
+    setWindowTitle(QStringLiteral("Quenlar ") + text
+                   + (befehle_->nurLesen && !text.isEmpty() ? QStringLiteral(" (schreibgeschützt)") : QString()));
 }
 
 void TZIMHaupt::Diverse(bool test)
@@ -811,6 +815,9 @@ void TZIMHaupt::closeEvent(QCloseEvent *e)
         return;
     }
     FormClose();
+    // Whatever was not saved, the teacher chose to leave; the file is free for others.
+    wiederherstellung_->verwerfen();
+    befehle_->sperreLoesen();
     ablage_->sichern();
     for (QWidget *fenster : std::initializer_list<QWidget *>{information_, hilfe_, listeForm_})
         if (fenster)

@@ -41,6 +41,7 @@ class TestPanels;
 class TInformation;
 class TListeForm;
 class Uebersichtsfenster;
+class Wiederherstellung;
 
 // Loads Qt's German translations when installed, so file and colour dialogs speak German.
 void deutscheDialogeLaden();
@@ -101,6 +102,11 @@ public:
     QString &Dialogordner() { return befehle_->dialogordner; }
     // A change for all pupils waits this long on every case, so the teacher sees it pass.
     void setPause(int ms) { pauseMs_ = ms; }
+    // The recovery copy of the open table; at start, the copies a killed program left are offered.
+    Wiederherstellung &wiederherstellung() { return *wiederherstellung_; }
+    void wiederherstellungAnbieten();
+    // A line in the status bar, shown while it stands.
+    void statusZeile(const QString &text);
     // What a subsystem gets of this window.
     const Arbeitskontext &kontext() const { return *kontext_; }
 
@@ -174,6 +180,7 @@ protected:
 
 private:
     void FormCreate();
+    void wiederherstellungEinrichten();
     void FormClose();
     bool FormCloseQuery();
     void einstellungenLesen();
@@ -210,6 +217,7 @@ private:
     Falltabelle tabelle_;
     std::unique_ptr<Falluebergabe> uebergabe_;
     std::unique_ptr<Dateibefehle> befehle_;
+    std::unique_ptr<Wiederherstellung> wiederherstellung_;
     TEinstellungen einst_;
     std::array<QString, TEinstellungen::NamenAnzahl + 1> feldNamen_;
     bool ersteAktivierung_ = true;

@@ -1,0 +1,75 @@
+// The main window's part in the recovery copy and the lock: the copy follows every change of
+// the table, the start offers what a killed program left, and lines that need no answer go to
+// the status bar.
+#include "hauptfenster.h"
+
+#include "entry/ergebnisbereich.h"
+#include "files/wiederherstellung.h"
+
+#include <QFileInfo>
+#include <QStatusBar>
+
+namespace quenlar {
+
+namespace {
+// Long enough to be read after looking up from the keyboard.
+constexpr int StatusMs = 30 * 1000;
+} // namespace
+
+void TZIMHaupt::wiederherstellungEinrichten()
+{
+    befehle_->status = [this](const QString &t) { statusZeile(t); };
+    wiederherstellung_ = std::make_unique<Wiederherstellung>(Wiederherstellung::standardOrdner(), tabelle_);
+    // The self-test's Testdatei is never edited, and a file opened read-only is not ours to keep.
+    wiederherstellung_->erlaubt = [this] { return !testmodus_ && !befehle_->nurLesen; };
+    wiederherstellung_->melden = [this](const QString &t) { statusZeile(t); };
+    connect(this, &TZIMHaupt::tabelleGeaendert, this, [this] { wiederherstellung_->geaendert(); });
+
+    QStatusBar *zeile = statusBar();
+    zeile->setObjectName(QStringLiteral("Statuszeile"));
+    zeile->setSizeGripEnabled(false);
+    // Shown only while it has something to say: the window's controls keep their room.
+    zeile->hide();
+    connect(zeile, &QStatusBar::messageChanged, zeile, [zeile](const QString &t) { zeile->setVisible(!t.isEmpty()); });
+}
+
+void TZIMHaupt::statusZeile(const QString &text)
+{
+    statusBar()->showMessage(text, StatusMs);
+}
+
+void TZIMHaupt::wiederherstellungAnbieten()
+{
+    for (const Wiederherstellungskopie &k : wiederherstellung_->verwaiste()) {
+        const QString frage = QStringLiteral("Ungesicherte Änderungen an %1 vom %2 wiederherstellen?")
+                                  .arg(QFileInfo(k.original).fileName(),
+                                       k.zeit.toLocalTime().toString(QStringLiteral("dd.MM.yyyy, HH:mm")));
+        const int wahl = dialoge_->auswahl(Dialoge::Art::Bestaetigung, frage,
+                                           {QStringLiteral("Wiederherstellen"), QStringLiteral("Verwerfen"),
+                                            QStringLiteral("Später")});
+        if (wahl == 1) {
+            Wiederherstellung::entfernen(k.pfad);
+            continue;
+        }
+        if (wahl != 0)
+            continue;   // asked again at the next start
+        // Opened as a double click on the file opens it, in the decision mode.
+        aufbauen();
+        FormActivate();
+        const bool offen = befehle_->wiederherstellen(k);
+        TabStoppen(this);
+        zeigeModell();
+        zeigeDateien();
+        if (!offen)
+            continue;
+        // Opened read-only it gets no copy of its own: the old one stays for the next start.
+        if (!befehle_->nurLesen)
+            wiederherstellung_->uebernehmen(k);
+        VersEClick();
+        Titel(tabelle_.Dateiname);
+        // One table is open at a time; the other copies wait for the next start.
+        return;
+    }
+}
+
+} // namespace quenlar
