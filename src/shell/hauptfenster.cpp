@@ -135,8 +135,9 @@ TZIMHaupt::TZIMHaupt(const QString &programmordner, Dialoge *dialoge)
 
 QList<QRect> TZIMHaupt::freizuhalten() const
 {
-    // The grade fields, the result and the pupil's data (its way to the next pupil), or in the
-    // test the test's panel, as far as the window shows them; on the start screen the whole window.
+    // The menu, the grade fields, the result and the pupil's data (its way to the next pupil), or
+    // in the test the test's panel, as far as the window shows them; on the start screen the whole
+    // window.
     QList<QRect> frei;
     const QRect fenster(mapToGlobal(QPoint(0, 0)), size());
     for (const QWidget *w : std::initializer_list<const QWidget *>{notenpanel_, ergebnis_, datenP_, testP1_})
@@ -146,7 +147,10 @@ QList<QRect> TZIMHaupt::freizuhalten() const
                 frei << r;
         }
     if (frei.isEmpty())
-        frei << frameGeometry();
+        return {frameGeometry()};
+    // The whole menu bar: a window beside the panels but over the menu would hide Extras or Hilfe.
+    if (menuBar()->isVisible())
+        frei << (QRect(menuBar()->mapToGlobal(QPoint(0, 0)), menuBar()->size()) & fenster);
     return frei;
 }
 
