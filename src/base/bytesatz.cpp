@@ -19,8 +19,9 @@ constexpr std::array<char16_t, 32> zeichen80bis9F = {
     u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
 };
 
-// What a character outside the code page becomes, as ICU writes it (ASCII SUB).
-constexpr char ersatz = '\x1A';
+// What a character outside the code page becomes: a question mark the teacher can read and type
+// over, never a control byte (ICU would write ASCII SUB, 0x1A).
+constexpr char ersatz = '?';
 
 struct Codetabelle {
     std::array<char16_t, 256> zeichen{};

@@ -7,7 +7,8 @@
 
 namespace quenlar {
 
-// The only place where file texts and QString meet.
+// The only place where file texts and QString meet. A character outside Windows-1252 is
+// written as "?".
 QString ausCp1252(const QByteArray &bytes);
 QByteArray nachCp1252(const QString &text);
 

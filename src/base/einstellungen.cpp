@@ -19,6 +19,28 @@ qint32 wertAusFarbe(const QColor &farbe)
     return qint32(quint32(farbe.red()) | (quint32(farbe.green()) << 8) | (quint32(farbe.blue()) << 16));
 }
 
+int schuljahrAm(const QDate &tag)
+{
+    return (tag.month() >= 8 ? tag.year() : tag.year() - 1) - 2004;
+}
+
+int letztesSchuljahr(const QDate &heute)
+{
+    return qMax(schuljahrAm(heute), 1) + 1;
+}
+
+QString schuljahrText(int index)
+{
+    return QStringLiteral("%1/%2").arg(2004 + index).arg(2005 + index);
+}
+
+namespace {
+bool schuljahrGueltig(int index)
+{
+    return index >= 1 && index <= letztesSchuljahr(QDate::currentDate());
+}
+} // namespace
+
 TEinstellungen::TEinstellungen()
 {
     setDateiname(QStringLiteral("testdatei.hst"));
@@ -43,7 +65,7 @@ void TEinstellungen::setFensterPosition(qint32 links, qint32 oben)
 int TEinstellungen::schuljahr() const
 {
     const int s = satz_.byte(81);
-    return s >= 1 && s <= 6 ? s : 1;
+    return schuljahrGueltig(s) ? s : 1;
 }
 
 QString TEinstellungen::bemerkungTitel(int nr) const
@@ -113,7 +135,7 @@ void TEinstellungen::pruefen()
     for (int i = 0; i < KlassenWahlen; ++i)
         if (satz_.byte(74 + i) > 1)
             zuruecksetzen(74 + i, 1, QStringLiteral("Klassen des Selbsttests"));
-    if (satz_.byte(81) < 1 || satz_.byte(81) > 6)
+    if (!schuljahrGueltig(satz_.byte(81)))
         zuruecksetzen(81, 1, QStringLiteral("Schuljahr"));
     for (int n = 1; n <= NamenAnzahl; ++n)
         if (!textGut(82 + 51 * (n - 1), 50))

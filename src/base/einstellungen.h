@@ -4,6 +4,7 @@
 #include "base/bytesatz.h"
 
 #include <QColor>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,14 @@ namespace quenlar {
 // Colour values as stored: red in the lowest byte, then green, then blue.
 QColor farbeAusWert(qint32 wert);
 qint32 wertAusFarbe(const QColor &farbe);
+
+// School years by their index as the settings keep it: 1 is 2005/2006, 2 is 2006/2007, and so on
+// a year per step. A school year begins on 1 August.
+int schuljahrAm(const QDate &tag);
+// The last school year offered: the one after today's.
+int letztesSchuljahr(const QDate &heute);
+// "2005/2006" for index 1.
+QString schuljahrText(int index);
 
 class TEinstellungen {
 public:
@@ -27,8 +36,8 @@ public:
     // Reads the first record. False when the file is missing, unreadable, no regular file (a pipe
     // would keep the program waiting) or shorter than one record; the record then keeps what it
     // held. A setting the program never writes (a colour with its top byte set, a school year
-    // index outside 1..6, a name longer than its field, a flag other than 0 or 1, ...) takes its
-    // default and is named in zurueckgesetzt().
+    // beyond the year after today's, a name longer than its field, a flag other than 0 or 1, ...)
+    // takes its default and is named in zurueckgesetzt().
     bool lesen(const QString &pfad);
     // The settings the last read reset to their defaults, by their German names; empty when the
     // file was sound.
@@ -53,7 +62,8 @@ public:
     void setTestWahl(int i, bool an) { satz_.setByte(65 + i, an ? 1 : 0); }
     bool klassenWahl(int i) const { return satz_.byte(74 + i) != 0; }
     void setKlassenWahl(int i, bool an) { satz_.setByte(74 + i, an ? 1 : 0); }
-    // A stored index outside 1..6 (a file from elsewhere) reads as 1.
+    // Any index from 1 (2005/2006) up to the year after today's; one outside (0, or a year beyond
+    // that from a file of elsewhere) reads as 1, as it always did.
     int schuljahr() const;
     void setSchuljahr(int index) { satz_.setByte(81, quint8(index)); }
     // n = 1..11.

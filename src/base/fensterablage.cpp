@@ -76,19 +76,23 @@ QRect Fensterablage::platzFuer(QWidget *fenster, const QMargins &rand) const
     const QSize minimum = fenster->minimumSize().expandedTo(fenster->minimumSizeHint());
     const QSize maximum = fenster->maximumSize();
     const QScreen *hauptschirm = haupt_->screen() ? haupt_->screen() : QGuiApplication::primaryScreen();
+    const QRect schirm = hauptschirm->availableGeometry();
+    QSize natuerlich = fenster->testAttribute(Qt::WA_Resized) ? fenster->size() : fenster->sizeHint();
 
     const QVariant gemerkt = speicher_.value(Gruppe + fenster->objectName());
     if (gemerkt.canConvert<QRect>() && gemerkt.toRect().isValid()) {
         const QRect g = gemerkt.toRect();
-        const QScreen *s = QGuiApplication::screenAt(g.center());
-        const QRect schirm = (s ? s : hauptschirm)->availableGeometry();
-        const QSize innen = g.size().boundedTo(schirm.size() - zusatz).expandedTo(minimum).boundedTo(maximum);
+        const QSize innen = g.size().expandedTo(minimum).boundedTo(maximum);
         const QRect r(g.topLeft(), innen + zusatz);
-        return {aufDenBildschirm(r, schirm), r.size()};
+        // Where the teacher put it, as long as that place is on a screen as it stands.
+        for (const QScreen *s : QGuiApplication::screens())
+            if (s->availableGeometry().contains(r))
+                return r;
+        // A place from a larger or another screen: the size the teacher chose, placed anew and
+        // shrunk to the room there is, like a window opened for the first time.
+        natuerlich = innen;
     }
 
-    const QRect schirm = hauptschirm->availableGeometry();
-    const QSize natuerlich = fenster->testAttribute(Qt::WA_Resized) ? fenster->size() : fenster->sizeHint();
     const QSize wunsch = natuerlich.expandedTo(minimum).boundedTo(maximum) + zusatz;
     const QSize kleinst = minimum.expandedTo(Mindestens.boundedTo(natuerlich)) + zusatz;
     // The teacher's other open windows stay visible too where there is room for that.

@@ -1,8 +1,9 @@
 #pragma once
 // Where the main window's other windows open. A window the teacher moved or resized opens there
-// again (remembered per user, beside the settings of no class file); any other opens beside what
-// must stay visible of the main window (grade fields and result), shrunk to the room there. Either
-// way it lands wholly on a screen. Qt's own message and file dialogs are left to Qt.
+// again (remembered per user, beside the settings of no class file) while that place lies whole on
+// a screen as it is now; any other opens beside what must stay visible of the main window (menu,
+// grade fields, result, pupil data) and beside the windows open already, shrunk to the room there.
+// Either way it lands wholly on a screen. Qt's own message and file dialogs are left to Qt.
 
 #include <QHash>
 #include <QList>

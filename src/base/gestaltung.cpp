@@ -95,7 +95,8 @@ QPushButton *umbruchKnopf(QWidget *eltern, const char *name, const QString &text
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     setSchrift(l, pixel);
     auto *layout = new QVBoxLayout(b);
-    layout->setContentsMargins(4, 2, 4, 2);
+    // Two lines of caption need the height of all but the button's frame.
+    layout->setContentsMargins(4, 1, 4, 1);
     layout->addWidget(l);
     setKnopftext(b, text);
     return b;

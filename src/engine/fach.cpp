@@ -11,7 +11,7 @@ constexpr std::array<std::string_view, FachAnzahl + 1> namen{
 constexpr std::array<std::string_view, FachAnzahl + 1> beschriftungen{
     "", "Deutsch", "Mathematik", "Arbeitslehre", "Naturwissensch.", "Englisch ",
     "Religion", "Geschichte/ Politik", "Erdkunde", "Biologie", "Physik", "Chemie",
-    "Wahlpflicht- unterricht", "Technik", "Wirtschaft", "Hauswirtschaft", "Musik", "Kunst",
+    "Wahlpflicht\u00ADunterricht", "Technik", "Wirtschaft", "Hauswirtschaft", "Musik", "Kunst",
     "Textilgestaltung", "Sport"};
 } // namespace
 

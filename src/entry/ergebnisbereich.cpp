@@ -92,15 +92,18 @@ Ergebnisbereich::Ergebnisbereich(Notenmodell &modell, QWidget *eltern)
         }
     }
 
-    labelErw_ = neuesLabel(this, "LabelErw", QStringLiteral("ACHTUNG !!  Kein Erweite- rungskurs ein- getragen!"),
+    labelErw_ = neuesLabel(this, "LabelErw", QStringLiteral("ACHTUNG !!  Kein Erweite\u00ADrungskurs ein\u00ADgetragen!"),
                            QRect(spaltenX[2], spaltenOben, spaltenBreite, 80), 13, true, Qt::red);
     labelErw_->setWordWrap(true);
     labelErw_->setAlignment(Qt::AlignCenter);
     label10a_ = neuesLabel(this, "Label10a_Test",
-                           QStringLiteral("Überprüfen Sie bitte die Entschei- dung für Klasse 10 Typ A !"),
+                           QStringLiteral("Überprüfen Sie bitte die Entschei\u00ADdung für Klasse 10 Typ A !"),
                            QRect(spaltenX[0], spaltenOben, spaltenBreite, 100), 13, true, Qt::red);
     label10a_->setWordWrap(true);
     label10a_->setAlignment(Qt::AlignCenter);
+    // Read out without the soft hyphens that break the long words in the narrow column.
+    for (QLabel *l : {labelErw_, label10a_})
+        l->setAccessibleName(l->text().remove(QChar::SoftHyphen).simplified());
 
     // "Prüfen auf": the lower part of the QV column's place, class 9 only.
     mutterP_ = neuesPanel(this, "MutterP", QRect(spaltenX[2], 142, spaltenBreite, 74), QStringLiteral("Prüfen auf"));

@@ -334,6 +334,16 @@ bool Notenmodell::DeutschExit(int slot)
     return true;
 }
 
+bool Notenmodell::noteGeaendert(int slot, const QString &text)
+{
+    fach[slot].note = text;
+    if (!text.isEmpty())
+        return false;
+    fallLaden = false;
+    EntscheidClick();
+    return true;
+}
+
 bool Notenmodell::MutterUntExit()
 {
     if (mutter.isEmpty()) {

@@ -118,6 +118,9 @@ public:
     void DeuMouseDown(int slot);
     // Leaving a grade field: false when the focus must go back into it.
     bool DeutschExit(int slot);
+    // The field's text as edited; an emptied field is decided at once, counting nothing. True
+    // when that decision ran.
+    bool noteGeaendert(int slot, const QString &text);
     bool MutterUntExit();
     // A typed character; false when the focus must stay in the field.
     bool Keytest(int slot, QChar c);

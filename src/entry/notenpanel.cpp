@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -63,6 +64,9 @@ Notenfeld::Notenfeld(Notenpanel *panel, int slot, QWidget *eltern)
     setAlignment(Qt::AlignCenter);
     setFocusPolicy(Qt::StrongFocus);
     setSchrift(this, 13, true);
+    // A field holds a grade or nothing: what it shows is what the decision counts and the case
+    // keeps. The validator also refuses a pasted or dropped "7".
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-6]?")), this));
     connect(this, &QLineEdit::textEdited, this, [this](const QString &t) { panel_->feldGeaendert(slot_, t); });
 }
 
@@ -83,7 +87,10 @@ void Notenfeld::keyPressEvent(QKeyEvent *e)
         contextMenuEvent(&c);
         return;
     }
-    const int vk = virtuellerTastencode(e->key());
+    // Ctrl with Page Up/Down leafs through the pupils (a window shortcut), never through the fields.
+    const int vk = mitModifikator(e) && (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown)
+                       ? 0
+                       : virtuellerTastencode(e->key());
     if (vk != 0 && vk != 13) {
         // Navigation keys never edit the field.
         panel_->DeutschKeyDown(slot_, vk);
@@ -188,7 +195,7 @@ Notenpanel::Notenpanel(Notenmodell &modell, QWidget *eltern)
     auto feldUndLabel = [this](int slot, QWidget *eltern, int x, int y, int labelBreite) {
         auto *l = new Fachlabel(this, slot, qtext(fachBeschriftung(slot)), eltern);
         l->setObjectName(QString::fromLatin1(labelNamen[slot]));
-        l->setAccessibleName(qtext(fachBeschriftung(slot)).simplified());
+        l->setAccessibleName(qtext(fachBeschriftung(slot)).remove(QChar::SoftHyphen).simplified());
         l->setGeometry(x, y - 2, labelBreite, zeile);
         setSchrift(l, slot == Geschichte || slot == WPU ? 10 : 12);
         labels_[slot] = l;
@@ -312,7 +319,7 @@ QMenu *Notenpanel::fachMenue(int slot, QWidget *eltern)
         if (!trenner)
             m->addSeparator();
         trenner = true;
-        QAction *a = m->addAction(qtext(fachBeschriftung(k)).simplified() + QStringLiteral(" wählen"), this,
+        QAction *a = m->addAction(qtext(fachBeschriftung(k)).remove(QChar::SoftHyphen).simplified() + QStringLiteral(" wählen"), this,
                                   [this, k] { RELDblClick(k); });
         a->setObjectName(QStringLiteral("FachWahl") + qtext(fachName(k)));
     }
@@ -382,13 +389,17 @@ void Notenpanel::setNurLesen(bool an)
 
 void Notenpanel::feldGeaendert(int slot, const QString &t)
 {
-    modell_.fach[slot].note = t;
+    // An emptied field counts nothing from now on, in the decision and in the case.
+    if (modell_.noteGeaendert(slot, t))
+        emit geaendert();
 }
 
 void Notenpanel::DeutschKeyPress(int slot, QChar c)
 {
     // The test mode's refusal opens a message box; the field stays as it is.
     const bool bleibt = !modell_.DeutschKeyPress(slot, c);
+    if (!modell_.testLaeuft && c != u'\r' && !Notenmodell::istGueltigeNote(QString(c)))
+        emit hinweis(QStringLiteral("\u201E%1\u201C ist keine Note: Bitte eine Ziffer von 1 bis 6 eingeben.").arg(c));
     emit geaendert();
     if (bleibt)
         fokusZurueck(felder_[slot]);

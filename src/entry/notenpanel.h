@@ -97,6 +97,8 @@ protected:
 signals:
     // The model changed: the window shows it everywhere.
     void geaendert();
+    // A short hint for the status line: a key that a grade field refused.
+    void hinweis(const QString &text);
     // A subject label was released with the mouse (Shift applies the change to all pupils).
     void labelLosgelassen(int slot, Qt::KeyboardModifiers mods, Qt::MouseButtons gehalten);
 

@@ -8,6 +8,7 @@
 #include "base/einstellungen.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -19,6 +20,12 @@
 #include <QSignalBlocker>
 
 namespace quenlar {
+
+QString dateiGesperrt()
+{
+    return QStringLiteral("Das Menü „Datei“ ist während eines Testfalls gesperrt: "
+                          "erst „Zurück zum Teststart“ wählen.");
+}
 
 namespace {
 QString qtext(std::string_view s)
@@ -225,9 +232,11 @@ void TestPanels::baueAntworten()
     neuesLabel(testP2_, "Label7", QStringLiteral("Klasse "), QRect(8, 6, 50, 20), 12, true);
     testKlasse_ = neuesLabel(testP2_, "TestKlasse", QStringLiteral("TK"), QRect(58, 6, 40, 20), 12, true);
     neuesLabel(testP2_, "Label6", QStringLiteral("Fall Nr.:"), QRect(104, 6, 60, 20), 12, true);
-    fallNr_ = neuesLabel(testP2_, "FallNr", QStringLiteral("0"), QRect(166, 6, 80, 20), 12, true);
-    nrEcht_ = neuesLabel(testP2_, "Nr_echt", QStringLiteral("Nr_echt"), QRect(252, 6, 58, 20), 12, false, Qt::red);
+    fallNr_ = neuesLabel(testP2_, "FallNr", QStringLiteral("0"), QRect(166, 6, 76, 20), 12, true);
+    // Where the drawn case stands in the Testdatei, said in words: a bare red number read as a score.
+    nrEcht_ = neuesLabel(testP2_, "Nr_echt", QString(), QRect(242, 6, 70, 20), 10, false, QColor(64, 64, 64));
     nrEcht_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nrEcht_->setToolTip(QStringLiteral("Nummer dieses Falls in der Testdatei"));
 
     for (int j = 1; j <= Selbsttest::Punkte; ++j) {
         const Punktzeile &z = punktzeilen[j];
@@ -391,8 +400,8 @@ void TestPanels::zeigen()
     testP2_->setVisible(t.laeuft);
     testKlasse_->setText(t.testKlasse);
     fallNr_->setText(t.fallNr);
-    nrEcht_->setText(t.nrEcht > 0 ? QString::number(t.nrEcht) : QStringLiteral("Nr_echt"));
-    nrEcht_->setAccessibleName(QStringLiteral("Nummer in der Testdatei: ") + nrEcht_->text());
+    nrEcht_->setText(t.nrEcht > 0 ? QStringLiteral("Datei-Nr. %1").arg(t.nrEcht) : QString());
+    nrEcht_->setAccessibleName(t.nrEcht > 0 ? QStringLiteral("Nummer in der Testdatei: %1").arg(t.nrEcht) : QString());
     for (int j = 1; j <= Selbsttest::Punkte; ++j) {
         gruppen_[j]->setVisible(t.gruppeSichtbar[j]);
         status_[j]->setFarbe(statusFarbe(t.status[j]));
@@ -436,8 +445,13 @@ void TestPanels::zeigen()
         return;
     testBildP_->setVisible(!t.laeuft);
     noten_->panel2()->setVisible(t.laeuft);
-    if (datei2_)
-        datei2_->menuAction()->setEnabled(!t.laeuft);
+    if (datei2_) {
+        QAction *datei = datei2_->menuAction();
+        datei->setEnabled(!t.laeuft);
+        const QString warum = t.laeuft ? dateiGesperrt() : QString();
+        datei->setToolTip(warum);
+        datei->setStatusTip(warum);
+    }
     testP1_->setVisible(!t.loesungGezeigt);
     if (t.loesungGezeigt) {
         // Both in the heading row, left and right of "Entscheidung": lower down they would cover

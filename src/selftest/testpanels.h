@@ -40,6 +40,9 @@ private:
     QColor farbe_;
 };
 
+// Why the test mode's menu "Datei" is off while a case is drawn, for its tooltip and the status line.
+QString dateiGesperrt();
+
 class TestPanels : public QObject {
     Q_OBJECT
 public:

@@ -29,12 +29,14 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTimer>
 #include <QGroupBox>
 #include <QLibraryInfo>
@@ -135,8 +137,9 @@ TZIMHaupt::TZIMHaupt(const QString &programmordner, Dialoge *dialoge)
 
 QList<QRect> TZIMHaupt::freizuhalten() const
 {
-    // The grade fields, the result and the pupil's data (its way to the next pupil), or in the
-    // test the test's panel, as far as the window shows them; on the start screen the whole window.
+    // The menu, the grade fields, the result and the pupil's data (its way to the next pupil), or
+    // in the test the test's panel, as far as the window shows them; on the start screen the whole
+    // window.
     QList<QRect> frei;
     const QRect fenster(mapToGlobal(QPoint(0, 0)), size());
     for (const QWidget *w : std::initializer_list<const QWidget *>{notenpanel_, ergebnis_, datenP_, testP1_})
@@ -146,7 +149,10 @@ QList<QRect> TZIMHaupt::freizuhalten() const
                 frei << r;
         }
     if (frei.isEmpty())
-        frei << frameGeometry();
+        return {frameGeometry()};
+    // The whole menu bar: a window beside the panels but over the menu would hide Extras or Hilfe.
+    if (menuBar()->isVisible())
+        frei << (QRect(menuBar()->mapToGlobal(QPoint(0, 0)), menuBar()->size()) & fenster);
     return frei;
 }
 
@@ -168,6 +174,10 @@ void TZIMHaupt::FormCreate()
     flaeche_ = new QWidget(this);
     flaeche_->setObjectName(QStringLiteral("Flaeche"));
     setCentralWidget(flaeche_);
+    // Short hints (a refused key) go to a status line below the panels, not into a message box.
+    statusBar()->setObjectName(QStringLiteral("Statuszeile"));
+    statusBar()->setAccessibleName(QStringLiteral("Statuszeile"));
+    statusBar()->setSizeGripEnabled(false);
 
     // Only what the first frame shows is built here: the start screen, the pictures at the right
     // margin and the start menus. The rest waits for aufbauen().
@@ -235,6 +245,7 @@ void TZIMHaupt::aufbauen()
 
     notenpanel_->menueErgaenzen = [this](QMenu *m) { ergebnis_->listenMenue(m); };
     connect(notenpanel_, &Notenpanel::geaendert, this, &TZIMHaupt::zeigeModell);
+    connect(notenpanel_, &Notenpanel::hinweis, this, [this](const QString &t) { statusBar()->showMessage(t, 6000); });
     connect(ergebnis_, &Ergebnisbereich::geaendert, this, &TZIMHaupt::zeigeModell);
     connect(klassen_, &Klassenwahl::geaendert, this, [this] {
         TabStoppen(this);
@@ -317,6 +328,17 @@ void TZIMHaupt::baueDatenP()
                 befehle_->FeldEChange(zeile - 2, t);
         });
     });
+    // The next pupil from any grade field, without leaving it: the same subject for the next pupil.
+    const struct {
+        const char *knopf;
+        QKeyCombination taste;
+        const char *name;
+    } blaettern[] = {{"obenB", Qt::CTRL | Qt::Key_PageUp, "Strg+Bild auf"}, {"untenB", Qt::CTRL | Qt::Key_PageDown, "Strg+Bild ab"}};
+    for (const auto &b : blaettern) {
+        auto *knopf = datenP_->findChild<QAbstractButton *>(QString::fromLatin1(b.knopf));
+        tasteFuer(knopf, b.taste);
+        knopf->setToolTip(knopf->toolTip() + QStringLiteral(" (") + QString::fromUtf8(b.name) + u')');
+    }
     connect(datenP_, &DatenPanel::umbenannt, this, [this](int n, const QString &t) { feldNamen_[n] = t; });
     connect(datenP_, &DatenPanel::listeGeklickt, this, &TZIMHaupt::ListeBClick);
     connect(datenP_, &DatenPanel::uebersichtGeklickt, this, &TZIMHaupt::KlassenuebersichtClick);
@@ -386,9 +408,14 @@ void TZIMHaupt::einstellungenLesen()
         for (int n = 1; n <= TEinstellungen::NamenAnzahl; ++n)
             feldNamen_[n] = einst_.name(n);
         selbsttest_->einstellungenUebernehmen(einst_);
+        // A school year the file could not give is today's, as on a first start.
+        if (einst_.zurueckgesetzt().contains(QStringLiteral("Schuljahr")))
+            einst_.setSchuljahr(schuljahrAm(QDate::currentDate()));
         einstellungenRepariert();
     } else {
         einst_ = TEinstellungen();
+        // A teacher starting today decides by today's rules; 2005/2006 is only a choice in the menu.
+        einst_.setSchuljahr(schuljahrAm(QDate::currentDate()));
         tabelle_.Dateiname = QStringLiteral("testdatei.hst");
         erststart_ = true;
         for (int n = 1; n <= 8; ++n)
@@ -410,7 +437,7 @@ void TZIMHaupt::einstellungenRepariert()
                                QStringLiteral("Die Einstellungsdatei war beschädigt. Auf ihre Grundwerte "
                                               "zurückgesetzt: ")
                                    + zurueck.join(QStringLiteral(", ")) + u'.',
-                               QRect(32, 226, 370, 176), 12, false, QColor(128, 0, 0));
+                               QRect(32, 232, 370, 176), 12, false, QColor(128, 0, 0));
     hinweis->setWordWrap(true);
     hinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -472,8 +499,40 @@ void TZIMHaupt::zeigeModell()
 
 void TZIMHaupt::Titel(const QString &text)
 {
-    setWindowTitle(QStringLiteral("Quenlar ") + text
-                   + (befehle_->nurLesen && !text.isEmpty() ? QStringLiteral(" (schreibgeschützt)") : QString()));
+    titelDatei_ = text;
+    setWindowTitle(fenstertitel());
+}
+
+bool TZIMHaupt::fallImTitel() const
+{
+    return aufgebaut_ && !testmodus_ && befehle_->schalter.dateiButtons && tabelle_.Fallanzahl > 0;
+}
+
+QString TZIMHaupt::fenstertitel() const
+{
+    // A file opened read-only says so wherever its name stands.
+    const QString datei = befehle_->nurLesen && !titelDatei_.isEmpty()
+        ? titelDatei_ + QStringLiteral(" (schreibgeschützt)") : titelDatei_;
+    if (!fallImTitel())
+        return QStringLiteral("Quenlar ") + datei;
+    // A new case's "----------" names nobody.
+    const auto name = [](const QString &t) {
+        const QString n = t.trimmed();
+        return n.count(u'-') == n.size() ? QString() : n;
+    };
+    const TFallSatz &f = tabelle_.fall(tabelle_.aktuellerFall);
+    QStringList wer;
+    for (const QString &n : {name(f.name()), name(f.vorname())})
+        if (!n.isEmpty())
+            wer << n;
+    QString fall = QStringLiteral("Nr. %1").arg(tabelle_.aktuellerFall);
+    if (!wer.isEmpty())
+        fall += QStringLiteral(": ") + wer.join(QStringLiteral(", "));
+    QStringList teile{QStringLiteral("Quenlar")};
+    if (!datei.isEmpty())
+        teile << datei;
+    teile << fall;
+    return teile.join(QStringLiteral(" \u2013 "));
 }
 
 void TZIMHaupt::Diverse(bool test)
@@ -556,6 +615,14 @@ void TZIMHaupt::zeigeDateien()
     const Dateischalter &s = befehle_->schalter;
     datenP_->setVisible(s.datenPSichtbar);
     datenP_->zeigen(uebergabe_->daten(), s.dateiButtons);
+    // Every other pupil starts with the name in view, wherever the last one was scrolled to.
+    if (tabelle_.aktuellerFall != gezeigterFall_ || tabelle_.Dateipfad != gezeigteDatei_) {
+        gezeigterFall_ = tabelle_.aktuellerFall;
+        gezeigteDatei_ = tabelle_.Dateipfad;
+        datenP_->nachOben();
+    }
+    if (fallImTitel())
+        setWindowTitle(fenstertitel());
     datenP_->neuB()->setEnabled(s.dateiButtons);
     neuerDateiFall_->setEnabled(s.dateiButtons);
     fallloeschen_->setEnabled(s.dateiButtons);
@@ -725,10 +792,10 @@ void TZIMHaupt::zwischendurch()
 
 void TZIMHaupt::Schuljahr(int index)
 {
-    if (index < 1 || index > 6)
+    if (index < 1 || index >= int(schuljahre_.size()))
         index = 1;
     schuljahre_[index]->setChecked(true);
-    schJahrL_->setText(QStringLiteral(" Schuljahr %1/%2").arg(2004 + index).arg(2005 + index));
+    schJahrL_->setText(QStringLiteral(" Schuljahr ") + schuljahrText(index));
     einst_.setSchuljahr(index);
     modell_.Schuljahr(index);
     zeigeModell();

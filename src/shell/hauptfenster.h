@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <array>
+#include <vector>
 #include <memory>
 
 class QAction;
@@ -115,7 +116,11 @@ public:
     void setFeldName(int n, const QString &t) { feldNamen_[n] = t; }
 
     // Operations, named as the window's own methods.
+    // `text` is the file's part of the caption (empty for none); the caption is fenstertitel().
     void Titel(const QString &text);
+    // The caption: the program, the file, and the number and name of the pupil shown, so the
+    // teacher always sees whose grades are being typed ("Quenlar – klasse8.hst – Nr. 3: Müller, Anna").
+    QString fenstertitel() const;
     void gifimage2Click(bool zeigen);
     void Diverse(bool test);
     void Menue(bool test);
@@ -179,6 +184,12 @@ protected:
     std::unique_ptr<Eingabesperre> sperre_;
 
 private:
+    // The caption's file part as the file commands last gave it, and the case the data panel last
+    // showed (a new one scrolls the panel back to the name).
+    QString titelDatei_;
+    int gezeigterFall_ = 0;
+    QString gezeigteDatei_;
+    bool fallImTitel() const;
     void FormCreate();
     void wiederherstellungEinrichten();
     void FormClose();
@@ -267,7 +278,8 @@ private:
     QAction *hinweis_ = nullptr, *erlau_ = nullptr;
     QAction *speichern_ = nullptr, *speichernU_ = nullptr, *dateiende_ = nullptr;
     QMenu *sortieren_ = nullptr, *exportV_ = nullptr, *aktivierenM_ = nullptr;
-    std::array<QAction *, 7> schuljahre_{};
+    // Index 1 (2005/2006) to the year after today's; index 0 unused.
+    std::vector<QAction *> schuljahre_;
 
     TInformation *information_ = nullptr;
     Hilfefenster *hilfe_ = nullptr;

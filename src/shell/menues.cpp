@@ -21,6 +21,7 @@
 #include "base/programmordner.h"
 #include "base/qtdialoge.h"
 
+#include <QDate>
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
@@ -112,13 +113,15 @@ void TZIMHaupt::baueStartmenues()
     schuljahr1_->setObjectName(QStringLiteral("Schuljahr1"));
     auto *jahre = new QActionGroup(this);
     jahre->setExclusive(true);
-    for (int i = 1; i <= 6; ++i) {
+    const int letztes = letztesSchuljahr(QDate::currentDate());
+    schuljahre_.assign(size_t(letztes) + 1, nullptr);
+    for (int i = 1; i <= letztes; ++i) {
         const QString name = QStringLiteral("N%1").arg(2004 + i);
-        QAction *a = schuljahr1_->addAction(QStringLiteral("%1/%2").arg(2004 + i).arg(2005 + i));
+        QAction *a = schuljahr1_->addAction(schuljahrText(i));
         a->setObjectName(name);
         a->setCheckable(true);
         jahre->addAction(a);
-        schuljahre_[i] = a;
+        schuljahre_[size_t(i)] = a;
         connect(a, &QAction::triggered, this, [this, i] { Schuljahr(i); });
     }
 

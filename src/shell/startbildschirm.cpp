@@ -79,17 +79,17 @@ void TZIMHaupt::baueStartPanel(QWidget *flaeche)
                             QColor(0, 0, 128));
     name->setAccessibleName(QStringLiteral("Quenlar"));
     auto *l26 = neuesLabel(startPanel_, "Label26",
-                           QStringLiteral("nach  der Ausbildungs- und Prü- fungsordnung Sekundarstufe I in "
+                           QStringLiteral("nach  der Ausbildungs- und Prüfungsordnung Sekundarstufe I in "
                                           "Nordrhein-Westfalen"),
                            QRect(32, 70, 330, 40), 14, false, QColor(96, 96, 96));
     l26->setWordWrap(true);
     auto *l27 = neuesLabel(startPanel_, "Label27",
-                           QStringLiteral("Besondere Versetzungsbestim- mungen für die  Hauptschule"),
-                           QRect(32, 116, 330, 50), 18, true, QColor(128, 0, 0));
+                           QStringLiteral("Besondere Versetzungsbestimmungen für die  Hauptschule"),
+                           QRect(32, 112, 330, 66), 18, true, QColor(128, 0, 0));
     l27->setWordWrap(true);
     auto *l25 = neuesLabel(startPanel_, "Label25",
                            QStringLiteral("Jede Note zählt – die Entscheidung trifft die Konferenz."),
-                           QRect(32, 176, 330, 44), 15, true, QColor(128, 0, 0));
+                           QRect(32, 182, 330, 44), 15, true, QColor(128, 0, 0));
     l25->setWordWrap(true);
     QFont f = l25->font();
     f.setItalic(true);

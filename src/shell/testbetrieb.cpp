@@ -28,6 +28,7 @@
 #include <QEventLoop>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTimer>
 #include <QGroupBox>
 #include <QLibraryInfo>
@@ -50,6 +51,13 @@ void TZIMHaupt::baueTestPanels(QWidget *flaeche)
     testBildP_ = testPanels_->testBildP();
     connect(testPanels_, &TestPanels::geaendert, this, &TZIMHaupt::zeigeModell);
     connect(testPanels_, &TestPanels::geaendert, this, &TZIMHaupt::zeigeDateien);
+    // The greyed "Datei" says why in the status line for as long as the case is on screen.
+    connect(testPanels_, &TestPanels::geaendert, this, [this] {
+        if (testmodus_ && selbsttest_->laeuft)
+            statusBar()->showMessage(dateiGesperrt());
+        else if (statusBar()->currentMessage() == dateiGesperrt())
+            statusBar()->clearMessage();
+    });
     connect(testPanels_, &TestPanels::testBeenden, this, &TZIMHaupt::EndeTestClick);
 }
 

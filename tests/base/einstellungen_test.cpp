@@ -2,6 +2,7 @@
 
 #include "base/einstellungen.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -119,11 +120,40 @@ TEST(Einstellungen, UnberuehrteBytesUeberlebenLesenUndSchreiben)
     EXPECT_EQ(wieder.name(3), QStringLiteral("Straße"));
 }
 
-TEST(Einstellungen, SchuljahrAusserhalbGiltAlsEins)
+TEST(Einstellungen, SchuljahrBeginntAmErstenAugust)
 {
+    const struct {
+        QDate tag;
+        int index;
+        const char *text;
+    } faelle[] = {
+        {QDate(2006, 7, 31), 1, "2005/2006"},  {QDate(2006, 8, 1), 2, "2006/2007"},
+        {QDate(2011, 1, 10), 6, "2010/2011"},  {QDate(2026, 7, 31), 21, "2025/2026"},
+        {QDate(2026, 8, 1), 22, "2026/2027"},  {QDate(2026, 12, 31), 22, "2026/2027"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.tag.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(schuljahrAm(f.tag), f.index);
+        EXPECT_EQ(schuljahrText(f.index), QString::fromLatin1(f.text));
+        EXPECT_EQ(letztesSchuljahr(f.tag), f.index + 1);
+    }
+}
+
+TEST(Einstellungen, SchuljahrBisZumJahrNachDemHeutigen)
+{
+    const int letztes = letztesSchuljahr(QDate::currentDate());
+    ASSERT_GE(letztes, 22);   // this test was written in 2026/2027
     TEinstellungen e;
-    e.setSchuljahr(9);
-    EXPECT_EQ(e.schuljahr(), 1);
+    // The values the old menu knew keep their meaning; every later year up to the next one is kept.
+    for (int index : {1, 2, 6, 7, 21, letztes}) {
+        e.setSchuljahr(index);
+        EXPECT_EQ(e.schuljahr(), index);
+    }
+    // None, or a year beyond the next: the old default.
+    for (int index : {0, letztes + 1, 255}) {
+        e.setSchuljahr(index);
+        EXPECT_EQ(e.schuljahr(), 1) << index;
+    }
 }
 
 TEST(Einstellungen, FehlgeschlagenesSchreibenMeldetDenGrund)
@@ -159,7 +189,7 @@ TEST(Einstellungen, BeschaedigteEinstellungenGeltenMitIhremGrundwert)
         {"Farbe mit oberem Byte", 40, QByteArray("\xEF\x8A\x01\x01", 4), "Farbe Fächergruppe 1"},
         {"Farbe nein", 56, QByteArray("\0\0\0\xFF", 4), "Farbe Entscheidung „nein“"},
         {"Schuljahr 0", 81, QByteArray(1, '\0'), "Schuljahr"},
-        {"Schuljahr 7", 81, QByteArray(1, '\7'), "Schuljahr"},
+        {"Schuljahr 255", 81, QByteArray(1, '\xFF'), "Schuljahr"},
         {"Fensterzustand 3", 64, QByteArray(1, '\3'), "Fensterzustand"},
         {"Prüfpunkt 2", 67, QByteArray(1, '\2'), "Prüfpunkte des Selbsttests"},
         {"Klasse 255", 79, QByteArray(1, '\xFF'), "Klassen des Selbsttests"},

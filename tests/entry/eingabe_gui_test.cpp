@@ -5,7 +5,9 @@
 
 #include "base/einstellungen.h"
 
+#include <QClipboard>
 #include <QPushButton>
+#include <QStatusBar>
 
 using namespace quenlar;
 using namespace quenlar::test;
@@ -85,40 +87,56 @@ TEST_F(Eingabe, ZeugnisPerTastaturEntscheidetNachJederZifferUndRuecktWeiter)
     EXPECT_FALSE(finde<QLabel>("Fallanzeige")->isVisible());
 }
 
-TEST_F(Eingabe, FeldOhneGueltigeNoteBehaeltDenFokus)
+TEST_F(Eingabe, NotenfeldNimmtNurEinsBisSechsUndZeigtWasZaehlt)
 {
     klasse(7);
     fokus(Deutsch);
     const QString schluessel = text("Fallanzeige");
+    auto *status = w->statusBar();
 
-    // A full field without selection refuses a second character.
-    feld(Deutsch)->end(false);
-    tippe("7");
-    EXPECT_EQ(feld(Deutsch)->text(), u"4");
-    EXPECT_EQ(fokusName(), u"Deutsch");
-
+    // Any other key is refused with a hint in the status line, with or without a selection.
+    for (bool markiert : {false, true}) {
+        for (const char *zeichen : {"7", "0", "a", " "}) {
+            SCOPED_TRACE(std::string(zeichen) + (markiert ? " markiert" : ""));
+            status->clearMessage();
+            if (markiert)
+                feld(Deutsch)->selectAll();
+            tippe(zeichen);
+            EXPECT_EQ(feld(Deutsch)->text(), u"4");
+            EXPECT_EQ(w->modell().fach[Deutsch].note, u"4");
+            EXPECT_EQ(fokusName(), u"Deutsch");
+            EXPECT_EQ(status->currentMessage(),
+                      QStringLiteral("„%1“ ist keine Note: Bitte eine Ziffer von 1 bis 6 eingeben.").arg(QLatin1String(zeichen)));
+        }
+    }
+    // Pasted it is refused too.
     feld(Deutsch)->selectAll();
-    tippe("7");
-    EXPECT_EQ(feld(Deutsch)->text(), u"7");
-    EXPECT_EQ(w->modell().fach[Deutsch].note, u"7");
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    feld(Deutsch)->paste();
+    EXPECT_EQ(feld(Deutsch)->text(), u"4");
+    EXPECT_TRUE(dialoge.meldungen.isEmpty());
+    EXPECT_EQ(text("Fallanzeige"), schluessel);
+
+    // Emptied, the field counts nothing at once, in the decision and in the case.
+    taste(Qt::Key_Backspace);
+    EXPECT_TRUE(feld(Deutsch)->text().isEmpty());
+    EXPECT_TRUE(w->modell().fach[Deutsch].note.isEmpty());
+    EXPECT_TRUE(w->tabelle().fall(1).note(Deutsch).isEmpty());
+    // It cannot be left empty: Tab, Down and a click elsewhere keep the focus, without a message.
     taste(Qt::Key_Tab);
     EXPECT_EQ(fokusName(), u"Deutsch");
     taste(Qt::Key_Down);
     EXPECT_EQ(fokusName(), u"Deutsch");
-    // Clicking elsewhere does not leave the field either.
     QTest::mouseClick(feld(Religion), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(fokusName(), u"Deutsch");
-    EXPECT_EQ(text("Fallanzeige"), schluessel);
-
-    taste(Qt::Key_Backspace);
+    EXPECT_TRUE(dialoge.meldungen.isEmpty());
+    tippe("7");
     EXPECT_TRUE(feld(Deutsch)->text().isEmpty());
-    taste(Qt::Key_Tab);
-    EXPECT_EQ(fokusName(), u"Deutsch");
-    EXPECT_TRUE(dialoge.meldungen.isEmpty());   // no message, only the focus stays
 
     tippe("6");
     EXPECT_EQ(feld(Deutsch)->text(), u"6");
+    EXPECT_EQ(w->tabelle().fall(1).note(Deutsch), u"6");
     EXPECT_EQ(fokusName(), u"Mathematik");
     EXPECT_EQ(text("Fallanzeige"), u"HS_01");
 }

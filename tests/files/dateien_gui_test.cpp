@@ -28,7 +28,7 @@ TEST_F(Dateien, OeffnenZeigtFallEinsEntscheidetIhnUndFragtBeimSchliessen)
     oeffne(p);
 
     EXPECT_EQ(t().Fallanzahl, 3);
-    EXPECT_EQ(w->windowTitle(), u"Quenlar klasse7.hst");
+    EXPECT_EQ(w->windowTitle(), u"Quenlar – klasse7.hst – Nr. 1: Abel, Vorname Abel");
     EXPECT_TRUE(w->datenP()->isVisible());
     EXPECT_EQ(text("NrL"), u"1[3]");
     EXPECT_TRUE(finde<QWidget>("NR")->isVisible());
@@ -225,7 +225,7 @@ TEST_F(Dateien, NeueDateiMitDreissigOffenenFaellen)
     EXPECT_EQ(t().fall(1).klasse(), 6);
     EXPECT_EQ(datenfeld("NameE"), u"----------");
     EXPECT_EQ(text("NrL"), u"1[1]");
-    EXPECT_EQ(w->windowTitle(), u"Quenlar ");
+    EXPECT_EQ(w->windowTitle(), u"Quenlar – Nr. 1");
     EXPECT_TRUE(w->klassenwahl()->knopf(6)->isChecked());
     EXPECT_TRUE(aktion("SpeichernU")->isEnabled());
     // The new file has no name: Ctrl+S saves under a name, never over the file open before.
@@ -236,7 +236,7 @@ TEST_F(Dateien, NeueDateiMitDreissigOffenenFaellen)
     EXPECT_EQ(leseDatei(p), alsDatei(nummeriert(30, 9)));
     // ".txt" was replaced by ".hst".
     EXPECT_EQ(leseDatei(pfad("neu.hst")).size(), TFallSatz::Groesse);
-    EXPECT_EQ(w->windowTitle(), u"Quenlar neu.hst");
+    EXPECT_EQ(w->windowTitle(), u"Quenlar – neu.hst – Nr. 1");
     EXPECT_TRUE(aktion("Speichern")->isEnabled());
     EXPECT_FALSE(t().ungespeichert());
 }
@@ -264,7 +264,7 @@ TEST_F(Dateien, FallInEineDateiSpeichernNeuSiebenUndBeiOffenerDatei)
     EXPECT_EQ(leseDatei(sieben).size(), 9 * TFallSatz::Groesse);
     EXPECT_EQ(t().Fallanzahl, 2);
     EXPECT_EQ(t().aktuellerFall, 2);
-    EXPECT_EQ(w->windowTitle(), u"Quenlar offen.hst");
+    EXPECT_EQ(w->windowTitle(), u"Quenlar – offen.hst – Nr. 2: Brandt, Vorname Brandt");
     speichernMitStrgS();
     EXPECT_EQ(leseDatei(offen).size(), 2 * TFallSatz::Groesse);
     EXPECT_EQ(leseDatei(sieben).size(), 9 * TFallSatz::Groesse);
@@ -282,7 +282,7 @@ TEST_F(Dateien, SpeichernNachOeffnenUndBlaetternGibtDieselbenBytes)
         klick(k);
     speichernMitStrgS();
     EXPECT_FALSE(t().ungespeichert());
-    EXPECT_EQ(w->windowTitle(), u"Quenlar klasse.hst");
+    EXPECT_EQ(w->windowTitle(), u"Quenlar – klasse.hst – Nr. 1: Anna, Vorname Anna");
     QList<TFallSatz> gelesen;
     QString fehler;
     ASSERT_TRUE(Falldatei::lesen(p, 100, gelesen, fehler));
@@ -321,7 +321,7 @@ TEST_F(Dateien, FehlgeschlageneDateibefehleLassenDateienUndTabelleStehen)
         EXPECT_EQ(t().Fallanzahl, 2);
         EXPECT_EQ(t().aktuellerFall, 2);
         EXPECT_EQ(t().Dateipfad, QFileInfo(gut).absoluteFilePath());
-        EXPECT_EQ(w->windowTitle(), u"Quenlar gut.hst");
+        EXPECT_EQ(w->windowTitle(), u"Quenlar – gut.hst – Nr. 2: Brandt, Vorname Brandt");
         EXPECT_EQ(datenfeld("NameE"), u"Brandt");
         EXPECT_EQ(leseDatei(s.pfad), vorher);
     }
@@ -331,7 +331,7 @@ TEST_F(Dateien, FehlgeschlageneDateibefehleLassenDateienUndTabelleStehen)
     dialoge.antworten = {true};   // replace what is there
     aktion("SpeichernU")->trigger();
     EXPECT_TRUE(dialoge.meldungen.last().startsWith(u"Die Datei ordner.hst lässt sich nicht speichern"));
-    EXPECT_EQ(w->windowTitle(), u"Quenlar gut.hst");
+    EXPECT_EQ(w->windowTitle(), u"Quenlar – gut.hst – Nr. 2: Brandt, Vorname Brandt");
 
     // A full disk: the old file stays whole and the changes stay unsaved.
     feld(Deutsch)->setFocus();
@@ -352,7 +352,7 @@ TEST_F(Dateien, FehlgeschlageneDateibefehleLassenDateienUndTabelleStehen)
     dialoge.namen = {pfad("keinordner/dort.hst")};
     aktion("SpeichernU")->trigger();
     EXPECT_TRUE(dialoge.meldungen.last().startsWith(u"Die Datei dort.hst lässt sich nicht speichern"));
-    EXPECT_EQ(w->windowTitle(), u"Quenlar gut.hst");
+    EXPECT_EQ(w->windowTitle(), u"Quenlar – gut.hst – Nr. 2: Brandt, Vorname Brandt");
     EXPECT_TRUE(t().ungespeichert());
 
     speichernMitStrgS();

@@ -52,11 +52,13 @@ TEST(Cp1252, JedesByteHinUndZurueckWieDerKonverter)
     EXPECT_EQ(text, dec.decode(alle));
     EXPECT_EQ(text.mid(0x80, 5), QString::fromUtf8("€\u0081‚ƒ„"));
     EXPECT_EQ(nachCp1252(text), alle);
-    // Characters outside the code page get the converter's substitution.
-    for (const char *fremd : {"Ω", "a😀b", "ça ω"}) {
-        QStringEncoder enc("windows-1252");
-        EXPECT_EQ(nachCp1252(QString::fromUtf8(fremd)), QByteArray(enc.encode(QString::fromUtf8(fremd)))) << fremd;
-    }
+    // A character outside the code page becomes one "?", also one beyond UTF-16's first plane.
+    const struct {
+        const char *fremd;
+        QByteArray bytes;
+    } faelle[] = {{"Ω", "?"}, {"a😀b", "a?b"}, {"ça ω", "\xE7" "a ?"}, {"Ayşe", "Ay?e"}};
+    for (const auto &f : faelle)
+        EXPECT_EQ(nachCp1252(QString::fromUtf8(f.fremd)), f.bytes) << f.fremd;
 }
 
 TEST(Fallsatz, JedesFeldLiegtAnSeinemOffset)

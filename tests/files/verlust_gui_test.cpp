@@ -246,7 +246,7 @@ TEST_F(Verlust, SpeicherdialogeFragenNachDerWirklichGeschriebenenDatei)
     aktion("SpeichernU")->trigger();
     EXPECT_EQ(dialoge.fragen, QStringList{frage});
     EXPECT_EQ(leseDatei(vorhanden), alt);
-    EXPECT_EQ(w->windowTitle(), u"Quenlar neu.hst");
+    EXPECT_EQ(w->windowTitle(), u"Quenlar – neu.hst – Nr. 1: Neu, Vorname Neu");
 
     // "notiz.txt" becomes notiz.hst, which does not exist: no question, and the note stays.
     dialoge.fragen.clear();
@@ -254,7 +254,7 @@ TEST_F(Verlust, SpeicherdialogeFragenNachDerWirklichGeschriebenenDatei)
     aktion("SpeichernU")->trigger();
     EXPECT_TRUE(dialoge.fragen.isEmpty());
     EXPECT_EQ(leseDatei(pfad("notiz.txt")), "Notiz");
-    EXPECT_EQ(w->windowTitle(), u"Quenlar notiz.hst");
+    EXPECT_EQ(w->windowTitle(), u"Quenlar – notiz.hst – Nr. 1: Neu, Vorname Neu");
 
     // "Ja" replaces.
     dialoge.namen = {pfad("klasse.txt")};
@@ -295,7 +295,7 @@ TEST_F(Verlust, FehlgeschlageneSicherungenLassenDateiUndTabelleGanz)
     aktion("SpeichernU")->trigger();
     EXPECT_TRUE(dialoge.meldungen.last().startsWith(u"Die Datei ordner.hst lässt sich nicht speichern"));
     EXPECT_TRUE(t().ungespeichert());
-    EXPECT_EQ(w->windowTitle(), u"Quenlar k.hst");
+    EXPECT_EQ(w->windowTitle(), u"Quenlar – k.hst – Nr. 1: Neu, Vorname A");
 
     // Saved elsewhere, all is kept.
     dialoge.namen = {pfad("gerettet")};

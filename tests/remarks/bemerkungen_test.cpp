@@ -563,7 +563,7 @@ TEST_F(Bem, BemerkungsfensterSchliessenSichFuerDenSelbsttestUndKommenWieder)
     EXPECT_TRUE(auswahl()->isVisible());
 }
 
-TEST_F(Bem, BuchstabenOhnePlatzInDerDateiWerdenEinmalGenannt)
+TEST_F(Bem, BuchstabenOhnePlatzInDerDateiStehenSofortAlsFragezeichen)
 {
     EXPECT_EQ(nichtSpeicherbar(QStringLiteral("Müller – € „gut“")), QString());
     EXPECT_EQ(nichtSpeicherbar(QStringLiteral("Yılmaz, Şahin, Łukasz, Yılmaz")), QStringLiteral("ıŞŁ"));
@@ -572,34 +572,50 @@ TEST_F(Bem, BuchstabenOhnePlatzInDerDateiWerdenEinmalGenannt)
     klick(w->datenPanel()->bBem());
     memo(1)->selectAll();
     dialoge.meldungen.clear();
-    QTest::keyClicks(memo(1), QStringLiteral("Kaya"));
-    EXPECT_TRUE(dialoge.meldungen.isEmpty());
-    // Typed: said once for the letter, not again for the same letter, again for a new one.
-    tippeZeichen(memo(1), QStringLiteral("ş ş"));
-    const QString ersatz = ausCp1252(nachCp1252(QStringLiteral("ş")));
-    EXPECT_EQ(dialoge.meldungen,
-              QStringList{QStringLiteral("Das Zeichen „ş“ lässt sich in der Datei nicht speichern; gespeichert wird "
-                                         "stattdessen „%1“.")
-                              .arg(ersatz)});
-    EXPECT_EQ(t().fall(1).bemerkung(1), QStringLiteral("Kaya") + ersatz + u' ' + ersatz);
-    // Pasted: one message naming every new letter.
+    QTest::keyClicks(memo(1), QStringLiteral("Ay"));
+    tippeZeichen(memo(1), QStringLiteral("ş"));
+    // The memo shows at once what the file holds, and typing goes on behind it.
+    EXPECT_EQ(memo(1)->toPlainText(), QStringLiteral("Ay?"));
+    tippeZeichen(memo(1), QStringLiteral("e ş"));
+    EXPECT_EQ(memo(1)->toPlainText(), QStringLiteral("Ay?e ?"));
+    // Said once for the letter, not again for the same letter.
+    EXPECT_EQ(dialoge.meldungen, QStringList{QStringLiteral("Das Zeichen „ş“ lässt sich in der Datei nicht speichern; "
+                                                            "gespeichert wird stattdessen „?“.")});
+    EXPECT_EQ(feld(1, 1).left(7), QByteArray("Ay?e ?\0", 7));
+    // Pasted: one message naming every new letter, one "?" also for a letter beyond UTF-16's first plane.
     dialoge.meldungen.clear();
-    QGuiApplication::clipboard()->setText(QStringLiteral(" ğı"));
+    QGuiApplication::clipboard()->setText(QStringLiteral(" ğı😀ş"));
     memo(1)->paste();
+    QApplication::processEvents();
+    EXPECT_EQ(memo(1)->toPlainText(), QStringLiteral("Ay?e ? ????"));
     ASSERT_EQ(dialoge.meldungen.size(), 1);
-    EXPECT_TRUE(dialoge.meldungen[0].startsWith(QStringLiteral("Die Zeichen „ğ“, „ı“ lassen sich in der Datei nicht")));
+    EXPECT_TRUE(dialoge.meldungen[0].startsWith(QStringLiteral("Die Zeichen „ğ“, „ı“, „😀“ lassen sich in der Datei nicht")))
+        << dialoge.meldungen[0].toStdString();
 
-    // The pupil's name and a template are watched too.
+    // The pupil's name: the field, the case and the remarks' caption show the stored name at once.
     dialoge.meldungen.clear();
     auto *name = w->datenPanel()->feld(0);
     name->setFocus();
-    tippeZeichen(name, QStringLiteral("ł"));
+    name->selectAll();
+    tippeZeichen(name, QStringLiteral("Łukasz"));
+    EXPECT_EQ(name->text(), QStringLiteral("?ukasz"));
+    EXPECT_EQ(t().fall(1).name(), QStringLiteral("?ukasz"));
+    EXPECT_TRUE(pf()->windowTitle().contains(QStringLiteral("?ukasz"))) << pf()->windowTitle().toStdString();
     EXPECT_EQ(dialoge.meldungen.size(), 1);
+    // A template is watched too.
     ausloesen(w.get(), "BemerkungeAuswahl1");
     auswahl()->vorlage(2)->setFocus();
     tippeZeichen(auswahl()->vorlage(2), QStringLiteral("Ğ"));
-    EXPECT_EQ(dialoge.meldungen.size(), 2);
+    EXPECT_EQ(auswahl()->vorlage(2)->toPlainText(), QStringLiteral("?"));
+    ASSERT_EQ(dialoge.meldungen.size(), 2);
     EXPECT_TRUE(dialoge.meldungen[1].contains(QStringLiteral("„Ğ“")));
+
+    // The file holds question marks where the letters were, and no control byte.
+    speichern();
+    const QByteArray datei = leseDatei(pfad("klasse.hst"));
+    EXPECT_TRUE(datei.contains("?ukasz"));
+    EXPECT_TRUE(datei.contains("Ay?e ? ????"));
+    EXPECT_FALSE(datei.contains('\x1A'));
 }
 
 TEST_F(Bem, BemerkungenKnopfOhneBlaetternErreichbar)

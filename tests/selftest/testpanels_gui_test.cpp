@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 
 using namespace quenlar;
 using namespace quenlar::test;
@@ -119,7 +120,12 @@ TEST_F(Test, KlassenfilterZiehtJedenFallEinmalBisTestBeendet)
     ASSERT_TRUE(sichtbar("TestP_2"));
     EXPECT_FALSE(sichtbar("TestBildP"));
     EXPECT_TRUE(w->notenpanel()->panel2()->isVisible());
-    EXPECT_FALSE(finde<QMenu>("Datei2")->menuAction()->isEnabled());
+    // The greyed "Datei" says why, on the menu and in the status line.
+    QAction *datei = finde<QMenu>("Datei2")->menuAction();
+    EXPECT_FALSE(datei->isEnabled());
+    EXPECT_EQ(datei->toolTip(), dateiGesperrt());
+    EXPECT_EQ(w->statusBar()->currentMessage(), dateiGesperrt());
+    EXPECT_TRUE(dateiGesperrt().contains(u"Zurück zum Teststart"));
     // "Test beenden" is covered by the answer panel.
     auto *ende = finde<QWidget>("TestEnde");
     EXPECT_NE(w->testP1()->childAt(ende->geometry().center()), ende);
@@ -127,7 +133,10 @@ TEST_F(Test, KlassenfilterZiehtJedenFallEinmalBisTestBeendet)
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(text("FallNr"), QStringLiteral("%1 von 3").arg(i));
         EXPECT_EQ(text("TestKlasse"), u"9");
+        // The case's place in the file is said in words, not a bare red number beside "Fall Nr.".
         nummern << text("Nr_echt");
+        EXPECT_NE(finde<QLabel>("Nr_echt")->palette().color(QPalette::WindowText), QColor(Qt::red));
+        EXPECT_EQ(finde<QLabel>("Nr_echt")->toolTip(), u"Nummer dieses Falls in der Testdatei");
         EXPECT_FALSE(finde<QPushButton>("NeuerFall")->isEnabled());
         klick("versAGroup_ja");
         klick("EntscheidB");
@@ -135,14 +144,52 @@ TEST_F(Test, KlassenfilterZiehtJedenFallEinmalBisTestBeendet)
             klick("NeuerFall");
     }
     nummern.sort();
-    EXPECT_EQ(nummern, (QStringList{QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("5")}));
+    EXPECT_EQ(nummern, (QStringList{QStringLiteral("Datei-Nr. 2"), QStringLiteral("Datei-Nr. 4"), QStringLiteral("Datei-Nr. 5")}));
     EXPECT_FALSE(sichtbar("NeuerFall"));
     EXPECT_TRUE(sichtbar("Panel11"));
     klick("Panel11");
     EXPECT_FALSE(sichtbar("TestP_2"));
     EXPECT_TRUE(sichtbar("TestBildP"));
     EXPECT_FALSE(w->notenpanel()->panel2()->isVisible());
-    EXPECT_TRUE(finde<QMenu>("Datei2")->menuAction()->isEnabled());
+    EXPECT_TRUE(datei->isEnabled());
+    EXPECT_NE(datei->toolTip(), dateiGesperrt());
+    EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
+}
+
+TEST_F(Test, NachDemTestFragtDieVersetzungsentscheidungNichtNachUngespeichertem)
+{
+    // Several draws, so the case answered is of several classes.
+    for (unsigned saat : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(saat);
+        if (!w->testmodus()) {
+            w->EntTestClick();
+            QApplication::processEvents();
+        }
+        w->selbsttest().festerStartwert = saat;
+        lade(QStringLiteral(QUENLAR_TESTDATEI));
+        if (!an("versACheck"))
+            klick("versACheck");
+        if (!an("AlleKlassen"))
+            klick("AlleKlassen");
+        klick("Teststart");
+        if (sichtbar("versAGroup_ja"))
+            klick("versAGroup_ja");
+        klick("EntscheidB");
+        klick("Ende_");
+        klick("TestEnde");
+        auto *vers = finde<QWidget>("ShapeVers");
+        QTest::mousePress(vers, Qt::LeftButton, {}, vers->rect().center());
+        QTest::mouseRelease(vers, Qt::LeftButton, {}, vers->rect().center());
+        QApplication::processEvents();
+        ASSERT_FALSE(w->testmodus());
+        // Nothing was typed: neither the program's end nor opening a file asks.
+        dialoge.fragen.clear();
+        EXPECT_FALSE(w->tabelle().ungespeichert());
+        dialoge.antwortName.clear();
+        aktion("Oeffnen")->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialoge.fragen.isEmpty()) << dialoge.fragen.join(u'|').toStdString();
+    }
 }
 
 TEST_F(Test, AntwortenPunkteMarkenUndLoesung)

@@ -13,8 +13,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 
+#include "files/datenpanel.h"
 #include "files/listeform.h"
 
 using namespace quenlar;
@@ -66,6 +69,16 @@ struct Alltag : Fenster {
         return t;
     }
     QString pfad(const QString &name) const { return ordner.filePath(name); }
+    // Opens a class file of these pupils through "Datei öffnen".
+    void oeffne(const QString &name, const QList<TFallSatz> &faelle)
+    {
+        ASSERT_TRUE(schreibeDatei(pfad(name), alsDatei(faelle)));
+        dialoge.namen.push_back(pfad(name));
+        auto *oeffnen = w->findChild<QAction *>(QStringLiteral("Oeffnen"));
+        ASSERT_TRUE(oeffnen->isEnabled());
+        oeffnen->trigger();
+        QApplication::processEvents();
+    }
 };
 
 } // namespace
@@ -241,6 +254,96 @@ TEST_F(Alltag, LangeNachpruefungslistenGanzLesbar)
     m->close();
 }
 
+TEST_F(Alltag, NummerUndNameDesGezeigtenSchuelersSindImmerZuSehen)
+{
+    QList<TFallSatz> l{importfall(QStringLiteral("Abel"), 8), importfall(QStringLiteral("Brandt"), 8),
+                       importfall(QStringLiteral("Müller"), 8)};
+    l[2].setVorname(QStringLiteral("Anna"));
+    l[1].setVorname(QStringLiteral("----------"));
+    oeffne(QStringLiteral("klasse8.hst"), l);
+    EXPECT_EQ(w->windowTitle(), u"Quenlar – klasse8.hst – Nr. 1: Abel, Vorname Abel");
+
+    auto *scroll = w->datenPanel()->findChild<QScrollArea *>(QStringLiteral("ScrollBox1"));
+    ASSERT_NE(scroll, nullptr);
+    auto *naechster = w->datenPanel()->findChild<QAbstractButton *>(QStringLiteral("untenB"));
+    for (int nr : {2, 3}) {
+        SCOPED_TRACE(nr);
+        // Down to Feld3, as Tab takes the teacher there: name and first name scroll out of view.
+        fokus(w->datenPanel()->feld(4));
+        QTest::keyClick(w->datenPanel()->feld(4), Qt::Key_Down);
+        QApplication::processEvents();
+        ASSERT_GT(scroll->verticalScrollBar()->value(), 0);
+        QTest::mouseClick(naechster, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(w->tabelle().aktuellerFall, nr);
+        EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+        for (int zeile : {0, 1})
+            EXPECT_FALSE(w->datenPanel()->feld(zeile)->visibleRegion().isEmpty()) << zeile;
+    }
+    EXPECT_EQ(w->windowTitle(), u"Quenlar – klasse8.hst – Nr. 3: Müller, Anna");
+    // The caption follows the name as it is typed; a new case's dashes name nobody.
+    fokus(w->datenPanel()->feld(1));
+    w->datenPanel()->feld(1)->selectAll();
+    QTest::keyClicks(w->datenPanel()->feld(1), QStringLiteral("Anne"));
+    EXPECT_EQ(w->windowTitle(), u"Quenlar – klasse8.hst – Nr. 3: Müller, Anne");
+    QTest::mouseClick(w->datenPanel()->findChild<QAbstractButton *>(QStringLiteral("obenB")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(w->windowTitle(), u"Quenlar – klasse8.hst – Nr. 2: Brandt");
+}
+
+TEST_F(Alltag, StrgBildAbUndAufBlaetternAusJedemNotenfeld)
+{
+    oeffne(QStringLiteral("drei.hst"), {importfall(QStringLiteral("Abel"), 7), importfall(QStringLiteral("Brandt"), 7),
+                                        importfall(QStringLiteral("Celik"), 7)});
+    const struct {
+        Qt::Key taste;
+        int fall;
+    } schritte[] = {{Qt::Key_PageDown, 2}, {Qt::Key_PageDown, 3}, {Qt::Key_PageDown, 3}, {Qt::Key_PageUp, 2},
+                    {Qt::Key_PageUp, 1}, {Qt::Key_PageUp, 1}};
+    for (int slot : {int(Deutsch), int(Sport)}) {
+        fokus(feld(slot));
+        for (const auto &s : schritte) {
+            SCOPED_TRACE(std::to_string(slot) + " " + std::to_string(s.fall));
+            QTest::keyClick(feld(slot), s.taste, Qt::ControlModifier);
+            QApplication::processEvents();
+            EXPECT_EQ(w->tabelle().aktuellerFall, s.fall);
+            // The same subject for the next pupil; leafing changes no grade.
+            EXPECT_EQ(QApplication::focusWidget(), feld(slot));
+            EXPECT_EQ(feld(slot)->text(), u"4");
+        }
+    }
+    for (const char *knopf : {"untenB", "obenB"}) {
+        const QString tipp = w->datenPanel()->findChild<QAbstractButton *>(QString::fromLatin1(knopf))->toolTip();
+        EXPECT_TRUE(tipp.contains(knopf == std::string("untenB") ? u"Strg+Bild ab" : u"Strg+Bild auf")) << tipp.toStdString();
+    }
+}
+
+TEST_F(Alltag, TexteOhneTrennstricheAlterZeilenumbruecheUndGanzLesbar)
+{
+    // "Prü- fungsordnung": a hyphen, a blank, and the word goes on ("Ausbildungs- und" is German).
+    const QRegularExpression alterUmbruch(QStringLiteral("\\p{Ll}-\\s+(?!und\\b|oder\\b)\\p{Ll}"));
+    const auto pruefen = [&](const char *wo) {
+        SCOPED_TRACE(wo);
+        for (const QLabel *l : w->findChildren<QLabel *>()) {
+            EXPECT_FALSE(alterUmbruch.match(l->text()).hasMatch()) << l->objectName().toStdString() << ": "
+                                                                    << l->text().toStdString();
+            // A wrapped label shown has the height its lines need.
+            if (l->isVisibleTo(w.get()) && l->wordWrap() && !l->text().isEmpty() && l->textFormat() != Qt::RichText) {
+                EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->objectName().toStdString();
+            }
+        }
+    };
+    w->NotenendeClick();
+    QApplication::processEvents();
+    pruefen("Startbildschirm");
+    entscheidungsmodus();
+    klasse(9);
+    ASSERT_TRUE(finde<QLabel>("LabelErw")->isVisible());
+    pruefen("Klasse 9 ohne Erweiterungskurs");
+    EXPECT_EQ(finde<QLabel>("LabelErw")->accessibleName(), u"ACHTUNG !! Kein Erweiterungskurs eingetragen!");
+    EXPECT_EQ(label(WPU)->accessibleName(), u"Wahlpflichtunterricht");
+}
+
 TEST_F(Alltag, FensterLiegtGanzAufDemBildschirm)
 {
     const QRect verfuegbar = w->screen()->availableGeometry();
@@ -301,7 +404,10 @@ TEST_F(Alltag, HilfeNenntJedenMenuebefehlUndJedeTaste)
         if (a->menu())
             offen += a->menu()->actions();
         const QString text = a->text().remove(u'&').simplified();
-        if (!a->isSeparator() && !text.isEmpty()) {
+        // The school years grow with the calendar; the help names the first two and the rule.
+        const bool spaeteresSchuljahr = QRegularExpression(QStringLiteral("^N20\\d\\d$")).match(a->objectName()).hasMatch()
+                                        && a->objectName() > u"N2006";
+        if (!a->isSeparator() && !text.isEmpty() && !spaeteresSchuljahr) {
             EXPECT_TRUE(hilfe.contains(text)) << text.toStdString();
         }
     }
@@ -341,7 +447,7 @@ TEST_F(Start, KlassendateiOeffnetImEntscheidungsmodus)
     mitDatei(ordner.filePath("9a.hst"));
     EXPECT_FALSE(finde<QWidget>("StartPanel")->isVisible());
     EXPECT_TRUE(w->dateiMenue()->menuAction()->isVisible());
-    EXPECT_EQ(w->windowTitle(), u"Quenlar 9a.hst");
+    EXPECT_EQ(w->windowTitle(), u"Quenlar – 9a.hst – Nr. 1: Adam, Vorname Adam");
     EXPECT_EQ(w->tabelle().Fallanzahl, 2);
     EXPECT_EQ(w->modell().jahrgang, 9);   // case 1, not the fresh start's class 6
     EXPECT_EQ(w->tabelle().fall(1).klasse(), 9);
@@ -369,8 +475,8 @@ TEST_F(Start, KlassendateiHeisstImTitelSchonWaehrendDerErstenFrage)
     w->zeigen();
     w->startdateiOeffnen(ordner.filePath("9b.hst"));
     ASSERT_TRUE(w->erststart());
-    EXPECT_EQ(fragen.titel, QStringList{QStringLiteral("Quenlar 9b.hst")});
-    EXPECT_EQ(w->windowTitle(), u"Quenlar 9b.hst");
+    EXPECT_EQ(fragen.titel, QStringList{QStringLiteral("Quenlar – 9b.hst – Nr. 1: Adam, Vorname Adam")});
+    EXPECT_EQ(w->windowTitle(), u"Quenlar – 9b.hst – Nr. 1: Adam, Vorname Adam");
     w.reset();
 }
 

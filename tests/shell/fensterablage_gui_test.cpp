@@ -1,5 +1,6 @@
-// The program's other windows on a laptop screen (1366 x 768, windows with frames): they open
-// beside the grade fields and the result, remember where the teacher put them, and stay on screen.
+// The program's other windows on a laptop screen (1366 x 768) and on a desktop screen (1920 x 1080),
+// windows with frames: they open beside the main window's menu, grade fields, result and pupil
+// data and beside each other, remember where the teacher put them, and stay on screen.
 
 #include "fensterfixture.h"
 
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -23,6 +25,11 @@ using namespace quenlar;
 using namespace quenlar::test;
 
 namespace {
+
+#ifndef SCHIRM_BREITE
+#define SCHIRM_BREITE 1366
+#define SCHIRM_HOEHE 768
+#endif
 
 struct Ablage : Fenster {
     void SetUp() override
@@ -37,15 +44,25 @@ struct Ablage : Fenster {
     QRect schirm() const { return w->screen()->availableGeometry(); }
     static QRect global(const QWidget *x) { return {x->mapToGlobal(QPoint(0, 0)), x->size()}; }
 
-    // Shown wholly on the screen and over neither the grade fields nor the result.
+    // Shown wholly on the screen and over none of the menu, the grade fields, the result and the
+    // pupil data.
     void frei(const QWidget *x) const
     {
         ASSERT_TRUE(x && x->isVisible()) << (x ? x->objectName().toStdString() : "?");
         const QRect r = x->frameGeometry();
         const std::string name = x->objectName().toStdString();
         EXPECT_TRUE(schirm().contains(r)) << name;
-        EXPECT_FALSE(r.intersects(global(w->notenpanel()))) << name;
-        EXPECT_FALSE(r.intersects(global(w->ergebnisbereich()))) << name;
+        for (const QWidget *teil : std::initializer_list<const QWidget *>{w->menuBar(), w->notenpanel(),
+                                    w->ergebnisbereich(), w->datenP()}) {
+            EXPECT_FALSE(r.intersects(global(teil))) << name << " über " << teil->objectName().toStdString();
+        }
+    }
+    static void getrennt(const QList<QWidget *> &fenster)
+    {
+        for (int i = 0; i < fenster.size(); ++i)
+            for (int j = i + 1; j < fenster.size(); ++j)
+                EXPECT_FALSE(fenster[i]->frameGeometry().intersects(fenster[j]->frameGeometry()))
+                    << fenster[i]->objectName().toStdString() << " " << fenster[j]->objectName().toStdString();
     }
 
     QWidget *begruendung()
@@ -58,7 +75,7 @@ struct Ablage : Fenster {
 
 TEST_F(Ablage, JedesFensterLaesstNotenUndErgebnisFrei)
 {
-    ASSERT_EQ(w->screen()->size(), QSize(1366, 768));
+    ASSERT_EQ(w->screen()->size(), QSize(SCHIRM_BREITE, SCHIRM_HOEHE));
     ASSERT_NE(w->frameGeometry(), w->geometry());   // windows have frames here
     const std::vector<std::function<QWidget *()>> oeffnen{
         [&] { w->KlassenuebersichtClick(); return w->uebersicht(); },
@@ -76,6 +93,32 @@ TEST_F(Ablage, JedesFensterLaesstNotenUndErgebnisFrei)
         x->close();
         QApplication::processEvents();
     }
+    // Open one after the other and left open, each finds its own room beside the ones open first
+    // where the screen has it.
+    QList<QWidget *> offen;
+    if (SCHIRM_BREITE >= 1920) {
+        w->KlassenuebersichtClick();
+        offen << w->uebersicht();
+    }
+    offen << begruendung();
+    w->ListeBClick();
+    QApplication::processEvents();
+    offen << w->listeForm();
+    for (QWidget *x : offen)
+        frei(x);
+    if (SCHIRM_BREITE >= 1920) {
+        getrennt(offen);
+    } else {
+        // Too little room for both beside the main window: the list covers no more than a strip of
+        // the Begründung, not the same spot.
+        const QRect a = offen[0]->frameGeometry(), b = offen[1]->frameGeometry(), beide = a & b;
+        EXPECT_NE(a.topLeft(), b.topLeft());
+        EXPECT_LT(beide.width() * beide.height(), b.width() * b.height() / 3);
+    }
+    for (QWidget *x : offen)
+        x->close();
+    QApplication::processEvents();
+
     // The class overview is larger than any room beside: smaller, it scrolls inside, but not
     // smaller than its own minimum.
     w->KlassenuebersichtClick();
@@ -94,10 +137,8 @@ TEST_F(Ablage, BemerkungsfensterOeffnenStelltDieDreiNebeneinander)
     const QList<QWidget *> drei{w->bemerkungen()->bemPF(), w->bemerkungen()->bemAuswahl(), w->listeForm()};
     for (QWidget *x : drei)
         frei(x);
-    for (int i = 0; i < drei.size(); ++i)
-        for (int j = i + 1; j < drei.size(); ++j)
-            EXPECT_FALSE(drei[i]->frameGeometry().intersects(drei[j]->frameGeometry()))
-                << drei[i]->objectName().toStdString() << " " << drei[j]->objectName().toStdString();
+    // The template window never covers the remark it writes into.
+    getrennt(drei);
 }
 
 TEST_F(Ablage, WoDieLehrkraftEsHinschobOeffnetEsWieder)
@@ -145,6 +186,19 @@ TEST_F(Ablage, EinGemerkterPlatzAusserhalbDesSchirmsKommtAufIhnZurueck)
     w->bemerkungen()->BBemClick();
     QApplication::processEvents();
     EXPECT_TRUE(schirm().contains(w->bemerkungen()->bemPF()->frameGeometry()));
+    // A size remembered on a larger screen shrinks to the room there is beside the main window.
+    w.reset();
+    {
+        QSettings s(fensterablagePfad(), QSettings::IniFormat);
+        s.setValue("Fenster/Klassenuebersicht", QRect(300, 150, SCHIRM_BREITE + 400, SCHIRM_HOEHE + 200));
+    }
+    starten();
+    w->startdateiOeffnen(QStringLiteral(QUENLAR_DATEN "/beispiele/klasse7-beispiel.hst"));
+    w->KlassenuebersichtClick();
+    QApplication::processEvents();
+    frei(w->uebersicht());
+    w->bemerkungen()->BBemClick();
+    QApplication::processEvents();
     // A fixed window keeps its own size whatever was stored.
     EXPECT_EQ(w->bemerkungen()->bemPF()->size(), w->bemerkungen()->bemPF()->minimumSize());
 }
@@ -160,7 +214,7 @@ int main(int argc, char **argv)
     if (!f.open(QIODevice::WriteOnly))
         return 2;
     f.write(R"({"windowFrameMargins": true, "screens": [{"name": "Laptop", "x": 0, "y": 0,
-               "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+               "width": )" QT_STRINGIFY(SCHIRM_BREITE) R"(, "height": )" QT_STRINGIFY(SCHIRM_HOEHE) R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     f.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + datei.toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", ordner.path().toLocal8Bit());

@@ -18,6 +18,7 @@
 #include "base/qtdialoge.h"
 
 #include <QAction>
+#include <QDate>
 #include <QTabBar>
 #include <QFile>
 #include <QLabel>
@@ -64,6 +65,17 @@ struct Haupt : Fenster {
     }
 };
 
+// Today's school year as a teacher counts it: a new one begins on 1 August.
+int heutigesJahr()
+{
+    const QDate heute = QDate::currentDate();
+    return heute.month() >= 8 ? heute.year() : heute.year() - 1;
+}
+QString heutigesSchuljahr()
+{
+    return QStringLiteral("%1/%2").arg(heutigesJahr()).arg(heutigesJahr() + 1);
+}
+
 // What a screen shows: the controls that the modes switch.
 struct Bildschirm {
     bool start, datei3, datei1, datei2, einstellungen, extras, test, normal, jahrgang;
@@ -94,7 +106,7 @@ TEST_F(Haupt, StartInDerGestaltetenGroesseMitStartbildschirm)
     EXPECT_EQ(text("Fallanzeige"), u"HS_02");
     EXPECT_EQ(fokusName(), u"StartPanel");
     EXPECT_FALSE(feld(Deutsch)->isEnabled());
-    EXPECT_EQ(text("SchJahr_3L"), u" Schuljahr 2005/2006");
+    EXPECT_EQ(text("SchJahr_3L"), QStringLiteral(" Schuljahr ") + heutigesSchuljahr());
     w->VersEClick();
     EXPECT_EQ(fokusName(), u"Deutsch");
 }
@@ -232,7 +244,7 @@ TEST_F(Haupt, FehlendeOderKurzeDateiGibtDieVorgaben)
         EXPECT_TRUE(w->erststart());
         EXPECT_EQ(w->pos(), aufSchirm({173, 285}));
         EXPECT_EQ(w->tabelle().Dateiname, u"testdatei.hst");
-        EXPECT_TRUE(aktion("N2005")->isChecked());
+        EXPECT_TRUE(finde<QAction>(QStringLiteral("N%1").arg(heutigesJahr()).toLatin1().constData())->isChecked());
         const auto &e = w->einstellungen();
         EXPECT_EQ(e.farbwert(TEinstellungen::Gruppe1), 101103);
         EXPECT_EQ(e.farbwert(TEinstellungen::Gruppe2), 9820663);
@@ -280,7 +292,8 @@ TEST_F(Haupt, BeschaedigteEinstellungenWerdenEinmalGenanntUndBerichtigt)
     const auto &e = w->einstellungen();
     EXPECT_EQ(e.farbwert(TEinstellungen::Hintergrund), 12240081);
     EXPECT_EQ(e.farbwert(TEinstellungen::Gruppe1), 101103);
-    EXPECT_TRUE(aktion("N2005")->isChecked());
+    // A school year the file cannot give is today's, as on a first start.
+    EXPECT_TRUE(finde<QAction>(QStringLiteral("N%1").arg(heutigesJahr()).toLatin1().constData())->isChecked());
     EXPECT_EQ(w->feldName(1), u"Feld1");
     auto *hinweis = finde<QLabel>("EinstellungenZurueck");
     EXPECT_TRUE(hinweis->isVisible());
@@ -355,6 +368,48 @@ TEST_F(Haupt, FarbpanelSetztFarbenUndEntscheidetNeu)
     EXPECT_FALSE(sichtbar("FarbP"));
 }
 
+TEST_F(Haupt, SchuljahrVon2005BisNachHeuteUndDerErsteStartNimmtDasHeutige)
+{
+    const int jahr = heutigesJahr();
+    ASSERT_TRUE(w->erststart());
+    EXPECT_EQ(text("SchJahr_3L"), QStringLiteral(" Schuljahr ") + heutigesSchuljahr());
+    QStringList jahre;
+    for (QAction *a : finde<QMenu>("Schuljahr1")->actions())
+        jahre << a->text();
+    ASSERT_EQ(jahre.size(), jahr + 1 - 2005 + 1);
+    EXPECT_EQ(jahre.first(), u"2005/2006");
+    EXPECT_EQ(jahre.last(), QStringLiteral("%1/%2").arg(jahr + 1).arg(jahr + 2));
+
+    // Today's year and the next decide class 10 by the rule of 2006/2007: no Deutsch, Mathematik
+    // or Englisch as a Nachprüfung.
+    druecke("ShapeVers");
+    klasse(Klasse10A);
+    for (int k : {int(Deutsch), int(Mathematik)}) {
+        feld(k)->setText(QStringLiteral("5"));
+        w->modell().fach[k].note = QStringLiteral("5");
+    }
+    w->notenpanel()->DeutschExit(Mathematik);
+    for (int j : {jahr, jahr + 1}) {
+        SCOPED_TRACE(j);
+        finde<QAction>(QStringLiteral("N%1").arg(j).toLatin1().constData())->trigger();
+        EXPECT_FALSE(liste("ListeNachprA1").join(u',').contains(QStringLiteral("Deutsch")));
+    }
+    aktion("N2005")->trigger();
+    EXPECT_TRUE(liste("ListeNachprA1").join(u',').contains(QStringLiteral("Deutsch")));
+
+    // The year after today's is kept across a restart.
+    finde<QAction>(QStringLiteral("N%1").arg(jahr + 1).toLatin1().constData())->trigger();
+    dialoge.antworten = {true};   // the grades typed above are given up
+    w->close();
+    TEinstellungen e;
+    ASSERT_TRUE(e.lesen(einstellungsPfad()));
+    EXPECT_EQ(e.schuljahr(), jahr + 1 - 2004);
+    starten();
+    EXPECT_FALSE(w->erststart());
+    EXPECT_TRUE(finde<QAction>(QStringLiteral("N%1").arg(jahr + 1).toLatin1().constData())->isChecked());
+    EXPECT_EQ(text("SchJahr_3L"), QStringLiteral(" Schuljahr %1/%2").arg(jahr + 1).arg(jahr + 2));
+}
+
 TEST_F(Haupt, SchuljahrEntscheidetNeuUndSetztKurseZurueck)
 {
     druecke("ShapeVers");
@@ -363,6 +418,7 @@ TEST_F(Haupt, SchuljahrEntscheidetNeuUndSetztKurseZurueck)
         feld(k)->setText(QStringLiteral("5"));
         w->modell().fach[k].note = QStringLiteral("5");
     }
+    aktion("N2005")->trigger();
     w->notenpanel()->DeutschExit(Mathematik);
     ASSERT_TRUE(liste("ListeNachprA1").join(u',').contains(QStringLiteral("Deutsch")));
 
@@ -541,7 +597,7 @@ TEST_F(Frueh, StartbildschirmZuerstDerRestNachDemErstenBild)
     EXPECT_FALSE(w->aufgebaut());
     EXPECT_EQ(w->notenpanel(), nullptr);
     EXPECT_TRUE(sichtbar("StartPanel"));
-    EXPECT_EQ(text("SchJahr_3L"), u" Schuljahr 2005/2006");
+    EXPECT_EQ(text("SchJahr_3L"), QStringLiteral(" Schuljahr ") + heutigesSchuljahr());
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     QTRY_VERIFY(w->aufgebaut());
