@@ -5,6 +5,7 @@
 #include "files/falltabelle.h"
 #include "files/falluebergabe.h"
 #include "entry/notenmodell.h"
+#include "halbjahr/elternbrief.h"
 #include "halbjahr/gefaehrdung.h"
 #include "halbjahr/schulangaben.h"
 
@@ -208,4 +209,41 @@ TEST(Schulangaben, SchreibenLesenUndBeschaedigteFelder)
     const QString fifo = ordner.filePath(QStringLiteral("fifo"));
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     EXPECT_FALSE(Schulangaben().lesen(fifo));
+}
+
+TEST(Elternbrief, NenntSchuelerFaecherFolgenUndSchule)
+{
+    Gefaehrdung g;
+    g.name = QStringLiteral("Öztürk");
+    g.vorname = QStringLiteral("Marie-Thérèse");
+    g.jahrgang = 9;
+    g.art = Gefaehrdungsart::VersetzungUndAbschluss;
+    g.mitteilen = {{"Mathematik", "5"}, {"Englisch", "6"}};
+    Schulangaben schule;
+    schule.setText(Schulangaben::Schule, QStringLiteral("Hauptschule Nord"));
+    schule.setText(Schulangaben::Postleitzahl, QStringLiteral("45127"));
+    schule.setText(Schulangaben::Ort, QStringLiteral("Essen"));
+    schule.setText(Schulangaben::Klassenleitung, QStringLiteral("Frau Berg"));
+
+    Elternbrief b = elternbrief(g, schule, {QStringLiteral("17.12.2026"), {}});
+    EXPECT_EQ(b.briefkopf, QStringList({"Hauptschule Nord", "45127 Essen"}));
+    EXPECT_EQ(b.ortDatum, "Essen, 17.12.2026");
+    EXPECT_EQ(b.empfaenger, "An die Erziehungsberechtigten von Marie-Thérèse Öztürk, Klasse 9");
+    EXPECT_EQ(b.betreff, "Gefährdung der Versetzung und des Abschlusses");
+    EXPECT_EQ(b.faecher, QStringList({"Mathematik: mangelhaft (5)", "Englisch: ungenügend (6)"}));
+    EXPECT_EQ(b.folgen, QStringList({folgeText(Folge::Wiederholung), folgeText(Folge::KeinAbschluss)}));
+    EXPECT_EQ(b.unterschriften, QStringList({"Klassenlehrerin/Klassenlehrer\nFrau Berg", "Schulleiterin/Schulleiter"}));
+    EXPECT_TRUE(b.abschnitt.first().contains("Marie-Thérèse Öztürk, Klasse 9"));
+    EXPECT_EQ(b.abschnitt.last(), "Kenntnisnahme: Datum, Unterschrift der Erziehungsberechtigten");
+
+    // The teacher's choice of consequences, in the letter's order; no letterhead, no place.
+    g.art = Gefaehrdungsart::Versetzung;
+    g.jahrgang = 7;
+    b = elternbrief(g, Schulangaben(), {QStringLiteral("01.02.2027"), {Folge::Schulformwechsel, Folge::Verweildauer}});
+    EXPECT_TRUE(b.briefkopf.isEmpty());
+    EXPECT_EQ(b.ortDatum, "01.02.2027");
+    EXPECT_EQ(b.betreff, "Gefährdung der Versetzung");
+    EXPECT_EQ(b.folgesatz, "Bleibt das bestehende Leistungsbild unverändert, wird die Versetzung am Schuljahresende "
+                           "nicht erreicht. Das hätte folgende Folgen:");
+    EXPECT_EQ(b.folgen, QStringList({folgeText(Folge::Verweildauer), folgeText(Folge::Schulformwechsel)}));
 }
