@@ -60,7 +60,7 @@ QString folgeText(Folge f)
     return QStringLiteral("Ein Wechsel der Schulform könnte notwendig werden.");
 }
 
-QList<Folge> vorgeschlageneFolgen(Gefaehrdungsart a)
+QList<Folge> grundFolgen(Gefaehrdungsart a)
 {
     switch (a) {
     case Gefaehrdungsart::Versetzung:
@@ -103,9 +103,8 @@ Elternbrief elternbrief(const Gefaehrdung &g, const Schulangaben &schule, const 
             b.faecher << f.fach + QStringLiteral(": ") + notenwort(f.note) + QStringLiteral(" (") + f.note + u')';
     }
     b.folgesatz = folgesatzText(g.art);
-    const QList<Folge> folgen = o.folgen.isEmpty() ? vorgeschlageneFolgen(g.art) : o.folgen;
-    if (!folgen.isEmpty())
-        b.folgesatz += QStringLiteral(" Das hätte folgende Folgen:");
+    const QList<Folge> folgen = grundFolgen(g.art) + o.weitere;
+    b.folgesatz += QStringLiteral(" Das hätte folgende Folgen:");
     for (int i = 0; i < int(Folge::Anzahl); ++i)
         if (folgen.contains(Folge(i)))
             b.folgen << folgeText(Folge(i));

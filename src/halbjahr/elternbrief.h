@@ -16,13 +16,13 @@ enum class Folge { Wiederholung, KeinAbschluss, Verweildauer, Schulformwechsel, 
 
 // The sentence a letter says for the consequence.
 QString folgeText(Folge f);
-// The consequences ticked at first: the repetition for a promotion, the missing certificate for a
-// certificate, both in class 9.
-QList<Folge> vorgeschlageneFolgen(Gefaehrdungsart a);
+// What not reaching it means in any case: the repetition for a promotion, the missing certificate
+// for a certificate, both in class 9.
+QList<Folge> grundFolgen(Gefaehrdungsart a);
 
 struct Briefoptionen {
     QString datum;            // TT.MM.JJJJ
-    QList<Folge> folgen;      // empty: the proposed ones of each pupil
+    QList<Folge> weitere;     // what the teacher adds to each letter's consequences
 };
 
 struct Elternbrief {

@@ -236,7 +236,7 @@ TEST(Elternbrief, NenntSchuelerFaecherFolgenUndSchule)
     EXPECT_TRUE(b.abschnitt.first().contains("Marie-Thérèse Öztürk, Klasse 9"));
     EXPECT_EQ(b.abschnitt.last(), "Kenntnisnahme: Datum, Unterschrift der Erziehungsberechtigten");
 
-    // The teacher's choice of consequences, in the letter's order; no letterhead, no place.
+    // The teacher's further consequences, in the letter's order; no letterhead, no place.
     g.art = Gefaehrdungsart::Versetzung;
     g.jahrgang = 7;
     b = elternbrief(g, Schulangaben(), {QStringLiteral("01.02.2027"), {Folge::Schulformwechsel, Folge::Verweildauer}});
@@ -245,5 +245,6 @@ TEST(Elternbrief, NenntSchuelerFaecherFolgenUndSchule)
     EXPECT_EQ(b.betreff, "Gefährdung der Versetzung");
     EXPECT_EQ(b.folgesatz, "Bleibt das bestehende Leistungsbild unverändert, wird die Versetzung am Schuljahresende "
                            "nicht erreicht. Das hätte folgende Folgen:");
-    EXPECT_EQ(b.folgen, QStringList({folgeText(Folge::Verweildauer), folgeText(Folge::Schulformwechsel)}));
+    EXPECT_EQ(b.folgen, QStringList({folgeText(Folge::Wiederholung), folgeText(Folge::Verweildauer),
+                                     folgeText(Folge::Schulformwechsel)}));
 }
