@@ -2,6 +2,7 @@
 // FIFOs as input and as target, standard output that fails, "-o -", the help and the exit codes.
 
 #include "../files/hilfe.h"
+#include "../pdftext.h"
 
 #include <QDir>
 #include <QProcess>
@@ -82,9 +83,12 @@ TEST_F(Stroeme, PipeUndProzesssubstitutionLesenWieDieDatei)
         EXPECT_TRUE(l.fehler.isEmpty()) << l.fehler.constData();
         EXPECT_EQ(leseDatei(dir.filePath(f.ergebnis)), leseDatei(dir.filePath(f.vergleich)));
     }
+    // The list names every pupil of the pipe, not "no pupils".
     l = skript(d, "\"$q\" liste <(cat k.hst) --art namen-ohne -o rohr.pdf");
     EXPECT_EQ(l.code, 0) << l.fehler.constData();
-    EXPECT_TRUE(leseDatei(dir.filePath("rohr.pdf")).startsWith("%PDF"));
+    const QString liste = pdfSeitentexte(dir.filePath("rohr.pdf")).join(u'\n');
+    for (const char *name : {"Abel", "Berg", "Cohn"})
+        EXPECT_TRUE(liste.contains(QLatin1String(name))) << name << ": " << liste.toStdString();
 }
 
 TEST_F(Stroeme, LeereEndloseUndAbgeschnitteneStroeme)
