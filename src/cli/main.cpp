@@ -2,6 +2,7 @@
 
 #include "decide.h"
 #include "falldateibefehle.h"
+#include "gefaehrdung.h"
 #include "importbefehl.h"
 #include "liste.h"
 #include "mappe.h"
@@ -53,6 +54,8 @@ int main(int argc, char *argv[])
         return liste(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "mappe") == 0)
         return mappe(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "gefaehrdung") == 0)
+        return gefaehrdung(argc, argv);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString befehl = args.value(1);

@@ -53,6 +53,12 @@ const Befehl befehle[] = {
      "Eine gedruckte Liste als PDF; -o - schreibt sie auf die Standardausgabe."},
     {"mappe", "quenlar-cli mappe KLASSE.hst [--ueberschrift TEXT] [--datum TT.MM.JJJJ] [--alle] -o MAPPE.pdf",
      "Die Konferenzmappe als PDF; -o - schreibt sie auf die Standardausgabe."},
+    {"gefaehrdung",
+     "quenlar-cli gefaehrdung KLASSE.hst [--vergleich HALBJAHR.hst] [--datum TT.MM.JJJJ] [--liste LISTE.pdf]\r"
+     "        -o BRIEFE.pdf",
+     "Die Mitteilungen an die Eltern jeder gefährdeten Schülerin und jedes gefährdeten Schülers als PDF, mit\r"
+     "--liste auch die Liste für die Konferenz. Mit --vergleich (den Noten des letzten Zeugnisses) nennen die\r"
+     "Briefe nur die Fächer, die seither auf 5 oder 6 gefallen sind. Die Falldatei bleibt, wie sie ist."},
 };
 
 const char *const rueckgabewerte =

@@ -18,7 +18,7 @@ public:
     void neu()
     {
         dok_.neueSeite(QPageLayout::Portrait);
-        bereich_ = dok_.innen(dok_.anzahl() - 1);
+        bereich_ = dok_.satzspiegel(QPageLayout::Portrait);
         y_ = bereich_.top();
     }
     void abstand(double punkte) { y_ += punkte; }
@@ -69,7 +69,7 @@ private:
 // The slip's height, to keep it whole at the foot of the letter.
 double abschnittHoehe(const Elternbrief &b, const Textmass &klein, const Textmass &text, double breite)
 {
-    double h = 14 + klein.hoehe(klein.zeilen(b.abschnittTitel, breite).size()) + 8;
+    double h = 8 + klein.hoehe(klein.zeilen(b.abschnittTitel, breite).size()) + 8;
     for (const QString &z : b.abschnitt)
         h += text.hoehe(text.zeilen(z, breite).size()) + 4;
     return h + 28 + 3 + klein.hoehe();
@@ -77,65 +77,76 @@ double abschnittHoehe(const Elternbrief &b, const Textmass &klein, const Textmas
 
 } // namespace
 
+Seitenlayout elternbriefSetzen(const Gefaehrdung &g, const Schulangaben &schule, const Briefoptionen &o,
+                               const QMarginsF &mindestRand)
+{
+    const Elternbrief b = elternbrief(g, schule, o);
+    Seitenlayout dok;
+    dok.titel = QStringLiteral("Mitteilungen an die Erziehungsberechtigten");
+    // The school's name heads the letter as the page frame's heading; without one, what it is.
+    dok.kopf = b.briefkopf.isEmpty() ? QStringLiteral("Mitteilung an die Erziehungsberechtigten") : b.briefkopf.first();
+    dok.setRaender(20, mindestRand);
+    const Textmass klein(8.5), text(10.5), fett(10.5, true);
+    Briefseite s(dok);
+    if (b.briefkopf.size() > 1)
+        s.text(b.briefkopf.mid(1).join(QStringLiteral(" · ")), klein);
+    s.abstand(4);
+    s.linie();
+    s.abstand(14);
+    s.text(b.ortDatum, text, 0, Qt::AlignRight);
+    s.abstand(8);
+    s.text(b.empfaenger, text);
+    s.abstand(18);
+    s.text(b.betreff, fett);
+    s.abstand(12);
+    s.text(b.anrede, text);
+    s.abstand(6);
+    s.text(b.einleitung, text);
+    s.abstand(4);
+    for (const QString &f : b.faecher)
+        s.text(QStringLiteral("– ") + f, text, 18);
+    s.abstand(8);
+    s.text(b.folgesatz, text);
+    s.abstand(4);
+    for (const QString &f : b.folgen)
+        s.text(QStringLiteral("– ") + f, text, 18);
+    s.abstand(8);
+    s.text(b.gespraech, text);
+    s.abstand(12);
+    s.text(b.termin, text);
+    s.abstand(14);
+    s.text(b.gruss, text);
+    s.unterschriften(b.unterschriften, klein);
+
+    // The slip stays whole: at the foot of the letter, or on a page of its own.
+    const double abschnitt = abschnittHoehe(b, klein, text, s.breite());
+    if (s.rest() < abschnitt + 12)
+        s.neu();
+    else
+        s.abstand(s.rest() - abschnitt);
+    s.linie(0.5, true);
+    s.abstand(8);
+    s.text(b.abschnittTitel, klein, 0, Qt::AlignHCenter);
+    s.abstand(8);
+    for (const QString &z : b.abschnitt) {
+        s.text(z, text);
+        s.abstand(4);
+    }
+    s.unterschriften({QStringLiteral("Datum, Unterschrift der Erziehungsberechtigten")}, klein);
+    dok.rahmenSetzen();
+    return dok;
+}
+
 Seitenlayout elternbriefeSetzen(const std::vector<Gefaehrdung> &schueler, const Schulangaben &schule,
                                 const Briefoptionen &o, const QMarginsF &mindestRand)
 {
     Seitenlayout dok;
     dok.titel = QStringLiteral("Mitteilungen an die Erziehungsberechtigten");
     dok.setRaender(20, mindestRand);
-    const Textmass kopf(12, true), klein(8.5), text(10.5), fett(10.5, true);
     for (const Gefaehrdung &g : schueler) {
-        const Elternbrief b = elternbrief(g, schule, o);
-        Briefseite s(dok);
-        if (!b.briefkopf.isEmpty()) {
-            s.text(b.briefkopf.first(), kopf);
-            if (b.briefkopf.size() > 1)
-                s.text(b.briefkopf.mid(1).join(QStringLiteral(" · ")), klein);
-            s.abstand(4);
-            s.linie();
-        }
-        s.abstand(18);
-        s.text(b.ortDatum, text, 0, Qt::AlignRight);
-        s.abstand(10);
-        s.text(b.empfaenger, text);
-        s.abstand(20);
-        s.text(b.betreff, fett);
-        s.abstand(14);
-        s.text(b.anrede, text);
-        s.abstand(6);
-        s.text(b.einleitung, text);
-        s.abstand(4);
-        for (const QString &f : b.faecher)
-            s.text(QStringLiteral("– ") + f, text, 18);
-        s.abstand(8);
-        s.text(b.folgesatz, text);
-        s.abstand(4);
-        for (const QString &f : b.folgen)
-            s.text(QStringLiteral("– ") + f, text, 18);
-        s.abstand(8);
-        s.text(b.gespraech, text);
-        s.abstand(12);
-        s.text(b.termin, text);
-        s.abstand(16);
-        s.text(b.gruss, text);
-        s.unterschriften(b.unterschriften, klein);
-
-        // The slip stays whole: at the foot of the letter, or on a page of its own.
-        const double abschnitt = abschnittHoehe(b, klein, text, s.breite());
-        if (s.rest() < abschnitt + 12)
-            s.neu();
-        else
-            s.abstand(s.rest() - abschnitt);
-        s.abstand(6);
-        s.linie(0.5, true);
-        s.abstand(8);
-        s.text(b.abschnittTitel, klein, 0, Qt::AlignHCenter);
-        s.abstand(8);
-        for (const QString &z : b.abschnitt) {
-            s.text(z, text);
-            s.abstand(4);
-        }
-        s.unterschriften({QStringLiteral("Datum, Unterschrift der Erziehungsberechtigten")}, klein);
+        Seitenlayout brief = elternbriefSetzen(g, schule, o, mindestRand);
+        for (Seite &seite : brief.seiten)
+            dok.seiten.push_back(std::move(seite));
     }
     return dok;
 }
@@ -148,12 +159,12 @@ Seitenlayout gefaehrdungslisteSetzen(const std::vector<Gefaehrdung> &schueler, c
     t.ueberschrift = t.titel;
     t.fuss = QStringLiteral("Datei %1, gedruckt am %2")
                  .arg(dateiname.isEmpty() ? QStringLiteral("ohne Namen") : dateiname, datum);
-    t.spalten = {{QStringLiteral("Nr."), 0, 30, Qt::AlignRight},
-                 {QStringLiteral("Name, Vorname"), 2.2},
-                 {QStringLiteral("Klasse"), 1},
-                 {QStringLiteral("Gefährdet"), 1.3},
-                 {QStringLiteral("Fächer"), 3},
-                 {QStringLiteral("Brief"), 0, 40, Qt::AlignHCenter}};
+    t.spalten = {{.titel = QStringLiteral("Nr."), .ausrichtung = Qt::AlignRight, .punkte = 30},
+                 {.titel = QStringLiteral("Name, Vorname"), .breite = 2.2},
+                 {.titel = QStringLiteral("Klasse"), .breite = 1},
+                 {.titel = QStringLiteral("Gefährdet"), .breite = 1.3},
+                 {.titel = QStringLiteral("Fächer"), .breite = 3},
+                 {.titel = QStringLiteral("Brief"), .ausrichtung = Qt::AlignHCenter, .punkte = 40}};
     for (const Gefaehrdung &g : schueler)
         t.zeilen.push_back({QString::number(g.nr), g.vorname.isEmpty() ? g.name : g.name + QStringLiteral(", ") + g.vorname,
                             klassenText(g.jahrgang), artText(g.art),

@@ -12,7 +12,11 @@ namespace quenlar {
 
 class Schulangaben;
 
-// One letter per pupil, in the order given. `mindestRand`: a printer's unprintable borders (mm).
+// One pupil's letter: its page (and a second for the slip when the first has no room for it),
+// framed as a letter of its own: the school's name as heading, "Seite n von m" of this letter.
+Seitenlayout elternbriefSetzen(const Gefaehrdung &g, const Schulangaben &schule, const Briefoptionen &o,
+                               const QMarginsF &mindestRand = {});
+// Every pupil's letter, in the order given, one after the other. `mindestRand`: a printer's unprintable borders (mm).
 Seitenlayout elternbriefeSetzen(const std::vector<Gefaehrdung> &schueler, const Schulangaben &schule,
                                 const Briefoptionen &o, const QMarginsF &mindestRand = {});
 

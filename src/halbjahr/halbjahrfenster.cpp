@@ -3,7 +3,9 @@
 #include "base/dialoge.h"
 #include "base/programmordner.h"
 #include "files/dateibefehle.h"
+#include "files/falldatei.h"
 #include "files/falltabelle.h"
+#include "halbjahr/briefsatz.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -255,8 +257,42 @@ Halbjahresoeffner::Halbjahresoeffner(const Arbeitskontext &kontext, QMenu *datei
     connect(schule, &QAction::triggered, this, &Halbjahresoeffner::schuleBearbeiten);
 }
 
-void Gefaehrdungsfenster::listeZeigen() {}
-void Gefaehrdungsfenster::briefeZeigen() {}
+void Gefaehrdungsfenster::vorschau(Seitenlayout seiten, TPreviewForm::Neusatz neusatz, const QString &pdfName)
+{
+    if (!vorschau_) {
+        vorschau_ = new TPreviewForm(&k_.dialoge, this);
+        vorschau_->setObjectName(QStringLiteral("Halbjahresvorschau"));
+        vorschau_->resize(720, 760);
+        vorschau_->pdfZiel = [this](const QString &vorschlag) {
+            return speicherZiel(k_.dialoge, QStringLiteral("Als PDF speichern"), QStringLiteral("PDF-Dateien (*.pdf)"),
+                                k_.befehle.dialogordner, vorschlag, QStringLiteral(".pdf"), true);
+        };
+    }
+    vorschau_->zeigen(std::move(seiten), std::move(neusatz), pdfName);
+}
+
+void Gefaehrdungsfenster::listeZeigen()
+{
+    const QString name = k_.tabelle.Dateiname;
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const auto liste = modell_.gefaehrdungen();
+    vorschau(gefaehrdungslisteSetzen(liste, name, heute),
+             [liste, name, heute](const QMarginsF &rand) { return gefaehrdungslisteSetzen(liste, name, heute, rand); },
+             QFileInfo(name).completeBaseName() + QStringLiteral("-Gefaehrdungen.pdf"));
+}
+
+void Gefaehrdungsfenster::briefeZeigen()
+{
+    const auto o = briefoptionen();
+    const auto briefe = modell_.fuerBriefe();
+    if (!o || briefe.empty())
+        return;
+    Schulangaben schule;
+    schule.lesen(schulangabenDatei(k_.programmordner));
+    vorschau(elternbriefeSetzen(briefe, schule, *o),
+             [briefe, schule, o](const QMarginsF &rand) { return elternbriefeSetzen(briefe, schule, *o, rand); },
+             QFileInfo(k_.tabelle.Dateiname).completeBaseName() + QStringLiteral("-Elternbriefe.pdf"));
+}
 
 void Halbjahresoeffner::gefaehrdungenZeigen()
 {

@@ -7,6 +7,7 @@
 #include "halbjahr/elternbrief.h"
 #include "halbjahr/gefaehrdungsmodell.h"
 #include "halbjahr/schulangaben.h"
+#include "report/vorschaufenster.h"
 
 #include <QDialog>
 
@@ -62,8 +63,10 @@ public:
 
     void listeZeigen();
     void briefeZeigen();
+    TPreviewForm *vorschau() const { return vorschau_; }
 
 private:
+    void vorschau(Seitenlayout seiten, TPreviewForm::Neusatz neusatz, const QString &pdfName);
     void zaehlen();
 
     Arbeitskontext k_;
@@ -75,6 +78,7 @@ private:
     QTableView *tabelle_;
     QLabel *status_;
     QPushButton *liste_, *briefe_;
+    TPreviewForm *vorschau_ = nullptr;
 };
 
 class Halbjahresoeffner : public QObject {

@@ -21,6 +21,7 @@
 #include "shell/information.h"
 #include "lists/listendruck.h"
 #include "mappe/mappenfenster.h"
+#include "halbjahr/halbjahrfenster.h"
 #include "base/programmordner.h"
 #include "base/qtdialoge.h"
 #include "base/zeichenwache.h"
@@ -629,7 +630,7 @@ void TZIMHaupt::zeigeDateien()
     setKnopftext(testfallB_, s.testfallCaption);
     speichern_->setEnabled(s.speichernAktiv);
     for (QAction *a : {speichernU_, dateiende_, sortieren_->menuAction(), exportV_->menuAction(),
-                       aktivierenM_->menuAction(), dsDruck_->menuAction(), mappe_->aktion()})
+                       aktivierenM_->menuAction(), dsDruck_->menuAction(), mappe_->aktion(), halbjahr_->aktion()})
         a->setEnabled(s.dateiButtons);
     testDruck_->menuAction()->setEnabled(s.teststartAktiv);
     if (listeForm_) {

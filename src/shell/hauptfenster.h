@@ -36,6 +36,7 @@ class Begruendungsoeffner;
 class Klassenwahl;
 class Listendruck;
 class Mappenoeffner;
+class Halbjahresoeffner;
 class Notenpanel;
 class Selbsttest;
 class TestPanels;
@@ -85,6 +86,7 @@ public:
     Bemerkungen *bemerkungen() const { return bemerkungen_; }
     Listendruck *listendruck() const { return listendruck_; }
     Mappenoeffner *mappe() const { return mappe_; }
+    Halbjahresoeffner *halbjahr() const { return halbjahr_; }
     QFrame *datenP() const;
     QFrame *fallP() const { return fallP_; }
     QMenu *dateiMenue() const { return datei1_; }
@@ -253,6 +255,7 @@ private:
     Fensterablage *ablage_ = nullptr;
     Listendruck *listendruck_ = nullptr;
     Mappenoeffner *mappe_ = nullptr;
+    Halbjahresoeffner *halbjahr_ = nullptr;
     QMenu *dsDruck_ = nullptr, *testDruck_ = nullptr;
     QPushButton *neuerDateiFall_ = nullptr, *fallloeschen_ = nullptr, *testfallB_ = nullptr;
     // Set while a change for all pupils hides Panel2 and the lists: their heights to restore.

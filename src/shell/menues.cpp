@@ -18,6 +18,7 @@
 #include "shell/information.h"
 #include "lists/listendruck.h"
 #include "mappe/mappenfenster.h"
+#include "halbjahr/halbjahrfenster.h"
 #include "base/programmordner.h"
 #include "base/qtdialoge.h"
 
@@ -164,7 +165,7 @@ void TZIMHaupt::baueArbeitsmenues()
     datei1_->addSeparator();
     dsDruck_ = untermenue(datei1_, "DS_Druck", QStringLiteral("Datei Schnelldruck"));
     mappe_ = new Mappenoeffner(*kontext_, datei1_, nullptr);
-    datei1_->addSeparator();
+    QAction *nachMappe = datei1_->addSeparator();
     connect(eintrag(datei1_, "EndeNoten", QStringLiteral("Ende Noteneingabe")), &QAction::triggered, this,
             &TZIMHaupt::NotenendeClick);
     connect(eintrag(datei1_, "Ende", QStringLiteral("Programmende")), &QAction::triggered, this,
@@ -191,6 +192,7 @@ void TZIMHaupt::baueArbeitsmenues()
     for (int i = 0; i < int(aktivierenEintraege.size()); ++i)
         connect(eintrag(aktivierenM_, aktivierenEintraege[i].first, QString::fromUtf8(aktivierenEintraege[i].second)),
                 &QAction::triggered, this, [this, i] { Religion1Click(i); });
+    halbjahr_ = new Halbjahresoeffner(*kontext_, datei1_, nachMappe, einstellungenM_);
 
     extras1_ = arbeitsmenue("Extras1", QStringLiteral("E&xtras"));
     exportV_ = untermenue(extras1_, "ExportV", QStringLiteral("Export als Textdatei"));

@@ -5,11 +5,15 @@
 #include "files/falltabelle.h"
 #include "files/falluebergabe.h"
 #include "entry/notenmodell.h"
+#include "halbjahr/briefsatz.h"
 #include "halbjahr/elternbrief.h"
+#include "pdftext.h"
+#include "seitenpruefung.h"
 #include "halbjahr/gefaehrdung.h"
 #include "halbjahr/schulangaben.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <set>
@@ -247,4 +251,140 @@ TEST(Elternbrief, NenntSchuelerFaecherFolgenUndSchule)
                            "nicht erreicht. Das hätte folgende Folgen:");
     EXPECT_EQ(b.folgen, QStringList({folgeText(Folge::Wiederholung), folgeText(Folge::Verweildauer),
                                      folgeText(Folge::Schulformwechsel)}));
+}
+
+namespace {
+
+Gefaehrdung langerFall(int faecher)
+{
+    Gefaehrdung g;
+    g.nr = 7;
+    g.name = QStringLiteral("Öhlschläger-Straßburger");
+    g.vorname = QStringLiteral("Marie-Thérèse Zoë");
+    g.jahrgang = Klasse10B;
+    g.art = Gefaehrdungsart::Abschluss;
+    for (int k = 1; k <= faecher; ++k)
+        g.defizite.push_back({QString::fromUtf8(fachName(k).data(), qsizetype(fachName(k).size())), k % 2 ? "5" : "6"});
+    g.mitteilen = g.defizite;
+    return g;
+}
+
+Schulangaben volleSchule()
+{
+    Schulangaben s;
+    s.setText(Schulangaben::Schule, QStringLiteral("Städtische Gemeinschaftshauptschule an der Rübenfeldstraße – Ganztagsschule"));
+    s.setText(Schulangaben::Strasse, QStringLiteral("Rübenfeldstraße 123"));
+    s.setText(Schulangaben::Postleitzahl, QStringLiteral("45127"));
+    s.setText(Schulangaben::Ort, QStringLiteral("Essen-Rüttenscheid"));
+    s.setText(Schulangaben::Telefon, QStringLiteral("0201 123456-78"));
+    s.setText(Schulangaben::Klassenleitung, QStringLiteral("Frau Dr. Berg-Overbeck"));
+    s.setText(Schulangaben::Schulleitung, QStringLiteral("Herr Müller-Lüdenscheidt"));
+    return s;
+}
+
+} // namespace
+
+TEST(Elternbrief, SeiteHaeltJedenTeilInnerhalbDerRaenderOhneUeberlappung)
+{
+    const Schulangaben schule = volleSchule();
+    const Briefoptionen o{QStringLiteral("17.12.2026"), {Folge::Verweildauer, Folge::Schulformwechsel}};
+    // A usual letter fits on one page; nineteen subjects push the slip, whole, onto a second.
+    for (const auto &[faecher, seiten] : {std::pair{3, 1}, std::pair{19, 2}}) {
+        SCOPED_TRACE(faecher);
+        const Gefaehrdung g = langerFall(faecher);
+        const Seitenlayout l = elternbriefSetzen(g, schule, o);
+        const Gelesen gelesen = pruefeDokument(l);
+        EXPECT_EQ(l.anzahl(), seiten);
+        const Elternbrief b = elternbrief(g, schule, o);
+        QStringList teile = b.briefkopf.mid(1);
+        teile << b.ortDatum << b.empfaenger << b.betreff << b.einleitung << b.faecher << b.folgesatz << b.folgen
+              << b.gespraech << b.termin << b.gruss << b.abschnittTitel << b.abschnitt;
+        QString alles;
+        for (const QStringList &s : gelesen.seitentexte)
+            alles += s.join(u' ') + u' ';
+        for (QString t : teile) {
+            if (t == b.briefkopf.mid(1).join(u'\n'))
+                continue;
+            EXPECT_TRUE(buchstaben(alles).contains(buchstaben(t))) << t.toStdString();
+        }
+        EXPECT_EQ(seiteMit(gelesen, QStringLiteral("Kenntnisnahme")), seiten);
+        EXPECT_EQ(seiteMit(gelesen, QStringLiteral("Schulleiterin/Schulleiter Herr Müller-Lüdenscheidt")), 1);
+    }
+    // Several letters: each its own, one after the other.
+    const Seitenlayout alle = elternbriefeSetzen({langerFall(2), langerFall(19), langerFall(4)}, schule, o);
+    EXPECT_EQ(alle.anzahl(), 4);
+}
+
+TEST(Gefaehrdungsliste, ZeilenGanzMitNamenUndFaechern)
+{
+    for (int anzahl : {0, 1, 33}) {
+        SCOPED_TRACE(anzahl);
+        std::vector<Gefaehrdung> liste;
+        for (int i = 0; i < anzahl; ++i) {
+            Gefaehrdung g = langerFall(1 + i % 6);
+            g.nr = i + 1;
+            g.vorname += QString::number(i);
+            liste.push_back(g);
+        }
+        const Seitenlayout l = gefaehrdungslisteSetzen(liste, QStringLiteral("10b.hst"), QStringLiteral("17.12.2026"));
+        const Gelesen g = pruefeDokument(l);
+        EXPECT_EQ(l.kopf, "Gefährdete Versetzungen und Abschlüsse");
+        EXPECT_TRUE(l.fuss.contains(QStringLiteral("10b.hst")));
+        if (anzahl == 0)
+            EXPECT_GT(seiteMit(g, QStringLiteral("niemand gefährdet")), 0);
+        for (int i = 0; i < anzahl; ++i) {
+            EXPECT_EQ(buchstaben(g.zellen[{i, 1}]), buchstaben(liste[size_t(i)].name + ", " + liste[size_t(i)].vorname));
+            EXPECT_EQ(buchstaben(g.zellen[{i, 4}]), buchstaben(faecherText(liste[size_t(i)].defizite)));
+        }
+    }
+}
+
+TEST(GefaehrdungKommandozeile, BriefeUndListeAlsPdfOhneDieKlassendateiZuAendern)
+{
+    QTemporaryDir ordner;
+    const QString klasse = ordner.filePath(QStringLiteral("9b.hst"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUENLAR_TESTDATEI), klasse));
+    const QByteArray vorher = leseDatei(klasse);
+    Falltabelle t;
+    QString fehler;
+    ASSERT_TRUE(t.oeffnen(klasse, fehler));
+    const auto erwartet = gefaehrdungen(t, 1);
+    ASSERT_FALSE(erwartet.empty());
+
+    const QString briefe = ordner.filePath(QStringLiteral("briefe.pdf")), liste = ordner.filePath(QStringLiteral("liste.pdf"));
+    QProcess p;
+    p.start(QStringLiteral(QUENLAR_CLI), {QStringLiteral("gefaehrdung"), klasse, QStringLiteral("--datum"),
+                                          QStringLiteral("03.02.2027"), QStringLiteral("--liste"), liste,
+                                          QStringLiteral("-o"), briefe});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(leseDatei(klasse), vorher);
+    for (const QString &pdf : {briefe, liste})
+        EXPECT_EQ(QFileInfo(pdf).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+
+    const QStringList seiten = pdfSeitentexte(briefe);
+    const QString listentext = pdfSeitentexte(liste).join(u' ');
+    int brief = 0;
+    for (const Gefaehrdung &g : erwartet) {
+        const QString name = g.vorname + u' ' + g.name;
+        EXPECT_TRUE(buchstaben(listentext).contains(buchstaben(g.name))) << g.name.toStdString();
+        // Each pupil's letter comes in file order and carries the date.
+        while (brief < seiten.size() && !buchstaben(seiten[brief]).contains(buchstaben(name)))
+            ++brief;
+        ASSERT_LT(brief, seiten.size()) << name.toStdString();
+        EXPECT_TRUE(seiten[brief].contains(QStringLiteral("03.02.2027")));
+    }
+
+    // A wrong call is 2, an unreadable class file 1; neither writes a letter.
+    const QString ohne = ordner.filePath(QStringLiteral("ohne.pdf"));
+    for (const auto &[args, code] : {std::pair{QStringList{QStringLiteral("gefaehrdung"), klasse}, 2},
+                                     std::pair{QStringList{QStringLiteral("gefaehrdung"), klasse, QStringLiteral("--datum"),
+                                                           QStringLiteral("31.02.2027"), QStringLiteral("-o"), ohne}, 2},
+                                     std::pair{QStringList{QStringLiteral("gefaehrdung"), ordner.path(),
+                                                           QStringLiteral("-o"), ohne}, 1}}) {
+        p.start(QStringLiteral(QUENLAR_CLI), args);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), code) << args.join(u' ').toStdString();
+        EXPECT_FALSE(QFile::exists(ohne));
+    }
 }
