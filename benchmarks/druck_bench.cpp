@@ -1,11 +1,14 @@
 // Printing a class of 100 pupils: the preview (layout and the page shown) and the whole list
-// written as PDF, for the Namensliste with decisions, the Nachprüfung A list and the grade list.
+// written as PDF, for the Namensliste with decisions, the Nachprüfung A list, the grade list and the
+// class overview.
 // Each must stay well under 200 ms on one core.
 
 #include "entry/notenmodell.h"
 #include "files/falltabelle.h"
 #include "files/falluebergabe.h"
 #include "lists/schnelldruck.h"
+#include "overview/klassenuebersicht.h"
+#include "report/seitenpdf.h"
 
 #include <QImage>
 #include <QPainter>
@@ -69,5 +72,25 @@ void ListeAlsPdf(benchmark::State &state)
             state.SkipWithError("PDF not written");
 }
 BENCHMARK(ListeAlsPdf)->Arg(NamenMit)->Arg(NachpruefungA)->Arg(ZensurenMit)->Unit(benchmark::kMillisecond);
+
+// The class overview's print with every column in use: laid out and written as PDF.
+void UebersichtAlsPdf(benchmark::State &state)
+{
+    auto t = klasse();
+    const Klassenuebersicht m(*t);
+    QList<int> spalten, breiten;
+    for (int s = 0; s < Klassenuebersicht::Spalten; ++s)
+        if (m.spalteGenutzt(s)) {
+            spalten << s;
+            breiten << (s == Klassenuebersicht::Name || s == Klassenuebersicht::Vorname ? 90 : 30);
+        }
+    QTemporaryDir dir;
+    QString fehler;
+    for (auto _ : state)
+        if (!seitenAlsPdf(alsTabellensatz(m, spalten, breiten, QStringLiteral("Klassenübersicht")).layouten(),
+                          dir.filePath("uebersicht.pdf"), fehler))
+            state.SkipWithError("PDF not written");
+}
+BENCHMARK(UebersichtAlsPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -57,7 +57,7 @@ void zensurenliste(Tabellensatz &l, Falltabelle &tabelle, bool mitEntscheidung)
     l.punkt = zensurenPunkt();
     l.zeilenAbstand = 1.3;
     l.zeilenJeSeite = 32;
-    l.innenabstand = 1;
+    l.innenabstand = 0.6;   // cells are centred: they keep clear of the column lines
     l.kopfFett = false;
     Textexport zeilen(tabelle, nullptr);
     zeilen.Kopfzeile(false);
@@ -70,8 +70,11 @@ void zensurenliste(Tabellensatz &l, Falltabelle &tabelle, bool mitEntscheidung)
         // Lines before D, MEU, RL, verA, NPA, verB, NPB, QV and NPQV.
         s.trennlinie = k == 3 || k == 8 || k == 9 || k == 23 || k == 24 || k == 27 || k == 28 || k == 31 || k == 32;
         l.spalten.push_back(s);
-        if (k == 1)
-            l.spalten.push_back(spalte("Name", 8));
+        if (k == 1) {
+            // As wide as the longest name needs, up to 95 points; a longer one wraps.
+            l.spalten.push_back(spalte("Name", 0));
+            l.spalten.back().passend = true;
+        }
     }
     for (int i = 1; i <= tabelle.Fallanzahl; ++i) {
         zeilen.Exportzeile(i, false);

@@ -38,22 +38,15 @@ void uebersicht(Seitenlayout &dok, const Mappeninhalt &inhalt)
     t.punkt = 7;
     t.zeilenAbstand = 1.25;
     t.innenabstand = 1.5;
-    // The subject lists share what the other columns leave; every other column is as wide as its
-    // widest cell or heading needs, a name at most 95 points (longer ones wrap).
-    const Textmass m(7), kopf(7, true);
+    // The subject lists share what the other columns leave; every other column is as wide as it
+    // needs, a name at most 95 points (longer ones wrap).
     for (int s = 0; s < u.koepfe.size(); ++s) {
         Tabellenspalte sp;
         sp.titel = u.koepfe[s];
         const bool links = u.links[size_t(s)], faecher = links && s >= 3;
         sp.ausrichtung = links ? Qt::AlignLeft : Qt::AlignHCenter;
         sp.hochkant = u.schmal[size_t(s)];
-        double breite = sp.hochkant ? kopf.hoehe() : kopf.breite(u.koepfe[s]);
-        for (const QStringList &z : u.zeilen)
-            breite = std::max(breite, m.breite(z.value(s)));
-        if (faecher)
-            sp.breite = std::min(breite, 200.0);
-        else
-            sp.punkte = std::min(breite, 95.0) + 2 * t.innenabstand + 0.5;
+        sp.passend = !faecher;
         t.spalten.push_back(sp);
     }
     t.zeilen = u.zeilen;

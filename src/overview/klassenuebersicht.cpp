@@ -500,7 +500,10 @@ Tabellensatz alsTabellensatz(const QAbstractItemModel &m, const QList<int> &spal
         const int s = spalten[i];
         Tabellenspalte sp;
         sp.titel = m.headerData(s, Qt::Horizontal).toString().replace(u'\n', u' ');
-        sp.breite = qMax(12, i < breiten.size() ? breiten[i] : 20) * (faecher(s) ? 2.5 : 1.0);
+        // The subject lists share the width in the proportion of the screen; every other column
+        // is as wide as its cells need.
+        sp.breite = qMax(12, i < breiten.size() ? breiten[i] : 20);
+        sp.passend = !faecher(s);
         const bool links = s == Klassenuebersicht::Name || s == Klassenuebersicht::Vorname || faecher(s);
         sp.ausrichtung = links ? Qt::AlignLeft : Qt::AlignHCenter;
         t.spalten.push_back(sp);

@@ -135,7 +135,8 @@ private:
 QString alsTabellentext(const QAbstractItemModel &m, const QList<int> &spalten);
 
 // The same rows and columns as a landscape table headed `ueberschrift`: `breiten` are the columns'
-// widths on screen, the page's share of each; the Nachprüfung subjects take what the page has left.
+// widths on screen, which share the Nachprüfung subjects' room; every other column is as wide as its
+// cells need.
 Tabellensatz alsTabellensatz(const QAbstractItemModel &m, const QList<int> &spalten, const QList<int> &breiten,
                              const QString &ueberschrift);
 

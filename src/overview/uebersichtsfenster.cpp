@@ -277,6 +277,7 @@ void Uebersichtsfenster::drucken()
     if (!vorschau_) {
         dialoge_ = std::make_unique<QtDialoge>(this);
         vorschau_ = new TPreviewForm(dialoge_.get(), this);
+        vorschau_->setObjectName(QStringLiteral("Uebersichtsvorschau"));
         vorschau_->pdfZiel = [this](const QString &vorschlag) {
             return speicherZiel(*dialoge_, QStringLiteral("Klassenübersicht als PDF speichern"),
                                 QStringLiteral("PDF-Dateien (*.pdf)"), QDir::homePath(), vorschlag,

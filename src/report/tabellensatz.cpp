@@ -1,5 +1,7 @@
 #include "tabellensatz.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace quenlar {
@@ -26,14 +28,27 @@ void Tabellensatz::setzen(Seitenlayout &l) const
     const double luft = (zeilenhoehe - zelle.hoehe()) / 2;
 
     // Column edges across the width inside the margins.
+    // A fitting column takes what its cells and heading words need, longer texts wrap.
+    std::vector<Tabellenspalte> sp = spalten;
+    for (size_t k = 0; k < sp.size(); ++k) {
+        if (!sp[k].passend)
+            continue;
+        double w = sp[k].hochkant ? kopf.hoehe() : 0;
+        if (!sp[k].hochkant)
+            for (const QString &wort : bereinigt(sp[k].titel).split(QRegularExpression(QStringLiteral("\\s+|(?<=/)"))))
+                w = std::max(w, kopf.breite(wort));
+        for (const QStringList &z : zeilen)
+            w = std::max(w, zelle.breite(bereinigt(z.value(qsizetype(k))).replace(u'\n', u' ')));
+        sp[k].punkte = std::min(w, 95.0) + 2 * innenabstand + 0.5;
+    }
     // Fixed columns first; the relative ones share the rest (all shrink alike if nothing is left).
     double summe = 0, fest = 0;
-    for (const Tabellenspalte &s : spalten)
+    for (const Tabellenspalte &s : sp)
         (s.punkte > 0 ? fest : summe) += s.punkte > 0 ? s.punkte : s.breite;
     const double frei = spiegel.width() - fest;
     const double festMass = frei < 0 || (summe <= 0 && fest > 0) ? spiegel.width() / fest : 1;
     std::vector<double> x{spiegel.left()};
-    for (const Tabellenspalte &s : spalten)
+    for (const Tabellenspalte &s : sp)
         x.push_back(x.back() + (s.punkte > 0 ? s.punkte * festMass : std::max(frei, 0.0) * s.breite / (summe > 0 ? summe : 1)));
     const auto zellbreite = [&](size_t k) { return x[k + 1] - x[k] - 2 * innenabstand; };
 

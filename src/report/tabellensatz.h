@@ -14,6 +14,7 @@ struct Tabellenspalte {
     bool trennlinie = false;            // a vertical line at the column's left edge
     bool hochkant = false;              // the heading runs upwards (narrow grade columns)
     double punkte = 0;                  // a fixed width in points (text and both paddings); 0: relative
+    bool passend = false;               // as wide as its widest cell and heading word, at most 95 points
 };
 
 struct Tabellensatz {

@@ -6,11 +6,13 @@
 
 #include "files/falluebergabe.h"
 #include "overview/uebersichtsfenster.h"
+#include "report/vorschaufenster.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -193,11 +195,20 @@ TEST_F(Uebersicht, FolgtDenFarbenUndSchliesstSichVorDemSelbsttest)
     EXPECT_FALSE(u->isVisible());
 }
 
-TEST_F(Uebersicht, PdfDerAnsichtUndEinFehlerBeimSchreiben)
+TEST_F(Uebersicht, DruckenZeigtDieSeitenInDerVorschauUndPdfDerAnsicht)
 {
     Uebersichtsfenster *u = ueberMenue();
     ASSERT_TRUE(u && u->isVisible());
-    EXPECT_TRUE(u->findChild<QPushButton *>(QStringLiteral("UebersichtDrucken"))->isEnabled());
+    // "Drucken …" shows the pages first, with "Seite n von m", as every document does.
+    auto *drucken = u->findChild<QPushButton *>(QStringLiteral("UebersichtDrucken"));
+    ASSERT_TRUE(drucken->isEnabled());
+    QTest::mouseClick(drucken, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_NE(u->vorschau(), nullptr);
+    EXPECT_TRUE(u->vorschau()->isVisible());
+    EXPECT_EQ(u->vorschau()->windowTitle(), QStringLiteral("Klassenübersicht"));
+    EXPECT_EQ(u->vorschau()->findChild<QLabel *>(QStringLiteral("SeiteL"))->text(), QStringLiteral("Seite 1 von 1"));
+    u->vorschau()->close();
     QString fehler;
     const QString pdf = ordner.filePath(QStringLiteral("klasse.pdf"));
     ASSERT_TRUE(u->pdfSchreiben(pdf, fehler)) << fehler.toStdString();
