@@ -320,6 +320,35 @@ TEST_F(Mehrere, NachEinemNormalenEndeKeineFrage)
     EXPECT_FALSE(QFile::exists(pfad(".~klasse.hst#")));
 }
 
+TEST_F(Mehrere, SpaeterFragtBeimNaechstenStartWiederVerwerfenNicht)
+{
+    const QString p = datei("klasse.hst", nummeriert(2));
+    oeffne(p);
+    tippeNote("4");
+    ASSERT_TRUE(takt->ausloesen());
+    ASSERT_EQ(kopien().size(), 1);
+    const QString kopie = w->wiederherstellung().ordner() + u'/' + kopien()[0];
+    const QByteArray verwaist = alsVerwaist(leseDatei(kopie));
+    dialoge.antworten = {true};
+    w->close();
+    ASSERT_TRUE(schreibeDatei(kopie, verwaist));
+
+    const struct {
+        int antwort;
+        bool gefragt, bleibt;
+    } starts[] = {{2, true, true}, {1, true, false}, {-1, false, false}};
+    for (const auto &s : starts) {
+        SCOPED_TRACE(s.antwort);
+        dialoge.auswahlKnoepfe.clear();
+        dialoge.auswahlAntworten = {s.antwort};
+        neuStartenMitUhr();
+        EXPECT_EQ(dialoge.auswahlKnoepfe.size(), s.gefragt ? 1 : 0);
+        EXPECT_EQ(QFile::exists(kopie), s.bleibt);
+        EXPECT_EQ(t().Fallanzahl, 0) << "nothing opened";
+    }
+    EXPECT_EQ(leseDatei(p), alsDatei(nummeriert(2)));
+}
+
 TEST_F(Mehrere, OhneSperreUndOhneKopieWirdTrotzdemGearbeitetUndGespeichert)
 {
     const QString p = datei("klasse.hst", nummeriert(2));
