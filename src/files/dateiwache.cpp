@@ -2,7 +2,7 @@
 
 #include "base/dialoge.h"
 
-#include <QCryptographicHash>
+#include <QHashFunctions>
 #include <QFile>
 #include <QFileInfo>
 
@@ -17,9 +17,10 @@ Dateistand Dateistand::von(const QString &pfad)
     s.vorhanden = true;
     s.groesse = f.size();
     s.zeit = QFileInfo(f).lastModified();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&f);
-    s.pruefsumme = hash.result();
+    // Told apart within one run only, from accidents rather than attackers: Qt's own hash is
+    // enough and keeps opening a file quick.
+    const QByteArray bytes = f.readAll();
+    s.pruefsumme = qHash(QByteArrayView(bytes), 0);
     return s;
 }
 

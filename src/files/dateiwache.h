@@ -18,7 +18,7 @@ struct Dateistand {
     bool vorhanden = false;
     qint64 groesse = 0;
     QDateTime zeit;
-    QByteArray pruefsumme;
+    size_t pruefsumme = 0;
 
     // The file as it is on disk now.
     static Dateistand von(const QString &pfad);

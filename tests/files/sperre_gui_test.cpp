@@ -83,6 +83,22 @@ struct Mehrere : Dateien {
         feld(Deutsch)->setFocus();
         tippe(note);
     }
+    // klasse.hst open with a typed grade that is in a recovery copy: the copy's path.
+    QString offenMitKopie(const char *note)
+    {
+        oeffne(datei("klasse.hst", nummeriert(2)));
+        tippeNote(note);
+        EXPECT_TRUE(takt->ausloesen());
+        const QStringList k = kopien();
+        EXPECT_EQ(k.size(), 1);
+        return k.isEmpty() ? QString() : w->wiederherstellung().ordner() + u'/' + k[0];
+    }
+    // Closed with "Ja" to the unsaved-changes question: the changes are left behind.
+    void ohneSpeichernSchliessen()
+    {
+        dialoge.antworten = {true};
+        w->close();
+    }
     // A second program on the same folder.
     std::unique_ptr<TZIMHaupt> zweites(SkriptDialoge &d)
     {
@@ -306,18 +322,36 @@ TEST_F(Mehrere, NachDemAbsturzKommtDieArbeitZurueck)
 
 TEST_F(Mehrere, NachEinemNormalenEndeKeineFrage)
 {
-    const QString p = datei("klasse.hst", nummeriert(2));
-    oeffne(p);
-    tippeNote("5");
-    ASSERT_TRUE(takt->ausloesen());
-    ASSERT_EQ(kopien().size(), 1);
-    // "Ja": go on without the changes.
-    dialoge.antworten = {true};
-    w->close();
+    ASSERT_FALSE(offenMitKopie("5").isEmpty());
+    ohneSpeichernSchliessen();
     EXPECT_TRUE(kopien().isEmpty());
     neuStartenMitUhr();
     EXPECT_TRUE(dialoge.auswahlKnoepfe.isEmpty());
     EXPECT_FALSE(QFile::exists(pfad(".~klasse.hst#")));
+}
+
+TEST_F(Mehrere, SpaeterFragtBeimNaechstenStartWiederVerwerfenNicht)
+{
+    const QString kopie = offenMitKopie("4");
+    ASSERT_FALSE(kopie.isEmpty());
+    const QByteArray verwaist = alsVerwaist(leseDatei(kopie));
+    ohneSpeichernSchliessen();
+    ASSERT_TRUE(schreibeDatei(kopie, verwaist));
+
+    const struct {
+        int antwort;
+        bool gefragt, bleibt;
+    } starts[] = {{2, true, true}, {1, true, false}, {-1, false, false}};
+    for (const auto &s : starts) {
+        SCOPED_TRACE(s.antwort);
+        dialoge.auswahlKnoepfe.clear();
+        dialoge.auswahlAntworten = {s.antwort};
+        neuStartenMitUhr();
+        EXPECT_EQ(dialoge.auswahlKnoepfe.size(), s.gefragt ? 1 : 0);
+        EXPECT_EQ(QFile::exists(kopie), s.bleibt);
+        EXPECT_EQ(t().Fallanzahl, 0) << "nothing opened";
+    }
+    EXPECT_EQ(leseDatei(pfad("klasse.hst")), alsDatei(nummeriert(2)));
 }
 
 TEST_F(Mehrere, OhneSperreUndOhneKopieWirdTrotzdemGearbeitetUndGespeichert)

@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
@@ -23,17 +22,6 @@ using namespace quenlar;
 using namespace quenlar::test;
 
 namespace {
-
-// A process id that certainly belongs to no running program: its program has ended.
-qint64 toterProzess()
-{
-    QProcess p;
-    p.start(QStringLiteral("true"), {});
-    EXPECT_TRUE(p.waitForStarted());
-    const qint64 pid = p.processId();
-    EXPECT_TRUE(p.waitForFinished());
-    return pid;
-}
 
 // The owner's, the group's and everybody's bits, without Qt's bits for the user running the test.
 constexpr int eigentuemerUndAndere = 0x7077;
@@ -286,10 +274,7 @@ TEST_F(Kopie, VerwaistIstNurWessenProgrammNichtMehrLaeuft)
     aendern(1, "1");
     takt->ausloesen();
     const QString eigene = w->geschrieben();
-    // The same copy as a killed program would have left it.
-    QByteArray b = leseDatei(eigene);
-    b.replace(QStringLiteral("prozess=%1\n").arg(QCoreApplication::applicationPid()).toUtf8(),
-              QStringLiteral("prozess=%1\n").arg(toterProzess()).toUtf8());
+    const QByteArray b = alsVerwaist(leseDatei(eigene));
     const QString tote = ordner + QStringLiteral("/alt.hst-00000000.wiederherstellung");
     ASSERT_TRUE(schreibeDatei(tote, b));
     ASSERT_TRUE(schreibeDatei(ordner + QStringLiteral("/kaputt.hst-00000000.wiederherstellung"), b.left(b.size() - 1)));
