@@ -52,6 +52,13 @@ TEST_F(Halbjahr, ListeMitHakenVergleichUndBriefeInDerVorschau)
                                                            gefaehrdet("Cem", "6", "4"), gefaehrdet("Dora", "5", "6")});
     oeffne(klasse);
     const QByteArray vorher = leseDatei(klasse);
+    const auto tabellenbytes = [this] {
+        QByteArray b;
+        for (int n = 1; n <= t().Fallanzahl; ++n)
+            b += t().fall(n).bytes();
+        return b;
+    };
+    const QByteArray tabelleVorher = tabellenbytes();
     gefaehrdungenOeffnen();
     auto *tabelle = imFenster<QTableView>("Gefaehrdete");
     const QAbstractItemModel *m = tabelle->model();
@@ -87,7 +94,7 @@ TEST_F(Halbjahr, ListeMitHakenVergleichUndBriefeInDerVorschau)
     EXPECT_TRUE(text.contains(QStringLiteral("03.02.2027")));
     EXPECT_TRUE(text.contains(QStringLiteral("Wechsel der Schulform")));
 
-    // The PDF is owner-only; the open file is untouched and not marked unsaved.
+    // The PDF is owner-only; the open file and the table stay as they were.
     const QString pdf = pfad(QStringLiteral("briefe.pdf"));
     dialoge.namen.push_back(pdf);
     fenster()->vorschau()->pdfSpeichern();
@@ -95,7 +102,7 @@ TEST_F(Halbjahr, ListeMitHakenVergleichUndBriefeInDerVorschau)
     EXPECT_EQ(QFileInfo(pdf).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
     fenster()->vorschau()->reject();
     EXPECT_EQ(leseDatei(klasse), vorher);
-    EXPECT_FALSE(t().ungespeichert());
+    EXPECT_EQ(tabellenbytes(), tabelleVorher);
 
     // With the last certificate's grades the letters name what fell since; Albers had both 5s then.
     dialoge.namen.push_back(datei(QStringLiteral("halbjahr.hst"), {gefaehrdet("Albers", "5", "5")}));

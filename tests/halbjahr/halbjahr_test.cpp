@@ -333,8 +333,8 @@ TEST(Gefaehrdungsliste, ZeilenGanzMitNamenUndFaechern)
         if (anzahl == 0)
             EXPECT_GT(seiteMit(g, QStringLiteral("niemand gefährdet")), 0);
         for (int i = 0; i < anzahl; ++i) {
-            EXPECT_EQ(buchstaben(g.zellen[{i, 1}]), buchstaben(liste[size_t(i)].name + ", " + liste[size_t(i)].vorname));
-            EXPECT_EQ(buchstaben(g.zellen[{i, 4}]), buchstaben(faecherText(liste[size_t(i)].defizite)));
+            EXPECT_EQ(buchstaben(g.zellen.at({i, 1})), buchstaben(liste[size_t(i)].name + ", " + liste[size_t(i)].vorname));
+            EXPECT_EQ(buchstaben(g.zellen.at({i, 4})), buchstaben(faecherText(liste[size_t(i)].defizite)));
         }
     }
 }
