@@ -132,7 +132,7 @@ Seitenlayout elternbriefSetzen(const Gefaehrdung &g, const Schulangaben &schule,
         s.text(z, text);
         s.abstand(4);
     }
-    s.unterschriften({QStringLiteral("Datum, Unterschrift der Erziehungsberechtigten")}, klein);
+    s.unterschriften({b.kenntnisnahme}, klein);
     dok.rahmenSetzen();
     return dok;
 }

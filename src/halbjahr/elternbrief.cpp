@@ -119,8 +119,8 @@ Elternbrief elternbrief(const Gefaehrdung &g, const Schulangaben &schule, const 
     b.abschnittTitel = QStringLiteral("Bitte abtrennen und an die Klassenleitung zurückgeben");
     b.abschnitt << QStringLiteral("Schülerin/Schüler: ") + vollerName + QStringLiteral(", ") + klasse
                 << QStringLiteral("Das Schreiben vom ") + o.datum + QStringLiteral(" („") + b.betreff
-                       + QStringLiteral("“) habe ich zur Kenntnis genommen.")
-                << QStringLiteral("Kenntnisnahme: Datum, Unterschrift der Erziehungsberechtigten");
+                       + QStringLiteral("“) habe ich zur Kenntnis genommen.");
+    b.kenntnisnahme = QStringLiteral("Kenntnisnahme: Datum, Unterschrift der Erziehungsberechtigten");
     return b;
 }
 

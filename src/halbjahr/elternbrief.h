@@ -41,6 +41,7 @@ struct Elternbrief {
     QStringList unterschriften;   // "Klassenlehrerin/Klassenlehrer\nName" and the head's
     QString abschnittTitel;       // the slip to cut off and return
     QStringList abschnitt;
+    QString kenntnisnahme;        // under the line the parents sign
 };
 
 Elternbrief elternbrief(const Gefaehrdung &g, const Schulangaben &schule, const Briefoptionen &o);

@@ -238,7 +238,7 @@ TEST(Elternbrief, NenntSchuelerFaecherFolgenUndSchule)
     EXPECT_EQ(b.folgen, QStringList({folgeText(Folge::Wiederholung), folgeText(Folge::KeinAbschluss)}));
     EXPECT_EQ(b.unterschriften, QStringList({"Klassenlehrerin/Klassenlehrer\nFrau Berg", "Schulleiterin/Schulleiter"}));
     EXPECT_TRUE(b.abschnitt.first().contains("Marie-Thérèse Öztürk, Klasse 9"));
-    EXPECT_EQ(b.abschnitt.last(), "Kenntnisnahme: Datum, Unterschrift der Erziehungsberechtigten");
+    EXPECT_EQ(b.kenntnisnahme, "Kenntnisnahme: Datum, Unterschrift der Erziehungsberechtigten");
 
     // The teacher's further consequences, in the letter's order; no letterhead, no place.
     g.art = Gefaehrdungsart::Versetzung;
@@ -298,7 +298,7 @@ TEST(Elternbrief, SeiteHaeltJedenTeilInnerhalbDerRaenderOhneUeberlappung)
         const Elternbrief b = elternbrief(g, schule, o);
         QStringList teile = b.briefkopf.mid(1);
         teile << b.ortDatum << b.empfaenger << b.betreff << b.einleitung << b.faecher << b.folgesatz << b.folgen
-              << b.gespraech << b.termin << b.gruss << b.abschnittTitel << b.abschnitt;
+              << b.gespraech << b.termin << b.gruss << b.abschnittTitel << b.abschnitt << b.kenntnisnahme;
         QString alles;
         for (const QStringList &s : gelesen.seitentexte)
             alles += s.join(u' ') + u' ';

@@ -36,9 +36,19 @@ struct Ablage : Fenster {
     {
         QFile::remove(fensterablagePfad());
         Fenster::SetUp();
-        w->startdateiOeffnen(QStringLiteral(QUENLAR_DATEN "/beispiele/klasse7-beispiel.hst"));
+        w->startdateiOeffnen(beispiel());
         QApplication::processEvents();
         ASSERT_GT(w->tabelle().Fallanzahl, 0);
+    }
+
+    // A copy of the sample class of the test's own: the program locks the file it opens, and
+    // tests running side by side must not find each other's lock.
+    QString beispiel() const
+    {
+        const QString kopie = ordner.filePath(QStringLiteral("klasse7-beispiel.hst"));
+        if (!QFile::exists(kopie))
+            EXPECT_TRUE(QFile::copy(QStringLiteral(QUENLAR_DATEN "/beispiele/klasse7-beispiel.hst"), kopie));
+        return kopie;
     }
 
     QRect schirm() const { return w->screen()->availableGeometry(); }
@@ -180,7 +190,7 @@ TEST_F(Ablage, EinGemerkterPlatzAusserhalbDesSchirmsKommtAufIhnZurueck)
         s.setValue("Fenster/BemPF", QRect(-900, -500, 100, 100));
     }
     starten();
-    w->startdateiOeffnen(QStringLiteral(QUENLAR_DATEN "/beispiele/klasse7-beispiel.hst"));
+    w->startdateiOeffnen(beispiel());
     QWidget *b = begruendung();
     EXPECT_TRUE(schirm().contains(b->frameGeometry()));
     w->bemerkungen()->BBemClick();
@@ -193,7 +203,7 @@ TEST_F(Ablage, EinGemerkterPlatzAusserhalbDesSchirmsKommtAufIhnZurueck)
         s.setValue("Fenster/Klassenuebersicht", QRect(300, 150, SCHIRM_BREITE + 400, SCHIRM_HOEHE + 200));
     }
     starten();
-    w->startdateiOeffnen(QStringLiteral(QUENLAR_DATEN "/beispiele/klasse7-beispiel.hst"));
+    w->startdateiOeffnen(beispiel());
     w->KlassenuebersichtClick();
     QApplication::processEvents();
     frei(w->uebersicht());
