@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 namespace quenlar {
 
@@ -27,7 +28,73 @@ constexpr std::array<int, 3> spaltenX{5, 109, 213};
 constexpr std::array<const char *, 6> listenNamen{"ListeNachprA1", "ListeNachprA2", "ListeNachprb1",
                                                  "ListeNachprb2", "ListeQPR1", "ListeQPR2"};
 const std::array<QString, 3> spaltenZugang{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("QV")};
+
+// Where the long subject names may break, as a German reader expects them broken.
+const std::array<QStringList, 4> trennstellen{
+    QStringList{QStringLiteral("Natur"), QStringLiteral("wissen"), QStringLiteral("schaften")},
+    QStringList{QStringLiteral("Textil"), QStringLiteral("gestaltung")},
+    QStringList{QStringLiteral("Haus"), QStringLiteral("wirtschaft")},
+    QStringList{QStringLiteral("Arbeits"), QStringLiteral("lehre")},
+};
+
+// Shows a long subject name on two lines rather than cut behind the scroll bar; the item keeps
+// its text as the decision gives it.
+class Fachzeilen : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto *liste = qobject_cast<const QListWidget *>(option->widget);
+        if (!liste)
+            return;
+        // Beside a scroll bar whether one shows yet or not (the rows are laid out before it comes),
+        // less the text margins the style leaves at both ends of a row.
+        const QStyle *s = liste->style();
+        const int breite = liste->contentsRect().width() - s->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste)
+                         - 2 * (s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1);
+        // The style breaks a row's text at a line separator, not at "\n".
+        option->text = fachZeilen(option->text, option->fontMetrics, breite).replace(u'\n', QChar::LineSeparator);
+    }
+};
 } // namespace
+
+// `text` in lines no wider than `breite`: broken with a hyphen at a syllable of the list above, or
+// where the line is full when a word has none there.
+QString fachZeilen(const QString &text, const QFontMetrics &fm, int breite)
+{
+    if (fm.horizontalAdvance(text) <= breite)
+        return text;
+    QList<qsizetype> stellen;
+    for (const QStringList &teile : trennstellen)
+        if (const qsizetype an = text.indexOf(teile.join(QString())); an >= 0) {
+            qsizetype pos = an;
+            for (qsizetype i = 0; i + 1 < teile.size(); ++i)
+                stellen << (pos += teile[i].size());
+        }
+    QStringList zeilen;
+    QString rest = text;
+    qsizetype versatz = 0;
+    while (fm.horizontalAdvance(rest) > breite && rest.size() > 1) {
+        qsizetype bruch = 0;
+        for (qsizetype s : stellen)
+            if (s - versatz > 0 && s - versatz < rest.size()
+                && fm.horizontalAdvance(rest.left(s - versatz) + u'-') <= breite)
+                bruch = std::max(bruch, s - versatz);
+        if (bruch == 0) {
+            bruch = rest.size() - 1;
+            while (bruch > 1 && fm.horizontalAdvance(rest.left(bruch) + u'-') > breite)
+                --bruch;
+        }
+        zeilen << rest.left(bruch) + u'-';
+        rest = rest.mid(bruch);
+        versatz += bruch;
+    }
+    zeilen << rest;
+    return zeilen.join(u'\n');
+}
 
 Ergebnisbereich::Ergebnisbereich(Notenmodell &modell, QWidget *eltern)
     : QFrame(eltern), modell_(modell)
@@ -87,6 +154,7 @@ Ergebnisbereich::Ergebnisbereich(Notenmodell &modell, QWidget *eltern)
             l->setFocusPolicy(Qt::NoFocus);
             l->setSelectionMode(QAbstractItemView::NoSelection);
             setSchrift(l, 11);
+            l->setItemDelegate(new Fachzeilen(l));
             l->viewport()->installEventFilter(this);
             listen_[i] = l;
         }

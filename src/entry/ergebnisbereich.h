@@ -9,6 +9,7 @@
 
 #include <array>
 
+class QFontMetrics;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -16,6 +17,10 @@ class QPushButton;
 class QRadioButton;
 
 namespace quenlar {
+
+// `text` (a subject of a re-examination list) in lines no wider than `breite`, broken with a
+// hyphen where a German reader expects it ("Textil-" / "gestaltung"), or where the line is full.
+QString fachZeilen(const QString &text, const QFontMetrics &fm, int breite);
 
 class Ergebnisbereich : public QFrame {
     Q_OBJECT

@@ -16,27 +16,27 @@ namespace {
 using S = Steuerzeile::Art;
 using Z = Steuerzeile;
 const Z tabelle[] = {
-    {S::Text, "Label44", "Importieren", QRect(119, 20, 0, 0), 10, true, false, nullptr, "Importieren"},
-    {S::Text, "ImportdateiL", "   Feldliste Importdatei", QRect(35, 39, 0, 0), 10, true, false, nullptr, "Feldliste Importdatei"},
+    {S::Text, "Label44", "Importieren", QRect(119, 20, 0, 0), 11, true, false, nullptr, "Importieren"},
+    {S::Text, "ImportdateiL", "   Feldliste Importdatei", QRect(35, 39, 0, 0), 11, true, false, nullptr, "Feldliste Importdatei"},
     // Wider than the space to the window's edge in any face at hand: it breaks onto two lines.
-    {S::Text, "NotSL", "        Feldliste Notensatz/Versetzung ", QRect(204, 39, 168, 30), 10, true, false, nullptr, "Feldliste Notensatz/Versetzung"},
-    {S::Liste, "ImportListe", "", QRect(12, 74, 122, 169), 10, false, false, nullptr, "Felder der Importdatei"},
-    {S::Knopf, "hinzuB", ">", QRect(148, 130, 43, 28), 10, false, false, nullptr, "Feld zuordnen"},
-    {S::Knopf, "wegB", "<", QRect(148, 158, 43, 25), 10, false, false, nullptr, "Zuordnung entfernen"},
-    {S::Liste, "FeldlisteNS", "", QRect(199, 74, 113, 169), 10, false, false, nullptr, "Zugeordnete Felder"},
-    {S::Liste, "FelderBox", "", QRect(313, 74, 54, 169), 10, false, false, nullptr, "Zielfelder des Notensatzes"},
-    {S::Knopf, "auf", "\u25B2", QRect(201, 222, 56, 20), 10, false, false, nullptr, "Zuordnung nach oben"},
-    {S::Knopf, "ab", "\u25BC", QRect(257, 222, 54, 20), 10, false, false, nullptr, "Zuordnung nach unten"},
-    {S::Panel, "FilterP", "", QRect(11, 248, 205, 57), 10, false, false, nullptr, "Filter"},
-    {S::Text, "Filter1L", "Filtern nach  ", QRect(8, 10, 0, 0), 10, false, false, "FilterP", "Filtern nach"},
-    {S::Knopf, "Filter1P", "", QRect(68, 6, 109, 20), 10, false, false, "FilterP", "Filterspalte"},
-    {S::Feld, "Filter1E", "", QRect(68, 29, 109, 21), 10, false, false, "FilterP", "Filtertext"},
-    {S::Radio, "enthRB", "enthält", QRect(9, 25, 58, 14), 10, false, false, "FilterP", "Filter: enthält"},
-    {S::Radio, "gleichRB", "gleich", QRect(9, 39, 58, 14), 10, false, false, "FilterP", "Filter: gleich"},
-    {S::Knopf, "ImportB", "Importieren", QRect(222, 251, 72, 24), 10, false, false, nullptr, "Importieren"},
-    {S::Knopf, "UmordnenB", "Umordnen", QRect(294, 251, 75, 24), 10, false, false, nullptr, "Umordnen"},
-    {S::Knopf, "ImpEnde", "Abbruch", QRect(222, 275, 147, 24), 10, false, false, nullptr, "Abbruch"},
-    {S::Status, "StatusBar1", " ", QRect(6, 308, 369, 16), 10, false, false, nullptr, "Importdatei"},
+    {S::Text, "NotSL", "        Feldliste Notensatz/Versetzung ", QRect(204, 39, 168, 30), 11, true, false, nullptr, "Feldliste Notensatz/Versetzung"},
+    {S::Liste, "ImportListe", "", QRect(12, 74, 122, 193), 11, false, false, nullptr, "Felder der Importdatei"},
+    {S::Knopf, "hinzuB", ">", QRect(148, 130, 43, 28), 11, false, false, nullptr, "Feld zuordnen"},
+    {S::Knopf, "wegB", "<", QRect(148, 158, 43, 25), 11, false, false, nullptr, "Zuordnung entfernen"},
+    {S::Liste, "FeldlisteNS", "", QRect(199, 74, 108, 193), 11, false, false, nullptr, "Zugeordnete Felder"},
+    {S::Liste, "FelderBox", "", QRect(308, 74, 64, 193), 11, false, false, nullptr, "Zielfelder des Notensatzes"},
+    {S::Knopf, "auf", "\u25B2", QRect(201, 246, 53, 20), 11, false, false, nullptr, "Zuordnung nach oben"},
+    {S::Knopf, "ab", "\u25BC", QRect(254, 246, 52, 20), 11, false, false, nullptr, "Zuordnung nach unten"},
+    {S::Panel, "FilterP", "", QRect(11, 272, 205, 57), 11, false, false, nullptr, "Filter"},
+    {S::Text, "Filter1L", "Filtern nach  ", QRect(8, 10, 0, 0), 11, false, false, "FilterP", "Filtern nach"},
+    {S::Knopf, "Filter1P", "", QRect(76, 6, 121, 20), 11, false, false, "FilterP", "Filterspalte"},
+    {S::Feld, "Filter1E", "", QRect(76, 29, 121, 21), 11, false, false, "FilterP", "Filtertext"},
+    {S::Radio, "enthRB", "enthält", QRect(9, 25, 58, 14), 11, false, false, "FilterP", "Filter: enthält"},
+    {S::Radio, "gleichRB", "gleich", QRect(9, 39, 58, 14), 11, false, false, "FilterP", "Filter: gleich"},
+    {S::Knopf, "ImportB", "Importieren", QRect(222, 275, 72, 24), 11, false, false, nullptr, "Importieren"},
+    {S::Knopf, "UmordnenB", "Umordnen", QRect(294, 275, 78, 24), 11, false, false, nullptr, "Umordnen"},
+    {S::Knopf, "ImpEnde", "Abbruch", QRect(222, 299, 150, 24), 11, false, false, nullptr, "Abbruch"},
+    {S::Status, "StatusBar1", " ", QRect(6, 332, 369, 16), 11, false, false, nullptr, "Importdatei"},
 };
 
 void setzeListe(QListWidget *l, const QStringList &eintraege)
@@ -79,8 +79,9 @@ template <class T> T *TImportForm::kind(const char *name) const
 TImportForm::TImportForm(Importmodell &modell, QWidget *eltern)
     : QDialog(eltern, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), modell_(modell)
 {
-    // The given outer size of 392 x 360 less the window frame.
-    baueImportfenster(this, "ImportForm", QStringLiteral("Importieren"), QSize(376, 326), "ImportP", tabelle);
+    // The given outer size of 392 x 360 less the window frame, taller by two rows of the main
+    // window's type so that every target stands whole beside its field.
+    baueImportfenster(this, "ImportForm", QStringLiteral("Importieren"), QSize(378, 350), "ImportP", tabelle);
 
     importListe_ = kind<QListWidget>("ImportListe");
     feldlisteNS_ = kind<QListWidget>("FeldlisteNS");
@@ -97,9 +98,10 @@ TImportForm::TImportForm(Importmodell &modell, QWidget *eltern)
 
     felderBox_->setFocusPolicy(Qt::NoFocus);
     felderBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Row j of the assignment stands beside target j: the lists share one face.
+    // Row j of the assignment stands beside target j: the lists share one face, the main window's
+    // size of type.
     for (QListWidget *l : {importListe_, feldlisteNS_, felderBox_})
-        setSchrift(l, 9);
+        setSchrift(l, 11);
     QPalette p = felderBox_->palette();
     p.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     felderBox_->setPalette(p);

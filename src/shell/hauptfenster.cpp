@@ -538,6 +538,7 @@ QString TZIMHaupt::fenstertitel() const
 
 void TZIMHaupt::Diverse(bool test)
 {
+    const bool ausDemTest = testmodus_ && !test;
     gifimage2Click(false);
     ergebnis_->zurueckT()->setVisible(test);
     testBildP_->setVisible(test);
@@ -557,6 +558,11 @@ void TZIMHaupt::Diverse(bool test)
     notenpanel_->setNurLesen(test);
     testPanels_->modus(test);
     bemerkungen_->testmodus(test);
+    // During the test the grade entry wrote into no record, so the working record may still hold
+    // the Testdatei's first case: closed once more with the record bound again, entry and record
+    // agree, and nothing counts as unsaved that nobody typed.
+    if (ausDemTest)
+        Zumachen();
 }
 
 void TZIMHaupt::VersEClick()

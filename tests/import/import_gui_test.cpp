@@ -117,6 +117,15 @@ TEST_F(ImportFenster, FensterErstBeimOeffnenUndNachTabelle)
     EXPECT_EQ(liste("FelderBox").size(), 11);
     EXPECT_EQ(liste("FelderBox").first(), QStringLiteral("Name"));
     EXPECT_EQ(liste("FelderBox").last(), QStringLiteral("Bemerk."));
+    // Type as large as the main window's lists and pupil data, and each target row whole in view.
+    const int haupt = w->ergebnisbereich()->liste(0)->font().pixelSize();
+    for (const QWidget *x : form->findChildren<QWidget *>())
+        if (!x->isWindow() && x->isVisible() && x->font().pixelSize() > 0) {
+            EXPECT_GE(x->font().pixelSize(), haupt) << x->objectName().toStdString();
+        }
+    auto *ziele = form->findChild<QListWidget *>(QStringLiteral("FelderBox"));
+    for (int r = 0; r < ziele->count(); ++r)
+        EXPECT_TRUE(ziele->viewport()->rect().contains(ziele->visualItemRect(ziele->item(r)))) << r;
     EXPECT_FALSE(finde<QPushButton>("UmordnenB")->isEnabled());
     EXPECT_TRUE(finde<QLineEdit>("Filter1E")->isReadOnly());
     EXPECT_EQ(text("StatusBar1"), QStringLiteral(" ") + ordner.filePath("liste.txt"));

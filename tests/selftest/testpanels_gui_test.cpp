@@ -182,6 +182,11 @@ TEST_F(Test, NachDemTestFragtDieVersetzungsentscheidungNichtNachUngespeichertem)
         QTest::mouseRelease(vers, Qt::LeftButton, {}, vers->rect().center());
         QApplication::processEvents();
         ASSERT_FALSE(w->testmodus());
+        // Walking through the grade fields types nothing either.
+        for (int slot : {int(Mathematik), int(Deutsch), int(Religion)}) {
+            feld(slot)->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+        }
         // Nothing was typed: neither the program's end nor opening a file asks.
         dialoge.fragen.clear();
         EXPECT_FALSE(w->tabelle().ungespeichert());

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyle>
 
 #include "files/datenpanel.h"
 #include "files/listeform.h"
@@ -223,6 +224,34 @@ TEST_F(Alltag, LangeNachpruefungslistenGanzLesbar)
     w->modell().fach[Religion].note = QStringLiteral("3");
     w->modell().EntscheidClick();
     w->zeigeModell();
+
+    // Every subject a list can name is shown whole beside the scroll bar, with the marker blank:
+    // a long one on two lines, broken where a reader expects it.
+    for (int i = 0; i < 6; ++i) {
+        QListWidget *l = w->ergebnisbereich()->liste(i);
+        // The room beside the scroll bar.
+        const int platz = l->contentsRect().width() - l->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                        - 2 * l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) - 2;
+        for (int k = 1; k <= FachAnzahl; ++k) {
+            const QString fach = QStringLiteral(" ") + QString::fromUtf8(fachName(k).data(), qsizetype(fachName(k).size()));
+            const QString zeilen = fachZeilen(fach, l->fontMetrics(), platz);
+            for (const QString &z : zeilen.split(u'\n'))
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(z), platz) << z.toStdString();
+            EXPECT_EQ(QString(zeilen).remove(QStringLiteral("-\n")), fach);
+        }
+        EXPECT_EQ(fachZeilen(QStringLiteral(" Textilgestaltung"), l->fontMetrics(), platz), u" Textil-\ngestaltung");
+    }
+    {
+        // In the list itself the long name takes two rows' height.
+        QListWidget *l = w->ergebnisbereich()->liste(1);
+        l->clear();
+        l->addItems({QStringLiteral(" Kunst"), QStringLiteral(" Musik"), QStringLiteral(" Sport"),
+                     QStringLiteral(" Textilgestaltung")});
+        QApplication::processEvents();
+        ASSERT_TRUE(l->verticalScrollBar()->isVisible());
+        EXPECT_GE(l->visualItemRect(l->item(3)).height(), 2 * l->visualItemRect(l->item(0)).height() - 2);
+        w->zeigeModell();
+    }
 
     QListWidget *laengste = nullptr;
     for (int i = 0; i < 6; ++i)
