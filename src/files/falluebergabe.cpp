@@ -162,7 +162,7 @@ void Falluebergabe::Zuordnen(int n)
     daten_.JahrgP = QStringLiteral("Klasse ") + text(jahrgangKurztext(klasse));
 }
 
-void Falluebergabe::jedenFallEntscheiden()
+void Falluebergabe::jedenFallEntscheiden(const std::function<void(int n)> &danach)
 {
     for (int i = 1; i <= tabelle_.Fallanzahl; ++i) {
         tabelle_.aktuellerFall = i;
@@ -170,6 +170,8 @@ void Falluebergabe::jedenFallEntscheiden()
         Zuordnen(i);
         modell_.fallLaden = false;
         modell_.EntscheidClick();
+        if (danach)
+            danach(i);
     }
 }
 

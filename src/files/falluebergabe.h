@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include <functional>
+
 namespace quenlar {
 
 // What the pupil data panel, the remarks window and the two case captions show; the window binds
@@ -41,8 +43,9 @@ public:
     void Zuordnen(int n);
     // Decides every case of the table on its own grade set, as the import does: each case becomes
     // current, is shown with FallLaden on and then decided, which hands the result to it.
-    // aktuellerFall is left at the last case.
-    void jedenFallEntscheiden();
+    // aktuellerFall is left at the last case. `danach`, when given, sees each case n right after its
+    // decision, while the model still shows it.
+    void jedenFallEntscheiden(const std::function<void(int n)> &danach = {});
     // False, with the error message, while class 9 lacks an E course.
     bool abspeicherbar();
 

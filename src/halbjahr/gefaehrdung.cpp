@@ -1,7 +1,7 @@
 #include "gefaehrdung.h"
 
-#include "engine/wasfehlt.h"
 #include "entry/notenmodell.h"
+#include "files/entscheidungsspalten.h"
 #include "files/falltabelle.h"
 #include "files/falluebergabe.h"
 
@@ -74,16 +74,11 @@ std::vector<Gefaehrdung> gefaehrdungen(const Falltabelle &tabelle, int schuljahr
     Notenmodell modell;
     modell.Schuljahr(schuljahr);
     Falluebergabe uebergabe(modell, *kopie);
-    for (int n = 1; n <= kopie->Fallanzahl; ++n) {
-        kopie->aktuellerFall = n;
-        modell.fallLaden = true;
-        uebergabe.Zuordnen(n);
-        modell.fallLaden = false;
-        modell.EntscheidClick();
+    uebergabe.jedenFallEntscheiden([&](int n) {
         const Notensatz ns = modell.notensatz();
-        const Spalte entscheidend = ns.jahrgang == Klasse10B ? Spalte::B : Spalte::A;
-        if (spalteJa(modell.ergebnis, entscheidend))
-            continue;
+        // The column the conference decides, as every paper names it.
+        if (kopie->fall(n).zelle(ergebniszelle(beschlussspalte(ns.jahrgang))) != u"nein")
+            return;
 
         const TFallSatz &r = tabelle.fall(n);
         Gefaehrdung g;
@@ -107,7 +102,7 @@ std::vector<Gefaehrdung> gefaehrdungen(const Falltabelle &tabelle, int schuljahr
         }
         g.mitteilung = !g.verglichen || !g.mitteilen.empty();
         liste.push_back(std::move(g));
-    }
+    });
     return liste;
 }
 

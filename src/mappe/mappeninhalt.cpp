@@ -84,12 +84,7 @@ Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)
     Notenmodell modell;
     modell.Schuljahr(o.schuljahr);
     Falluebergabe uebergabe(modell, *kopie);
-    for (int n = 1; n <= kopie->Fallanzahl; ++n) {
-        kopie->aktuellerFall = n;
-        modell.fallLaden = true;
-        uebergabe.Zuordnen(n);
-        modell.fallLaden = false;
-        modell.EntscheidClick();
+    uebergabe.jedenFallEntscheiden([&](int n) {
         const Notensatz ns = modell.notensatz();
         const TFallSatz &r = kopie->fall(n);
         const int c = r.klasse();
@@ -110,7 +105,7 @@ Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)
             a.ergebnisse << zeile;
         }
         if (!besprechen)
-            continue;
+            return;
         a.nr = n;
         const QString vorname = r.vorname().trimmed();
         a.name = vorname.isEmpty() ? r.name().trimmed() : r.name().trimmed() + QStringLiteral(", ") + vorname;
@@ -142,7 +137,7 @@ Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)
             a.bemerkungen[k] = alsAnzeigetext(r.bemerkung(k + 1));
         }
         m.abschnitte.push_back(std::move(a));
-    }
+    });
 
     const Klassenuebersicht klasse(*kopie);
     m.zusammenfassung = klasse.zusammenfassung();
