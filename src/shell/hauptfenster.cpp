@@ -803,6 +803,7 @@ void TZIMHaupt::Schuljahr(int index)
         index = 1;
     schuljahre_[index]->setChecked(true);
     schJahrL_->setText(QStringLiteral(" Schuljahr ") + schuljahrText(index));
+    regelnL_->setText(regelwerkText(regelwerkImSchuljahr(index)));
     einst_.setSchuljahr(index);
     modell_.Schuljahr(index);
     zeigeModell();
