@@ -557,6 +557,7 @@ void TZIMHaupt::Diverse(bool test)
     Titel(!test && befehle_->schalter.dateiButtons ? tabelle_.Dateiname : QString());
     notenpanel_->setNurLesen(test);
     testPanels_->modus(test);
+    notenpanel_->zeigen();   // the Rechtsgrundlage: the self-test decides by the rules of 2005
     bemerkungen_->testmodus(test);
     // During the test the grade entry wrote into no record, so the working record may still hold
     // the Testdatei's first case: closed once more with the record bound again, entry and record
