@@ -61,6 +61,11 @@ const Befehl befehle[] = {
      "Briefe nur die Fächer, die seither auf 5 oder 6 gefallen sind. Die Falldatei bleibt, wie sie ist."},
 };
 
+// Every command but decide and show decides by the rules of the settings' school year.
+const char *const regelnNachSchuljahr =
+    "Die Befehle außer decide und show entscheiden nach dem Schuljahr der Einstellungen: ab 2026/2027\r"
+    "nach der APO-S I in der Fassung vom 1.8.2026, davor nach der APO-S I vom 29.4.2005.\r";
+
 const char *const rueckgabewerte =
     "Rückgabewerte:\r"
     "  0  erledigt\r"
@@ -88,15 +93,19 @@ QString aufruf(const char *befehl)
 
 QString hilfe(const QString &befehl)
 {
-    if (const Befehl *b = befehlNamens(befehl))
+    if (const Befehl *b = befehlNamens(befehl)) {
+        const bool nachSchuljahr = befehl != u"decide" && befehl != u"show";
         return QStringLiteral("Aufruf: ") + QString::fromUtf8(b->aufruf) + u'\r' + QString::fromUtf8(b->wirkung) + u'\r'
+            + (nachSchuljahr ? QStringLiteral("Entscheidet nach dem Regelwerk des Schuljahrs der Einstellungen.\r")
+                             : QString())
             + QString::fromUtf8(rueckgabewerte);
+    }
     QString t;
     for (const Befehl &b : befehle)
         t += (t.isEmpty() ? QStringLiteral("Aufruf: ") : QStringLiteral("        ")) + QString::fromUtf8(b.aufruf) + u'\r';
     return t + QStringLiteral("        quenlar-cli BEFEHL --help   zeigt, was ein Befehl tut\r"
                               "        quenlar-cli --version\r")
-        + QString::fromUtf8(rueckgabewerte);
+        + QString::fromUtf8(regelnNachSchuljahr) + QString::fromUtf8(rueckgabewerte);
 }
 
 void ausgabeFehler(int code)

@@ -18,6 +18,17 @@ QString nameVon(int slot)
 }
 } // namespace
 
+Regelwerk regelwerkImSchuljahr(int schuljahr)
+{
+    return schuljahr >= ersteSchuljahrApo2026 ? Regelwerk::apo2026 : Regelwerk::apo2005;
+}
+
+QString regelwerkText(Regelwerk r)
+{
+    return r == Regelwerk::apo2026 ? QStringLiteral("APO-S I in der Fassung vom 1.8.2026")
+                                   : QStringLiteral("APO-S I vom 29.4.2005 einschließlich der Änderungen vom 13.7.2005");
+}
+
 Notenmodell::Notenmodell(Dialoge *dialoge)
     : dialoge_(dialoge)
 {
@@ -39,6 +50,11 @@ Note Notenmodell::alsNote(const QString &text)
     return quenlar::alsNote(text.isEmpty() ? 0 : text[0].unicode());
 }
 
+Regelwerk Notenmodell::regelwerk() const
+{
+    return regeln2005 ? Regelwerk::apo2005 : regelwerkImSchuljahr(schuljahr);
+}
+
 Notensatz Notenmodell::notensatz() const
 {
     Notensatz ns;
@@ -48,6 +64,7 @@ Notensatz Notenmodell::notensatz() const
     ns.mutter = mutter.toStdString();
     ns.abschluss = abschluss;
     ns.schuljahr = schuljahr;
+    ns.regeln = regelwerk();
     for (int k = 1; k <= FachAnzahl; ++k) {
         ns.note[k] = alsNote(fach[k].note);
         ns.gruppe[k] = fach[k].gruppe;

@@ -19,6 +19,13 @@ inline constexpr int FarbwertSchwarz = 0;
 inline constexpr int FarbwertGrau = 8421504;
 inline constexpr int FarbwertRot = 255;
 
+// The school year decides the rules: the APO-S I as in force since 1 August 2026 from 2026/2027
+// (menu index 22) on, the regulation of 2005 before.
+inline constexpr int ersteSchuljahrApo2026 = 22;
+Regelwerk regelwerkImSchuljahr(int schuljahr);
+// The rules as the start screen and the Mappe name them.
+QString regelwerkText(Regelwerk r);
+
 struct FachZustand {
     QString note = QStringLiteral("4");
     TFachgruppe gruppe = Gruppe2;   // the grade field's Tag
@@ -87,6 +94,7 @@ public:
 
     bool fallLaden = false;         // FallLaden: decisions are not handed to the current case
     bool testLaeuft = false;        // self-test running: grades read-only
+    bool regeln2005 = false;        // set by the self-test: its Testdatei keeps the answers of 2005
     bool alleSchueler = false;      // apply-to-all mode: a double click sets instead of toggling
     bool alleDeaktivieren = false;
 
@@ -131,6 +139,8 @@ public:
     int Pfeiltest(int slot, int key) const;
     void Schuljahr(int index);
 
+    // The rules that decide: the school year's, or those of 2005 for the self-test.
+    Regelwerk regelwerk() const;
     // The live grade set as the engine reads it.
     Notensatz notensatz() const;
 

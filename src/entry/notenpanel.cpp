@@ -266,14 +266,11 @@ Notenpanel::Notenpanel(Notenmodell &modell, QWidget *eltern)
     tasteFuer(normieren_, Qt::ALT | Qt::Key_N);
 
     auto *panel5 = neuesPanel(this, "Panel5", QRect(92, 400, 196, 44), QStringLiteral("Rechtsgrundlage"), true);
-    auto *zima = neuesLabel(panel5, "ZIMa", QStringLiteral("     APO-S I     vom 29.4.2005"), QRect(2, 2, 192, 15), 10,
-                            true, Qt::red);
-    zima->setAlignment(Qt::AlignCenter);
-    auto *aender = neuesLabel(panel5, "aender",
-                              QStringLiteral("    einschließlich     Änderungen vom          13.7.2005"),
-                              QRect(2, 17, 192, 25), 9);
-    aender->setWordWrap(true);
-    aender->setAlignment(Qt::AlignCenter);
+    regelwerk_ = neuesLabel(panel5, "ZIMa", QString(), QRect(2, 2, 192, 15), 10, true, Qt::red);
+    regelwerk_->setAlignment(Qt::AlignCenter);
+    fassung_ = neuesLabel(panel5, "aender", QString(), QRect(2, 17, 192, 25), 9);
+    fassung_->setWordWrap(true);
+    fassung_->setAlignment(Qt::AlignCenter);
 
     tabReihenfolge();
     zeigen();
@@ -368,6 +365,10 @@ void Notenpanel::zeigen()
     mutterUnt_->setFocusPolicy(modell_.mutterSichtbar ? Qt::StrongFocus : Qt::ClickFocus);
     if (mutterUnt_->text() != modell_.mutter)
         mutterUnt_->setText(modell_.mutter);
+    const bool neu = modell_.regelwerk() == Regelwerk::apo2026;
+    regelwerk_->setText(neu ? QStringLiteral("APO-S I") : QStringLiteral("     APO-S I     vom 29.4.2005"));
+    fassung_->setText(neu ? QStringLiteral("in der Fassung vom 1.8.2026")
+                          : QStringLiteral("    einschließlich     Änderungen vom          13.7.2005"));
 }
 
 void Notenpanel::faerben(const QColor &gruppe1, const QColor &gruppe2, const QColor &englisch)

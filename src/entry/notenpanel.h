@@ -114,6 +114,8 @@ private:
     QLineEdit *mutterUnt_ = nullptr;
     QPushButton *normieren_ = nullptr;
     QFrame *panel2_ = nullptr;
+    QLabel *regelwerk_ = nullptr, *fassung_ = nullptr;   // "Rechtsgrundlage"
+
     // A field that must get the focus back; other fields' exits wait until it has it.
     QWidget *zurueck_ = nullptr;
 };

@@ -59,9 +59,9 @@ Mappenuebersicht uebersicht(const Klassenuebersicht &modell)
 
 } // namespace
 
-QString mappenRegeln()
+QString mappenRegeln(int schuljahr)
 {
-    return QStringLiteral("Entschieden nach APO-S I vom 29.4.2005 einschließlich der Änderungen vom 13.7.2005");
+    return QStringLiteral("Entschieden nach ") + regelwerkText(regelwerkImSchuljahr(schuljahr));
 }
 
 QString mappenUeberschrift(const Falltabelle &tabelle)
@@ -75,7 +75,7 @@ Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)
     m.ueberschrift = o.ueberschrift.trimmed().isEmpty() ? mappenUeberschrift(tabelle) : o.ueberschrift.trimmed();
     m.schuljahr = QStringLiteral("Schuljahr %1/%2").arg(2004 + o.schuljahr).arg(2005 + o.schuljahr);
     m.datum = o.datum;
-    m.regeln = mappenRegeln();
+    m.regeln = mappenRegeln(o.schuljahr);
 
     // Each case is shown and decided once on a copy, under the cover's school year; the hand-over
     // writes the decision and the Nachprüfung subjects into the copy's record, so that the overview

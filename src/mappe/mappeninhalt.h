@@ -55,8 +55,8 @@ struct Mappeninhalt {
     std::vector<Mappenabschnitt> abschnitte;
 };
 
-// "Entschieden nach APO-S I vom 29.4.2005 einschließlich der Änderungen vom 13.7.2005"
-QString mappenRegeln();
+// "Entschieden nach " and the rules of the school year (menu index).
+QString mappenRegeln(int schuljahr);
 
 // "Zeugniskonferenz" and the file's name without its extension.
 QString mappenUeberschrift(const Falltabelle &tabelle);

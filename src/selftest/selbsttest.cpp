@@ -376,6 +376,8 @@ void Selbsttest::Ende_Click()
 void Selbsttest::modus(bool test)
 {
     modell_.setAnbindung(test ? nullptr : &uebergabe_);
+    // The Testdatei's answers were written by the rules of 2005, whatever the school year.
+    modell_.regeln2005 = test;
     Ende_Click();
 }
 

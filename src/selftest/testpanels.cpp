@@ -218,6 +218,11 @@ void TestPanels::baueEinstellungen(const QString &)
     teststart_ = knopf(testP1_, "Teststart", QStringLiteral("Teststart"), QRect(168, 290, 140, 30));
     setSchrift(teststart_, 13, true);
     connect(teststart_, &QPushButton::clicked, this, &TestPanels::TeststartClick);
+    auto *regeln = neuesLabel(testP1_, "TestRegeln",
+                              QStringLiteral("Die Testfälle werden in jedem Schuljahr nach der APO-S I vom 29.4.2005 "
+                                             "entschieden."),
+                              QRect(12, 336, 297, 34), 10);
+    regeln->setWordWrap(true);
     auto *speichern = knopf(testP1_, "Button6", QStringLiteral("Einstellungen speichern"), QRect(12, 410, 170, 28));
     connect(speichern, &QPushButton::clicked, this, [this] { fuehreAus([&] { test_.Button6Click(); }); });
     auto *ende = knopf(testP1_, "TestEnde", QStringLiteral("Test beenden"), QRect(190, 410, 120, 28));

@@ -557,6 +557,7 @@ void TZIMHaupt::Diverse(bool test)
     Titel(!test && befehle_->schalter.dateiButtons ? tabelle_.Dateiname : QString());
     notenpanel_->setNurLesen(test);
     testPanels_->modus(test);
+    notenpanel_->zeigen();   // the Rechtsgrundlage: the self-test decides by the rules of 2005
     bemerkungen_->testmodus(test);
     // During the test the grade entry wrote into no record, so the working record may still hold
     // the Testdatei's first case: closed once more with the record bound again, entry and record
@@ -803,6 +804,7 @@ void TZIMHaupt::Schuljahr(int index)
         index = 1;
     schuljahre_[index]->setChecked(true);
     schJahrL_->setText(QStringLiteral(" Schuljahr ") + schuljahrText(index));
+    regelnL_->setText(regelwerkText(regelwerkImSchuljahr(index)));
     einst_.setSchuljahr(index);
     modell_.Schuljahr(index);
     zeigeModell();

@@ -273,6 +273,7 @@ private:
     QFrame *aktivP_ = nullptr;
     QLabel *aktivL_ = nullptr;
     QLabel *schJahrL_ = nullptr;
+    QLabel *regelnL_ = nullptr;     // the start screen's rules
     QWidget *rand_ = nullptr, *schJahrForm_ = nullptr;
     QPointer<QWidget> vorHinweis_;   // had the focus before the notice was shown
 

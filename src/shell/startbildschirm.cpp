@@ -94,6 +94,9 @@ void TZIMHaupt::baueStartPanel(QWidget *flaeche)
     QFont f = l25->font();
     f.setItalic(true);
     l25->setFont(f);
+    // Which rules decide; the school year sets the text.
+    regelnL_ = neuesLabel(startPanel_, "StartRegeln", QString(), QRect(32, 230, 330, 40), 13, true, QColor(0, 0, 128));
+    regelnL_->setWordWrap(true);
 
     auto wahl = [this](const char *label, const QString &text, const char *spot, const QRect &ort, void (TZIMHaupt::*was)()) {
         // The caption may be wider than its hot spot; both share the centre.

@@ -329,3 +329,30 @@ TEST_F(Modell, SchuljahrEntscheidetNeu)
     m.Schuljahr(3);
     EXPECT_EQ(m.kursM, TKurs::G);
 }
+
+// The school year chooses the rule set: class 6 with two 5s in group I has a Nachprüfung under
+// the rules of 2005 and none under those of 2026 (§ 23 (1) "Ab Klasse 7").
+TEST_F(Modell, SchuljahrWaehltDasRegelwerk)
+{
+    m.klasseKlick(6);
+    noten({{Deutsch, "5"}, {Mathematik, "5"}});
+    const struct {
+        int schuljahr;
+        Regelwerk regeln;
+        const char *schluessel;
+        bool nachpruefung;
+    } faelle[] = {
+        {1, Regelwerk::apo2005, "HS_03", true},       // 2005/2006
+        {21, Regelwerk::apo2005, "HS_03", true},      // 2025/2026
+        {22, Regelwerk::apo2026, "HS_03_K6", false},  // 2026/2027
+        {23, Regelwerk::apo2026, "HS_03_K6", false},  // 2027/2028
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.schuljahr);
+        m.Schuljahr(f.schuljahr);
+        EXPECT_EQ(m.notensatz().regeln, f.regeln);
+        EXPECT_EQ(m.ergebnis.Fallanzeige, f.schluessel);
+        EXPECT_EQ(m.ergebnis.NPRa, f.nachpruefung);
+        EXPECT_EQ(texte(m.ergebnis.liste(1)).size() + texte(m.ergebnis.liste(2)).size(), f.nachpruefung ? 2u : 0u);
+    }
+}

@@ -22,6 +22,8 @@ struct Begruendung : Fenster {
     {
         Fenster::SetUp();
         entscheidungsmodus();
+        // The texts below are those of the 2005 rules; from 2026/2027 on each rule names its paragraph.
+        finde<QAction>("N2025")->trigger();
     }
     Begruendungsfenster *fenster() const { return w->findChild<Begruendungsfenster *>(QStringLiteral("Begruendung")); }
     QString begruendungText() const { return fenster()->findChild<QPlainTextEdit *>("BegruendungText")->toPlainText(); }

@@ -50,12 +50,14 @@ TEST(Konferenzmappe, JederTeilSagtDieEineEntscheidungUnterDemSchuljahrDesDeckbla
     QList<TFallSatz> vorher;
     for (int i = 1; i <= t.Fallanzahl; ++i)
         vorher << t.fall(i);
-    for (int jahr : {1, 2, 5}) {
+    for (int jahr : {1, 2, 5, 22}) {
         SCOPED_TRACE(jahr);
         Mappenoptionen o;
         o.schuljahr = jahr;
         const Mappeninhalt m = mappeninhalt(t, o);
         EXPECT_EQ(m.schuljahr, QStringLiteral("Schuljahr %1/%2").arg(2004 + jahr).arg(2005 + jahr));
+        EXPECT_EQ(m.regeln, jahr >= 22 ? u"Entschieden nach APO-S I in der Fassung vom 1.8.2026"
+                                       : u"Entschieden nach APO-S I vom 29.4.2005 einschließlich der Änderungen vom 13.7.2005");
         std::set<int> mitAbschnitt;
         for (const Mappenabschnitt &a : m.abschnitte) {
             mitAbschnitt.insert(a.nr);

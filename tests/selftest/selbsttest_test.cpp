@@ -244,6 +244,22 @@ TEST_F(Lauf, FaecherpunktVergleichtMarkenMitDenListen)
     EXPECT_EQ(a, (std::vector<std::string>{" Deutsch", " Hauswirtschaft", " Musik"}));
 }
 
+// The Testdatei's answers are those of 2005 in every school year; leaving the test gives the grade
+// entry back to the school year's rules.
+TEST_F(Lauf, TestfaelleBleibenBeiDenRegelnVon2005)
+{
+    modell.Schuljahr(22);
+    testdatei({fall(6, {{Deutsch, '5'}, {Mathematik, '5'}})});
+    st.TeststartClick();
+    EXPECT_EQ(modell.ergebnis.Fallanzeige, "HS_03");
+    EXPECT_TRUE(modell.ergebnis.NPRa);
+    EXPECT_EQ(modell.notensatz().regeln, Regelwerk::apo2005);
+
+    st.modus(false);
+    modell.EntscheidClick();
+    EXPECT_EQ(modell.ergebnis.Fallanzeige, "HS_03_K6");
+}
+
 TEST_F(Lauf, KeinFachLeertNurDieEigenenMarken)
 {
     testdatei({fall(9)}, {1, 2, 3});

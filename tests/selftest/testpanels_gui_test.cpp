@@ -108,6 +108,18 @@ TEST_F(Test, KaskadeUndWahlenUeberlebenNurGespeichertEinenNeustart)
     EXPECT_FALSE(an("xjahr7") || an("AlleKlassen"));
 }
 
+// Under today's school year the grade entry names the rules of 2026; the self-test decides by
+// those of 2005 and its Rechtsgrundlage says so until the test ends.
+TEST_F(Test, RechtsgrundlageNenntImTestDieRegelnVon2005)
+{
+    ASSERT_TRUE(aktion("N2026")->isChecked());
+    EXPECT_EQ(text("aender").simplified(), u"einschließlich Änderungen vom 13.7.2005");
+    klick("TestEnde");
+    entscheidungsmodus();
+    EXPECT_EQ(text("ZIMa"), u"APO-S I");
+    EXPECT_EQ(text("aender"), u"in der Fassung vom 1.8.2026");
+}
+
 TEST_F(Test, KlassenfilterZiehtJedenFallEinmalBisTestBeendet)
 {
     lade(schreibe(ordner, QStringLiteral("fuenf.hst"), {fall(7), fall(9), fall(7), fall(9), fall(9)}));
