@@ -37,6 +37,18 @@ bool keineGewoehnlicheDatei(const QString &pfad, QString &fehler)
     return true;
 }
 
+// Passes a step's result through and keeps the system's code of the first step that fails,
+// before later calls overwrite it.
+struct ErsterFehler {
+    int code = 0;
+    bool operator()(bool ok)
+    {
+        if (!ok && code == 0)
+            code = letzterSystemfehler();
+        return ok;
+    }
+};
+
 } // namespace
 
 bool ersetzeDatei(const QString &pfad, const QByteArray &daten, QString &fehler, int *systemcode)
@@ -48,13 +60,7 @@ bool ersetzeDatei(const QString &pfad, const QByteArray &daten, QString &fehler,
         return false;
     const bool neu = !QFileInfo::exists(pfad);
     QSaveFile f(pfad);
-    int code = 0;
-    // The system's code of the first step that fails, before later calls overwrite it.
-    const auto schritt = [&code](bool ok) {
-        if (!ok && code == 0)
-            code = letzterSystemfehler();
-        return ok;
-    };
+    ErsterFehler schritt;
     errno = 0;
     if (schritt(f.open(QIODevice::WriteOnly))) {
 #ifndef Q_OS_WIN
@@ -68,9 +74,9 @@ bool ersetzeDatei(const QString &pfad, const QByteArray &daten, QString &fehler,
         if (schritt(f.write(daten) == daten.size()) && schritt(f.flush()) && schritt(f.commit()))
             return true;
     }
-    fehler = dateifehler(f, pfad, true, code);
+    fehler = dateifehler(f, pfad, true, schritt.code);
     if (systemcode)
-        *systemcode = code;
+        *systemcode = schritt.code;
     f.cancelWriting();
     return false;
 }
@@ -93,12 +99,7 @@ bool neueDatei(const QString &pfad, const QByteArray &daten, QString &fehler)
     // Written whole under a name of its own beside the target (owner-only, as a temporary file
     // is made), then renamed without replacing: a file that appeared meanwhile wins.
     QTemporaryFile f(ziel.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(ziel.fileName())));
-    int code = 0;
-    const auto schritt = [&code](bool ok) {
-        if (!ok && code == 0)
-            code = letzterSystemfehler();
-        return ok;
-    };
+    ErsterFehler schritt;
     errno = 0;
     if (schritt(f.open()) && schritt(f.write(daten) == daten.size()) && schritt(f.flush())) {
         if (f.rename(pfad)) {
@@ -110,9 +111,9 @@ bool neueDatei(const QString &pfad, const QByteArray &daten, QString &fehler)
             fehler = gibtEsSchon;
             return false;
         }
-        code = letzterSystemfehler();
+        schritt(false);
     }
-    fehler = dateifehler(f, pfad, true, code);
+    fehler = dateifehler(f, pfad, true, schritt.code);
     return false;
 }
 
