@@ -19,6 +19,15 @@ bool nachpruefungGezeigt(int klasse, TFallSatz::Spalte s)
     return entscheidungGezeigt(klasse, s) && klasse != 6;
 }
 
+QString klassenText(int klasse)
+{
+    if (klasse == 10)
+        return QStringLiteral("Klasse 10 Typ A");
+    if (klasse == 11)
+        return QStringLiteral("Klasse 10 Typ B");
+    return QStringLiteral("Klasse %1").arg(klasse);
+}
+
 QString entscheidungsname(int klasse, TFallSatz::Spalte s)
 {
     switch (s) {

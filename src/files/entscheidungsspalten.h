@@ -17,6 +17,8 @@ inline constexpr std::array<TFallSatz::Spalte, 3> entscheidungsspalten{TFallSatz
 // `klasse` as the record keeps it: 6..9, 10 for class 10 Typ A, 11 for class 10 Typ B.
 bool entscheidungGezeigt(int klasse, TFallSatz::Spalte s);
 bool nachpruefungGezeigt(int klasse, TFallSatz::Spalte s);
+// "Klasse 9", "Klasse 10 Typ A": the class as every paper names it.
+QString klassenText(int klasse);
 // "Versetzung A", "Abschluss A", "Versetzung B", "Abschluss B", "Qualifikationsvermerk".
 QString entscheidungsname(int klasse, TFallSatz::Spalte s);
 // The column whose "nein" a conference discusses: B in class 10 Typ B, A elsewhere.

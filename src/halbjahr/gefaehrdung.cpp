@@ -50,15 +50,6 @@ QString artText(Gefaehrdungsart a)
     return QStringLiteral("Abschluss");
 }
 
-QString klassenText(TJahrgang j)
-{
-    if (j == Klasse10A)
-        return QStringLiteral("Klasse 10 Typ A");
-    if (j == Klasse10B)
-        return QStringLiteral("Klasse 10 Typ B");
-    return QStringLiteral("Klasse %1").arg(j);
-}
-
 QString faecherText(const std::vector<Fachnote> &f)
 {
     QStringList teile;

@@ -4,6 +4,7 @@
 // on a copy; the open file is never changed, and a file never decided works as well.
 
 #include "engine/fach.h"
+#include "files/entscheidungsspalten.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,8 +40,6 @@ struct Gefaehrdung {
 
 // "Versetzung", "Versetzung und Abschluss", "Abschluss".
 QString artText(Gefaehrdungsart a);
-// "Klasse 9", "Klasse 10 Typ A".
-QString klassenText(TJahrgang j);
 // "Mathematik 5, Englisch 6".
 QString faecherText(const std::vector<Fachnote> &f);
 

@@ -23,11 +23,6 @@ QString text(std::string_view s)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-QString klassenname(int c)
-{
-    return c == 10 ? QStringLiteral("10 Typ A") : c == 11 ? QStringLiteral("10 Typ B") : QString::number(c);
-}
-
 QString kursText(TKurs k)
 {
     return k == TKurs::E ? QStringLiteral("E") : QStringLiteral("G");
@@ -109,7 +104,7 @@ Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)
         a.nr = n;
         const QString vorname = r.vorname().trimmed();
         a.name = vorname.isEmpty() ? r.name().trimmed() : r.name().trimmed() + QStringLiteral(", ") + vorname;
-        a.klasse = QStringLiteral("Klasse ") + klassenname(c);
+        a.klasse = klassenText(c);
         if (modell.kurseAktiv)
             a.kurse = QStringLiteral("Mathematik ") + kursText(ns.kursM) + QStringLiteral(", Englisch ") + kursText(ns.kursE);
         for (int k = 1; k <= FachAnzahl; ++k) {
