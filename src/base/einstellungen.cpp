@@ -34,6 +34,17 @@ QString schuljahrText(int index)
     return QStringLiteral("%1/%2").arg(2004 + index).arg(2005 + index);
 }
 
+Regelwerk regelwerkImSchuljahr(int schuljahr)
+{
+    return schuljahr >= ersteSchuljahrApo2026 ? Regelwerk::apo2026 : Regelwerk::apo2005;
+}
+
+QString regelwerkText(Regelwerk r)
+{
+    return r == Regelwerk::apo2026 ? QStringLiteral("APO-S I in der Fassung vom 1.8.2026")
+                                   : QStringLiteral("APO-S I vom 29.4.2005 einschließlich der Änderungen vom 13.7.2005");
+}
+
 namespace {
 bool schuljahrGueltig(int index)
 {

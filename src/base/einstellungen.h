@@ -2,6 +2,7 @@
 // TEinstellungen: the 848-byte settings record of "PEVU.ein".
 
 #include "base/bytesatz.h"
+#include "engine/fach.h"
 
 #include <QColor>
 #include <QDate>
@@ -21,6 +22,12 @@ int schuljahrAm(const QDate &tag);
 int letztesSchuljahr(const QDate &heute);
 // "2005/2006" for index 1.
 QString schuljahrText(int index);
+// The school year decides the rules: the APO-S I as in force since 1 August 2026 from 2026/2027
+// (index 22) on, the regulation of 2005 before.
+inline constexpr int ersteSchuljahrApo2026 = 22;
+Regelwerk regelwerkImSchuljahr(int schuljahr);
+// The rules as the start screen and the Mappe name them.
+QString regelwerkText(Regelwerk r);
 
 class TEinstellungen {
 public:

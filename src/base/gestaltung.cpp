@@ -1,6 +1,8 @@
 #include "gestaltung.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QShortcut>
 
 #include "base/einstellungen.h"
@@ -27,6 +29,20 @@ void setSchrift(QWidget *w, int pixel, bool fett, bool kursiv)
     f.setBold(fett);
     f.setItalic(kursiv);
     w->setFont(f);
+}
+
+void schriftEinpassen(QLabel *l, int groesste)
+{
+    QFont f = l->font();
+    const QRect platz = l->contentsRect();
+    const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    for (int px = groesste; px >= 8; --px) {
+        f.setPixelSize(px);
+        const QRect noetig = QFontMetrics(f).boundingRect(platz, flags, l->text());
+        if (noetig.width() <= platz.width() && noetig.height() <= platz.height())
+            break;
+    }
+    l->setFont(f);
 }
 
 void setHintergrund(QWidget *w, const QColor &farbe)

@@ -25,6 +25,9 @@ QLabel *neuesLabel(QWidget *eltern, const char *name, const QString &text, const
                    int pixel = 12, bool fett = false, const QColor &farbe = Qt::black);
 
 void setSchrift(QWidget *w, int pixel, bool fett = false, bool kursiv = false);
+// The largest pixel size up to `groesste` (at least 8) at which the label's text fits its place,
+// wrapped where the label wraps: for today's long names in places laid out for shorter words.
+void schriftEinpassen(QLabel *l, int groesste);
 void setHintergrund(QWidget *w, const QColor &farbe);
 void setTextfarbe(QWidget *w, const QColor &farbe);
 // Black text on light colours, white on dark ones, so any user colour stays readable.

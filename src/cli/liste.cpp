@@ -56,7 +56,8 @@ int liste(int argc, char *argv[])
     const bool pruefen = art.brauchtEntscheidung();
     if (pruefen && !alleEntschieden(*tabelle, &meldungen))
         return NichtEntschieden;
-    return zumZiel(a.ziel, [&](const QString &pfad, QString &f) { return listeAlsPdf(*tabelle, art, a.ueberschrift, pfad, f); })
+    return zumZiel(a.ziel, [&](const QString &pfad, QString &f) { return listeAlsPdf(*tabelle, art, a.ueberschrift, pfad, f,
+                                                                         regelwerkImSchuljahr(werkzeugEinstellungen().schuljahr())); })
         ? Erledigt
         : Dateifehler;
 }

@@ -92,8 +92,8 @@ constexpr std::array regeln{
                      "Fächergruppe II knapp ausgeglichen. Nachgeprüft wird das Fach der Fächergruppe I mit 4."},
     Regel{"neu_122", "Nicht erreicht, Nachprüfung möglich: zwei 5 in Fächergruppe II, sonst ausgeglichen. "
                      "Nachgeprüft wird eines dieser beiden Fächer."},
-    Regel{"QV_NP6", "Nicht erreicht, Nachprüfung möglich: allein die 6 in Fächergruppe II steht dem Vermerk im Weg, "
-                    "mit einer 5 dort wäre er erreicht. Nachgeprüft wird dieses Fach."},
+    Regel{"QV_NP6", "Nicht erreicht, Nachprüfung möglich: allein die 6 in Fächergruppe II steht der Berechtigung im "
+                    "Weg, mit einer 5 dort wäre sie erreicht. Nachgeprüft wird dieses Fach."},
     Regel{"neu_123", "Nicht erreicht, keine Nachprüfung: zwei 5 in Fächergruppe II zusammen mit mindestens zwei Noten "
                      "4 in einer Fächergruppe."},
 };
@@ -122,6 +122,8 @@ std::string_view spaltenTitel(const Notensatz &ns, Spalte s)
 {
     static constexpr std::array<std::string_view, 3> versetzung{"Versetzung in Klasse 7", "Versetzung in Klasse 8",
                                                                 "Versetzung in Klasse 9"};
+    if (const auto heute = abschlussname(ns.regeln, ns.jahrgang, s, ns.abschluss); !heute.empty())
+        return heute;
     switch (s) {
     case Spalte::A:
         if (ns.jahrgang >= 6 && ns.jahrgang <= 8)
@@ -314,7 +316,7 @@ private:
                     if (!ersterName)
                         z2 += ", ";
                     ersterName = false;
-                    z2 += fachName(k);
+                    z2 += fachName(k, ns_.regeln);
                 }
             z2 += ')';
         }
@@ -343,7 +345,7 @@ private:
             if (grund.empty())
                 continue;
             z += z.empty() ? "Nicht gezählt: " : ", ";
-            z += fachName(k);
+            z += fachName(k, ns_.regeln);
             z += grund;
         }
         if (!z.empty())
@@ -399,8 +401,8 @@ private:
                   "§ 25 (1) Nr. 3.");
         if (s == Spalte::A && ns_.jahrgang == Klasse10A
             && (p.gruppe[Arbeitslehre] == Gruppe1 || p.gruppe[Naturwissenschaften] == Gruppe1))
-            zeile("Lesart: Die Gesamtnoten der Lernbereiche nach § 41 (1) Satz 2 sind die Noten in Arbeitslehre und "
-                  "Naturwissenschaften; sie zählen in Fächergruppe I.");
+            zeile("Lesart: Die Gesamtnoten der Lernbereiche nach § 41 (1) Satz 2 sind die Noten in Wirtschaft und "
+                  "Arbeitswelt und Naturwissenschaften; sie zählen in Fächergruppe I.");
         if (s == Spalte::B && ns_.jahrgang == 9 && p.NPRb)
             zeile("Lesart: Die Nachprüfung für Klasse 10 Typ B verbessert eine Note um eine Stufe (§ 44 (2) Nr. 2); "
                   "angeboten wird ein Fach, wenn das allein Typ B erreichen kann.");
@@ -415,9 +417,9 @@ private:
         std::string dreien;
         for (int k = 1; k <= FachAnzahl; ++k)
             if (p.gruppe[k] != NichtGezaehlt && p.note[k] == '3' && qvErreicht(eineStufeBesser(z, p.gruppe[k], '3')))
-                dreien += (dreien.empty() ? "" : ", ") + std::string(fachName(k));
+                dreien += (dreien.empty() ? "" : ", ") + std::string(fachName(k, ns_.regeln));
         if (!dreien.empty())
-            zeile("Mit einer 2 statt einer 3 wäre der Vermerk erreicht in: " + dreien + ". Eine solche 2 diente dem "
+            zeile("Mit einer 2 statt einer 3 wäre die Berechtigung erreicht in: " + dreien + ". Eine solche 2 diente dem "
                   "Notenausgleich, und ein Fach dafür wird nicht nachgeprüft (§ 44 (3) Nr. 2).");
     }
 
@@ -432,7 +434,7 @@ private:
                     if (!erste)
                         z += ", ";
                     erste = false;
-                    z += std::string(fachName(k)) + " (" + std::string(notenwort(p.note[k])) + ")";
+                    z += std::string(fachName(k, ns_.regeln)) + " (" + std::string(notenwort(p.note[k])) + ")";
                 }
             zeile(z);
         } else if (nachpruefung(p, s)) {
@@ -444,7 +446,7 @@ private:
             if (p.gruppe[k] == NichtGezaehlt || angeboten(s, k))
                 continue;
             const Note n = p.note[k];
-            const std::string fach = std::string(fachName(k)) + " (" + std::string(notenwort(n)) + ")";
+            const std::string fach = std::string(fachName(k, ns_.regeln)) + " (" + std::string(notenwort(n)) + ")";
             if (n == '6' && !neu_)
                 zeile(fach + ": Fächer mit der Note 6 werden nie zur Nachprüfung angeboten.");
             else if (n == '6')

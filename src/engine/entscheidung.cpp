@@ -23,19 +23,19 @@ void Kandidatenliste::filtern(int how)
     }
 }
 
-std::string Kandidatenliste::text(int i) const
+std::string Kandidatenliste::text(int i, Regelwerk r) const
 {
     std::string t = eintraege_[i].markiert ? " " : "";
-    t += fachName(eintraege_[i].slot);
+    t += fachName(eintraege_[i].slot, r);
     return t;
 }
 
-std::vector<std::string> Kandidatenliste::texte() const
+std::vector<std::string> Kandidatenliste::texte(Regelwerk r) const
 {
     std::vector<std::string> v;
     v.reserve(anzahl_);
     for (int i = 0; i < anzahl_; ++i)
-        v.push_back(text(i));
+        v.push_back(text(i, r));
     return v;
 }
 

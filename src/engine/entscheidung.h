@@ -37,9 +37,9 @@ public:
     // how = 1 removes every marked entry, how = 2 every unmarked one.
     void filtern(int how);
 
-    // The entry as the list box shows it: " Name" when marked.
-    std::string text(int i) const;
-    std::vector<std::string> texte() const;
+    // The entry as the list box shows it: " Name" when marked, named as the rule set names it.
+    std::string text(int i, Regelwerk r = Regelwerk::apo2005) const;
+    std::vector<std::string> texte(Regelwerk r = Regelwerk::apo2005) const;
 
     bool operator==(const Kandidatenliste &o) const;
 

@@ -13,16 +13,53 @@ constexpr std::array<std::string_view, FachAnzahl + 1> beschriftungen{
     "Religion", "Geschichte/ Politik", "Erdkunde", "Biologie", "Physik", "Chemie",
     "Wahlpflicht\u00ADunterricht", "Technik", "Wirtschaft", "Hauswirtschaft", "Musik", "Kunst",
     "Textilgestaltung", "Sport"};
+
+constexpr std::array<std::string_view, FachAnzahl + 2> kuerzel{
+    "", "D", "M", "AL", "NW", "E", "RL", "GP", "EK", "BI", "PH", "CH", "WP", "TC", "WI", "HW", "MU", "KU", "TX", "SP",
+    "MEU"};
+
+constexpr std::string_view arbeitswelt = "Wirtschaft und Arbeitswelt";
 } // namespace
 
-std::string_view fachName(int slot)
+std::string_view fachName(int slot, Regelwerk r)
 {
+    if (slot == Arbeitslehre && r == Regelwerk::apo2026)
+        return arbeitswelt;
     return slot >= 1 && slot <= FachAnzahl ? namen[slot] : std::string_view{};
 }
 
-std::string_view fachBeschriftung(int slot)
+std::string_view fachBeschriftung(int slot, Regelwerk r)
 {
+    if (slot == Arbeitslehre && r == Regelwerk::apo2026)
+        return arbeitswelt;
     return slot >= 1 && slot <= FachAnzahl ? beschriftungen[slot] : std::string_view{};
+}
+
+std::string_view fachKuerzel(int slot, Regelwerk r)
+{
+    if (r == Regelwerk::apo2026 && (slot == Arbeitslehre || slot == FachAnzahl + 1))
+        return slot == Arbeitslehre ? "WAW" : "HSU";
+    return slot >= 1 && slot <= FachAnzahl + 1 ? kuerzel[slot] : std::string_view{};
+}
+
+std::string_view herkunftsspracheName(Regelwerk r)
+{
+    return r == Regelwerk::apo2026 ? "Herkunftssprachlicher Unterricht" : "muttersprachlicher Unterricht";
+}
+
+std::string_view abschlussname(Regelwerk r, TJahrgang j, Spalte s, bool abschlussNach9)
+{
+    if (r != Regelwerk::apo2026)
+        return {};
+    switch (s) {
+    case Spalte::A:
+        if (j == 9 && abschlussNach9)
+            return "Erster Schulabschluss";
+        return j == Klasse10A || j == Klasse10B ? "Erweiterter Erster Schulabschluss" : std::string_view{};
+    case Spalte::B: return j == Klasse10B ? "Mittlerer Schulabschluss (Fachoberschulreife)" : std::string_view{};
+    case Spalte::QV: return "Berechtigung zum Besuch der gymnasialen Oberstufe";
+    }
+    return {};
 }
 
 int slotVonName(std::string_view name)

@@ -28,6 +28,13 @@ inline constexpr TJahrgang Klasse10B = 11;
 
 enum class TKurs : std::uint8_t { G, E };
 
+// Which APO-S I decides: the regulation of 2005 (with its school-year rule for class 10), or the
+// regulation as in force since 1 August 2026, which ignores the school year index.
+enum class Regelwerk : std::uint8_t { apo2005, apo2026 };
+
+// The decision columns: A (promotion or certificate of Typ A), B, and the Qualifikationsvermerk.
+enum class Spalte { A = 0, B = 1, QV = 2 };
+
 // A grade is one character or nothing. Held as the character itself with 0 for the empty text, so
 // the rules' text comparisons ("sorts below '4'") are plain character comparisons and the empty
 // text sorts below every grade.
@@ -37,10 +44,21 @@ inline constexpr Note KeineNote = 0;
 // above every grade, as it does in character order.
 constexpr Note alsNote(char32_t erstes) { return erstes < 0x80 ? Note(erstes) : Note(0xFF); }
 
-// Subject name as the grade field is named: what lists and messages show.
-std::string_view fachName(int slot);
+// Subject name as the grade field is named: what lists and messages show. The 2026 rules call
+// Arbeitslehre by today's name.
+std::string_view fachName(int slot, Regelwerk r = Regelwerk::apo2005);
 // Caption of the subject's label in the entry panel.
-std::string_view fachBeschriftung(int slot);
+std::string_view fachBeschriftung(int slot, Regelwerk r = Regelwerk::apo2005);
+// Short column title of a subject on paper and in the export ("D", "AL"); slot 20 is the
+// native-language grade ("MEU").
+std::string_view fachKuerzel(int slot, Regelwerk r = Regelwerk::apo2005);
+// The native-language field: "muttersprachlicher Unterricht", under the 2026 rules
+// "Herkunftssprachlicher Unterricht".
+std::string_view herkunftsspracheName(Regelwerk r);
+// The certificate a column awards under the 2026 rules, by today's name ("Erster
+// Schulabschluss", ...); empty for a promotion and under the 2005 rules, whose places keep their
+// own words. `abschlussNach9`: class 9 decides its leaving certificate in column A.
+std::string_view abschlussname(Regelwerk r, TJahrgang j, Spalte s, bool abschlussNach9);
 // Slot from a subject name, 0 when there is none.
 int slotVonName(std::string_view name);
 

@@ -9,10 +9,6 @@
 
 namespace quenlar {
 
-// Which APO-S I decides: the regulation of 2005 (with its school-year rule for class 10), or the
-// regulation as in force since 1 August 2026, which ignores the school year index.
-enum class Regelwerk : std::uint8_t { apo2005, apo2026 };
-
 struct Notensatz {
     TJahrgang jahrgang = 6;
     TKurs kursM = TKurs::G;

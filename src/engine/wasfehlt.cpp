@@ -88,6 +88,8 @@ WasFehlt wasFehlt(const Notensatz &ns)
 
 std::string_view spaltenKurzname(const Notensatz &ns, Spalte s)
 {
+    if (const auto heute = abschlussname(ns.regeln, ns.jahrgang, s, ns.abschluss); !heute.empty())
+        return heute;
     switch (s) {
     case Spalte::A: return ns.abschluss ? "Abschluss A" : "Versetzung A";
     case Spalte::B: return ns.jahrgang == Klasse10B ? "Abschluss B" : "Versetzung B";
@@ -116,7 +118,7 @@ std::string wasFehltText(const Notensatz &ns, const WasFehlt &w)
             for (int i = 0; i < v.anzahl; ++i) {
                 if (i)
                     z += " und ";
-                z += fachName(v.fach[i].slot);
+                z += fachName(v.fach[i].slot, ns.regeln);
                 z += ' ';
                 z += char(v.fach[i].von);
                 z += " → ";

@@ -10,7 +10,6 @@
 
 namespace quenlar {
 
-enum class Spalte { A = 0, B = 1, QV = 2 };
 inline constexpr std::array<Spalte, 3> alleSpalten{Spalte::A, Spalte::B, Spalte::QV};
 
 // A outside class 10 Typ B, B in class 9 and class 10 Typ B, QV in class 10 Typ B.

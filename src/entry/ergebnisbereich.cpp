@@ -223,8 +223,20 @@ void Ergebnisbereich::zeigen()
     labelA_->setEnabled(m.labelAAktiv);
     labelB_->setText(m.labelB);
     labelB_->setEnabled(m.labelBAktiv);
+    labelQV_->setText(m.labelQV);
     labelQV_->setEnabled(m.labelQVAktiv);
     spalten_[0].klasse->setText(m.klA);
+    spalten_[1].klasse->setText(m.klB);
+    spalten_[2].klasse->setText(m.klQV);
+    // Today's long names take a smaller type where the designed one would not hold them.
+    const bool heute = m.regelwerk() == Regelwerk::apo2026;
+    for (QLabel *l : {labelA_, labelB_, labelQV_, spalten_[0].klasse, spalten_[1].klasse, spalten_[2].klasse})
+        if (heute)
+            schriftEinpassen(l, 12);
+        else
+            setSchrift(l, 12, true);
+    hs9_->setText(m.pruefenAufAbschluss);
+    hs9_->setAccessibleName(m.pruefenAufAbschlussName);
     spalten_[0].panel->setVisible(m.panelA);
     spalten_[1].panel->setVisible(m.panelB);
     spalten_[2].panel->setVisible(m.panelQV);
@@ -250,7 +262,7 @@ void Ergebnisbereich::zeigen()
 
     for (int i = 0; i < 6; ++i) {
         QStringList eintraege;
-        for (const std::string &s : e.listen[i].texte())
+        for (const std::string &s : e.listen[i].texte(m.regelwerk()))
             eintraege << QString::fromStdString(s);
         QListWidget *l = listen_[i];
         bool gleich = l->count() == eintraege.size();

@@ -18,17 +18,6 @@ QString nameVon(int slot)
 }
 } // namespace
 
-Regelwerk regelwerkImSchuljahr(int schuljahr)
-{
-    return schuljahr >= ersteSchuljahrApo2026 ? Regelwerk::apo2026 : Regelwerk::apo2005;
-}
-
-QString regelwerkText(Regelwerk r)
-{
-    return r == Regelwerk::apo2026 ? QStringLiteral("APO-S I in der Fassung vom 1.8.2026")
-                                   : QStringLiteral("APO-S I vom 29.4.2005 einschließlich der Änderungen vom 13.7.2005");
-}
-
 Notenmodell::Notenmodell(Dialoge *dialoge)
     : dialoge_(dialoge)
 {
@@ -248,6 +237,33 @@ void Notenmodell::Anpassen()
     default:
         break;
     }
+    benennen();
+}
+
+void Notenmodell::benennen()
+{
+    const Regelwerk r = regelwerk();
+    klB = QStringLiteral("Klasse 10  B");
+    labelQV = QStringLiteral("Qualifikation        für");
+    klQV = QStringLiteral("Klasse 11");
+    const bool heute = r == Regelwerk::apo2026;
+    pruefenAufAbschluss = heute ? QStringLiteral("ESA  9") : QStringLiteral("HSA  9");
+    pruefenAufAbschlussName = heute ? QStringLiteral("Prüfen auf Erster Schulabschluss nach Klasse 9")
+                                    : QStringLiteral("Prüfen auf Hauptschulabschluss nach Klasse 9");
+    // Today's name runs on from the heading into the box below it, as the old words did: the
+    // last word in the box.
+    const auto teilen = [&](Spalte s, QString &kopf, QString &kasten) {
+        const auto name = abschlussname(r, jahrgang, s, abschluss);
+        if (name.empty())
+            return;
+        const QString ganz = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        const qsizetype blank = ganz.lastIndexOf(u' ');
+        kopf = ganz.left(blank);
+        kasten = ganz.mid(blank + 1);
+    };
+    teilen(Spalte::A, labelA, klA);
+    teilen(Spalte::B, labelB, klB);
+    teilen(Spalte::QV, labelQV, klQV);
 }
 
 void Notenmodell::HS9_Anpassen(bool wert)
@@ -259,6 +275,7 @@ void Notenmodell::HS9_Anpassen(bool wert)
         labelA = abschlussNach;
         klA = QStringLiteral("Klasse 9");
     }
+    benennen();
     EntscheidClick();
 }
 

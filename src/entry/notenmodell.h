@@ -5,6 +5,7 @@
 
 #include "engine/entscheider.h"
 #include "base/dialoge.h"
+#include "base/einstellungen.h"
 
 #include <QString>
 
@@ -18,13 +19,6 @@ enum class LabelFarbe { Schwarz, Grau, Rot };
 inline constexpr int FarbwertSchwarz = 0;
 inline constexpr int FarbwertGrau = 8421504;
 inline constexpr int FarbwertRot = 255;
-
-// The school year decides the rules: the APO-S I as in force since 1 August 2026 from 2026/2027
-// (menu index 22) on, the regulation of 2005 before.
-inline constexpr int ersteSchuljahrApo2026 = 22;
-Regelwerk regelwerkImSchuljahr(int schuljahr);
-// The rules as the start screen and the Mappe name them.
-QString regelwerkText(Regelwerk r);
 
 struct FachZustand {
     QString note = QStringLiteral("4");
@@ -80,6 +74,9 @@ public:
 
     // Result area layout
     QString labelA, labelB, klA;
+    // The box under B's and QV's headings, QV's heading, and the "Prüfen auf" choice of the
+    // certificate after class 9: the old words under the 2005 rules, today's names under 2026.
+    QString klB, labelQV, klQV, pruefenAufAbschluss, pruefenAufAbschlussName;
     bool labelAAktiv = true, labelBAktiv = false, labelQVAktiv = false;
     bool panelA = true, panelB = false, panelQV = false;
     bool nprALAktiv = false;        // NprAL enabled
@@ -141,6 +138,8 @@ public:
 
     // The rules that decide: the school year's, or those of 2005 for the self-test.
     Regelwerk regelwerk() const;
+    // Names the columns as the rule set in force does.
+    void benennen();
     // The live grade set as the engine reads it.
     Notensatz notensatz() const;
 

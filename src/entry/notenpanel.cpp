@@ -365,7 +365,23 @@ void Notenpanel::zeigen()
     mutterUnt_->setFocusPolicy(modell_.mutterSichtbar ? Qt::StrongFocus : Qt::ClickFocus);
     if (mutterUnt_->text() != modell_.mutter)
         mutterUnt_->setText(modell_.mutter);
-    const bool neu = modell_.regelwerk() == Regelwerk::apo2026;
+    const Regelwerk regeln = modell_.regelwerk();
+    const bool neu = regeln == Regelwerk::apo2026;
+    // Arbeitslehre and the native-language field by the names of the rules in force.
+    const QString arbeitslehre = qtext(fachBeschriftung(Arbeitslehre, regeln));
+    if (labels_[Arbeitslehre]->text() != arbeitslehre) {
+        labels_[Arbeitslehre]->setText(arbeitslehre);
+        labels_[Arbeitslehre]->setAccessibleName(arbeitslehre);
+        felder_[Arbeitslehre]->setAccessibleName(arbeitslehre);
+        mutter_->setText(qtext(herkunftsspracheName(regeln)));
+        mutterUnt_->setAccessibleName(mutter_->text());
+        setSchrift(labels_[Arbeitslehre], 12);
+        setSchrift(mutter_, 11);
+        if (neu) {
+            schriftEinpassen(labels_[Arbeitslehre], 12);
+            schriftEinpassen(mutter_, 11);
+        }
+    }
     regelwerk_->setText(neu ? QStringLiteral("APO-S I") : QStringLiteral("     APO-S I     vom 29.4.2005"));
     fassung_->setText(neu ? QStringLiteral("in der Fassung vom 1.8.2026")
                           : QStringLiteral("    einschließlich     Änderungen vom          13.7.2005"));

@@ -28,8 +28,12 @@ QString klassenText(int klasse)
     return QStringLiteral("Klasse %1").arg(klasse);
 }
 
-QString entscheidungsname(int klasse, TFallSatz::Spalte s)
+QString entscheidungsname(int klasse, TFallSatz::Spalte s, Regelwerk r)
 {
+    // Paper does not know whether class 9 decided its certificate: column A there is the promotion.
+    const Spalte spalte = s == TFallSatz::SpalteA ? Spalte::A : s == TFallSatz::SpalteB ? Spalte::B : Spalte::QV;
+    if (const auto heute = abschlussname(r, klasse, spalte, false); !heute.empty())
+        return QString::fromUtf8(heute.data(), qsizetype(heute.size()));
     switch (s) {
     case TFallSatz::SpalteA:
         return klasse == Klasse10A || klasse == Klasse10B ? QStringLiteral("Abschluss A") : QStringLiteral("Versetzung A");

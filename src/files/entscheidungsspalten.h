@@ -5,6 +5,7 @@
 // the certificate of class 10 Typ A that a pupil without certificate B can still reach; B in class
 // 9 and class 10 Typ B; QV in class 10 Typ B; a Nachprüfung from class 7 on.
 
+#include "engine/fach.h"
 #include "files/fallsatz.h"
 
 #include <array>
@@ -19,8 +20,9 @@ bool entscheidungGezeigt(int klasse, TFallSatz::Spalte s);
 bool nachpruefungGezeigt(int klasse, TFallSatz::Spalte s);
 // "Klasse 9", "Klasse 10 Typ A": the class as every paper names it.
 QString klassenText(int klasse);
-// "Versetzung A", "Abschluss A", "Versetzung B", "Abschluss B", "Qualifikationsvermerk".
-QString entscheidungsname(int klasse, TFallSatz::Spalte s);
+// "Versetzung A", "Abschluss A", "Versetzung B", "Abschluss B", "Qualifikationsvermerk"; under
+// the 2026 rules a certificate by today's name ("Erweiterter Erster Schulabschluss").
+QString entscheidungsname(int klasse, TFallSatz::Spalte s, Regelwerk r = Regelwerk::apo2005);
 // The column whose "nein" a conference discusses: B in class 10 Typ B, A elsewhere.
 TFallSatz::Spalte beschlussspalte(int klasse);
 // The record's decision cells of a column: the outcome and its Nachprüfung.

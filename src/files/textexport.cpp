@@ -59,6 +59,7 @@ Exportbeschriftung Exportbeschriftung::aus(const TEinstellungen &e)
         b.felder[k - 1] = e.name(k);
     for (int k = 1; k <= TFallSatz::Bemerkungen; ++k)
         b.bemerkungen[k - 1] = e.bemerkungTitel(k);
+    b.regeln = regelwerkImSchuljahr(e.schuljahr());
     return b;
 }
 
@@ -71,7 +72,9 @@ QString Textexport::Kopfzeile(bool fuerExport)
 {
     QString zeile;
     for (int i = 1; i <= 34; ++i) {
-        spalten[i] = QString::fromLatin1(titel[i - 1]);
+        // Columns 5 and 8 are Arbeitslehre and the native-language grade.
+        spalten[i] = i == 5 || i == 8 ? QString::fromLatin1(fachKuerzel(i == 5 ? Arbeitslehre : FachAnzahl + 1, beschriftung_.regeln))
+                                      : QString::fromLatin1(titel[i - 1]);
         zeile += spalten[i] + u';';
     }
     if (!fuerExport)

@@ -3,6 +3,7 @@
 // Windows-1252 with CR LF. A field holding ";", a double quote or a line break is written in
 // double quotes with its quotes doubled, as are the remarks always. The row builder also fills the cells that the printed grade list reads.
 
+#include "engine/fach.h"
 #include "files/falltabelle.h"
 
 #include <array>
@@ -15,9 +16,12 @@ class TEinstellungen;
 struct Exportbeschriftung {
     std::array<QString, TFallSatz::Felder> felder;           // Feld1N..Feld12N
     std::array<QString, TFallSatz::Bemerkungen> bemerkungen; // Bem1N..Bem3N
+    // The rules whose subject names head the columns ("AL" or "WAW", "MEU" or "HSU").
+    Regelwerk regeln = Regelwerk::apo2005;
     // "Feld1".."Feld12", "Bemerkung 1".."Bemerkung 3".
     Exportbeschriftung();
-    // Captions 1..8 and the remark titles from the settings; 9..12 have no stored caption.
+    // Captions 1..8, the remark titles and the school year's rules from the settings; 9..12 have
+    // no stored caption.
     static Exportbeschriftung aus(const TEinstellungen &e);
 };
 

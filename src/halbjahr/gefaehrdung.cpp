@@ -86,7 +86,8 @@ std::vector<Gefaehrdung> gefaehrdungen(const Falltabelle &tabelle, int schuljahr
             const QString note = modell.fach[k].note;
             if (!ns.gezaehlt(k) || !defizit(note))
                 continue;
-            const Fachnote f{QString::fromUtf8(fachName(k).data(), qsizetype(fachName(k).size())), note};
+            const auto name = fachName(k, ns.regeln);
+            const Fachnote f{QString::fromUtf8(name.data(), qsizetype(name.size())), note};
             g.defizite.push_back(f);
             if (!frueher || !defizit(frueher->note(k)))
                 g.mitteilen.push_back(f);

@@ -160,7 +160,7 @@ void Listendruck::VorschBClick()
     // preview lays it out anew for the printer its "Drucken …" chooses.
     const int art = schnelldruck_.art;
     preview_->zeigen(schnelldruck_.seiten(drucker), [this, art](const QMarginsF &rand) {
-        return listenlayout(schnelldruck_.tabelle(), art, schnelldruck_.ueberschrift, rand);
+        return listenlayout(schnelldruck_.tabelle(), art, schnelldruck_.ueberschrift, rand, schnelldruck_.regelwerk());
     }, listenname(art).replace(u' ', u'-') + QStringLiteral(".pdf"));
 }
 

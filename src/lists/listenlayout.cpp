@@ -11,6 +11,11 @@ namespace quenlar {
 
 namespace {
 
+QString qtext(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
 QString klassentext(int c)
 {
     return c == 10 ? QStringLiteral("10A") : c == 11 ? QStringLiteral("10B") : QString::number(c);
@@ -50,7 +55,7 @@ TFallSatz::Spalte listenspalte(int art)
     return art == NachpruefungB ? TFallSatz::SpalteB : art == NachpruefungQV ? TFallSatz::SpalteQV : TFallSatz::SpalteA;
 }
 
-void zensurenliste(Tabellensatz &l, Falltabelle &tabelle, bool mitEntscheidung)
+void zensurenliste(Tabellensatz &l, Falltabelle &tabelle, bool mitEntscheidung, Regelwerk r)
 {
     l.ausrichtung = QPageLayout::Landscape;
     l.randMM = 8;
@@ -59,12 +64,16 @@ void zensurenliste(Tabellensatz &l, Falltabelle &tabelle, bool mitEntscheidung)
     l.zeilenJeSeite = 32;
     l.innenabstand = 0.6;   // cells are centred: they keep clear of the column lines
     l.kopfFett = false;
-    Textexport zeilen(tabelle, nullptr);
+    Exportbeschriftung beschriftung;
+    beschriftung.regeln = r;
+    Textexport zeilen(tabelle, nullptr, beschriftung);
     zeilen.Kopfzeile(false);
     // Columns 1..34 of the export row in the grade list's grid of units, the pupil's name after "Nr".
     for (int k = 1; k <= 34; ++k) {
         // "NPQV" is the widest title; the grade columns lend it a little room.
-        const double breite = k <= 2 ? 2.5 : k <= 7 ? 2 : k == 8 ? 3 : k <= 22 ? 1.95 : k == 32 ? 3.6 : 3;
+        // "WAW" needs the room of "MEU".
+        const double breite = k <= 2 ? 2.5 : k == 5 && r == Regelwerk::apo2026 ? 3 : k <= 7 ? 2 : k == 8 ? 3
+                            : k <= 22 ? 1.95 : k == 32 ? 3.6 : 3;
         Tabellenspalte s = spalte("", breite, k >= 3 ? Qt::AlignHCenter : Qt::AlignLeft);
         s.titel = zeilen.spalten[k];
         // Lines before D, MEU, RL, verA, NPA, verB, NPB, QV and NPQV.
@@ -93,16 +102,25 @@ void zensurenliste(Tabellensatz &l, Falltabelle &tabelle, bool mitEntscheidung)
         }
         l.zeilen.push_back(z);
     }
-    l.legende << QStringLiteral("e: Erweiterungskurs. MEU: muttersprachlicher Unterricht.") << notenlegende();
+    const QString mutter = qtext(fachKuerzel(FachAnzahl + 1, r)) + QStringLiteral(": ") + qtext(herkunftsspracheName(r));
+    l.legende << (r == Regelwerk::apo2026
+                      ? QStringLiteral("e: Erweiterungskurs. WAW: %1. %2.").arg(qtext(fachName(Arbeitslehre, r)), mutter)
+                      : QStringLiteral("e: Erweiterungskurs. %1.").arg(mutter))
+              << notenlegende();
     if (mitEntscheidung)
         l.legende << QStringLiteral("F1A, F2A, F1B, F2B, F1Q, F2Q: Zahl der Fächer der Fächergruppe I (F1) und II (F2), "
-                                    "in denen eine Nachprüfung zu A, B oder zum Qualifikationsvermerk (Q) führen kann.");
+                                    "in denen eine Nachprüfung zu A, B oder %1 (Q) führen kann.")
+                         .arg(r == Regelwerk::apo2026
+                                  ? QStringLiteral("zur ") + entscheidungsname(Klasse10B, TFallSatz::SpalteQV, r)
+                                  : QStringLiteral("zum Qualifikationsvermerk"));
 }
 
 } // namespace
 
-QString listenname(int art)
+QString listenname(int art, Regelwerk r)
 {
+    if (art == NachpruefungQV && r == Regelwerk::apo2026)
+        return QStringLiteral("Nachprüfungen ") + entscheidungsname(Klasse10B, TFallSatz::SpalteQV, r);
     switch (art) {
     case NamenOhne: return QStringLiteral("Namensliste ohne Entscheidung");
     case NamenMit: return QStringLiteral("Namensliste mit Entscheidung");
@@ -122,10 +140,10 @@ bool nachpruefungMoeglich(const TFallSatz &r, int art)
     return gezeigteZelle(r, nachpruefungszelle(listenspalte(art))) == u"ja";
 }
 
-Tabellensatz listensatz(const Falltabelle &tabelle, int art, const QString &ueberschrift)
+Tabellensatz listensatz(const Falltabelle &tabelle, int art, const QString &ueberschrift, Regelwerk r)
 {
     Tabellensatz l;
-    l.titel = listenname(art);
+    l.titel = listenname(art, r);
     const bool ohneUeberschrift = ueberschrift.trimmed().isEmpty();
     l.ueberschrift = ohneUeberschrift ? l.titel : ueberschrift;
     if (ohneUeberschrift)
@@ -138,7 +156,7 @@ Tabellensatz listensatz(const Falltabelle &tabelle, int art, const QString &uebe
         if (!ohneUeberschrift)
             l.ueberschrift = l.titel + QStringLiteral(" – ") + ueberschrift;
         // The export row only reads the table.
-        zensurenliste(l, const_cast<Falltabelle &>(tabelle), art == ZensurenMit);
+        zensurenliste(l, const_cast<Falltabelle &>(tabelle), art == ZensurenMit, r);
         return l;
     }
 
@@ -149,13 +167,15 @@ Tabellensatz listensatz(const Falltabelle &tabelle, int art, const QString &uebe
         for (const auto &[titel, schattiert] : {std::pair{"vers A", true}, {"NP A", false}, {"vers B", true},
                                                 {"NP B", false}, {"QV", true}, {"NP QV", false}})
             l.spalten.push_back(entscheidung(titel, schattiert));
+        if (r == Regelwerk::apo2026)
+            l.legende << QStringLiteral("QV: ") + entscheidungsname(Klasse10B, TFallSatz::SpalteQV, r) + u'.';
     } else {
         l.spalten.back().breite = 190;
-        const char *was = art == NachpruefungB ? "(Versetzung B)" : art == NachpruefungQV ? "(Qualifikationsvermerk)"
-                                                                                            : "(Versetzung A)";
+        const QString was = u'(' + (art == NachpruefungQV ? entscheidungsname(Klasse10B, TFallSatz::SpalteQV, r)
+                                    : art == NachpruefungB ? QStringLiteral("Versetzung B") : QStringLiteral("Versetzung A")) + u')';
         l.spalten.push_back(spalte("", 248));
-        l.spalten.back().titel = QStringLiteral("Fächer für Nachprüfung ") + QLatin1String(was);
-        l.leerText = QStringLiteral("Niemand in dieser Datei kann eine Nachprüfung %1 ablegen.").arg(QLatin1String(was));
+        l.spalten.back().titel = QStringLiteral("Fächer für Nachprüfung ") + was;
+        l.leerText = QStringLiteral("Niemand in dieser Datei kann eine Nachprüfung %1 ablegen.").arg(was);
     }
 
     int n = 0;
@@ -177,9 +197,10 @@ Tabellensatz listensatz(const Falltabelle &tabelle, int art, const QString &uebe
     return l;
 }
 
-Seitenlayout listenlayout(const Falltabelle &tabelle, int art, const QString &ueberschrift, const QMarginsF &mindestRand)
+Seitenlayout listenlayout(const Falltabelle &tabelle, int art, const QString &ueberschrift, const QMarginsF &mindestRand,
+                          Regelwerk r)
 {
-    return listensatz(tabelle, art, ueberschrift).layouten(mindestRand);
+    return listensatz(tabelle, art, ueberschrift, r).layouten(mindestRand);
 }
 
 } // namespace quenlar

@@ -2,6 +2,7 @@
 // The printed lists of a pupil file: which pupils each list names, the cells of their rows, and the
 // laid-out pages that the preview, the printer, the PDF and the command line all paint.
 
+#include "engine/fach.h"
 #include "report/tabellensatz.h"
 
 namespace quenlar {
@@ -21,7 +22,7 @@ enum Listenart {
 };
 
 // The list's name: window title of the preview, job title, PDF title.
-QString listenname(int art);
+QString listenname(int art, Regelwerk r = Regelwerk::apo2005);
 
 // Whether a Nachprüfung list names this pupil: the class shows the column's Nachprüfung and the
 // decision allows one there.
@@ -30,10 +31,12 @@ bool nachpruefungMoeglich(const TFallSatz &r, int art);
 // The table of list `art`: heading, columns, one row per listed pupil in file order. Without a
 // heading the list's name is the heading, and the foot names the file and the day of printing.
 // Reads the table only; the records stay as they are.
-Tabellensatz listensatz(const Falltabelle &tabelle, int art, const QString &ueberschrift);
+// `r`: the rules whose names the headings and legends use.
+Tabellensatz listensatz(const Falltabelle &tabelle, int art, const QString &ueberschrift,
+                        Regelwerk r = Regelwerk::apo2005);
 
 // The pages of list `art`; `mindestRand` are the printer's unprintable borders in mm.
 Seitenlayout listenlayout(const Falltabelle &tabelle, int art, const QString &ueberschrift,
-                          const QMarginsF &mindestRand = {});
+                          const QMarginsF &mindestRand = {}, Regelwerk r = Regelwerk::apo2005);
 
 } // namespace quenlar

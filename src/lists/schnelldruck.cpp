@@ -27,7 +27,8 @@ bool Schnelldruck::zensurenlisteBereit()
 
 Seitenlayout Schnelldruck::seiten(const QPagedPaintDevice *drucker, int a) const
 {
-    return listenlayout(tabelle_, a < 0 ? art : a, ueberschrift, drucker ? druckbarerRand(*drucker) : QMarginsF());
+    return listenlayout(tabelle_, a < 0 ? art : a, ueberschrift, drucker ? druckbarerRand(*drucker) : QMarginsF(),
+                        regelwerk());
 }
 
 bool PdfListe::ausName(const QString &name, PdfListe &l)
@@ -49,9 +50,9 @@ bool PdfListe::ausName(const QString &name, PdfListe &l)
 }
 
 bool listeAlsPdf(const Falltabelle &tabelle, const PdfListe &liste, const QString &ueberschrift, const QString &ziel,
-                 QString &fehler)
+                 QString &fehler, Regelwerk r)
 {
-    return seitenAlsPdf(listenlayout(tabelle, liste.art, ueberschrift), ziel, fehler);
+    return seitenAlsPdf(listenlayout(tabelle, liste.art, ueberschrift, {}, r), ziel, fehler);
 }
 
 } // namespace quenlar

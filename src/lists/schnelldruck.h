@@ -23,6 +23,9 @@ public:
     // The list kind of the last menu choice and the heading; both stay while the program runs.
     int art = NamenOhne;
     QString ueberschrift;
+    // The rules in force, whose names the lists' headings use; the 2005 rules when unset.
+    std::function<Regelwerk()> regeln;
+    Regelwerk regelwerk() const { return regeln ? regeln() : Regelwerk::apo2005; }
 
     // A menu command for the lists with a heading: stores the kind, then the all-decided check
     // (not for the name list without decisions). True when the heading panel is to be shown.
@@ -52,6 +55,6 @@ struct PdfListe {
 // Writes the list as a PDF at `ziel`, atomically: a failure leaves an existing file whole and
 // gives a German message. The all-decided check is the caller's.
 bool listeAlsPdf(const Falltabelle &tabelle, const PdfListe &liste, const QString &ueberschrift, const QString &ziel,
-                 QString &fehler);
+                 QString &fehler, Regelwerk r = Regelwerk::apo2005);
 
 } // namespace quenlar

@@ -48,7 +48,7 @@ Mappenuebersicht uebersicht(const Klassenuebersicht &modell)
             zeile << modell.data(modell.index(i, s), Klassenuebersicht::PapierRolle).toString().replace(u'\n', u' ');
         u.zeilen.push_back(zeile);
     }
-    u.legende << notenlegende();
+    u.legende << uebersichtslegende(modell.regelwerk());
     return u;
 }
 
@@ -89,7 +89,7 @@ Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)
         for (TFallSatz::Spalte s : entscheidungsspalten) {
             if (!entscheidungGezeigt(c, s))
                 continue;
-            const QString name = entscheidungsname(c, s);
+            const QString name = entscheidungsname(c, s, ns.regeln);
             QString zeile = name + QStringLiteral(": ") + r.zelle(ergebniszelle(s));
             const QString faecher = faecherliste(r.nachpruefung(s));
             if (gezeigteZelle(r, nachpruefungszelle(s)) == u"ja") {
@@ -111,7 +111,7 @@ Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)
             const FachZustand &f = modell.fach[k];
             if (!f.feldSichtbar)
                 continue;
-            QString zeile = text(fachName(k)) + QStringLiteral(": ") + (f.note.isEmpty() ? QStringLiteral("–") : f.note);
+            QString zeile = text(fachName(k, ns.regeln)) + QStringLiteral(": ") + (f.note.isEmpty() ? QStringLiteral("–") : f.note);
             if (k == WPU && !r.wpu().trimmed().isEmpty())
                 zeile = QStringLiteral("WPU (") + bereinigt(r.wpu()) + QStringLiteral("): ")
                     + (f.note.isEmpty() ? QStringLiteral("–") : f.note);
@@ -124,7 +124,11 @@ Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)
             a.noten << zeile;
         }
         if (modell.mutterSichtbar && !modell.mutter.isEmpty())
-            a.noten << QStringLiteral("Muttersprachlicher Unterricht: ") + modell.mutter;
+        {
+            QString name = text(herkunftsspracheName(ns.regeln));
+            name[0] = name[0].toUpper();
+            a.noten << name + QStringLiteral(": ") + modell.mutter;
+        }
         a.begruendung = QString::fromStdString(begruendung(ns));
         a.wasFehlt = QString::fromStdString(wasFehltText(ns, wasFehlt(ns)));
         for (int k = 0; k < 3; ++k) {
@@ -134,7 +138,8 @@ Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)
         m.abschnitte.push_back(std::move(a));
     });
 
-    const Klassenuebersicht klasse(*kopie);
+    Klassenuebersicht klasse(*kopie);
+    klasse.setRegelwerk(modell.regelwerk());
     m.zusammenfassung = klasse.zusammenfassung();
     m.uebersicht = uebersicht(klasse);
     return m;

@@ -12,10 +12,6 @@ namespace quenlar {
 
 namespace {
 
-// Column titles of the grades as the export heads them, in slot order, then the native language.
-const char *const notenKoepfe[20] = {"D",  "M",  "AL", "NW", "E",  "RL", "GP", "EK", "BI", "PH",
-                                     "CH", "WP", "TC", "WI", "HW", "MU", "KU", "TX", "SP", "MEU"};
-
 const QColor grauGrund(214, 214, 214), grauText(128, 128, 128);
 const QColor rotGrund(255, 214, 214), rotText(255, 0, 0);
 
@@ -91,6 +87,16 @@ Klassenuebersicht::Klassenuebersicht(const Falltabelle &tabelle, QObject *eltern
 
 Klassenuebersicht::~Klassenuebersicht() = default;
 
+void Klassenuebersicht::setRegelwerk(Regelwerk r)
+{
+    if (r == regeln_)
+        return;
+    regeln_ = r;
+    // The screen reader's cell texts name their columns.
+    tabelleGeaendert();
+    emit headerDataChanged(Qt::Horizontal, 0, Spalten - 1);
+}
+
 void Klassenuebersicht::setFarben(const QColor &ja, const QColor &nein)
 {
     if (ja == ja_ && nein == nein_)
@@ -105,20 +111,20 @@ void Klassenuebersicht::setFarben(const QColor &ja, const QColor &nein)
 QString Klassenuebersicht::spaltenname(int spalte, int klasse) const
 {
     if (spalte >= ErsteNote && spalte < MutterNote)
-        return qtext(fachName(spalte - ErsteNote + 1));
+        return qtext(fachName(spalte - ErsteNote + 1, regeln_));
     switch (spalte) {
     case Nr: return QStringLiteral("Nr.");
     case Name: return QStringLiteral("Name");
     case Vorname: return QStringLiteral("Vorname");
     case Klasse: return QStringLiteral("Klasse");
-    case MutterNote: return QStringLiteral("muttersprachlicher Unterricht");
-    case VersA: return entscheidungsname(klasse, TFallSatz::SpalteA);
+    case MutterNote: return qtext(herkunftsspracheName(regeln_));
+    case VersA: return entscheidungsname(klasse, TFallSatz::SpalteA, regeln_);
     case NachprA: return QStringLiteral("Nachprüfung A");
     case FaecherA: return QStringLiteral("Nachprüfungsfächer A");
-    case VersB: return entscheidungsname(klasse, TFallSatz::SpalteB);
+    case VersB: return entscheidungsname(klasse, TFallSatz::SpalteB, regeln_);
     case NachprB: return QStringLiteral("Nachprüfung B");
     case FaecherB: return QStringLiteral("Nachprüfungsfächer B");
-    case Quali: return QStringLiteral("Qualifikationsvermerk");
+    case Quali: return entscheidungsname(Klasse10B, TFallSatz::SpalteQV, regeln_);
     case NachprQV: return QStringLiteral("Nachprüfung QV");
     case FaecherQV: return QStringLiteral("Nachprüfungsfächer QV");
     default: return {};
@@ -378,11 +384,15 @@ bool Klassenuebersicht::spalteGenutzt(int spalte) const
     }
 }
 
-QString Klassenuebersicht::kopfname(int spalte) const
+QString Klassenuebersicht::kopfname(int spalte, Regelwerk r) const
 {
     // A column named for the class levels present: both words where both kinds meet.
     auto beide = [&](std::initializer_list<int> abschluss, std::initializer_list<int> versetzung, const QString &name) {
         const bool ab = klasseDa(abschluss), vers = klasseDa(versetzung);
+        if (r == Regelwerk::apo2026 && ab) {
+            const QString heute = entscheidungsname(Klasse10B, name == u"A" ? TFallSatz::SpalteA : TFallSatz::SpalteB, r);
+            return vers ? QStringLiteral("Versetzung ") + name + u'/' + heute : heute;
+        }
         return ab && vers ? QStringLiteral("Versetzung/Abschluss ") + name
             : ab          ? QStringLiteral("Abschluss ") + name
                           : QStringLiteral("Versetzung ") + name;
@@ -401,12 +411,12 @@ QVariant Klassenuebersicht::headerData(int spalte, Qt::Orientation o, int rolle)
     switch (rolle) {
     case Qt::DisplayRole:
         if (spalte >= ErsteNote && spalte <= MutterNote)
-            return QString::fromLatin1(notenKoepfe[spalte - ErsteNote]);
+            return qtext(fachKuerzel(spalte - ErsteNote + 1, regeln_));
         switch (spalte) {
         // Short titles on two lines keep the whole class on one screen; the full names are the
-        // tooltips.
+        // tooltips (and, under the 2026 rules, the legend on paper).
         case VersA: case VersB:
-            return kopfname(spalte)
+            return kopfname(spalte, Regelwerk::apo2005)
                 .replace(QStringLiteral("Versetzung"), QStringLiteral("Vers."))
                 .replace(QStringLiteral("Abschluss"), QStringLiteral("Abschl."))
                 .replace(u' ', u'\n');
@@ -417,11 +427,11 @@ QVariant Klassenuebersicht::headerData(int spalte, Qt::Orientation o, int rolle)
         case Quali: return QStringLiteral("QV");
         case NachprQV: return QStringLiteral("NP\nQV");
         case FaecherQV: return QStringLiteral("NP-Fächer\nQV");
-        default: return kopfname(spalte);
+        default: return kopfname(spalte, regeln_);
         }
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
-        return kopfname(spalte);
+        return kopfname(spalte, regeln_);
     default:
         return QAbstractTableModel::headerData(spalte, o, rolle);
     }
@@ -481,7 +491,7 @@ QString alsTabellentext(const QAbstractItemModel &m, const QList<int> &spalten)
 }
 
 Tabellensatz alsTabellensatz(const QAbstractItemModel &m, const QList<int> &spalten, const QList<int> &breiten,
-                             const QString &ueberschrift)
+                             const QString &ueberschrift, Regelwerk r)
 {
     const auto faecher = [](int s) {
         return s == Klassenuebersicht::FaecherA || s == Klassenuebersicht::FaecherB || s == Klassenuebersicht::FaecherQV;
@@ -514,9 +524,21 @@ Tabellensatz alsTabellensatz(const QAbstractItemModel &m, const QList<int> &spal
             zellen << zelleOhneUmbruch(m.index(i, s).data(Klassenuebersicht::PapierRolle).toString());
         t.zeilen.push_back(zellen);
     }
-    t.legende << notenlegende();
+    t.legende << uebersichtslegende(r);
     t.leerText = QStringLiteral("Keine Zeile entspricht dem Filter.");
     return t;
+}
+
+QStringList uebersichtslegende(Regelwerk r)
+{
+    QStringList legende{notenlegende()};
+    if (r == Regelwerk::apo2026)
+        legende << QStringLiteral("WAW: %1. HSU: %2. Abschl. A: %3. Abschl. B: %4. QV: %5.")
+                       .arg(qtext(fachName(Arbeitslehre, r)), qtext(herkunftsspracheName(r)),
+                            entscheidungsname(Klasse10A, TFallSatz::SpalteA, r),
+                            entscheidungsname(Klasse10B, TFallSatz::SpalteB, r),
+                            entscheidungsname(Klasse10B, TFallSatz::SpalteQV, r));
+    return legende;
 }
 
 } // namespace quenlar

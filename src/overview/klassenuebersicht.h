@@ -3,6 +3,7 @@
 // with its grades as the export writes them and the stored decision of its class level. Rows are
 // built once and rebuilt only for the cases the window reports as changed.
 
+#include "engine/fach.h"
 #include "files/falltabelle.h"
 #include "report/tabellensatz.h"
 
@@ -61,6 +62,9 @@ public:
 
     // The teacher's colours for "ja" and "nein".
     void setFarben(const QColor &ja, const QColor &nein);
+    // The rules whose names the headings use (the decisions are the records' own).
+    void setRegelwerk(Regelwerk r);
+    Regelwerk regelwerk() const { return regeln_; }
 
     // Case n's record may have changed: its row is rebuilt and shown when it differs.
     void fallGeaendert(int n);
@@ -95,8 +99,10 @@ private:
     // Puts row i's new content in place; true when it changed.
     bool setze(int i, Zeile z);
     void zaehlen();
+    Regelwerk regeln_ = Regelwerk::apo2005;
     QString spaltenname(int spalte, int klasse) const;
-    QString kopfname(int spalte) const;
+    // The full heading, its certificates named as `r` names them.
+    QString kopfname(int spalte, Regelwerk r) const;
     // Class numbers 6..11 by bit; bit 0 stands for a damaged class number.
     static quint32 bit(int klasse);
     bool klasseDa(std::initializer_list<int> klassen) const;
@@ -138,6 +144,9 @@ QString alsTabellentext(const QAbstractItemModel &m, const QList<int> &spalten);
 // widths on screen, which share the Nachprüfung subjects' room; every other column is as wide as its
 // cells need.
 Tabellensatz alsTabellensatz(const QAbstractItemModel &m, const QList<int> &spalten, const QList<int> &breiten,
-                             const QString &ueberschrift);
+                             const QString &ueberschrift, Regelwerk r = Regelwerk::apo2005);
+// What paper prints under the table: the brackets' legend and, under the 2026 rules, today's names
+// behind the short headings.
+QStringList uebersichtslegende(Regelwerk r);
 
 } // namespace quenlar

@@ -190,6 +190,7 @@ void Uebersichtsfenster::auffrischen(int fall)
         return;
     }
     modell_->setFarben(einst_.farbe(TEinstellungen::Ja), einst_.farbe(TEinstellungen::Nein));
+    modell_->setRegelwerk(regelwerkImSchuljahr(einst_.schuljahr()));
     const int vorher = modell_->rowCount();
     if (fall > 0)
         modell_->fallGeaendert(fall);
@@ -262,7 +263,8 @@ Seitenlayout Uebersichtsfenster::seiten(const QMarginsF &mindestRand) const
     for (int s : spalten)
         breiten << tabelle_->columnWidth(s);
     return alsTabellensatz(*filter_, spalten, breiten,
-                           QStringLiteral("Klassenübersicht – ") + zusammenfassungText(modell_->zaehlung()))
+                           QStringLiteral("Klassenübersicht – ") + zusammenfassungText(modell_->zaehlung()),
+                           modell_->regelwerk())
         .layouten(mindestRand);
 }
 

@@ -239,6 +239,7 @@ void TZIMHaupt::aufbauen()
     listendruck_ = new Listendruck(tabelle_, dialoge_, flaeche_, this);
     listendruck_->menues(dsDruck_, testDruck_);
     listendruck_->dialogordner = [this] { return Dialogordner(); };
+    listendruck_->schnelldruck().regeln = [this] { return modell_.regelwerk(); };
     // A child added to a shown window stays hidden until it is shown: show all not hidden on purpose.
     for (QWidget *k : flaeche_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (!k->testAttribute(Qt::WA_WState_ExplicitShowHide))

@@ -32,12 +32,13 @@ TInformation::TInformation(QWidget *eltern)
         return l;
     };
     zeile("Label1", QStringLiteral("Ausbildungs- und Prüfungsordnung\nSekundarstufe I\nAPO-SI"), 10, 52, 13, true, navy);
-    zeile("Label2", QStringLiteral("vom 29.April 2005\ngeändert 13. Juli 2005"), 66, 34, 12, false, navy);
+    zeile("Label2", QStringLiteral("vom 29. April 2005, geändert 13. Juli 2005,\nund in der Fassung vom 1. August 2026"),
+          66, 34, 11, false, navy);
     zeile("Label4", QStringLiteral("Quenlar – Entscheidungshilfe für Versetzungen an der Hauptschule"), 108, 34, 12,
           true, Qt::black);
     zeile("Label3", QStringLiteral("Entwickelt vom Quenlar-Team"), 146, 18, 11, false, Qt::black);
-    zeile("Label6", QStringLiteral("Fachliche Grundlage: APO-S I NRW mit den Änderungen vom 13.7.2005"), 166, 34, 11,
-          false, Qt::black);
+    zeile("Label6", QStringLiteral("Fachliche Grundlage: APO-S I NRW, Fassung nach dem Schuljahr"),
+          166, 34, 11, false, Qt::black);
     zeile("Label5", QStringLiteral("Version 0.1"), 202, 18, 11, false, Qt::black);
     zeile("Label7",
           QStringLiteral("Bei Änderungen in der APO-SI bzw. in den ergänzenden Vorschriften soll das Programm möglichst "

@@ -404,7 +404,7 @@ TEST(Begruendung2026, NenntDieLesartenUndGruendeMitParagraph)
         {{.klasse = 6, .noten = {{Religion, '6'}, {Kunst, '5'}}}, Spalte::A,
          "Lesart: Eine einzelne 6 unter den übrigen Fächern ist eine nicht ausreichende Leistung nach § 25 (1) Nr. 3."},
         {{.klasse = Klasse10A}, Spalte::A,
-         "Lesart: Die Gesamtnoten der Lernbereiche nach § 41 (1) Satz 2 sind die Noten in Arbeitslehre und "
+         "Lesart: Die Gesamtnoten der Lernbereiche nach § 41 (1) Satz 2 sind die Noten in Wirtschaft und Arbeitswelt und "
          "Naturwissenschaften; sie zählen in Fächergruppe I."},
         {{.klasse = Klasse10B}, Spalte::B, "Nicht gezählt: WPU (Wahlpflichtunterricht, § 42 (1) Satz 2)"},
         {{.klasse = Klasse10B, .rest = '3'}, Spalte::QV, "Nicht gezählt: WPU (Wahlpflichtunterricht, § 42 (1) Satz 2)"},
@@ -431,7 +431,7 @@ TEST(Begruendung2026, NenntDieLesartenUndGruendeMitParagraph)
         // Any 3 raised to 2 would compensate Mathematik's or Physik's 4: no re-examination for that.
         {{.klasse = Klasse10B, .noten = {{Deutsch, '2'}, {Mathematik, '4'}, {Englisch, '3'}, {Physik, '4'}}, .rest = '3'},
          Spalte::QV,
-         "Mit einer 2 statt einer 3 wäre der Vermerk erreicht in: Englisch, Religion, Geschichte, Erdkunde, Biologie, "
+         "Mit einer 2 statt einer 3 wäre die Berechtigung erreicht in: Englisch, Religion, Geschichte, Erdkunde, Biologie, "
          "Chemie, Technik, Wirtschaft, Hauswirtschaft, Musik, Kunst, Textilgestaltung, Sport. Eine solche 2 diente dem "
          "Notenausgleich, und ein Fach dafür wird nicht nachgeprüft (§ 44 (3) Nr. 2)."},
     };

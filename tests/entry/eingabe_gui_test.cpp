@@ -23,6 +23,8 @@ struct Eingabe : Fenster {
     void SetUp() override
     {
         Fenster::SetUp();
+        // The layout as designed, with the words of the 2005 rules; today's names have their own test.
+        w->Schuljahr(1);
         entscheidungsmodus();
     }
     void fokus(int slot)
@@ -424,6 +426,39 @@ TEST_F(Eingabe, ErgebnisbereichFarbenUndZugangsnamen)
     EXPECT_EQ(text("versB"), u"nein");
     EXPECT_EQ(hintergrund("versB"), neinFarbe);
     EXPECT_TRUE(finde<QWidget>("Label10a_Test")->isVisible());
+}
+
+TEST_F(Eingabe, UnterDenRegelnVon2026HeissenAbschluesseUndFelderWieHeute)
+{
+    w->Schuljahr(ersteSchuljahrApo2026);
+    klasse(9);
+    EXPECT_EQ(text("LabelA"), u"Versetzung   in die");
+    EXPECT_EQ(finde<QRadioButton>("HS9RB")->text(), u"ESA  9");
+    waehle("HS9RB");
+    EXPECT_EQ(finde<QLabel>("versA")->accessibleName(), QStringLiteral("Erster Schulabschluss: ") + text("versA"));
+    klasse(Klasse10A);
+    EXPECT_EQ(finde<QLabel>("versA")->accessibleName(),
+              QStringLiteral("Erweiterter Erster Schulabschluss: ") + text("versA"));
+    EXPECT_EQ(label(Arbeitslehre)->text(), u"Wirtschaft und Arbeitswelt");
+    klasse(Klasse10B);
+    EXPECT_EQ(finde<QLabel>("versB")->accessibleName(),
+              QStringLiteral("Mittlerer Schulabschluss (Fachoberschulreife): ") + text("versB"));
+    EXPECT_EQ(finde<QLabel>("QPR")->accessibleName(),
+              QStringLiteral("Nachprüfung Berechtigung zum Besuch der gymnasialen Oberstufe: ") + text("QPR"));
+    EXPECT_EQ(finde<QWidget>("MutterUnt")->accessibleName(), u"Herkunftssprachlicher Unterricht");
+    // Every name fits its place, in a smaller type where it must.
+    for (const char *name : {"LabelA", "KlA", "LabelB", "Label35", "LabelQV", "Label8", "Mutter"}) {
+        const QLabel *l = finde<QLabel>(name);
+        const QRect noetig = l->fontMetrics().boundingRect(l->contentsRect(), int(l->alignment()) | Qt::TextWordWrap,
+                                                           l->text());
+        EXPECT_LE(noetig.height(), l->contentsRect().height()) << name;
+    }
+
+    // Back in a school year of the 2005 rules, the old words return.
+    w->Schuljahr(1);
+    EXPECT_EQ(finde<QLabel>("versB")->accessibleName(), QStringLiteral("Abschluss nach Klasse 10 B: ") + text("versB"));
+    EXPECT_EQ(label(Arbeitslehre)->text(), u"Arbeitslehre");
+    EXPECT_EQ(finde<QLabel>("LabelQV")->font().pixelSize(), 12);
 }
 
 TEST_F(Eingabe, ImTestmodusSindDieFelderNurLesbar)

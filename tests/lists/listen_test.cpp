@@ -5,6 +5,7 @@
 #include "pdftext.h"
 #include "listenpruefung.h"
 
+#include "base/einstellungen.h"
 #include "files/textexport.h"
 #include "lists/schnelldruck.h"
 
@@ -389,4 +390,47 @@ TEST_F(Kommandozeile, FehlerImAufrufUndBeimSchreiben)
         EXPECT_TRUE(l.fehler.contains(QString::fromUtf8(f.meldung))) << l.fehler.toStdString();
         EXPECT_FALSE(QFile::exists(pdf));
     }
+}
+
+TEST(Listen, DieRegelnVon2026NennenAbschluesseUndFaecherMitIhrenHeutigenNamen)
+{
+    auto t = tabelle({entschieden("Anna", Klasse10B), entschieden("Ben", 9)});
+    const auto titel = [](const Tabellensatz &s) {
+        QStringList l;
+        for (const Tabellenspalte &sp : s.spalten)
+            l << sp.titel;
+        return l;
+    };
+    struct Fall {
+        Regelwerk regeln;
+        const char *npListe, *arbeitslehre, *mutter, *legende;
+    };
+    const Fall faelle[] = {
+        {Regelwerk::apo2005, "Nachprüfungen Qualifikationsvermerk", "AL", "MEU", "MEU: muttersprachlicher Unterricht."},
+        {Regelwerk::apo2026, "Nachprüfungen Berechtigung zum Besuch der gymnasialen Oberstufe", "WAW", "HSU",
+         "WAW: Wirtschaft und Arbeitswelt. HSU: Herkunftssprachlicher Unterricht."},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(int(f.regeln));
+        const Tabellensatz np = listensatz(*t, NachpruefungQV, "", f.regeln);
+        EXPECT_EQ(np.titel, QString::fromUtf8(f.npListe));
+        EXPECT_EQ(np.zeilen.size(), 1u);
+        pruefeDokument(np.layouten());
+        // The grade list is headed by the export's captions.
+        const Tabellensatz noten = listensatz(*t, ZensurenMit, "Konferenz", f.regeln);
+        EXPECT_EQ(titel(noten)[5], QString::fromLatin1(f.arbeitslehre));
+        EXPECT_EQ(titel(noten)[8], QString::fromLatin1(f.mutter));
+        EXPECT_TRUE(noten.legende.join(u' ').contains(QString::fromUtf8(f.legende))) << noten.legende.join(u'\n').toStdString();
+        Exportbeschriftung b;
+        b.regeln = f.regeln;
+        Textexport exportzeilen(*t, nullptr, b);
+        EXPECT_TRUE(exportzeilen.Kopfzeile(true).startsWith(
+            QStringLiteral("Nr;Kla;D;M;%1;NW;E;%2;RL;").arg(QLatin1String(f.arbeitslehre), QLatin1String(f.mutter))));
+    }
+    // The school year in the settings chooses the captions of every export.
+    TEinstellungen e;
+    e.setSchuljahr(ersteSchuljahrApo2026);
+    EXPECT_EQ(Exportbeschriftung::aus(e).regeln, Regelwerk::apo2026);
+    e.setSchuljahr(ersteSchuljahrApo2026 - 1);
+    EXPECT_EQ(Exportbeschriftung::aus(e).regeln, Regelwerk::apo2005);
 }

@@ -6,6 +6,7 @@
 #include "pdftext.h"
 #include "seitenpruefung.h"
 
+#include "files/entscheidungsspalten.h"
 #include "files/falltabelle.h"
 #include "mappe/mappensatz.h"
 #include "engine/fach.h"
@@ -44,6 +45,18 @@ std::map<QString, QString> zeileVon(const Mappeninhalt &m, int nr)
 
 } // namespace
 
+// The column letter of a decision's name under either rule set.
+QString spalteVon(const QString &name)
+{
+    for (Regelwerk r : {Regelwerk::apo2005, Regelwerk::apo2026})
+        for (int c = 6; c <= Klasse10B; ++c)
+            for (auto [s, buchstabe] : {std::pair{TFallSatz::SpalteA, "A"}, {TFallSatz::SpalteB, "B"},
+                                        {TFallSatz::SpalteQV, "QV"}})
+                if (entscheidungsname(c, s, r) == name)
+                    return QString::fromLatin1(buchstabe);
+    return {};
+}
+
 TEST(Konferenzmappe, JederTeilSagtDieEineEntscheidungUnterDemSchuljahrDesDeckblatts)
 {
     const Falltabelle t = testdatei();
@@ -64,8 +77,7 @@ TEST(Konferenzmappe, JederTeilSagtDieEineEntscheidungUnterDemSchuljahrDesDeckbla
             const auto zeile = zeileVon(m, a.nr);
             // Every possible Nachprüfung of the section stands in the pupil's overview row.
             for (const QString &np : a.nachpruefung) {
-                const QString spalte = np.section(QStringLiteral(": "), 0, 0).right(1) == u"k"
-                    ? QStringLiteral("QV") : np.section(QStringLiteral(": "), 0, 0).right(1);
+                const QString spalte = spalteVon(np.section(QStringLiteral(": "), 0, 0));
                 EXPECT_EQ(zeile.at(QStringLiteral("NP-Fächer ") + spalte), np.section(QStringLiteral(": "), 1))
                     << a.nr;
             }

@@ -104,6 +104,32 @@ TEST(Klassenuebersicht, JedeKlassenstufeZeigtIhreErgebnisspalten)
         EXPECT_TRUE(m.spalteGenutzt(s)) << s;
 }
 
+TEST(Klassenuebersicht, UnterDenRegelnVon2026HeissenDieAbschluesseWieHeute)
+{
+    Falltabelle t;
+    fuellen(t, {fall("Neun", 9, {"ja", "nein", "nein", "ja"}), fall("ZehnA", 10, {"nein", "nein"}),
+                fall("ZehnB", 11, {"ja", "ja", "ja", "nein", "nein", "ja"})});
+    K m(t);
+    m.setRegelwerk(Regelwerk::apo2026);
+    EXPECT_EQ(zelle(m, 0, K::VersA, Qt::AccessibleTextRole), u"Versetzung A: ja");
+    EXPECT_EQ(zelle(m, 1, K::VersA, Qt::AccessibleTextRole), u"Erweiterter Erster Schulabschluss: nein");
+    EXPECT_EQ(zelle(m, 2, K::VersB, Qt::AccessibleTextRole), u"Mittlerer Schulabschluss (Fachoberschulreife): ja");
+    EXPECT_EQ(zelle(m, 2, K::Quali, Qt::AccessibleTextRole),
+              u"Berechtigung zum Besuch der gymnasialen Oberstufe: nein");
+    EXPECT_EQ(m.headerData(K::VersA, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              u"Versetzung A/Erweiterter Erster Schulabschluss");
+    // Short headings stay short; paper spells them out in its legend.
+    EXPECT_EQ(m.headerData(K::VersB, Qt::Horizontal).toString(), u"Vers./Abschl.\nB");
+    EXPECT_EQ(m.headerData(K::notenspalte(Arbeitslehre), Qt::Horizontal).toString(), u"WAW");
+    EXPECT_EQ(m.headerData(K::MutterNote, Qt::Horizontal).toString(), u"HSU");
+    const Tabellensatz papier = alsTabellensatz(m, {K::Name, K::VersA, K::Quali}, {}, u"Konferenz"_qs, m.regelwerk());
+    EXPECT_TRUE(papier.legende.join(u' ').contains(
+        u"QV: Berechtigung zum Besuch der gymnasialen Oberstufe."_qs));
+    m.setRegelwerk(Regelwerk::apo2005);
+    EXPECT_EQ(zelle(m, 2, K::VersB, Qt::AccessibleTextRole), u"Abschluss B: ja");
+    EXPECT_EQ(uebersichtslegende(Regelwerk::apo2005), QStringList{notenlegende()});
+}
+
 TEST(Klassenuebersicht, NotenWieDerExportMitFarbenDerFachzustaende)
 {
     TFallSatz r = fall("Acar", 9);

@@ -183,6 +183,7 @@ TEST_F(Alltag, NormierenUndNoteneingabeBeendenHabenTasten)
 
 TEST_F(Alltag, ErgebnisseHeissenWieIhreUeberschrift)
 {
+    w->Schuljahr(1);
     klasse(9);
     EXPECT_TRUE(finde<QLabel>("versA")->accessibleName().startsWith(u"Versetzung in die Klasse 10A: "));
     waehle("HS9RB");
