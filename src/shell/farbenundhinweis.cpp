@@ -2,44 +2,17 @@
 
 #include "hauptfenster.h"
 
-#include "entry/ergebnisbereich.h"
-#include "base/gestaltung.h"
-#include "entry/notenpanel.h"
-#include "explain/begruendungsfenster.h"
-#include "files/datenpanel.h"
-#include "files/listeform.h"
-#include "files/textexport.h"
-#include "selftest/testpanels.h"
-#include "import/importanbindung.h"
-#include "overview/uebersichtsfenster.h"
-#include "remarks/bemerkungen.h"
 #include "base/bilder.h"
-#include "shell/information.h"
-#include "lists/listendruck.h"
-#include "base/programmordner.h"
-#include "base/qtdialoge.h"
+#include "base/gestaltung.h"
+#include "entry/ergebnisbereich.h"
+#include "entry/notenpanel.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
-#include <QEventLoop>
-#include <QListWidget>
-#include <QScrollArea>
-#include <QTimer>
 #include <QGroupBox>
-#include <QLibraryInfo>
-#include <QTranslator>
-#include <QGuiApplication>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
-#include <QScreen>
-#include <QStyle>
 
 namespace quenlar {
 
@@ -126,17 +99,17 @@ void TZIMHaupt::baueHinweisP(QWidget *flaeche)
 
 void TZIMHaupt::Faerben()
 {
-    const qint32 g1 = einst_.farbwert(TEinstellungen::Gruppe1);
-    const qint32 g2 = einst_.farbwert(TEinstellungen::Gruppe2);
+    const qint32 g1 = einstellungen().farbwert(TEinstellungen::Gruppe1);
+    const qint32 g2 = einstellungen().farbwert(TEinstellungen::Gruppe2);
     qint32 englisch = g1;
     if (modell_.jahrgang == 8 || modell_.jahrgang == Klasse10A)
         englisch = g2;
     if (modell_.jahrgang == 9)
         englisch = TEinstellungen::mittelwert(g1, g2);
     notenpanel_->faerben(farbeAusWert(g1), farbeAusWert(g2), farbeAusWert(englisch));
-    ergebnis_->faerben(einst_.farbe(TEinstellungen::Ja), einst_.farbe(TEinstellungen::Nein), farbeAusWert(g1),
+    ergebnis_->faerben(einstellungen().farbe(TEinstellungen::Ja), einstellungen().farbe(TEinstellungen::Nein), farbeAusWert(g1),
                        farbeAusWert(g2));
-    setHintergrund(flaeche_, einst_.farbe(TEinstellungen::Hintergrund));
+    setHintergrund(flaeche_, einstellungen().farbe(TEinstellungen::Hintergrund));
 }
 
 void TZIMHaupt::FarbenClick()
@@ -151,7 +124,7 @@ void TZIMHaupt::FelderClick(int index)
         return;
     if (const auto farbe = dialoge_->farbe(letzteFarbe_)) {
         letzteFarbe_ = *farbe;
-        einst_.setFarbwert(farbFelder[index], wertAusFarbe(*farbe));
+        einstellungen().setFarbwert(farbFelder[index], wertAusFarbe(*farbe));
     }
     // No item stays selected, so the same item can be chosen again.
     felder_->setExclusive(false);

@@ -1,49 +1,24 @@
 // The menus of the main window: the start menus shown from the first frame and the working menus
-// built with the working controls, switched by mode.
+// built with the working controls, switched by mode. Each menu is a table of its items; the
+// subsystems add their own items where the table leaves them room.
 
 #include "hauptfenster.h"
 
-#include "entry/ergebnisbereich.h"
-#include "base/gestaltung.h"
-#include "entry/notenpanel.h"
+#include "base/einstellungen.h"
 #include "explain/begruendungsfenster.h"
-#include "files/datenpanel.h"
-#include "files/listeform.h"
-#include "files/textexport.h"
-#include "selftest/testpanels.h"
-#include "import/importanbindung.h"
-#include "overview/uebersichtsfenster.h"
-#include "remarks/bemerkungen.h"
-#include "base/bilder.h"
-#include "shell/information.h"
-#include "lists/listendruck.h"
-#include "mappe/mappenfenster.h"
 #include "halbjahr/halbjahrfenster.h"
-#include "base/programmordner.h"
-#include "base/qtdialoge.h"
+#include "import/importanbindung.h"
+#include "mappe/mappenfenster.h"
+#include "remarks/bemerkungen.h"
+#include "selftest/testpanels.h"
 
-#include <QDate>
 #include <QActionGroup>
-#include <QApplication>
-#include <QButtonGroup>
-#include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
-#include <QEventLoop>
-#include <QListWidget>
-#include <QScrollArea>
-#include <QTimer>
-#include <QGroupBox>
-#include <QLibraryInfo>
-#include <QTranslator>
-#include <QGuiApplication>
+#include <QDate>
+#include <QFrame>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QKeyEvent>
-#include <QScreen>
-#include <QStyle>
+
+#include <functional>
+#include <vector>
 
 namespace quenlar {
 
@@ -62,22 +37,102 @@ void kuerzelNurWennSichtbar(QMenu *m)
     QObject::connect(a, &QAction::changed, m, anpassen);
     anpassen();
 }
-} // namespace
 
-namespace {
-QAction *eintrag(QMenu *menue, const char *name, const QString &text, bool aktiv = true)
+// One row of a menu's table.
+struct Menuezeile {
+    enum Art { Befehl, Trenner, Untermenue, Anbau };
+    Art art = Befehl;
+    const char *name = nullptr;
+    QString text;
+    const char *taste = nullptr;
+    // A command: what it runs. An addition: what adds a subsystem's items at this place.
+    std::function<void()> befehl;
+    bool aktiv = true;
+    bool haken = false;   // checkable and checked
+    // Where the action or the submenu is kept, when the window needs it later.
+    QAction **aktion = nullptr;
+    QMenu **menue = nullptr;
+    std::vector<Menuezeile> unter;
+};
+
+Menuezeile trenner(QAction **aktion = nullptr)
 {
-    QAction *a = menue->addAction(text);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setEnabled(aktiv);
-    return a;
+    Menuezeile z;
+    z.art = Menuezeile::Trenner;
+    z.aktion = aktion;
+    return z;
 }
 
-QMenu *untermenue(QMenu *menue, const char *name, const QString &text)
+Menuezeile untermenue(const char *name, const QString &text, QMenu **menue, std::vector<Menuezeile> unter = {})
 {
-    QMenu *m = menue->addMenu(text);
-    m->setObjectName(QString::fromLatin1(name));
-    return m;
+    Menuezeile z;
+    z.art = Menuezeile::Untermenue;
+    z.name = name;
+    z.text = text;
+    z.menue = menue;
+    z.unter = std::move(unter);
+    return z;
+}
+
+Menuezeile anbau(std::function<void()> f)
+{
+    Menuezeile z;
+    z.art = Menuezeile::Anbau;
+    z.befehl = std::move(f);
+    return z;
+}
+
+void fuellen(QMenu *menue, QObject *kontext, const std::vector<Menuezeile> &zeilen)
+{
+    for (const Menuezeile &z : zeilen) {
+        switch (z.art) {
+        case Menuezeile::Befehl: {
+            QAction *a = menue->addAction(z.text);
+            a->setObjectName(QString::fromLatin1(z.name));
+            a->setEnabled(z.aktiv);
+            if (z.taste)
+                a->setShortcut(QKeySequence(QString::fromLatin1(z.taste)));
+            if (z.haken) {
+                a->setCheckable(true);
+                a->setChecked(true);
+            }
+            QObject::connect(a, &QAction::triggered, kontext, z.befehl);
+            if (z.aktion)
+                *z.aktion = a;
+            break;
+        }
+        case Menuezeile::Trenner: {
+            QAction *a = menue->addSeparator();
+            if (z.aktion)
+                *z.aktion = a;
+            break;
+        }
+        case Menuezeile::Untermenue: {
+            QMenu *m = menue->addMenu(z.text);
+            m->setObjectName(QString::fromLatin1(z.name));
+            if (z.menue)
+                *z.menue = m;
+            fuellen(m, kontext, z.unter);
+            break;
+        }
+        case Menuezeile::Anbau:
+            z.befehl();
+            break;
+        }
+    }
+}
+
+Menuezeile eintrag(const char *name, const QString &text, std::function<void()> befehl, const char *taste = nullptr,
+                   QAction **aktion = nullptr, bool aktiv = true)
+{
+    Menuezeile z;
+    z.name = name;
+    z.text = text;
+    z.taste = taste;
+    z.befehl = std::move(befehl);
+    z.aktion = aktion;
+    z.aktiv = aktiv;
+    return z;
 }
 
 // The subject labels of the menu "Fach aktivieren/deaktivieren alle Schüler", in item order;
@@ -99,12 +154,10 @@ void TZIMHaupt::baueStartmenues()
     datei3_ = leiste->addMenu(QStringLiteral("&Datei"));
     datei3_->setObjectName(QStringLiteral("Datei3"));
     kuerzelNurWennSichtbar(datei3_);
-    connect(eintrag(datei3_, "VersE", QStringLiteral("Versetzungsentscheidung")), &QAction::triggered, this,
-            &TZIMHaupt::VersEClick);
-    connect(eintrag(datei3_, "EntTest", QStringLiteral("Entscheiden Sie selbst")), &QAction::triggered, this,
-            &TZIMHaupt::EntTestClick);
-    connect(eintrag(datei3_, "Programmende1", QStringLiteral("Programmende")), &QAction::triggered, this,
-            &TZIMHaupt::ProgrammendeClick);
+    fuellen(datei3_, this,
+            {eintrag("VersE", QStringLiteral("Versetzungsentscheidung"), [this] { VersEClick(); }),
+             eintrag("EntTest", QStringLiteral("Entscheiden Sie selbst"), [this] { EntTestClick(); }),
+             eintrag("Programmende1", QStringLiteral("Programmende"), [this] { ProgrammendeClick(); })});
 
     hinweis_ = leiste->addAction(QStringLiteral("&Hinweis"));
     hinweis_->setObjectName(QStringLiteral("Hinweis"));
@@ -128,10 +181,10 @@ void TZIMHaupt::baueStartmenues()
 
     hilfeM_ = leiste->addMenu(QStringLiteral("Hi&lfe"));
     hilfeM_->setObjectName(QStringLiteral("Hilfe"));
-    connect(eintrag(hilfeM_, "Inhalt1", QStringLiteral("Inhalt")), &QAction::triggered, this, &TZIMHaupt::Inhalt1Click);
-    connect(eintrag(hilfeM_, "Info1", QStringLiteral("Info")), &QAction::triggered, this, &TZIMHaupt::Info1Click);
+    fuellen(hilfeM_, this,
+            {eintrag("Inhalt1", QStringLiteral("Inhalt"), [this] { Inhalt1Click(); }),
+             eintrag("Info1", QStringLiteral("Info"), [this] { Info1Click(); })});
 }
-
 
 QMenu *TZIMHaupt::arbeitsmenue(const char *name, const QString &titel)
 {
@@ -146,69 +199,62 @@ QMenu *TZIMHaupt::arbeitsmenue(const char *name, const QString &titel)
 
 void TZIMHaupt::baueArbeitsmenues()
 {
-    // The file commands, quick prints, export, import and remarks come with their own windows.
+    Klassendatei *d = datei_;
+    // The file commands, quick prints, export, import and remarks come with their own windows;
+    // the Konferenzmappe and the half-year conference come before the separator after the prints.
+    QAction *nachDruck = nullptr;
     datei1_ = arbeitsmenue("Datei1", QStringLiteral("&Datei"));
-    connect(eintrag(datei1_, "NeueDateianlegen1", QStringLiteral("&Neue Datei anlegen")), &QAction::triggered, this,
-            &TZIMHaupt::NeueDateianlegen1Click);
-    connect(eintrag(datei1_, "Oeffnen", QStringLiteral("Datei ö&ffnen")), &QAction::triggered, this,
-            &TZIMHaupt::OeffnenClick);
-    speichern_ = eintrag(datei1_, "Speichern", QStringLiteral("Datei &speichern"), false);
-    speichern_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    connect(speichern_, &QAction::triggered, this, &TZIMHaupt::SpeichernClick);
-    speichernU_ = eintrag(datei1_, "SpeichernU", QStringLiteral("Datei speichern &unter"), false);
-    connect(speichernU_, &QAction::triggered, this, &TZIMHaupt::SpeichernUClick);
-    sortieren_ = untermenue(datei1_, "Sortieren", QStringLiteral("Daten s&ortieren"));
-    connect(eintrag(sortieren_, "NachNamen1", QStringLiteral("Nach &Namen")), &QAction::triggered, this,
-            &TZIMHaupt::NachNamen1Click);
-    dateiende_ = eintrag(datei1_, "Dateiende", QStringLiteral("Datei s&chließen"), false);
-    connect(dateiende_, &QAction::triggered, this, &TZIMHaupt::DateiendeClick);
-    datei1_->addSeparator();
-    dsDruck_ = untermenue(datei1_, "DS_Druck", QStringLiteral("Datei Schnelldruck"));
-    mappe_ = new Mappenoeffner(*kontext_, datei1_, nullptr);
-    QAction *nachMappe = datei1_->addSeparator();
-    connect(eintrag(datei1_, "EndeNoten", QStringLiteral("Ende Noteneingabe")), &QAction::triggered, this,
-            &TZIMHaupt::NotenendeClick);
-    connect(eintrag(datei1_, "Ende", QStringLiteral("Programmende")), &QAction::triggered, this,
-            &TZIMHaupt::ProgrammendeClick);
+    fuellen(datei1_, this,
+            {eintrag("NeueDateianlegen1", QStringLiteral("&Neue Datei anlegen"), [this] { NeueDateianlegen1Click(); }),
+             eintrag("Oeffnen", QStringLiteral("Datei ö&ffnen"), [d] { d->oeffnen(); }),
+             eintrag("Speichern", QStringLiteral("Datei &speichern"), [d] { d->speichern(); }, "Ctrl+S", &speichern_, false),
+             eintrag("SpeichernU", QStringLiteral("Datei speichern &unter"), [d] { d->speichernUnter(); }, nullptr,
+                     &speichernU_, false),
+             untermenue("Sortieren", QStringLiteral("Daten s&ortieren"), &sortieren_,
+                        {eintrag("NachNamen1", QStringLiteral("Nach &Namen"), [d] { d->nachNamenSortieren(); })}),
+             eintrag("Dateiende", QStringLiteral("Datei s&chließen"), [d] { d->schliessen(); }, nullptr, &dateiende_,
+                     false),
+             trenner(),
+             untermenue("DS_Druck", QStringLiteral("Datei Schnelldruck"), &dsDruck_),
+             trenner(&nachDruck),
+             eintrag("EndeNoten", QStringLiteral("Ende Noteneingabe"), [this] { NotenendeClick(); }),
+             eintrag("Ende", QStringLiteral("Programmende"), [this] { ProgrammendeClick(); })});
+    mappe_ = new Mappenoeffner(*kontext_, datei1_, nachDruck);
 
     datei2_ = arbeitsmenue("Datei2", QStringLiteral("&Datei"));
-    connect(eintrag(datei2_, "LadenTestdatei1", QStringLiteral("Laden Testdatei")), &QAction::triggered, testPanels_,
-            &TestPanels::LadenTestdatei1Click);
+    fuellen(datei2_, this,
+            {eintrag("LadenTestdatei1", QStringLiteral("Laden Testdatei"), [this] { testPanels_->LadenTestdatei1Click(); }),
+             untermenue("Drucken", QStringLiteral("Schnelldruck Testdatei"), &testDruck_),
+             eintrag("EndeTest", QStringLiteral("Ende Test"), [this] { EndeTestClick(); }),
+             eintrag("Prrogrammende1", QStringLiteral("Programmende"), [this] { ProgrammendeClick(); })});
     testPanels_->setMenue(datei2_);
-    testDruck_ = untermenue(datei2_, "Drucken", QStringLiteral("Schnelldruck Testdatei"));
-    connect(eintrag(datei2_, "EndeTest", QStringLiteral("Ende Test")), &QAction::triggered, this,
-            &TZIMHaupt::EndeTestClick);
-    connect(eintrag(datei2_, "Prrogrammende1", QStringLiteral("Programmende")), &QAction::triggered, this,
-            &TZIMHaupt::ProgrammendeClick);
 
-    einstellungenM_ = arbeitsmenue("Einstellungen", QStringLiteral("&Einstellungen"));
-    erlau_ = eintrag(einstellungenM_, "Erlau", QStringLiteral("Erläuterung"));
-    erlau_->setCheckable(true);
-    erlau_->setChecked(true);
-    connect(erlau_, &QAction::triggered, this, &TZIMHaupt::ErlauClick);
-    connect(eintrag(einstellungenM_, "Farben", QStringLiteral("Farben")), &QAction::triggered, this,
-            &TZIMHaupt::FarbenClick);
-    aktivierenM_ = untermenue(einstellungenM_, "aktivieren", QStringLiteral("Fach aktivieren/deaktivieren alle Schüler"));
+    std::vector<Menuezeile> aktivieren;
     for (int i = 0; i < int(aktivierenEintraege.size()); ++i)
-        connect(eintrag(aktivierenM_, aktivierenEintraege[i].first, QString::fromUtf8(aktivierenEintraege[i].second)),
-                &QAction::triggered, this, [this, i] { Religion1Click(i); });
-    halbjahr_ = new Halbjahresoeffner(*kontext_, datei1_, nachMappe, einstellungenM_);
+        aktivieren.push_back(eintrag(aktivierenEintraege[i].first, QString::fromUtf8(aktivierenEintraege[i].second),
+                                     [d, i] { d->fachFuerAlleAusMenue(i); }));
+    Menuezeile erlaeuterung = eintrag("Erlau", QStringLiteral("Erläuterung"), [this] { ErlauClick(); }, nullptr, &erlau_);
+    erlaeuterung.haken = true;
+    einstellungenM_ = arbeitsmenue("Einstellungen", QStringLiteral("&Einstellungen"));
+    fuellen(einstellungenM_, this,
+            {erlaeuterung, eintrag("Farben", QStringLiteral("Farben"), [this] { FarbenClick(); }),
+             untermenue("aktivieren", QStringLiteral("Fach aktivieren/deaktivieren alle Schüler"), &aktivierenM_,
+                        std::move(aktivieren))});
+    halbjahr_ = new Halbjahresoeffner(*kontext_, datei1_, nachDruck, einstellungenM_);
 
     extras1_ = arbeitsmenue("Extras1", QStringLiteral("E&xtras"));
-    exportV_ = untermenue(extras1_, "ExportV", QStringLiteral("Export als Textdatei"));
-    connect(eintrag(exportV_, "NotenalsText1", QStringLiteral("Noten als Text")), &QAction::triggered, this,
-            &TZIMHaupt::NotenalsText1Click);
-    connect(eintrag(exportV_, "NotenalsZiffern1", QStringLiteral("Noten als Ziffern")), &QAction::triggered, this,
-            &TZIMHaupt::NotenalsZiffern1Click);
-    klassenuebersicht_ = eintrag(extras1_, "Klassenuebersicht1", QStringLiteral("&Klassenübersicht"));
-    connect(klassenuebersicht_, &QAction::triggered, this, &TZIMHaupt::KlassenuebersichtClick);
-    new Importanbindung(*kontext_, extras1_);
-    connect(eintrag(extras1_, "BemerkungeAuswahl1", QStringLiteral("Bemerkungen Auswahl")), &QAction::triggered,
-            bemerkungen_, &Bemerkungen::BemerkungeAuswahl1Click);
-    connect(eintrag(extras1_, "BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen")), &QAction::triggered,
-            bemerkungen_, &Bemerkungen::BemFenst_audClick);
-    connect(eintrag(extras1_, "BemFenst_zu", QStringLiteral("Bemerkungsfenster schließen")), &QAction::triggered,
-            bemerkungen_, &Bemerkungen::BemFenst_zuClick);
+    fuellen(extras1_, this,
+            {untermenue("ExportV", QStringLiteral("Export als Textdatei"), &exportV_,
+                        {eintrag("NotenalsText1", QStringLiteral("Noten als Text"), [this] { NotenalsText1Click(); }),
+                         eintrag("NotenalsZiffern1", QStringLiteral("Noten als Ziffern"), [this] { NotenalsZiffern1Click(); })}),
+             eintrag("Klassenuebersicht1", QStringLiteral("&Klassenübersicht"), [this] { KlassenuebersichtClick(); },
+                     nullptr, &klassenuebersicht_),
+             anbau([this] { new Importanbindung(*kontext_, extras1_); }),
+             eintrag("BemerkungeAuswahl1", QStringLiteral("Bemerkungen Auswahl"),
+                     [this] { bemerkungen_->BemerkungeAuswahl1Click(); }),
+             eintrag("BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen"), [this] { bemerkungen_->BemFenst_audClick(); }),
+             eintrag("BemFenst_zu", QStringLiteral("Bemerkungsfenster schließen"),
+                     [this] { bemerkungen_->BemFenst_zuClick(); })});
 }
 
 void TZIMHaupt::Menue(bool test)
@@ -227,7 +273,7 @@ void TZIMHaupt::Hauptmenue(bool test)
     if (test)
         testP1_->raise();
     zeigeDateien();
-    if (erststart_ && dialoge_->frage(QStringLiteral("Wollen Sie zuerst Farbein-\rstellungen vornehmen?")))
+    if (erststart() && dialoge_->frage(QStringLiteral("Wollen Sie zuerst Farbein-\rstellungen vornehmen?")))
         FarbenClick();
 }
 

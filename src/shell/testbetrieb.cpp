@@ -2,45 +2,10 @@
 
 #include "hauptfenster.h"
 
-#include "entry/ergebnisbereich.h"
-#include "base/gestaltung.h"
 #include "entry/notenpanel.h"
-#include "explain/begruendungsfenster.h"
-#include "files/datenpanel.h"
-#include "files/listeform.h"
-#include "files/textexport.h"
 #include "selftest/testpanels.h"
-#include "import/importanbindung.h"
-#include "overview/uebersichtsfenster.h"
-#include "remarks/bemerkungen.h"
-#include "base/bilder.h"
-#include "shell/information.h"
-#include "lists/listendruck.h"
-#include "base/programmordner.h"
-#include "base/qtdialoge.h"
 
-#include <QActionGroup>
-#include <QApplication>
-#include <QButtonGroup>
-#include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
-#include <QEventLoop>
-#include <QListWidget>
-#include <QScrollArea>
 #include <QStatusBar>
-#include <QTimer>
-#include <QGroupBox>
-#include <QLibraryInfo>
-#include <QTranslator>
-#include <QGuiApplication>
-#include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QKeyEvent>
-#include <QScreen>
-#include <QStyle>
 
 namespace quenlar {
 
@@ -53,7 +18,7 @@ void TZIMHaupt::baueTestPanels(QWidget *flaeche)
     connect(testPanels_, &TestPanels::geaendert, this, &TZIMHaupt::zeigeDateien);
     // The greyed "Datei" says why in the status line for as long as the case is on screen.
     connect(testPanels_, &TestPanels::geaendert, this, [this] {
-        if (testmodus_ && selbsttest_->laeuft)
+        if (testmodus() && selbsttest_->laeuft)
             statusBar()->showMessage(dateiGesperrt());
         else if (statusBar()->currentMessage() == dateiGesperrt())
             statusBar()->clearMessage();

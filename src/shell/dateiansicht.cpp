@@ -1,0 +1,291 @@
+// The class file in the main window: the case buttons, the pupil data panel, the pupil list and
+// the class overview, and how the window follows what the class file says changed.
+
+#include "hauptfenster.h"
+
+#include "base/gestaltung.h"
+#include "base/zeichenwache.h"
+#include "entry/ergebnisbereich.h"
+#include "entry/notenpanel.h"
+#include "explain/begruendungsfenster.h"
+#include "files/datenpanel.h"
+#include "files/listeform.h"
+#include "files/textexport.h"
+#include "lists/listendruck.h"
+#include "mappe/mappenfenster.h"
+#include "halbjahr/halbjahrfenster.h"
+#include "overview/uebersichtsfenster.h"
+#include "remarks/bemerkungen.h"
+#include "shell/aenderungfueralle.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace quenlar {
+
+void TZIMHaupt::verbindeDatei()
+{
+    connect(datei_, &Klassendatei::geaendert, this, &TZIMHaupt::zeigeAenderung);
+    connect(datei_, &Klassendatei::dateinameGeaendert, this, &TZIMHaupt::Titel);
+    // Between the cases of a change for all pupils: each case shown, above it which one it is.
+    connect(datei_, &Klassendatei::zwischenstand, this, [this] {
+        fuerAlle_->zwischendurch([this] {
+            zeigeAenderung();
+            aktivP_->raise();
+            repaint();
+        });
+    });
+    connect(datei_, &Klassendatei::fuerAlleBeendet, this, [this] {
+        fuerAlle_->beenden();
+        zeigeModell();
+    });
+}
+
+void TZIMHaupt::setPause(int ms)
+{
+    fuerAlle_->setPause(ms);
+}
+
+void TZIMHaupt::zeigeAenderung()
+{
+    TabStoppen(this);
+    zeigeModell();
+    zeigeDateien();
+}
+
+void TZIMHaupt::baueFallP()
+{
+    // Low enough that the small pupil data panel below it covers none of its buttons.
+    fallP_ = neuesPanel(panel9_, "FallP", QRect(184, 5, 131, 128), QStringLiteral("Fälle"), true);
+    auto knopf = [this](const char *name, const QString &text, int y, bool aktiv) {
+        auto *b = umbruchKnopf(fallP_, name, text, QRect(4, y, 123, 29));
+        b->setEnabled(aktiv);
+        return b;
+    };
+    // The case buttons come with the pupil files. Long captions break onto two lines.
+    neuerDateiFall_ = knopf("NeuerDateiFall", QStringLiteral("Neuer Fall für aktuelle Datei"), 3, false);
+    fallloeschen_ = knopf("Fallloeschen", QStringLiteral("Aktuellen Fall in Datei löschen"), 34, false);
+    testfallB_ = knopf("TestfallB", QStringLiteral("Fall in eine andere Datei speichern"), 65, true);
+    connect(neuerDateiFall_, &QPushButton::clicked, this, &TZIMHaupt::NeuerDateiFallClick);
+    connect(fallloeschen_, &QPushButton::clicked, datei_, &Klassendatei::fallLoeschen);
+    connect(testfallB_, &QPushButton::clicked, datei_, &Klassendatei::fallInAndereDatei);
+    notenende_ = knopf("Notenende", QStringLiteral("Noteneingabe beenden"), 96, true);
+    notenende_->setFocusPolicy(Qt::ClickFocus);
+    tasteFuer(notenende_, Qt::ALT | Qt::Key_T);
+    connect(notenende_, &QPushButton::clicked, this, &TZIMHaupt::NotenendeClick);
+}
+
+void TZIMHaupt::baueDatenP()
+{
+    datenP_ = new DatenPanel(flaeche_);
+    datenP_->hide();
+    connect(datenP_, &DatenPanel::navigiert, datei_, [this](int k) {
+        constexpr Klassendatei::Richtung richtung[] = {Klassendatei::Richtung::Anfang, Klassendatei::Richtung::Zurueck,
+                                                       Klassendatei::Richtung::Vor, Klassendatei::Richtung::Ende};
+        datei_->blaettern(richtung[qBound(0, k, 3)]);
+    });
+    connect(datenP_, &DatenPanel::bearbeitet, datei_, &Klassendatei::datenBearbeitet);
+    // The next pupil from any grade field, without leaving it: the same subject for the next pupil.
+    const struct {
+        const char *knopf;
+        QKeyCombination taste;
+        const char *name;
+    } blaettern[] = {{"obenB", Qt::CTRL | Qt::Key_PageUp, "Strg+Bild auf"}, {"untenB", Qt::CTRL | Qt::Key_PageDown, "Strg+Bild ab"}};
+    for (const auto &b : blaettern) {
+        auto *knopf = datenP_->findChild<QAbstractButton *>(QString::fromLatin1(b.knopf));
+        tasteFuer(knopf, b.taste);
+        knopf->setToolTip(knopf->toolTip() + QStringLiteral(" (") + QString::fromUtf8(b.name) + u')');
+    }
+    connect(datenP_, &DatenPanel::umbenannt, this, &TZIMHaupt::setFeldName);
+    connect(datenP_, &DatenPanel::listeGeklickt, this, &TZIMHaupt::ListeBClick);
+    connect(datenP_, &DatenPanel::uebersichtGeklickt, this, &TZIMHaupt::KlassenuebersichtClick);
+    connect(datenP_, &DatenPanel::neuGeklickt, this, &TZIMHaupt::NeuerDateiFallClick);
+    connect(datenP_, &DatenPanel::groesseGeklickt, this, &TZIMHaupt::B_SpClick);
+
+    // Names and free fields go into the class file, which keeps Windows-1252.
+    for (QLineEdit *e : datenP_->findChildren<QLineEdit *>())
+        zeichenWachen(e, dialoge_);
+    bemerkungen_ = new Bemerkungen(*kontext_);
+    connect(datenP_, &DatenPanel::bemerkungenGeklickt, bemerkungen_, &Bemerkungen::BBemClick);
+    connect(bemerkungen_, &Bemerkungen::geaendert, datei_, &Klassendatei::bemerkungBearbeitet);
+
+    connect(notenpanel_, &Notenpanel::labelLosgelassen, this, &TZIMHaupt::SpoMouseUp);
+    for (TJahrgang j = 6; j <= Klasse10B; ++j)
+        klassen_->knopf(j)->installEventFilter(this);
+    // Queued: the button's own click switches the grade entry to its class first.
+    connect(klassen_, &Klassenwahl::losgelassen, datei_,
+            [this](TJahrgang j, Qt::KeyboardModifiers mods) { datei_->klasseFuerAlle(j, mods == Qt::ShiftModifier); },
+            Qt::QueuedConnection);
+    fuerAlle_->setVerdeckt(notenpanel_->panel2(), {ergebnis_->liste(0), ergebnis_->liste(1), ergebnis_->liste(2),
+                                                   ergebnis_->liste(3), ergebnis_->liste(4), ergebnis_->liste(5)});
+}
+
+TListeForm *TZIMHaupt::listeForm()
+{
+    if (!listeForm_) {
+        listeForm_ = new TListeForm(this);
+        connect(listeForm_, &TListeForm::geklickt, datei_, &Klassendatei::fallWaehlen);
+        listeForm_->fuellen(befehle().liste, tabelle().Fallanzahl > 0 ? tabelle().aktuellerFall : 0);
+    }
+    return listeForm_;
+}
+
+bool TZIMHaupt::fallImTitel() const
+{
+    return aufgebaut_ && !testmodus() && datei_->befehle().moeglich.tabelleBearbeitbar && datei_->tabelle().Fallanzahl > 0;
+}
+
+QString TZIMHaupt::fenstertitel() const
+{
+    const Falltabelle &tabelle = datei_->tabelle();
+    // A file opened read-only says so wherever its name stands.
+    const QString datei = datei_->befehle().nurLesen && !titelDatei_.isEmpty()
+        ? titelDatei_ + QStringLiteral(" (schreibgeschützt)") : titelDatei_;
+    if (!fallImTitel())
+        return QStringLiteral("Quenlar ") + datei;
+    // A new case's "----------" names nobody.
+    const auto name = [](const QString &t) {
+        const QString n = t.trimmed();
+        return n.count(u'-') == n.size() ? QString() : n;
+    };
+    const TFallSatz &f = tabelle.fall(tabelle.aktuellerFall);
+    QStringList wer;
+    for (const QString &n : {name(f.name()), name(f.vorname())})
+        if (!n.isEmpty())
+            wer << n;
+    QString fall = QStringLiteral("Nr. %1").arg(tabelle.aktuellerFall);
+    if (!wer.isEmpty())
+        fall += QStringLiteral(": ") + wer.join(QStringLiteral(", "));
+    QStringList teile{QStringLiteral("Quenlar")};
+    if (!datei.isEmpty())
+        teile << datei;
+    teile << fall;
+    return teile.join(QStringLiteral(" \u2013 "));
+}
+
+bool TZIMHaupt::trotzdemFortfahren()
+{
+    return datei_->trotzdemFortfahren();
+}
+
+void TZIMHaupt::Zumachen()
+{
+    datei_->zumachen();
+}
+
+void TZIMHaupt::zeigeDateien()
+{
+    const Dateimoeglichkeiten &s = befehle().moeglich;
+    datenP_->setVisible(s.datenBearbeitbar);
+    datenP_->zeigen(uebergabe().daten(), s.tabelleBearbeitbar);
+    // Every other pupil starts with the name in view, wherever the last one was scrolled to.
+    if (tabelle().aktuellerFall != gezeigterFall_ || tabelle().Dateipfad != gezeigteDatei_) {
+        gezeigterFall_ = tabelle().aktuellerFall;
+        gezeigteDatei_ = tabelle().Dateipfad;
+        datenP_->nachOben();
+    }
+    if (fallImTitel())
+        setWindowTitle(fenstertitel());
+    datenP_->neuB()->setEnabled(s.tabelleBearbeitbar);
+    neuerDateiFall_->setEnabled(s.tabelleBearbeitbar);
+    fallloeschen_->setEnabled(s.tabelleBearbeitbar);
+    setKnopftext(testfallB_, s.fallInAndereDatei ? QStringLiteral("Fall in eine andere Datei speichern")
+                                                 : QStringLiteral("Fall in eine Datei speichern"));
+    speichern_->setEnabled(s.speichernMoeglich);
+    for (QAction *a : {speichernU_, dateiende_, sortieren_->menuAction(), exportV_->menuAction(),
+                       aktivierenM_->menuAction(), dsDruck_->menuAction(), mappe_->aktion(), halbjahr_->aktion()})
+        a->setEnabled(s.tabelleBearbeitbar);
+    testDruck_->menuAction()->setEnabled(s.testdateiDruckbar);
+    if (listeForm_) {
+        listeForm_->fuellen(befehle().liste, tabelle().Fallanzahl > 0 ? tabelle().aktuellerFall : 0);
+        if (!s.datenBearbeitbar)
+            listeForm_->hide();   // the list goes with the file
+    }
+    klassenuebersicht_->setEnabled(s.tabelleBearbeitbar);
+    emit tabelleGeaendert(0);
+    bemerkungen_->zeigen();
+}
+
+void TZIMHaupt::NeueDateianlegen1Click()
+{
+    datei_->ausfuehren([this] {
+        befehle().NeueDateianlegen1Click();
+        datenP_->nachOben();
+    });
+}
+
+void TZIMHaupt::NeuerDateiFallClick()
+{
+    datei_->ausfuehren([this] {
+        if (tabelle().Fallanzahl < Falltabelle::Plaetze)
+            datenP_->nachOben();
+        befehle().NeuerDateiFallClick();
+    });
+}
+
+void TZIMHaupt::B_SpClick()
+{
+    datei_->ausfuehren([this] {
+        datenP_->setGross(!datenP_->gross());
+        befehle().zeigeFall(tabelle().aktuellerFall, false);
+    });
+}
+
+void TZIMHaupt::ListeBClick()
+{
+    datei_->listeFuellen();
+    listeForm()->show();
+    listeForm_->raise();
+}
+
+void TZIMHaupt::KlassenuebersichtClick()
+{
+    if (testmodus() || !befehle().moeglich.tabelleBearbeitbar || tabelle().Fallanzahl < 1)
+        return;
+    if (!uebersicht_) {
+        uebersicht_ = new Uebersichtsfenster(tabelle(), einstellungen(), this);
+        connect(this, &TZIMHaupt::tabelleGeaendert, uebersicht_, &Uebersichtsfenster::aktualisieren);
+        // A row shows its case as the pupil list does.
+        connect(uebersicht_, &Uebersichtsfenster::fallGewaehlt, datei_, [this](int n) { datei_->fallWaehlen(n - 1); });
+    }
+    uebersicht_->zeigen();
+}
+
+void TZIMHaupt::NotenalsText1Click()
+{
+    datei_->ausfuehren(
+        [this] { Textexport(tabelle(), dialoge_, einst_.beschriftung()).NotenalsText1Click(befehle().dialogordner); });
+}
+
+void TZIMHaupt::NotenalsZiffern1Click()
+{
+    datei_->ausfuehren(
+        [this] { Textexport(tabelle(), dialoge_, einst_.beschriftung()).NotenalsZiffern1Click(befehle().dialogordner); });
+}
+
+void TZIMHaupt::SpoMouseUp(int slot, Qt::KeyboardModifiers mods, Qt::MouseButtons gehalten)
+{
+    // Every group II label but WP carries the handler.
+    if (slot < Religion || slot == WPU)
+        return;
+    datei_->fachFuerAlle(slot, mods == Qt::ShiftModifier && gehalten == Qt::NoButton);
+}
+
+void TZIMHaupt::startdateiOeffnen(const QString &pfad)
+{
+    // The first activation's set-up (class 6 for a fresh start) must not come over the file.
+    aufbauen();
+    FormActivate();
+    if (!datei_->oeffnen(QFileInfo(pfad).absoluteFilePath()))
+        return;   // the message has been shown; the start screen stays
+    VersEClick();
+    Titel(tabelle().Dateiname);
+}
+
+} // namespace quenlar
