@@ -7,22 +7,18 @@
 #include "base/zeichenwache.h"
 #include "entry/ergebnisbereich.h"
 #include "entry/notenpanel.h"
-#include "explain/begruendungsfenster.h"
 #include "files/datenpanel.h"
 #include "files/listeform.h"
 #include "files/textexport.h"
-#include "lists/listendruck.h"
-#include "mappe/mappenfenster.h"
 #include "halbjahr/halbjahrfenster.h"
+#include "mappe/mappenfenster.h"
 #include "overview/uebersichtsfenster.h"
 #include "remarks/bemerkungen.h"
 #include "shell/aenderungfueralle.h"
 
 #include <QAction>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -167,16 +163,6 @@ QString TZIMHaupt::fenstertitel() const
         teile << datei;
     teile << fall;
     return teile.join(QStringLiteral(" \u2013 "));
-}
-
-bool TZIMHaupt::trotzdemFortfahren()
-{
-    return datei_->trotzdemFortfahren();
-}
-
-void TZIMHaupt::Zumachen()
-{
-    datei_->zumachen();
 }
 
 void TZIMHaupt::zeigeDateien()

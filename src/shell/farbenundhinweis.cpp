@@ -7,6 +7,7 @@
 #include "entry/ergebnisbereich.h"
 #include "entry/notenpanel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -99,17 +100,17 @@ void TZIMHaupt::baueHinweisP(QWidget *flaeche)
 
 void TZIMHaupt::Faerben()
 {
-    const qint32 g1 = einstellungen().farbwert(TEinstellungen::Gruppe1);
-    const qint32 g2 = einstellungen().farbwert(TEinstellungen::Gruppe2);
+    const TEinstellungen &e = einstellungen();
+    const qint32 g1 = e.farbwert(TEinstellungen::Gruppe1);
+    const qint32 g2 = e.farbwert(TEinstellungen::Gruppe2);
     qint32 englisch = g1;
     if (modell_.jahrgang == 8 || modell_.jahrgang == Klasse10A)
         englisch = g2;
     if (modell_.jahrgang == 9)
         englisch = TEinstellungen::mittelwert(g1, g2);
     notenpanel_->faerben(farbeAusWert(g1), farbeAusWert(g2), farbeAusWert(englisch));
-    ergebnis_->faerben(einstellungen().farbe(TEinstellungen::Ja), einstellungen().farbe(TEinstellungen::Nein), farbeAusWert(g1),
-                       farbeAusWert(g2));
-    setHintergrund(flaeche_, einstellungen().farbe(TEinstellungen::Hintergrund));
+    ergebnis_->faerben(e.farbe(TEinstellungen::Ja), e.farbe(TEinstellungen::Nein), farbeAusWert(g1), farbeAusWert(g2));
+    setHintergrund(flaeche_, e.farbe(TEinstellungen::Hintergrund));
 }
 
 void TZIMHaupt::FarbenClick()

@@ -25,8 +25,10 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -69,12 +71,9 @@ TZIMHaupt::TZIMHaupt(const QString &programmordner, Dialoge *dialoge)
     kontext_.reset(new Arbeitskontext{tabelle(), uebergabe(), befehle(), *dialoge_, programmordner_, this});
     kontext_->feldName = [this](int n) { return feldName(n); };
     kontext_->setFeldName = [this](int n, const QString &t) { setFeldName(n, t); };
-    kontext_->tabelleGeaendert = [this] {
-        zeigeModell();
-        zeigeDateien();
-    };
-    kontext_->trotzdemFortfahren = [this] { return trotzdemFortfahren(); };
-    kontext_->zumachen = [this] { Zumachen(); };
+    kontext_->tabelleGeaendert = [this] { datei_->meldeGeaendert(); };
+    kontext_->trotzdemFortfahren = [this] { return datei_->trotzdemFortfahren(); };
+    kontext_->zumachen = [this] { datei_->zumachen(); };
     kontext_->schuelerliste = [this]() -> QWidget * { return listeForm(); };
     kontext_->schuljahr = [this] { return modell_.schuljahr; };
     ablage_ = new Fensterablage(this, fensterablagePfad(), [this] { return freizuhalten(); });
@@ -362,7 +361,7 @@ void TZIMHaupt::Diverse(bool test)
     // the Testdatei's first case: closed once more with the record bound again, entry and record
     // agree, and nothing counts as unsaved that nobody typed.
     if (ausDemTest)
-        Zumachen();
+        datei_->zumachen();
 }
 
 void TZIMHaupt::VersEClick()
@@ -379,7 +378,7 @@ void TZIMHaupt::NotenendeClick()
     if (datei_->laeuftFuerAlle() || !datei_->trotzdemFortfahren())
         return;
     gifimage2Click(true);
-    Zumachen();
+    datei_->zumachen();
 }
 
 void TZIMHaupt::ProgrammendeClick()
@@ -456,7 +455,7 @@ bool TZIMHaupt::eventFilter(QObject *o, QEvent *e)
 
 bool TZIMHaupt::FormCloseQuery()
 {
-    return trotzdemFortfahren() && bemerkungen_->vorlagenFreigeben();
+    return datei_->trotzdemFortfahren() && bemerkungen_->vorlagenFreigeben();
 }
 
 void TZIMHaupt::closeEvent(QCloseEvent *e)

@@ -137,9 +137,6 @@ public:
     void Info1Click();
     void FormActivate();
 
-    bool trotzdemFortfahren();
-    void Zumachen();
-
     // The file commands that also move the window's own controls.
     void NeueDateianlegen1Click();
     void NeuerDateiFallClick();

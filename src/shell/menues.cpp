@@ -5,18 +5,20 @@
 #include "hauptfenster.h"
 
 #include "base/einstellungen.h"
-#include "explain/begruendungsfenster.h"
 #include "halbjahr/halbjahrfenster.h"
 #include "import/importanbindung.h"
 #include "mappe/mappenfenster.h"
 #include "remarks/bemerkungen.h"
 #include "selftest/testpanels.h"
 
+#include <QAction>
 #include <QActionGroup>
 #include <QDate>
 #include <QFrame>
+#include <QMenu>
 #include <QMenuBar>
 
+#include <array>
 #include <functional>
 #include <vector>
 

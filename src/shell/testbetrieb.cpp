@@ -29,9 +29,9 @@ void TZIMHaupt::baueTestPanels(QWidget *flaeche)
 void TZIMHaupt::EntTestClick()
 {
     aufbauen();
-    if (!trotzdemFortfahren())
+    if (!datei_->trotzdemFortfahren())
         return;
-    Zumachen();
+    datei_->zumachen();
     Hauptmenue(true);
 }
 
@@ -41,7 +41,7 @@ void TZIMHaupt::EndeTestClick()
     testP1_->hide();
     // The Testdatei goes with the test: "Datei speichern" must never write cases over it that the
     // teacher did not see in the decision mode.
-    Zumachen();
+    datei_->zumachen();
     setWindowTitle(QStringLiteral("Quenlar"));
     notenpanel_->NormierenClick();
 }
