@@ -108,6 +108,7 @@ void TZIMHaupt::baueDatenP()
     for (QLineEdit *e : datenP_->findChildren<QLineEdit *>())
         zeichenWachen(e, dialoge_);
     bemerkungen_ = new Bemerkungen(*kontext_);
+    connect(datei_, &Klassendatei::geaendert, bemerkungen_, &Bemerkungen::zeigen);
     connect(datenP_, &DatenPanel::bemerkungenGeklickt, bemerkungen_, &Bemerkungen::BBemClick);
     connect(bemerkungen_, &Bemerkungen::geaendert, datei_, &Klassendatei::bemerkungBearbeitet);
 
@@ -128,6 +129,11 @@ TListeForm *TZIMHaupt::listeForm()
         listeForm_ = new TListeForm(this);
         connect(listeForm_, &TListeForm::geklickt, datei_, &Klassendatei::fallWaehlen);
         listeForm_->fuellen(befehle().liste, tabelle().Fallanzahl > 0 ? tabelle().aktuellerFall : 0);
+        connect(datei_, &Klassendatei::geaendert, listeForm_, [this] {
+            listeForm_->fuellen(befehle().liste, tabelle().Fallanzahl > 0 ? tabelle().aktuellerFall : 0);
+            if (!befehle().moeglich.datenBearbeitbar)
+                listeForm_->hide();   // the list goes with the file
+        });
     }
     return listeForm_;
 }
@@ -188,14 +194,8 @@ void TZIMHaupt::zeigeDateien()
                        aktivierenM_->menuAction(), dsDruck_->menuAction(), mappe_->aktion(), halbjahr_->aktion()})
         a->setEnabled(s.tabelleBearbeitbar);
     testDruck_->menuAction()->setEnabled(s.testdateiDruckbar);
-    if (listeForm_) {
-        listeForm_->fuellen(befehle().liste, tabelle().Fallanzahl > 0 ? tabelle().aktuellerFall : 0);
-        if (!s.datenBearbeitbar)
-            listeForm_->hide();   // the list goes with the file
-    }
     klassenuebersicht_->setEnabled(s.tabelleBearbeitbar);
     emit tabelleGeaendert(0);
-    bemerkungen_->zeigen();
 }
 
 void TZIMHaupt::NeueDateianlegen1Click()

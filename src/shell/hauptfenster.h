@@ -152,7 +152,8 @@ public:
 
     // Shows the model's state everywhere.
     void zeigeModell();
-    // Shows the pupil data, the file-dependent commands and the pupil list.
+    // Shows the pupil data and which file commands are possible; the pupil list and the remarks
+    // follow the class file themselves.
     void zeigeDateien();
 
 signals:
