@@ -16,12 +16,12 @@ Klassendatei::~Klassendatei() = default;
 
 void Klassendatei::neueDatei()
 {
-    ausfuehren([this] { befehle_->NeueDateianlegen1Click(); });
+    ausfuehren([this] { befehle_->neueDateiAnlegen(); });
 }
 
 void Klassendatei::oeffnen()
 {
-    ausfuehren([this] { befehle_->OeffnenClick(); });
+    ausfuehren([this] { befehle_->dateiOeffnen(); });
 }
 
 bool Klassendatei::oeffnen(const QString &pfad)
@@ -40,17 +40,17 @@ bool Klassendatei::wiederherstellen(const Wiederherstellungskopie &kopie)
 
 void Klassendatei::speichern()
 {
-    ausfuehren([this] { befehle_->SpeichernClick(); });
+    ausfuehren([this] { befehle_->dateiSpeichern(); });
 }
 
 void Klassendatei::speichernUnter()
 {
-    ausfuehren([this] { befehle_->SpeichernUClick(); });
+    ausfuehren([this] { befehle_->dateiSpeichernUnter(); });
 }
 
 void Klassendatei::schliessen()
 {
-    ausfuehren([this] { befehle_->DateiendeClick(); });
+    ausfuehren([this] { befehle_->dateiSchliessen(); });
 }
 
 void Klassendatei::zumachen()
@@ -60,39 +60,39 @@ void Klassendatei::zumachen()
 
 void Klassendatei::fallInAndereDatei()
 {
-    ausfuehren([this] { befehle_->TestfallBclick(); });
+    ausfuehren([this] { befehle_->fallInAndereDatei(); });
 }
 
 void Klassendatei::nachNamenSortieren()
 {
-    ausfuehren([this] { befehle_->NachNamen1Click(); });
+    ausfuehren([this] { befehle_->nachNamenSortieren(); });
 }
 
 void Klassendatei::neuerFall()
 {
-    ausfuehren([this] { befehle_->NeuerDateiFallClick(); });
+    ausfuehren([this] { befehle_->neuerFall(); });
 }
 
 void Klassendatei::fallLoeschen()
 {
-    ausfuehren([this] { befehle_->FallloeschenClick(); });
+    ausfuehren([this] { befehle_->fallLoeschen(); });
 }
 
 void Klassendatei::blaettern(Richtung r)
 {
     ausfuehren([this, r] {
         switch (r) {
-        case Richtung::Anfang: befehle_->anfangBClick(); break;
-        case Richtung::Zurueck: befehle_->obenBClick(); break;
-        case Richtung::Vor: befehle_->untenBClick(); break;
-        case Richtung::Ende: befehle_->endeBClick(); break;
+        case Richtung::Anfang: befehle_->ersterFall(); break;
+        case Richtung::Zurueck: befehle_->vorherigerFall(); break;
+        case Richtung::Vor: befehle_->naechsterFall(); break;
+        case Richtung::Ende: befehle_->letzterFall(); break;
         }
     });
 }
 
 void Klassendatei::fallWaehlen(int zeile)
 {
-    ausfuehren([this, zeile] { befehle_->ListenClick(zeile); });
+    ausfuehren([this, zeile] { befehle_->fallAusListe(zeile); });
 }
 
 void Klassendatei::listeFuellen()
@@ -104,36 +104,36 @@ void Klassendatei::datenBearbeitet(int zeile, const QString &text)
 {
     ausfuehren([&] {
         if (zeile == 0)
-            befehle_->NameEChange(text);
+            befehle_->nameGeaendert(text);
         else if (zeile == 1)
-            befehle_->VornameEChange(text);
+            befehle_->vornameGeaendert(text);
         else if (zeile == 2)
-            befehle_->Wpf2EChange(text);
+            befehle_->wpuTextGeaendert(text);
         else
-            befehle_->FeldEChange(zeile - 2, text);
+            befehle_->freiesFeldGeaendert(zeile - 2, text);
     });
 }
 
 void Klassendatei::bemerkungBearbeitet(int k, const QString &text)
 {
-    ausfuehren([&] { befehle_->BemerkungChange(k, text); });
+    ausfuehren([&] { befehle_->bemerkungGeaendert(k, text); });
 }
 
 void Klassendatei::fachFuerAlle(int slot, bool nurShift)
 {
-    ausfuehren([&] { befehle_->SpoMouseUp(slot, nurShift); });
+    ausfuehren([&] { befehle_->fachFuerAlleUmschalten(slot, nurShift); });
     emit fuerAlleBeendet();
 }
 
 void Klassendatei::fachFuerAlleAusMenue(int position)
 {
-    ausfuehren([&] { befehle_->Religion1Click(position); });
+    ausfuehren([&] { befehle_->fachFuerAlleAusMenue(position); });
     emit fuerAlleBeendet();
 }
 
-void Klassendatei::klasseFuerAlle(TJahrgang klasse, bool nurShift)
+void Klassendatei::klasseFuerAlle(Jahrgang klasse, bool nurShift)
 {
-    ausfuehren([&] { befehle_->Jahr11MouseUp(klasse, nurShift); });
+    ausfuehren([&] { befehle_->klasseFuerAlleSetzen(klasse, nurShift); });
     emit fuerAlleBeendet();
 }
 

@@ -73,7 +73,7 @@ public:
     // menu's item `position`), every case moved to another class.
     void fachFuerAlle(int slot, bool nurShift);
     void fachFuerAlleAusMenue(int position);
-    void klasseFuerAlle(TJahrgang klasse, bool nurShift);
+    void klasseFuerAlle(Jahrgang klasse, bool nurShift);
     void klasseGedrueckt() { befehle_->KlasseGedrueckt(); }
 
 signals:

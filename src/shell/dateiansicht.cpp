@@ -25,10 +25,10 @@
 
 namespace quenlar {
 
-void TZIMHaupt::verbindeDatei()
+void Hauptfenster::verbindeDatei()
 {
-    connect(datei_, &Klassendatei::geaendert, this, &TZIMHaupt::zeigeAenderung);
-    connect(datei_, &Klassendatei::dateinameGeaendert, this, &TZIMHaupt::Titel);
+    connect(datei_, &Klassendatei::geaendert, this, &Hauptfenster::zeigeAenderung);
+    connect(datei_, &Klassendatei::dateinameGeaendert, this, &Hauptfenster::Titel);
     // Between the cases of a change for all pupils: each case shown, above it which one it is.
     connect(datei_, &Klassendatei::zwischenstand, this, [this] {
         fuerAlle_->zwischendurch([this] {
@@ -43,22 +43,22 @@ void TZIMHaupt::verbindeDatei()
     });
 }
 
-void TZIMHaupt::setPause(int ms)
+void Hauptfenster::setPause(int ms)
 {
     fuerAlle_->setPause(ms);
 }
 
-void TZIMHaupt::zeigeAenderung()
+void Hauptfenster::zeigeAenderung()
 {
     TabStoppen(this);
     zeigeModell();
     zeigeDateien();
 }
 
-void TZIMHaupt::baueFallP()
+void Hauptfenster::baueFallP()
 {
     // Low enough that the small pupil data panel below it covers none of its buttons.
-    fallP_ = neuesPanel(panel9_, "FallP", QRect(184, 5, 131, 128), QStringLiteral("Fälle"), true);
+    fallP_ = neuesPanel(klasseUndFaelle_, "FallP", QRect(184, 5, 131, 128), QStringLiteral("Fälle"), true);
     auto knopf = [this](const char *name, const QString &text, int y, bool aktiv) {
         auto *b = umbruchKnopf(fallP_, name, text, QRect(4, y, 123, 29));
         b->setEnabled(aktiv);
@@ -68,16 +68,16 @@ void TZIMHaupt::baueFallP()
     neuerDateiFall_ = knopf("NeuerDateiFall", QStringLiteral("Neuer Fall für aktuelle Datei"), 3, false);
     fallloeschen_ = knopf("Fallloeschen", QStringLiteral("Aktuellen Fall in Datei löschen"), 34, false);
     testfallB_ = knopf("TestfallB", QStringLiteral("Fall in eine andere Datei speichern"), 65, true);
-    connect(neuerDateiFall_, &QPushButton::clicked, this, &TZIMHaupt::NeuerDateiFallClick);
+    connect(neuerDateiFall_, &QPushButton::clicked, this, &Hauptfenster::neuerFall);
     connect(fallloeschen_, &QPushButton::clicked, datei_, &Klassendatei::fallLoeschen);
     connect(testfallB_, &QPushButton::clicked, datei_, &Klassendatei::fallInAndereDatei);
     notenende_ = knopf("Notenende", QStringLiteral("Noteneingabe beenden"), 96, true);
     notenende_->setFocusPolicy(Qt::ClickFocus);
     tasteFuer(notenende_, Qt::ALT | Qt::Key_T);
-    connect(notenende_, &QPushButton::clicked, this, &TZIMHaupt::NotenendeClick);
+    connect(notenende_, &QPushButton::clicked, this, &Hauptfenster::noteneingabeBeenden);
 }
 
-void TZIMHaupt::baueDatenP()
+void Hauptfenster::baueDatenP()
 {
     datenP_ = new DatenPanel(flaeche_);
     datenP_->hide();
@@ -98,36 +98,36 @@ void TZIMHaupt::baueDatenP()
         tasteFuer(knopf, b.taste);
         knopf->setToolTip(knopf->toolTip() + QStringLiteral(" (") + QString::fromUtf8(b.name) + u')');
     }
-    connect(datenP_, &DatenPanel::umbenannt, this, &TZIMHaupt::setFeldName);
-    connect(datenP_, &DatenPanel::listeGeklickt, this, &TZIMHaupt::ListeBClick);
-    connect(datenP_, &DatenPanel::uebersichtGeklickt, this, &TZIMHaupt::KlassenuebersichtClick);
-    connect(datenP_, &DatenPanel::neuGeklickt, this, &TZIMHaupt::NeuerDateiFallClick);
-    connect(datenP_, &DatenPanel::groesseGeklickt, this, &TZIMHaupt::B_SpClick);
+    connect(datenP_, &DatenPanel::umbenannt, this, &Hauptfenster::setFeldName);
+    connect(datenP_, &DatenPanel::listeGeklickt, this, &Hauptfenster::schuelerlisteZeigen);
+    connect(datenP_, &DatenPanel::uebersichtGeklickt, this, &Hauptfenster::klassenuebersichtZeigen);
+    connect(datenP_, &DatenPanel::neuGeklickt, this, &Hauptfenster::neuerFall);
+    connect(datenP_, &DatenPanel::groesseGeklickt, this, &Hauptfenster::datenfeldGroesseWechseln);
 
     // Names and free fields go into the class file, which keeps Windows-1252.
     for (QLineEdit *e : datenP_->findChildren<QLineEdit *>())
         zeichenWachen(e, dialoge_);
     bemerkungen_ = new Bemerkungen(*kontext_);
     connect(datei_, &Klassendatei::geaendert, bemerkungen_, &Bemerkungen::zeigen);
-    connect(datenP_, &DatenPanel::bemerkungenGeklickt, bemerkungen_, &Bemerkungen::BBemClick);
+    connect(datenP_, &DatenPanel::bemerkungenGeklickt, bemerkungen_, &Bemerkungen::bemerkungenUmschalten);
     connect(bemerkungen_, &Bemerkungen::geaendert, datei_, &Klassendatei::bemerkungBearbeitet);
 
-    connect(notenpanel_, &Notenpanel::labelLosgelassen, this, &TZIMHaupt::SpoMouseUp);
-    for (TJahrgang j = 6; j <= Klasse10B; ++j)
+    connect(notenpanel_, &Notenpanel::labelLosgelassen, this, &Hauptfenster::fachFuerAlleUmschalten);
+    for (Jahrgang j = 6; j <= Klasse10B; ++j)
         klassen_->knopf(j)->installEventFilter(this);
     // Queued: the button's own click switches the grade entry to its class first.
     connect(klassen_, &Klassenwahl::losgelassen, datei_,
-            [this](TJahrgang j, Qt::KeyboardModifiers mods) { datei_->klasseFuerAlle(j, mods == Qt::ShiftModifier); },
+            [this](Jahrgang j, Qt::KeyboardModifiers mods) { datei_->klasseFuerAlle(j, mods == Qt::ShiftModifier); },
             Qt::QueuedConnection);
     fuerAlle_->setVerdeckt(notenpanel_->panel2(), {ergebnis_->liste(0), ergebnis_->liste(1), ergebnis_->liste(2),
                                                    ergebnis_->liste(3), ergebnis_->liste(4), ergebnis_->liste(5)});
 }
 
-TListeForm *TZIMHaupt::listeForm()
+Schuelerliste *Hauptfenster::listeForm()
 {
     if (!listeForm_) {
-        listeForm_ = new TListeForm(this);
-        connect(listeForm_, &TListeForm::geklickt, datei_, &Klassendatei::fallWaehlen);
+        listeForm_ = new Schuelerliste(this);
+        connect(listeForm_, &Schuelerliste::geklickt, datei_, &Klassendatei::fallWaehlen);
         listeForm_->fuellen(befehle().liste, tabelle().Fallanzahl > 0 ? tabelle().aktuellerFall : 0);
         connect(datei_, &Klassendatei::geaendert, listeForm_, [this] {
             listeForm_->fuellen(befehle().liste, tabelle().Fallanzahl > 0 ? tabelle().aktuellerFall : 0);
@@ -138,12 +138,12 @@ TListeForm *TZIMHaupt::listeForm()
     return listeForm_;
 }
 
-bool TZIMHaupt::fallImTitel() const
+bool Hauptfenster::fallImTitel() const
 {
     return aufgebaut_ && !testmodus() && datei_->befehle().moeglich.tabelleBearbeitbar && datei_->tabelle().Fallanzahl > 0;
 }
 
-QString TZIMHaupt::fenstertitel() const
+QString Hauptfenster::fenstertitel() const
 {
     const Falltabelle &tabelle = datei_->tabelle();
     // A file opened read-only says so wherever its name stands.
@@ -156,7 +156,7 @@ QString TZIMHaupt::fenstertitel() const
         const QString n = t.trimmed();
         return n.count(u'-') == n.size() ? QString() : n;
     };
-    const TFallSatz &f = tabelle.fall(tabelle.aktuellerFall);
+    const Fallsatz &f = tabelle.fall(tabelle.aktuellerFall);
     QStringList wer;
     for (const QString &n : {name(f.name()), name(f.vorname())})
         if (!n.isEmpty())
@@ -171,7 +171,7 @@ QString TZIMHaupt::fenstertitel() const
     return teile.join(QStringLiteral(" \u2013 "));
 }
 
-void TZIMHaupt::zeigeDateien()
+void Hauptfenster::zeigeDateien()
 {
     const Dateimoeglichkeiten &s = befehle().moeglich;
     datenP_->setVisible(s.datenBearbeitbar);
@@ -198,24 +198,24 @@ void TZIMHaupt::zeigeDateien()
     emit tabelleGeaendert(0);
 }
 
-void TZIMHaupt::NeueDateianlegen1Click()
+void Hauptfenster::neueDateiAnlegen()
 {
     datei_->ausfuehren([this] {
-        befehle().NeueDateianlegen1Click();
+        befehle().neueDateiAnlegen();
         datenP_->nachOben();
     });
 }
 
-void TZIMHaupt::NeuerDateiFallClick()
+void Hauptfenster::neuerFall()
 {
     datei_->ausfuehren([this] {
         if (tabelle().Fallanzahl < Falltabelle::Plaetze)
             datenP_->nachOben();
-        befehle().NeuerDateiFallClick();
+        befehle().neuerFall();
     });
 }
 
-void TZIMHaupt::B_SpClick()
+void Hauptfenster::datenfeldGroesseWechseln()
 {
     datei_->ausfuehren([this] {
         datenP_->setGross(!datenP_->gross());
@@ -223,39 +223,39 @@ void TZIMHaupt::B_SpClick()
     });
 }
 
-void TZIMHaupt::ListeBClick()
+void Hauptfenster::schuelerlisteZeigen()
 {
     datei_->listeFuellen();
     listeForm()->show();
     listeForm_->raise();
 }
 
-void TZIMHaupt::KlassenuebersichtClick()
+void Hauptfenster::klassenuebersichtZeigen()
 {
     if (testmodus() || !befehle().moeglich.tabelleBearbeitbar || tabelle().Fallanzahl < 1)
         return;
     if (!uebersicht_) {
         uebersicht_ = new Uebersichtsfenster(tabelle(), einstellungen(), this);
-        connect(this, &TZIMHaupt::tabelleGeaendert, uebersicht_, &Uebersichtsfenster::aktualisieren);
+        connect(this, &Hauptfenster::tabelleGeaendert, uebersicht_, &Uebersichtsfenster::aktualisieren);
         // A row shows its case as the pupil list does.
         connect(uebersicht_, &Uebersichtsfenster::fallGewaehlt, datei_, [this](int n) { datei_->fallWaehlen(n - 1); });
     }
     uebersicht_->zeigen();
 }
 
-void TZIMHaupt::NotenalsText1Click()
+void Hauptfenster::exportAlsText()
 {
     datei_->ausfuehren(
-        [this] { Textexport(tabelle(), dialoge_, einst_.beschriftung()).NotenalsText1Click(befehle().dialogordner); });
+        [this] { Textexport(tabelle(), dialoge_, einst_.beschriftung()).exportAlsText(befehle().dialogordner); });
 }
 
-void TZIMHaupt::NotenalsZiffern1Click()
+void Hauptfenster::exportAlsZiffern()
 {
     datei_->ausfuehren(
-        [this] { Textexport(tabelle(), dialoge_, einst_.beschriftung()).NotenalsZiffern1Click(befehle().dialogordner); });
+        [this] { Textexport(tabelle(), dialoge_, einst_.beschriftung()).exportAlsZiffern(befehle().dialogordner); });
 }
 
-void TZIMHaupt::SpoMouseUp(int slot, Qt::KeyboardModifiers mods, Qt::MouseButtons gehalten)
+void Hauptfenster::fachFuerAlleUmschalten(int slot, Qt::KeyboardModifiers mods, Qt::MouseButtons gehalten)
 {
     // Every group II label but WP carries the handler.
     if (slot < Religion || slot == WPU)
@@ -263,14 +263,14 @@ void TZIMHaupt::SpoMouseUp(int slot, Qt::KeyboardModifiers mods, Qt::MouseButton
     datei_->fachFuerAlle(slot, mods == Qt::ShiftModifier && gehalten == Qt::NoButton);
 }
 
-void TZIMHaupt::startdateiOeffnen(const QString &pfad)
+void Hauptfenster::startdateiOeffnen(const QString &pfad)
 {
     // The first activation's set-up (class 6 for a fresh start) must not come over the file.
     aufbauen();
-    FormActivate();
+    beimErstenAktivieren();
     if (!datei_->oeffnen(QFileInfo(pfad).absoluteFilePath()))
         return;   // the message has been shown; the start screen stays
-    VersEClick();
+    entscheidungsmodusStarten();
     Titel(tabelle().Dateiname);
 }
 

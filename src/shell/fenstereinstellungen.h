@@ -32,14 +32,14 @@ public:
     // is told this one time only.
     QStringList repariert();
 
-    TEinstellungen &werte() { return werte_; }
-    const TEinstellungen &werte() const { return werte_; }
+    Einstellungen &werte() { return werte_; }
+    const Einstellungen &werte() const { return werte_; }
 
     // The captions of the free pupil fields (1..8) and the remark titles (9..11).
     QString feldName(int n) const { return feldNamen_[n]; }
     void setFeldName(int n, const QString &t) { feldNamen_[n] = t; }
     // The captions of the data panel's twelve fields; 9..12 have no stored caption.
-    std::array<QString, TFallSatz::Felder> datenfeldNamen() const;
+    std::array<QString, Fallsatz::Felder> datenfeldNamen() const;
     Exportbeschriftung beschriftung() const;
 
     // Keeps the window's place, state, file and school year and writes the file; false (with
@@ -50,8 +50,8 @@ public:
 
 private:
     QString programmordner_;
-    TEinstellungen werte_;
-    std::array<QString, TEinstellungen::NamenAnzahl + 1> feldNamen_;
+    Einstellungen werte_;
+    std::array<QString, Einstellungen::NamenAnzahl + 1> feldNamen_;
     bool erststart_ = false;
     int gelesenerZustand_ = 0;
 };

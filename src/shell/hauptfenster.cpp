@@ -55,7 +55,7 @@ void deutscheDialogeLaden()
         QCoreApplication::installTranslator(&qtDeutsch);
 }
 
-TZIMHaupt::TZIMHaupt(const QString &programmordner, Dialoge *dialoge)
+Hauptfenster::Hauptfenster(const QString &programmordner, Dialoge *dialoge)
     : programmordner_(QDir(programmordner).absolutePath() + QDir::separator()), dialoge_(dialoge),
       einst_(programmordner_)
 {
@@ -81,14 +81,14 @@ TZIMHaupt::TZIMHaupt(const QString &programmordner, Dialoge *dialoge)
     FormCreate();
 }
 
-QList<QRect> TZIMHaupt::freizuhalten() const
+QList<QRect> Hauptfenster::freizuhalten() const
 {
     // The menu, the grade fields, the result and the pupil's data (its way to the next pupil), or
     // in the test the test's panel, as far as the window shows them; on the start screen the whole
     // window.
     QList<QRect> frei;
     const QRect fenster(mapToGlobal(QPoint(0, 0)), size());
-    for (const QWidget *w : std::initializer_list<const QWidget *>{notenpanel_, ergebnis_, datenP_, testP1_})
+    for (const QWidget *w : std::initializer_list<const QWidget *>{notenpanel_, ergebnis_, datenP_, testeinstellungen_})
         if (w && w->isVisible()) {
             const QRect r = QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) & fenster;
             if (!r.isEmpty())
@@ -102,14 +102,14 @@ QList<QRect> TZIMHaupt::freizuhalten() const
     return frei;
 }
 
-TZIMHaupt::~TZIMHaupt()
+Hauptfenster::~Hauptfenster()
 {
     fuerAlle_->beenden();
     delete information_;
     delete hilfe_;
 }
 
-void TZIMHaupt::FormCreate()
+void Hauptfenster::FormCreate()
 {
     setObjectName(QStringLiteral("ZIMHaupt"));
     setWindowTitle(QStringLiteral("Quenlar"));
@@ -129,13 +129,13 @@ void TZIMHaupt::FormCreate()
     // margin and the start menus. The rest waits for aufbauen().
     baueStartPanel(flaeche_);
     rand_ = new Zierbild(Zierbild::Motiv::Rand, flaeche_);
-    rand_->setObjectName(QStringLiteral("GIFImage4"));
+    rand_->setObjectName(QStringLiteral("Randbild"));
     rand_->setGeometry(688, 40, 97, 137);
-    schJahrForm_ = new Rahmenform(farbeAusWert(15592939), flaeche_);
-    schJahrForm_->setObjectName(QStringLiteral("SchJahr_3"));
-    schJahrForm_->setAccessibleName(QStringLiteral("Schuljahr"));
-    schJahrForm_->setGeometry(696, 270, 84, 39);
-    schJahrL_ = neuesLabel(schJahrForm_, "SchJahr_3L", QStringLiteral(" Schuljahr 2005/2006"), QRect(4, 2, 76, 35),
+    schuljahrAnzeige_ = new Rahmenform(farbeAusWert(15592939), flaeche_);
+    schuljahrAnzeige_->setObjectName(QStringLiteral("SchuljahrAnzeige"));
+    schuljahrAnzeige_->setAccessibleName(QStringLiteral("Schuljahr"));
+    schuljahrAnzeige_->setGeometry(696, 270, 84, 39);
+    schJahrL_ = neuesLabel(schuljahrAnzeige_, "SchJahr_3L", QStringLiteral(" Schuljahr 2005/2006"), QRect(4, 2, 76, 35),
                            12, true, Qt::red);
     schJahrL_->setWordWrap(true);
     schJahrL_->setAlignment(Qt::AlignCenter);
@@ -149,7 +149,7 @@ void TZIMHaupt::FormCreate()
     startPanel_->setFocus(Qt::OtherFocusReason);
 }
 
-void TZIMHaupt::aufbauen()
+void Hauptfenster::aufbauen()
 {
     if (aufgebaut_)
         return;
@@ -160,7 +160,7 @@ void TZIMHaupt::aufbauen()
     notenpanel_->setGeometry(44, 71, 293, 448);
     ergebnis_ = new Ergebnisbereich(modell_, flaeche_);
     ergebnis_->setGeometry(337, 71, 320, 237);
-    panel9_ = neuesPanel(flaeche_, "Panel9", QRect(337, 307, 320, 212), QStringLiteral("Klasse und Fälle"));
+    klasseUndFaelle_ = neuesPanel(flaeche_, "KlasseUndFaelle", QRect(337, 307, 320, 212), QStringLiteral("Klasse und Fälle"));
     klassen_ = new Klassenwahl(modell_, flaeche_);
     klassen_->setGeometry(346, 314, 172, 118);
     baueFallP();
@@ -168,7 +168,7 @@ void TZIMHaupt::aufbauen()
     baueBanner(flaeche_);
     // The margin pictures lie above everything built so far and below everything that follows.
     rand_->raise();
-    schJahrForm_->raise();
+    schuljahrAnzeige_->raise();
 
     aktivP_ = neuesPanel(flaeche_, "AktivP", QRect(240, 157, 300, 32), QStringLiteral("Fach aktiviert oder deaktiviert"));
     aktivL_ = neuesLabel(aktivP_, "AktivL", QString(), QRect(4, 4, 292, 24), 13, true);
@@ -179,8 +179,8 @@ void TZIMHaupt::aufbauen()
     baueFarbP(flaeche_);
     baueHinweisP(flaeche_);
     baueArbeitsmenues();
-    begruendung_ = new Begruendungsoeffner(modell_, extras1_, ergebnis_, this);
-    gifimage2Click(true);
+    begruendung_ = new Begruendungsoeffner(modell_, extrasMenue_, ergebnis_, this);
+    startbildschirmZeigen(true);
     listendruck_ = new Listendruck(tabelle(), dialoge_, flaeche_, this);
     listendruck_->menues(dsDruck_, testDruck_);
     listendruck_->dialogordner = [this] { return befehle().dialogordner; };
@@ -191,9 +191,9 @@ void TZIMHaupt::aufbauen()
             k->show();
 
     notenpanel_->menueErgaenzen = [this](QMenu *m) { ergebnis_->listenMenue(m); };
-    connect(notenpanel_, &Notenpanel::geaendert, this, &TZIMHaupt::zeigeModell);
+    connect(notenpanel_, &Notenpanel::geaendert, this, &Hauptfenster::zeigeModell);
     connect(notenpanel_, &Notenpanel::hinweis, this, [this](const QString &t) { statusBar()->showMessage(t, 6000); });
-    connect(ergebnis_, &Ergebnisbereich::geaendert, this, &TZIMHaupt::zeigeModell);
+    connect(ergebnis_, &Ergebnisbereich::geaendert, this, &Hauptfenster::zeigeModell);
     connect(klassen_, &Klassenwahl::geaendert, this, [this] {
         TabStoppen(this);
         zeigeModell();
@@ -208,49 +208,49 @@ void TZIMHaupt::aufbauen()
     // Otherwise the first command would ask about changes nobody made.
     tabelle().aktuellerFall = 1;
     klassen_->knopf(6)->setChecked(true);
-    modell_.Jahr6Click(6);
+    modell_.klasseWaehlen(6);
     TabStoppen(this);
     zeigeModell();
     tabelle().standMerken();
     // An activation that came before the build has its focus now.
     if (isActiveWindow())
-        FormActivate();
+        beimErstenAktivieren();
 }
 
-bool TZIMHaupt::event(QEvent *e)
+bool Hauptfenster::event(QEvent *e)
 {
     const bool r = QMainWindow::event(e);
     // The rest of the window is built right after the first frame, before any input is handled,
     // so the start screen shows without waiting for it.
     if (e->type() == QEvent::Paint && !aufgebaut_)
-        QTimer::singleShot(0, this, &TZIMHaupt::aufbauen);   // a second frame before it only asks again
+        QTimer::singleShot(0, this, &Hauptfenster::aufbauen);   // a second frame before it only asks again
     return r;
 }
 
-TInformation *TZIMHaupt::information()
+Informationsfenster *Hauptfenster::information()
 {
     if (!information_)
-        information_ = new TInformation();
+        information_ = new Informationsfenster();
     return information_;
 }
 
-Hilfefenster *TZIMHaupt::hilfe()
+Hilfefenster *Hauptfenster::hilfe()
 {
     if (!hilfe_)
         hilfe_ = new Hilfefenster();
     return hilfe_;
 }
 
-QFrame *TZIMHaupt::datenP() const
+QFrame *Hauptfenster::datenP() const
 {
     return datenP_;
 }
 
-void TZIMHaupt::einstellungenLesen()
+void Hauptfenster::einstellungenLesen()
 {
     if (einst_.lesen()) {
         // A position on no screen (a file from another monitor set-up) would hide the window.
-        const TEinstellungen &e = einst_.werte();
+        const Einstellungen &e = einst_.werte();
         const QPoint ort(e.fensterLinks(), e.fensterOben());
         if (QGuiApplication::screenAt(ort))
             move(ort);
@@ -263,7 +263,7 @@ void TZIMHaupt::einstellungenLesen()
     }
 }
 
-void TZIMHaupt::einstellungenRepariert()
+void Hauptfenster::einstellungenRepariert()
 {
     const QStringList zurueck = einst_.repariert();
     if (zurueck.isEmpty())
@@ -277,13 +277,13 @@ void TZIMHaupt::einstellungenRepariert()
     hinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void TZIMHaupt::einstellungenUebertragen()
+void Hauptfenster::einstellungenUebertragen()
 {
     testPanels_->zeigen();
     datenP_->setFeldnamen(einst_.datenfeldNamen());
 }
 
-void TZIMHaupt::zeigen()
+void Hauptfenster::zeigen()
 {
     // A stored or designed place that would put part of the window off the screen is moved onto it;
     // before the window manager has framed it, a title bar is reckoned in.
@@ -309,7 +309,7 @@ void TZIMHaupt::zeigen()
     wiederherstellungAnbieten();
 }
 
-void TZIMHaupt::zeigeModell()
+void Hauptfenster::zeigeModell()
 {
     if (!aufgebaut_)
         return;   // aufbauen() shows the model when it is done
@@ -329,16 +329,16 @@ void TZIMHaupt::zeigeModell()
     emit tabelleGeaendert(tabelle().aktuellerFall);
 }
 
-void TZIMHaupt::Titel(const QString &text)
+void Hauptfenster::Titel(const QString &text)
 {
     titelDatei_ = text;
     setWindowTitle(fenstertitel());
 }
 
-void TZIMHaupt::Diverse(bool test)
+void Hauptfenster::Diverse(bool test)
 {
     const bool ausDemTest = testmodus() && !test;
-    gifimage2Click(false);
+    startbildschirmZeigen(false);
     ergebnis_->zurueckT()->setVisible(test);
     testBildP_->setVisible(test);
     datei_->setTestmodus(test);
@@ -348,7 +348,7 @@ void TZIMHaupt::Diverse(bool test)
     notenende_->setVisible(!test);
     klassen_->setEnabled(!test);
     testL_->setVisible(test);
-    extras1_->menuAction()->setVisible(!test);
+    extrasMenue_->menuAction()->setVisible(!test);
     fallP_->setVisible(!test);
     // A file opened before the mode entry (a double click on it) is named at once, also while
     // a first start's colour question is still open.
@@ -364,7 +364,7 @@ void TZIMHaupt::Diverse(bool test)
         datei_->zumachen();
 }
 
-void TZIMHaupt::VersEClick()
+void Hauptfenster::entscheidungsmodusStarten()
 {
     aufbauen();
     Hauptmenue(false);
@@ -372,22 +372,22 @@ void TZIMHaupt::VersEClick()
         notenpanel_->feld(Deutsch)->setFocus(Qt::OtherFocusReason);
 }
 
-void TZIMHaupt::NotenendeClick()
+void Hauptfenster::noteneingabeBeenden()
 {
     // Asked first: a teacher who keeps the file stays with it instead of facing the start screen.
     if (datei_->laeuftFuerAlle() || !datei_->trotzdemFortfahren())
         return;
-    gifimage2Click(true);
+    startbildschirmZeigen(true);
     datei_->zumachen();
 }
 
-void TZIMHaupt::ProgrammendeClick()
+void Hauptfenster::programmBeenden()
 {
     // The close request asks the unsaved-changes question; asking here too would ask twice.
     close();
 }
 
-void TZIMHaupt::Schuljahr(int index)
+void Hauptfenster::Schuljahr(int index)
 {
     if (index < 1 || index >= int(schuljahre_.size()))
         index = 1;
@@ -399,7 +399,7 @@ void TZIMHaupt::Schuljahr(int index)
     zeigeModell();
 }
 
-void TZIMHaupt::Inhalt1Click()
+void Hauptfenster::hilfeZeigen()
 {
     if (!hilfe()->laden(hilfePfad(programmordner_))) {
         dialoge_->meldung(Dialoge::Art::Fehler,
@@ -410,13 +410,13 @@ void TZIMHaupt::Inhalt1Click()
     hilfe_->zeigeInhalt();
 }
 
-void TZIMHaupt::Info1Click()
+void Hauptfenster::informationZeigen()
 {
     information()->show();
     information_->raise();
 }
 
-void TZIMHaupt::FormActivate()
+void Hauptfenster::beimErstenAktivieren()
 {
     if (!ersteAktivierung_ || !aufgebaut_)
         return;
@@ -424,16 +424,16 @@ void TZIMHaupt::FormActivate()
     notenpanel_->feld(Deutsch)->setFocus(Qt::OtherFocusReason);
 }
 
-void TZIMHaupt::changeEvent(QEvent *e)
+void Hauptfenster::changeEvent(QEvent *e)
 {
     if (e->type() == QEvent::WindowTitleChange)
         setAccessibleName(windowTitle().trimmed());
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
+        beimErstenAktivieren();
     QMainWindow::changeEvent(e);
 }
 
-bool TZIMHaupt::eventFilter(QObject *o, QEvent *e)
+bool Hauptfenster::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::MouseButtonPress && klassen_ && o->parent() == klassen_
         && o->property("Tag").toInt() > 100)
@@ -443,8 +443,8 @@ bool TZIMHaupt::eventFilter(QObject *o, QEvent *e)
         const int k = static_cast<QKeyEvent *>(e)->key();
         return k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
     };
-    if ((e->type() == QEvent::MouseButtonPress && (o == hinweisP_ || o == memo1_->viewport()))
-        || (e->type() == QEvent::KeyPress && o == memo1_ && schliessendeTaste())) {
+    if ((e->type() == QEvent::MouseButtonPress && (o == hinweisP_ || o == hinweisText_->viewport()))
+        || (e->type() == QEvent::KeyPress && o == hinweisText_ && schliessendeTaste())) {
         hinweisP_->hide();
         if (vorHinweis_ && vorHinweis_->isVisible())
             vorHinweis_->setFocus(Qt::OtherFocusReason);
@@ -453,12 +453,12 @@ bool TZIMHaupt::eventFilter(QObject *o, QEvent *e)
     return QMainWindow::eventFilter(o, e);
 }
 
-bool TZIMHaupt::FormCloseQuery()
+bool Hauptfenster::FormCloseQuery()
 {
     return datei_->trotzdemFortfahren() && bemerkungen_->vorlagenFreigeben();
 }
 
-void TZIMHaupt::closeEvent(QCloseEvent *e)
+void Hauptfenster::closeEvent(QCloseEvent *e)
 {
     // Closed before the first frame was followed by the rest: ending sees the state it always saw.
     aufbauen();
@@ -479,7 +479,7 @@ void TZIMHaupt::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
-void TZIMHaupt::FormClose()
+void Hauptfenster::FormClose()
 {
     // The restored place, also while maximised, so the window comes back where it was.
     const QPoint ort = isMaximized() ? normalGeometry().topLeft() - (geometry().topLeft() - pos()) : pos();

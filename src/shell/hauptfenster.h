@@ -37,21 +37,21 @@ class Halbjahresoeffner;
 class Notenpanel;
 class Selbsttest;
 class TestPanels;
-class TInformation;
-class TListeForm;
+class Informationsfenster;
+class Schuelerliste;
 class Uebersichtsfenster;
 class Wiederherstellung;
 
 // Loads Qt's German translations when installed, so file and colour dialogs speak German.
 void deutscheDialogeLaden();
 
-class TZIMHaupt : public QMainWindow {
+class Hauptfenster : public QMainWindow {
     Q_OBJECT
 public:
     // `programmordner` holds "PEVU.ein" and "PEVU.hlp" (the executable's folder in the program).
     // Without `dialoge` the window asks with Qt dialogs.
-    explicit TZIMHaupt(const QString &programmordner, Dialoge *dialoge = nullptr);
-    ~TZIMHaupt() override;
+    explicit Hauptfenster(const QString &programmordner, Dialoge *dialoge = nullptr);
+    ~Hauptfenster() override;
 
     // Shows the window in the state the settings stored.
     void zeigen();
@@ -65,13 +65,13 @@ public:
     void startdateiOeffnen(const QString &pfad);
 
     Notenmodell &modell() { return modell_; }
-    TEinstellungen &einstellungen() { return einst_.werte(); }
+    Einstellungen &einstellungen() { return einst_.werte(); }
     Dialoge &dialoge() { return *dialoge_; }
     Notenpanel *notenpanel() const { return notenpanel_; }
     Ergebnisbereich *ergebnisbereich() const { return ergebnis_; }
     Klassenwahl *klassenwahl() const { return klassen_; }
     // Windows that are not shown at start are built when first needed, so they cost the start nothing.
-    TInformation *information();
+    Informationsfenster *information();
     Hilfefenster *hilfe();
 
     // The open class file, its table, its transfer and its commands.
@@ -80,15 +80,15 @@ public:
     Falluebergabe &uebergabe() { return datei_->uebergabe(); }
     Dateibefehle &befehle() { return datei_->befehle(); }
     DatenPanel *datenPanel() const { return datenP_; }
-    TListeForm *listeForm();
+    Schuelerliste *listeForm();
     Bemerkungen *bemerkungen() const { return bemerkungen_; }
     Listendruck *listendruck() const { return listendruck_; }
     Mappenoeffner *mappe() const { return mappe_; }
     Halbjahresoeffner *halbjahr() const { return halbjahr_; }
     QFrame *datenP() const;
     QFrame *fallP() const { return fallP_; }
-    QMenu *dateiMenue() const { return datei1_; }
-    QFrame *testP1() const { return testP1_; }
+    QMenu *dateiMenue() const { return dateiMenue_; }
+    QFrame *testeinstellungen() const { return testeinstellungen_; }
     Selbsttest &selbsttest() { return *selbsttest_; }
     TestPanels *testPanels() const { return testPanels_; }
 
@@ -118,37 +118,37 @@ public:
     // The caption: the program, the file, and the number and name of the pupil shown, so the
     // teacher always sees whose grades are being typed ("Quenlar – klasse8.hst – Nr. 3: Müller, Anna").
     QString fenstertitel() const;
-    void gifimage2Click(bool zeigen);
+    void startbildschirmZeigen(bool zeigen);
     void Diverse(bool test);
     void Menue(bool test);
     void Hauptmenue(bool test);
-    void VersEClick();
-    void EntTestClick();
-    void NotenendeClick();
-    void EndeTestClick();
-    void ProgrammendeClick();
+    void entscheidungsmodusStarten();
+    void selbsttestStarten();
+    void noteneingabeBeenden();
+    void selbsttestBeenden();
+    void programmBeenden();
     void Faerben();
-    void FarbenClick();
-    void FelderClick(int index);
+    void farbenZeigen();
+    void farbfeldWaehlen(int index);
     void Schuljahr(int index);
-    void ErlauClick();
-    void HinweisClick();
-    void Inhalt1Click();
-    void Info1Click();
-    void FormActivate();
+    void erlaeuterungenUmschalten();
+    void hinweisZeigen();
+    void hilfeZeigen();
+    void informationZeigen();
+    void beimErstenAktivieren();
 
     // The file commands that also move the window's own controls.
-    void NeueDateianlegen1Click();
-    void NeuerDateiFallClick();
-    void B_SpClick();
-    void ListeBClick();
-    void NotenalsText1Click();
-    void NotenalsZiffern1Click();
+    void neueDateiAnlegen();
+    void neuerFall();
+    void datenfeldGroesseWechseln();
+    void schuelerlisteZeigen();
+    void exportAlsText();
+    void exportAlsZiffern();
     // "Klassenübersicht": built when first opened, then shown and hidden.
-    void KlassenuebersichtClick();
+    void klassenuebersichtZeigen();
     Uebersichtsfenster *uebersicht() const { return uebersicht_; }
     // Shift-release on a group II label.
-    void SpoMouseUp(int slot, Qt::KeyboardModifiers mods, Qt::MouseButtons gehalten);
+    void fachFuerAlleUmschalten(int slot, Qt::KeyboardModifiers mods, Qt::MouseButtons gehalten);
 
     // Shows the model's state everywhere.
     void zeigeModell();
@@ -216,10 +216,10 @@ private:
     QLabel *fallanzeige_ = nullptr;
     QLabel *testL_ = nullptr;
     QFrame *startPanel_ = nullptr;
-    QFrame *panel9_ = nullptr;
+    QFrame *klasseUndFaelle_ = nullptr;
     QFrame *fallP_ = nullptr;
     DatenPanel *datenP_ = nullptr;
-    TListeForm *listeForm_ = nullptr;
+    Schuelerliste *listeForm_ = nullptr;
     Uebersichtsfenster *uebersicht_ = nullptr;
     QAction *klassenuebersicht_ = nullptr;
     Bemerkungen *bemerkungen_ = nullptr;
@@ -232,28 +232,28 @@ private:
     QPushButton *notenende_ = nullptr;
     std::unique_ptr<Selbsttest> selbsttest_;
     TestPanels *testPanels_ = nullptr;
-    QFrame *testP1_ = nullptr;
+    QFrame *testeinstellungen_ = nullptr;
     QFrame *testBildP_ = nullptr;
     QFrame *farbP_ = nullptr;
     QButtonGroup *felder_ = nullptr;
     QFrame *hinweisP_ = nullptr;
-    QPlainTextEdit *memo1_ = nullptr;
+    QPlainTextEdit *hinweisText_ = nullptr;
     QFrame *aktivP_ = nullptr;
     QLabel *aktivL_ = nullptr;
     QLabel *schJahrL_ = nullptr;
     QLabel *regelnL_ = nullptr;     // the start screen's rules
-    QWidget *rand_ = nullptr, *schJahrForm_ = nullptr;
+    QWidget *rand_ = nullptr, *schuljahrAnzeige_ = nullptr;
     QPointer<QWidget> vorHinweis_;   // had the focus before the notice was shown
 
-    QMenu *datei3_ = nullptr, *datei1_ = nullptr, *datei2_ = nullptr, *einstellungenM_ = nullptr,
-          *extras1_ = nullptr, *schuljahr1_ = nullptr, *hilfeM_ = nullptr;
+    QMenu *startMenue_ = nullptr, *dateiMenue_ = nullptr, *testdateiMenue_ = nullptr, *einstellungenM_ = nullptr,
+          *extrasMenue_ = nullptr, *schuljahrMenue_ = nullptr, *hilfeM_ = nullptr;
     QAction *hinweis_ = nullptr, *erlau_ = nullptr;
     QAction *speichern_ = nullptr, *speichernU_ = nullptr, *dateiende_ = nullptr;
     QMenu *sortieren_ = nullptr, *exportV_ = nullptr, *aktivierenM_ = nullptr;
     // Index 1 (2005/2006) to the year after today's; index 0 unused.
     std::vector<QAction *> schuljahre_;
 
-    TInformation *information_ = nullptr;
+    Informationsfenster *information_ = nullptr;
     Hilfefenster *hilfe_ = nullptr;
     Begruendungsoeffner *begruendung_ = nullptr;
 };

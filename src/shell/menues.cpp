@@ -140,40 +140,40 @@ Menuezeile eintrag(const char *name, const QString &text, std::function<void()> 
 // The subject labels of the menu "Fach aktivieren/deaktivieren alle Schüler", in item order;
 // item i selects slot i + 6.
 const std::array<std::pair<const char *, const char *>, 14> aktivierenEintraege{{
-    {"Religion1", "Religion"}, {"Geschichtrepolitik1", "Geschichte/Politik"}, {"Erdkunde1", "Erdkunde"},
-    {"Biologie1", "Biologie"}, {"P", "Physik"}, {"Chemie1", "Chemie"},
-    {"Wahlpflichtunterricht1", "Wahlpflichtunterricht"}, {"Technik2", "Technik"}, {"Technik1", "Wirtschaft"},
-    {"Hauswirtschaft2", "Hauswirtschaft"}, {"Hauswirtschaft1", "Musik"}, {"Kunst1", "Kunst"},
-    {"Textilgestaltung1", "Textilgestaltung"}, {"Sport1", "Sport"}}};
+    {"AlleReligion", "Religion"}, {"AlleGeschichte", "Geschichte/Politik"}, {"AlleErdkunde", "Erdkunde"},
+    {"AlleBiologie", "Biologie"}, {"AllePhysik", "Physik"}, {"AlleChemie", "Chemie"},
+    {"AlleWPU", "Wahlpflichtunterricht"}, {"AlleTechnik", "Technik"}, {"AlleWirtschaft", "Wirtschaft"},
+    {"AlleHauswirtschaft", "Hauswirtschaft"}, {"AlleMusik", "Musik"}, {"AlleKunst", "Kunst"},
+    {"AlleTextilgestaltung", "Textilgestaltung"}, {"AlleSport", "Sport"}}};
 } // namespace
 
-void TZIMHaupt::baueStartmenues()
+void Hauptfenster::baueStartmenues()
 {
     // The menus carry Alt shortcuts, so the keyboard reaches every command.
     QMenuBar *leiste = menuBar();
-    leiste->setObjectName(QStringLiteral("MainMenu1"));
+    leiste->setObjectName(QStringLiteral("Menueleiste"));
 
-    datei3_ = leiste->addMenu(QStringLiteral("&Datei"));
-    datei3_->setObjectName(QStringLiteral("Datei3"));
-    kuerzelNurWennSichtbar(datei3_);
-    fuellen(datei3_, this,
-            {eintrag("VersE", QStringLiteral("Versetzungsentscheidung"), [this] { VersEClick(); }),
-             eintrag("EntTest", QStringLiteral("Entscheiden Sie selbst"), [this] { EntTestClick(); }),
-             eintrag("Programmende1", QStringLiteral("Programmende"), [this] { ProgrammendeClick(); })});
+    startMenue_ = leiste->addMenu(QStringLiteral("&Datei"));
+    startMenue_->setObjectName(QStringLiteral("StartMenue"));
+    kuerzelNurWennSichtbar(startMenue_);
+    fuellen(startMenue_, this,
+            {eintrag("VersE", QStringLiteral("Versetzungsentscheidung"), [this] { entscheidungsmodusStarten(); }),
+             eintrag("EntTest", QStringLiteral("Entscheiden Sie selbst"), [this] { selbsttestStarten(); }),
+             eintrag("StartProgrammende", QStringLiteral("Programmende"), [this] { programmBeenden(); })});
 
     hinweis_ = leiste->addAction(QStringLiteral("&Hinweis"));
     hinweis_->setObjectName(QStringLiteral("Hinweis"));
-    connect(hinweis_, &QAction::triggered, this, &TZIMHaupt::HinweisClick);
+    connect(hinweis_, &QAction::triggered, this, &Hauptfenster::hinweisZeigen);
 
-    schuljahr1_ = leiste->addMenu(QStringLiteral("&Schuljahr"));
-    schuljahr1_->setObjectName(QStringLiteral("Schuljahr1"));
+    schuljahrMenue_ = leiste->addMenu(QStringLiteral("&Schuljahr"));
+    schuljahrMenue_->setObjectName(QStringLiteral("SchuljahrMenue"));
     auto *jahre = new QActionGroup(this);
     jahre->setExclusive(true);
     const int letztes = letztesSchuljahr(QDate::currentDate());
     schuljahre_.assign(size_t(letztes) + 1, nullptr);
     for (int i = 1; i <= letztes; ++i) {
         const QString name = QStringLiteral("N%1").arg(2004 + i);
-        QAction *a = schuljahr1_->addAction(schuljahrText(i));
+        QAction *a = schuljahrMenue_->addAction(schuljahrText(i));
         a->setObjectName(name);
         a->setCheckable(true);
         jahre->addAction(a);
@@ -184,11 +184,11 @@ void TZIMHaupt::baueStartmenues()
     hilfeM_ = leiste->addMenu(QStringLiteral("Hi&lfe"));
     hilfeM_->setObjectName(QStringLiteral("Hilfe"));
     fuellen(hilfeM_, this,
-            {eintrag("Inhalt1", QStringLiteral("Inhalt"), [this] { Inhalt1Click(); }),
-             eintrag("Info1", QStringLiteral("Info"), [this] { Info1Click(); })});
+            {eintrag("HilfeInhalt", QStringLiteral("Inhalt"), [this] { hilfeZeigen(); }),
+             eintrag("HilfeInfo", QStringLiteral("Info"), [this] { informationZeigen(); })});
 }
 
-QMenu *TZIMHaupt::arbeitsmenue(const char *name, const QString &titel)
+QMenu *Hauptfenster::arbeitsmenue(const char *name, const QString &titel)
 {
     // Between the start menu and "Hinweis", where the working menus have always stood.
     auto *m = new QMenu(titel, menuBar());
@@ -199,84 +199,84 @@ QMenu *TZIMHaupt::arbeitsmenue(const char *name, const QString &titel)
     return m;
 }
 
-void TZIMHaupt::baueArbeitsmenues()
+void Hauptfenster::baueArbeitsmenues()
 {
     Klassendatei *d = datei_;
     // The file commands, quick prints, export, import and remarks come with their own windows;
     // the Konferenzmappe and the half-year conference come before the separator after the prints.
     QAction *nachDruck = nullptr;
-    datei1_ = arbeitsmenue("Datei1", QStringLiteral("&Datei"));
-    fuellen(datei1_, this,
-            {eintrag("NeueDateianlegen1", QStringLiteral("&Neue Datei anlegen"), [this] { NeueDateianlegen1Click(); }),
+    dateiMenue_ = arbeitsmenue("DateiMenue", QStringLiteral("&Datei"));
+    fuellen(dateiMenue_, this,
+            {eintrag("NeueDatei", QStringLiteral("&Neue Datei anlegen"), [this] { neueDateiAnlegen(); }),
              eintrag("Oeffnen", QStringLiteral("Datei ö&ffnen"), [d] { d->oeffnen(); }),
              eintrag("Speichern", QStringLiteral("Datei &speichern"), [d] { d->speichern(); }, "Ctrl+S", &speichern_, false),
              eintrag("SpeichernU", QStringLiteral("Datei speichern &unter"), [d] { d->speichernUnter(); }, nullptr,
                      &speichernU_, false),
              untermenue("Sortieren", QStringLiteral("Daten s&ortieren"), &sortieren_,
-                        {eintrag("NachNamen1", QStringLiteral("Nach &Namen"), [d] { d->nachNamenSortieren(); })}),
+                        {eintrag("NachNamen", QStringLiteral("Nach &Namen"), [d] { d->nachNamenSortieren(); })}),
              eintrag("Dateiende", QStringLiteral("Datei s&chließen"), [d] { d->schliessen(); }, nullptr, &dateiende_,
                      false),
              trenner(),
              untermenue("DS_Druck", QStringLiteral("Datei Schnelldruck"), &dsDruck_),
              trenner(&nachDruck),
-             eintrag("EndeNoten", QStringLiteral("Ende Noteneingabe"), [this] { NotenendeClick(); }),
-             eintrag("Ende", QStringLiteral("Programmende"), [this] { ProgrammendeClick(); })});
-    mappe_ = new Mappenoeffner(*kontext_, datei1_, nachDruck);
+             eintrag("EndeNoten", QStringLiteral("Ende Noteneingabe"), [this] { noteneingabeBeenden(); }),
+             eintrag("Ende", QStringLiteral("Programmende"), [this] { programmBeenden(); })});
+    mappe_ = new Mappenoeffner(*kontext_, dateiMenue_, nachDruck);
 
-    datei2_ = arbeitsmenue("Datei2", QStringLiteral("&Datei"));
-    fuellen(datei2_, this,
-            {eintrag("LadenTestdatei1", QStringLiteral("Laden Testdatei"), [this] { testPanels_->LadenTestdatei1Click(); }),
+    testdateiMenue_ = arbeitsmenue("TestdateiMenue", QStringLiteral("&Datei"));
+    fuellen(testdateiMenue_, this,
+            {eintrag("TestdateiLaden", QStringLiteral("Laden Testdatei"), [this] { testPanels_->testdateiLaden(); }),
              untermenue("Drucken", QStringLiteral("Schnelldruck Testdatei"), &testDruck_),
-             eintrag("EndeTest", QStringLiteral("Ende Test"), [this] { EndeTestClick(); }),
-             eintrag("Prrogrammende1", QStringLiteral("Programmende"), [this] { ProgrammendeClick(); })});
-    testPanels_->setMenue(datei2_);
+             eintrag("EndeTest", QStringLiteral("Ende Test"), [this] { selbsttestBeenden(); }),
+             eintrag("TestProgrammende", QStringLiteral("Programmende"), [this] { programmBeenden(); })});
+    testPanels_->setMenue(testdateiMenue_);
 
     std::vector<Menuezeile> aktivieren;
     for (int i = 0; i < int(aktivierenEintraege.size()); ++i)
         aktivieren.push_back(eintrag(aktivierenEintraege[i].first, QString::fromUtf8(aktivierenEintraege[i].second),
                                      [d, i] { d->fachFuerAlleAusMenue(i); }));
-    Menuezeile erlaeuterung = eintrag("Erlau", QStringLiteral("Erläuterung"), [this] { ErlauClick(); }, nullptr, &erlau_);
+    Menuezeile erlaeuterung = eintrag("Erlau", QStringLiteral("Erläuterung"), [this] { erlaeuterungenUmschalten(); }, nullptr, &erlau_);
     erlaeuterung.haken = true;
     einstellungenM_ = arbeitsmenue("Einstellungen", QStringLiteral("&Einstellungen"));
     fuellen(einstellungenM_, this,
-            {erlaeuterung, eintrag("Farben", QStringLiteral("Farben"), [this] { FarbenClick(); }),
+            {erlaeuterung, eintrag("Farben", QStringLiteral("Farben"), [this] { farbenZeigen(); }),
              untermenue("aktivieren", QStringLiteral("Fach aktivieren/deaktivieren alle Schüler"), &aktivierenM_,
                         std::move(aktivieren))});
-    halbjahr_ = new Halbjahresoeffner(*kontext_, datei1_, nachDruck, einstellungenM_);
+    halbjahr_ = new Halbjahresoeffner(*kontext_, dateiMenue_, nachDruck, einstellungenM_);
 
-    extras1_ = arbeitsmenue("Extras1", QStringLiteral("E&xtras"));
-    fuellen(extras1_, this,
+    extrasMenue_ = arbeitsmenue("ExtrasMenue", QStringLiteral("E&xtras"));
+    fuellen(extrasMenue_, this,
             {untermenue("ExportV", QStringLiteral("Export als Textdatei"), &exportV_,
-                        {eintrag("NotenalsText1", QStringLiteral("Noten als Text"), [this] { NotenalsText1Click(); }),
-                         eintrag("NotenalsZiffern1", QStringLiteral("Noten als Ziffern"), [this] { NotenalsZiffern1Click(); })}),
-             eintrag("Klassenuebersicht1", QStringLiteral("&Klassenübersicht"), [this] { KlassenuebersichtClick(); },
+                        {eintrag("NotenAlsText", QStringLiteral("Noten als Text"), [this] { exportAlsText(); }),
+                         eintrag("NotenAlsZiffern", QStringLiteral("Noten als Ziffern"), [this] { exportAlsZiffern(); })}),
+             eintrag("KlassenuebersichtOeffnen", QStringLiteral("&Klassenübersicht"), [this] { klassenuebersichtZeigen(); },
                      nullptr, &klassenuebersicht_),
-             anbau([this] { new Importanbindung(*kontext_, extras1_); }),
-             eintrag("BemerkungeAuswahl1", QStringLiteral("Bemerkungen Auswahl"),
-                     [this] { bemerkungen_->BemerkungeAuswahl1Click(); }),
-             eintrag("BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen"), [this] { bemerkungen_->BemFenst_audClick(); }),
+             anbau([this] { new Importanbindung(*kontext_, extrasMenue_); }),
+             eintrag("VorlagenfensterOeffnen", QStringLiteral("Bemerkungen Auswahl"),
+                     [this] { bemerkungen_->vorlagenfensterOeffnen(); }),
+             eintrag("BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen"), [this] { bemerkungen_->bemerkungsfensterOeffnen(); }),
              eintrag("BemFenst_zu", QStringLiteral("Bemerkungsfenster schließen"),
-                     [this] { bemerkungen_->BemFenst_zuClick(); })});
+                     [this] { bemerkungen_->bemerkungsfensterSchliessen(); })});
 }
 
-void TZIMHaupt::Menue(bool test)
+void Hauptfenster::Menue(bool test)
 {
-    datei2_->menuAction()->setVisible(test);
-    datei1_->menuAction()->setVisible(!test);
+    testdateiMenue_->menuAction()->setVisible(test);
+    dateiMenue_->menuAction()->setVisible(!test);
     einstellungenM_->menuAction()->setVisible(!test);
 }
 
-void TZIMHaupt::Hauptmenue(bool test)
+void Hauptfenster::Hauptmenue(bool test)
 {
-    datei3_->menuAction()->setVisible(false);
+    startMenue_->menuAction()->setVisible(false);
     Diverse(test);
     Menue(test);
-    testP1_->setVisible(test);
+    testeinstellungen_->setVisible(test);
     if (test)
-        testP1_->raise();
+        testeinstellungen_->raise();
     zeigeDateien();
     if (erststart() && dialoge_->frage(QStringLiteral("Wollen Sie zuerst Farbein-\rstellungen vornehmen?")))
-        FarbenClick();
+        farbenZeigen();
 }
 
 } // namespace quenlar

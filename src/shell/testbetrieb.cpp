@@ -9,10 +9,10 @@
 
 namespace quenlar {
 
-void TZIMHaupt::baueTestPanels(QWidget *flaeche)
+void Hauptfenster::baueTestPanels(QWidget *flaeche)
 {
     testPanels_ = new TestPanels(*selbsttest_, flaeche, notenpanel_, ergebnis_, programmordner_);
-    testP1_ = testPanels_->testP1();
+    testeinstellungen_ = testPanels_->testeinstellungen();
     testBildP_ = testPanels_->testBildP();
     // The self-test loads its Testdatei into the class file and steps through its cases.
     connect(testPanels_, &TestPanels::geaendert, datei_, &Klassendatei::meldeGeaendert);
@@ -23,10 +23,10 @@ void TZIMHaupt::baueTestPanels(QWidget *flaeche)
         else if (statusBar()->currentMessage() == dateiGesperrt())
             statusBar()->clearMessage();
     });
-    connect(testPanels_, &TestPanels::testBeenden, this, &TZIMHaupt::EndeTestClick);
+    connect(testPanels_, &TestPanels::testBeenden, this, &Hauptfenster::selbsttestBeenden);
 }
 
-void TZIMHaupt::EntTestClick()
+void Hauptfenster::selbsttestStarten()
 {
     aufbauen();
     if (!datei_->trotzdemFortfahren())
@@ -35,15 +35,15 @@ void TZIMHaupt::EntTestClick()
     Hauptmenue(true);
 }
 
-void TZIMHaupt::EndeTestClick()
+void Hauptfenster::selbsttestBeenden()
 {
-    gifimage2Click(true);
-    testP1_->hide();
+    startbildschirmZeigen(true);
+    testeinstellungen_->hide();
     // The Testdatei goes with the test: "Datei speichern" must never write cases over it that the
     // teacher did not see in the decision mode.
     datei_->zumachen();
     setWindowTitle(QStringLiteral("Quenlar"));
-    notenpanel_->NormierenClick();
+    notenpanel_->notenNormieren();
 }
 
 } // namespace quenlar

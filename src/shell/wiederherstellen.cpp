@@ -15,14 +15,14 @@ namespace {
 constexpr int StatusMs = 30 * 1000;
 } // namespace
 
-void TZIMHaupt::wiederherstellungEinrichten()
+void Hauptfenster::wiederherstellungEinrichten()
 {
-    connect(datei_, &Klassendatei::statusmeldung, this, &TZIMHaupt::statusZeile);
+    connect(datei_, &Klassendatei::statusmeldung, this, &Hauptfenster::statusZeile);
     wiederherstellung_ = std::make_unique<Wiederherstellung>(Wiederherstellung::standardOrdner(), tabelle());
     // The self-test's Testdatei is never edited, and a file opened read-only is not ours to keep.
     wiederherstellung_->erlaubt = [this] { return !testmodus() && !befehle().nurLesen; };
     wiederherstellung_->melden = [this](const QString &t) { statusZeile(t); };
-    connect(this, &TZIMHaupt::tabelleGeaendert, this, [this] { wiederherstellung_->geaendert(); });
+    connect(this, &Hauptfenster::tabelleGeaendert, this, [this] { wiederherstellung_->geaendert(); });
 
     QStatusBar *zeile = statusBar();
     zeile->setObjectName(QStringLiteral("Statuszeile"));
@@ -32,12 +32,12 @@ void TZIMHaupt::wiederherstellungEinrichten()
     connect(zeile, &QStatusBar::messageChanged, zeile, [zeile](const QString &t) { zeile->setVisible(!t.isEmpty()); });
 }
 
-void TZIMHaupt::statusZeile(const QString &text)
+void Hauptfenster::statusZeile(const QString &text)
 {
     statusBar()->showMessage(text, StatusMs);
 }
 
-void TZIMHaupt::wiederherstellungAnbieten()
+void Hauptfenster::wiederherstellungAnbieten()
 {
     for (const Wiederherstellungskopie &k : wiederherstellung_->verwaiste()) {
         const QString frage = QStringLiteral("Ungesicherte Änderungen an %1 vom %2 wiederherstellen?")
@@ -54,13 +54,13 @@ void TZIMHaupt::wiederherstellungAnbieten()
             continue;   // asked again at the next start
         // Opened as a double click on the file opens it, in the decision mode.
         aufbauen();
-        FormActivate();
+        beimErstenAktivieren();
         if (!datei_->wiederherstellen(k))
             continue;
         // Opened read-only it gets no copy of its own: the old one stays for the next start.
         if (!befehle().nurLesen)
             wiederherstellung_->uebernehmen(k);
-        VersEClick();
+        entscheidungsmodusStarten();
         Titel(tabelle().Dateiname);
         // One table is open at a time; the other copies wait for the next start.
         return;

@@ -42,7 +42,7 @@ struct KlassendateiTest : ::testing::Test {
 
     void oeffneKlasse(int faelle)
     {
-        QList<TFallSatz> l;
+        QList<Fallsatz> l;
         for (int i = 1; i <= faelle; ++i)
             l.append(importfall(QStringLiteral("Kind%1").arg(i), 8));
         const QString pfad = dir.filePath(QStringLiteral("klasse.hst"));
