@@ -12,9 +12,6 @@ namespace quenlar {
 
 struct Entscheidungsprotokoll;
 
-// How many counted grades of each kind a group holds: anz12FG1 the 1s and 2s of Fächergruppe I,
-// anz123FG2 the 1s, 2s and 3s of Fächergruppe II, anz4FG1 the 4s, and so on; the rules read them
-// in these words.
 struct Notenzaehlung {
     int anz12FG1 = 0, anz12FG2 = 0;
     int anz123FG1 = 0, anz123FG2 = 0;

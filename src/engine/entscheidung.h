@@ -54,9 +54,6 @@ enum Liste : int {
     ListeNachprA1 = 0, ListeNachprA2, ListeNachprb1, ListeNachprb2, ListeQPR1, ListeQPR2
 };
 
-// The outcome of one decision. The short names are those of the decision's JSON keys and of the
-// case record's cells: versA / versB / quali the outcome of column A, B and QV, NPRa / NPRb / QPR
-// whether a Nachprüfung can still reach it.
 struct Entscheidung {
     std::string_view Fallanzeige = "fall";
     bool versA = false;

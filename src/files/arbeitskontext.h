@@ -1,6 +1,8 @@
 #pragma once
 // What a subsystem gets from the main window: the open class file and the services around it. The
 // main window fills one and hands it to each subsystem's opener; no subsystem sees the window.
+// It belongs to the window part (files_gui): it carries a window and window callbacks, which the
+// models of the files library never see.
 
 #include <QList>
 #include <QString>

@@ -113,15 +113,14 @@ bool Dateibefehle::trotzdemFortfahren()
                             });
 }
 
-void Dateibefehle::DateiButtons(bool an)
+void Dateibefehle::tabelleFreigeben(bool an)
 {
-    schalter.dateiButtons = an;
-    schalter.umordnenAktiv = false;
+    moeglich.tabelleBearbeitbar = an;
+    moeglich.umordnenMoeglich = false;
     // "Datei speichern" writes only to the file the table was read from or saved to.
     // Without a path of its own the table is saved under a name.
-    schalter.speichernAktiv = an;
-    schalter.testfallCaption = QStringLiteral("Fall in eine") + (an ? QStringLiteral(" andere ") : QStringLiteral(" "))
-        + QStringLiteral("Datei speichern");
+    moeglich.speichernMoeglich = an;
+    moeglich.fallInAndereDatei = an;
 }
 
 void Dateibefehle::zuordnen(int n)
@@ -170,12 +169,12 @@ void Dateibefehle::neueDateiAnlegen()
 {
     if (!trotzdemFortfahren())
         return;
-    schalter.datenPSichtbar = true;
+    moeglich.datenBearbeitbar = true;
     modell_.Fachnormieren();
     // The new table belongs to no file until it is saved under a name.
     tabelle_.Dateipfad.clear();
     sperreLoesen();
-    DateiButtons(true);
+    tabelleFreigeben(true);
     const int alt = tabelle_.Fallanzahl;
     tabelle_.aktuellerFall = 1;
     tabelle_.fall(1) = Fallsatz();
@@ -257,10 +256,10 @@ bool Dateibefehle::oeffnen(const QString &pfad)
     if (!hinweis.isEmpty() && status)
         status(hinweis);
     tabelle_.standMerken();
-    DateiButtons(true);
+    tabelleFreigeben(true);
     if (titel)
         titel(tabelle_.Dateiname);
-    schalter.teststartAktiv = true;
+    moeglich.testdateiDruckbar = true;
     testdateiPfad = tabelle_.Dateipfad;
     dialogordner = QFileInfo(pfad).absolutePath();
     if (tabelle_.Fallanzahl == 0) {
@@ -270,7 +269,7 @@ bool Dateibefehle::oeffnen(const QString &pfad)
         zeigeFall(1, false);
         modell_.entscheide();
     }
-    schalter.datenPSichtbar = true;
+    moeglich.datenBearbeitbar = true;
     ListeFuellen();
     return true;
 }
@@ -312,7 +311,7 @@ bool Dateibefehle::tabelleSchreiben(const QString &pfad)
 
 void Dateibefehle::dateiSpeichern()
 {
-    if (!schalter.speichernAktiv)
+    if (!moeglich.speichernMoeglich)
         return;
     // A file opened read-only is never written over: the table goes under a new name.
     if (tabelle_.Dateipfad.isEmpty() || nurLesen) {
@@ -360,7 +359,7 @@ void Dateibefehle::dateiSpeichernUnter()
         if (e == Dateisperre::Ergebnis::Gesperrt || e == Dateisperre::Ergebnis::Uebernommen)
             sperre_ = std::move(sperre);
     }
-    schalter.speichernAktiv = true;
+    moeglich.speichernMoeglich = true;
     tabelle_.standMerken();
     if (titel)
         titel(tabelle_.Dateiname);
@@ -379,8 +378,8 @@ void Dateibefehle::Zumachen()
         modell_.klasseWaehlen(6);
     FeldLoesch();
     zuordnen(1);
-    DateiButtons(false);
-    schalter.datenPSichtbar = false;
+    tabelleFreigeben(false);
+    moeglich.datenBearbeitbar = false;
     if (titel)
         titel(QString());
     tabelle_.standMerken();
@@ -472,7 +471,7 @@ void Dateibefehle::neuerFall()
         return;
     }
     // A repeated import rebuilds the table from the import file and would drop this case.
-    schalter.umordnenAktiv = false;
+    moeglich.umordnenMoeglich = false;
     leererFall(tabelle_.Fallanzahl + 1);
     ListeFuellen();
 }
@@ -501,7 +500,7 @@ void Dateibefehle::fallLoeschen()
     for (int j = tabelle_.aktuellerFall; j < tabelle_.Fallanzahl; ++j)
         tabelle_.fall(j) = tabelle_.fall(j + 1);
     tabelle_.Fallanzahl -= 1;
-    schalter.umordnenAktiv = false;
+    moeglich.umordnenMoeglich = false;
     // Decided without handing over: the panels must not keep showing the deleted pupil's result.
     zeigeFall(1, true);
     ListeFuellen();
@@ -514,7 +513,7 @@ void Dateibefehle::nachNamenSortieren()
         for (int j = i; j <= n; ++j)
             if (nameVor(tabelle_.fall(j).name(), tabelle_.fall(i).name()))
                 std::swap(tabelle_.fall(i), tabelle_.fall(j));
-    schalter.umordnenAktiv = false;
+    moeglich.umordnenMoeglich = false;
     ersterFall();
 }
 

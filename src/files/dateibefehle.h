@@ -2,8 +2,7 @@
 // The file commands of the decision mode: new, open, save, save as, close and append, the
 // unsaved-changes question, navigation, new and deleted cases, the sort, the pupil list, the edits
 // of the pupil data and the changes for all pupils. Questions and messages go through Dialoge;
-// what the window shows (which commands are on, the captions) is plain state the window reads
-// after each call.
+// what the teacher can do next is plain state that the window reads after each call.
 
 #include "files/dateiwache.h"
 #include "files/falluebergabe.h"
@@ -18,17 +17,24 @@ namespace quenlar {
 class Dateisperre;
 struct Wiederherstellungskopie;
 
-// Window state switched by the file commands.
-struct Dateischalter {
-    bool datenPSichtbar = false;   // DatenP
-    // NR, NrL, aktivieren, NeuerDateiFall, Fallloeschen, SpeichernU, Dateiende, ExportV, the four
-    // navigation buttons, Sortieren, DS_Druck and the template transfer buttons.
-    bool dateiButtons = false;
-    bool speichernAktiv = false;   // Speichern
-    bool teststartAktiv = false;   // the file can serve as Testdatei
-    QString testfallCaption = QStringLiteral("Fall in eine andere Datei speichern");
-    // UmordnenB of the import window: on only while the table is still the one the import built.
-    bool umordnenAktiv = false;
+// What the teacher can do with the open table, as the file commands leave it.
+struct Dateimoeglichkeiten {
+    // A table is open for work: new and deleted cases, navigation, save under, close, sort,
+    // export, the quick prints, the conference documents, the changes for all pupils and the
+    // transfer of remark templates.
+    bool tabelleBearbeitbar = false;
+    // The pupils' data (names, free fields, remarks) of the open table can be edited; not so for
+    // the self-test's Testdatei.
+    bool datenBearbeitbar = false;
+    // "Datei speichern" can write the table.
+    bool speichernMoeglich = false;
+    // The quick print of the Testdatei has cases to print.
+    bool testdateiDruckbar = false;
+    // A case saved with "Fall in eine … Datei speichern" goes to a file other than an open table.
+    // Until a table has been opened or closed, the program has always said so.
+    bool fallInAndereDatei = true;
+    // The import can lay the table out anew: only while it is still the one the import built.
+    bool umordnenMoeglich = false;
 };
 
 class Dateibefehle {
@@ -43,7 +49,7 @@ public:
     std::function<void(const QString &)> status;
     std::function<void()> zwischendurch;
 
-    Dateischalter schalter;
+    Dateimoeglichkeiten moeglich;
     bool testmodus = false;        // the unsaved-changes question is not asked in the test mode
     QString dialogordner;          // initial folder of the file dialogs
     QString speicherVorschlag;     // the save dialog offers the name last chosen in it
@@ -75,7 +81,8 @@ public:
     void Zumachen();
     // True when the case went into the file.
     bool fallInAndereDatei();
-    void DateiButtons(bool an);
+    // A table is open for work (or no longer).
+    void tabelleFreigeben(bool an);
     // No file is open for editing any more (closed, or the program ends): its lock goes.
     void sperreLoesen();
     void FeldLoesch();

@@ -77,7 +77,7 @@ void Importmodell::neuimportStarten()
     filterBearbeitbar = false;
     filterAktiv = true;
     importAktiv = true;
-    befehle_.schalter.umordnenAktiv = false;
+    befehle_.moeglich.umordnenMoeglich = false;
     aktualisieren();
     if (fensterZeigen)
         fensterZeigen();
@@ -201,11 +201,11 @@ bool Importmodell::importieren()
     importiert_ = e.anzahl;
     uebergabe_.jedenFallEntscheiden();
     befehle_.zeigeFall(1, false);
-    befehle_.schalter.datenPSichtbar = true;
-    befehle_.DateiButtons(true);
+    befehle_.moeglich.datenBearbeitbar = true;
+    befehle_.tabelleFreigeben(true);
     befehle_.ListeFuellen();
     importAktiv = false;
-    befehle_.schalter.umordnenAktiv = true;
+    befehle_.moeglich.umordnenMoeglich = true;
     filterAktiv = false;
     melde(Dialoge::Art::Information, Importtext::erfolgsMeldung(e));
     const QString ersetzt = Importtext::ersetzungsMeldung(e.ersetzungen);

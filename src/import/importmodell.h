@@ -37,7 +37,7 @@ public:
     bool umordnenMAktiv = false;   // the menu item "Felder umordnen"
     bool frisch = false;           // a heading line has been read and not yet imported
     // UmordnenB: the file commands switch it off whenever the table stops being the import.
-    bool umordnenAktiv() const { return befehle_.schalter.umordnenAktiv; }
+    bool umordnenAktiv() const { return befehle_.moeglich.umordnenMoeglich; }
 
     void neuimportStarten();
     void umordnenStarten();

@@ -46,7 +46,7 @@ void Bemerkungen::zeigen()
     if (bemPF_)
         bemPF_->zeigen(k_.uebergabe.daten().BemM, b.bemerkungenTitel);
     if (bemAuswahl_)
-        bemAuswahl_->setUebertragen(b.schalter.dateiButtons, b.uebertragenTitel);
+        bemAuswahl_->setUebertragen(b.moeglich.tabelleBearbeitbar, b.uebertragenTitel);
 }
 
 void Bemerkungen::testmodus(bool an)

@@ -131,8 +131,8 @@ bool Selbsttest::testdateiLaden(const QString &programmordner)
     befehle_.testdateiPfad = QFileInfo(pfad).absoluteFilePath();
     if (befehle_.titel)
         befehle_.titel(tabelle_.Dateiname);
-    befehle_.DateiButtons(true);
-    befehle_.schalter.teststartAktiv = true;
+    befehle_.tabelleFreigeben(true);
+    befehle_.moeglich.testdateiDruckbar = true;
     dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Testdatei mit ") + QString::number(tabelle_.Fallanzahl)
                                                  + QStringLiteral(" Fällen geladen."));
     return true;

@@ -2,44 +2,18 @@
 
 #include "hauptfenster.h"
 
-#include "entry/ergebnisbereich.h"
-#include "base/gestaltung.h"
-#include "entry/notenpanel.h"
-#include "explain/begruendungsfenster.h"
-#include "files/datenpanel.h"
-#include "files/listeform.h"
-#include "files/textexport.h"
-#include "selftest/testpanels.h"
-#include "import/importanbindung.h"
-#include "overview/uebersichtsfenster.h"
-#include "remarks/bemerkungen.h"
 #include "base/bilder.h"
-#include "shell/information.h"
-#include "lists/listendruck.h"
-#include "base/programmordner.h"
-#include "base/qtdialoge.h"
+#include "base/gestaltung.h"
+#include "entry/ergebnisbereich.h"
+#include "entry/notenpanel.h"
 
-#include <QActionGroup>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
-#include <QEventLoop>
-#include <QListWidget>
-#include <QScrollArea>
-#include <QTimer>
 #include <QGroupBox>
-#include <QLibraryInfo>
-#include <QTranslator>
-#include <QGuiApplication>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
-#include <QScreen>
-#include <QStyle>
 
 namespace quenlar {
 
@@ -126,17 +100,17 @@ void Hauptfenster::baueHinweisP(QWidget *flaeche)
 
 void Hauptfenster::Faerben()
 {
-    const qint32 g1 = einst_.farbwert(Einstellungen::Gruppe1);
-    const qint32 g2 = einst_.farbwert(Einstellungen::Gruppe2);
+    const Einstellungen &e = einstellungen();
+    const qint32 g1 = e.farbwert(Einstellungen::Gruppe1);
+    const qint32 g2 = e.farbwert(Einstellungen::Gruppe2);
     qint32 englisch = g1;
     if (modell_.jahrgang == 8 || modell_.jahrgang == Klasse10A)
         englisch = g2;
     if (modell_.jahrgang == 9)
         englisch = Einstellungen::mittelwert(g1, g2);
     notenpanel_->faerben(farbeAusWert(g1), farbeAusWert(g2), farbeAusWert(englisch));
-    ergebnis_->faerben(einst_.farbe(Einstellungen::Ja), einst_.farbe(Einstellungen::Nein), farbeAusWert(g1),
-                       farbeAusWert(g2));
-    setHintergrund(flaeche_, einst_.farbe(Einstellungen::Hintergrund));
+    ergebnis_->faerben(e.farbe(Einstellungen::Ja), e.farbe(Einstellungen::Nein), farbeAusWert(g1), farbeAusWert(g2));
+    setHintergrund(flaeche_, e.farbe(Einstellungen::Hintergrund));
 }
 
 void Hauptfenster::farbenZeigen()
@@ -151,7 +125,7 @@ void Hauptfenster::farbfeldWaehlen(int index)
         return;
     if (const auto farbe = dialoge_->farbe(letzteFarbe_)) {
         letzteFarbe_ = *farbe;
-        einst_.setFarbwert(farbFelder[index], wertAusFarbe(*farbe));
+        einstellungen().setFarbwert(farbFelder[index], wertAusFarbe(*farbe));
     }
     // No item stays selected, so the same item can be chosen again.
     felder_->setExclusive(false);

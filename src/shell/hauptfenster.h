@@ -3,19 +3,14 @@
 // the settings record, the colours, the school year, help, information and the notice.
 
 #include "entry/notenmodell.h"
-#include "files/arbeitskontext.h"
-#include "files/dateibefehle.h"
-#include "files/falltabelle.h"
-#include "files/falluebergabe.h"
-#include "files/textexport.h"
-#include "base/einstellungen.h"
+#include "files/klassendatei.h"
+#include "shell/fenstereinstellungen.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
-#include <array>
-#include <vector>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -27,6 +22,8 @@ class QPushButton;
 
 namespace quenlar {
 
+class AenderungFuerAlle;
+struct Arbeitskontext;
 class Bemerkungen;
 class DatenPanel;
 class Ergebnisbereich;
@@ -68,7 +65,7 @@ public:
     void startdateiOeffnen(const QString &pfad);
 
     Notenmodell &modell() { return modell_; }
-    Einstellungen &einstellungen() { return einst_; }
+    Einstellungen &einstellungen() { return einst_.werte(); }
     Dialoge &dialoge() { return *dialoge_; }
     Notenpanel *notenpanel() const { return notenpanel_; }
     Ergebnisbereich *ergebnisbereich() const { return ergebnis_; }
@@ -77,10 +74,11 @@ public:
     Informationsfenster *information();
     Hilfefenster *hilfe();
 
-    // The pupil files: the case table, the transfer and the file commands.
-    Falltabelle &tabelle() { return tabelle_; }
-    Falluebergabe &uebergabe() { return *uebergabe_; }
-    Dateibefehle &befehle() { return *befehle_; }
+    // The open class file, its table, its transfer and its commands.
+    Klassendatei &klassendatei() { return *datei_; }
+    Falltabelle &tabelle() { return datei_->tabelle(); }
+    Falluebergabe &uebergabe() { return datei_->uebergabe(); }
+    Dateibefehle &befehle() { return datei_->befehle(); }
     DatenPanel *datenPanel() const { return datenP_; }
     Schuelerliste *listeForm();
     Bemerkungen *bemerkungen() const { return bemerkungen_; }
@@ -95,16 +93,13 @@ public:
     TestPanels *testPanels() const { return testPanels_; }
 
     // The test mode is on (set by its commands, kept until the next mode entry).
-    bool testmodus() const { return testmodus_; }
+    bool testmodus() const { return datei_->testmodus(); }
     // No settings file was found at start: every mode entry first offers the colour settings.
-    bool erststart() const { return erststart_; }
+    bool erststart() const { return einst_.erststart(); }
     // The folder of the settings and the help, ending in a separator.
     const QString &programmordner() const { return programmordner_; }
-    // Dialogordner, Dateiname, aktuellerFall, Fallanzahl and ungespeichert live in the file
-    // commands and the case table.
-    QString &Dialogordner() { return befehle_->dialogordner; }
     // A change for all pupils waits this long on every case, so the teacher sees it pass.
-    void setPause(int ms) { pauseMs_ = ms; }
+    void setPause(int ms);
     // The recovery copy of the open table; at start, the copies a killed program left are offered.
     Wiederherstellung &wiederherstellung() { return *wiederherstellung_; }
     void wiederherstellungAnbieten();
@@ -114,8 +109,8 @@ public:
     const Arbeitskontext &kontext() const { return *kontext_; }
 
     // The captions of the free pupil fields (names 1..8) and the remark titles (9..11).
-    QString feldName(int n) const { return feldNamen_[n]; }
-    void setFeldName(int n, const QString &t) { feldNamen_[n] = t; }
+    QString feldName(int n) const { return einst_.feldName(n); }
+    void setFeldName(int n, const QString &t) { einst_.setFeldName(n, t); }
 
     // Operations, named as the window's own methods.
     // `text` is the file's part of the caption (empty for none); the caption is fenstertitel().
@@ -142,19 +137,9 @@ public:
     void informationZeigen();
     void beimErstenAktivieren();
 
-    virtual bool trotzdemFortfahren();
-    virtual void Zumachen();
-    virtual void dateiSchliessen();
-
-    // The pupil-file commands of the window: each runs the command and shows the new state.
+    // The file commands that also move the window's own controls.
     void neueDateiAnlegen();
-    void dateiOeffnen();
-    void dateiSpeichern();
-    void dateiSpeichernUnter();
-    void fallInAndereDatei();
-    void nachNamenSortieren();
     void neuerFall();
-    void fallLoeschen();
     void datenfeldGroesseWechseln();
     void schuelerlisteZeigen();
     void exportAlsText();
@@ -162,13 +147,13 @@ public:
     // "Klassenübersicht": built when first opened, then shown and hidden.
     void klassenuebersichtZeigen();
     Uebersichtsfenster *uebersicht() const { return uebersicht_; }
-    // Shift-release on a group II label; the menu item at position 0..13.
+    // Shift-release on a group II label.
     void fachFuerAlleUmschalten(int slot, Qt::KeyboardModifiers mods, Qt::MouseButtons gehalten);
-    void fachFuerAlleAusMenue(int position);
 
     // Shows the model's state everywhere.
     void zeigeModell();
-    // Shows the pupil data, the file-dependent commands and the pupil list.
+    // Shows the pupil data and which file commands are possible; the pupil list and the remarks
+    // follow the class file themselves.
     void zeigeDateien();
 
 signals:
@@ -181,9 +166,6 @@ protected:
     void changeEvent(QEvent *e) override;
     bool event(QEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
-    // While a change for all pupils runs, user input to any window is refused.
-    class Eingabesperre;
-    std::unique_ptr<Eingabesperre> sperre_;
 
 private:
     // The caption's file part as the file commands last gave it, and the case the data panel last
@@ -197,12 +179,13 @@ private:
     void FormClose();
     bool FormCloseQuery();
     void einstellungenLesen();
-    // Names the settings that reading reset, on the start screen, and writes the file back clean.
+    // Names the settings that reading reset on the start screen.
     void einstellungenRepariert();
     void einstellungenUebertragen();
     void baueStartmenues();
     void baueArbeitsmenues();
     QMenu *arbeitsmenue(const char *name, const QString &titel);
+    void verbindeDatei();
     void baueBanner(QWidget *flaeche);
     void baueStartPanel(QWidget *flaeche);
     void baueFarbP(QWidget *flaeche);
@@ -210,32 +193,20 @@ private:
     void baueTestPanels(QWidget *flaeche);
     void baueFallP();
     void baueDatenP();
-    void dateiMenue(QMenu *datei);
-    // Runs a command of the file commands and shows everything it changed.
-    template <class F> void befehl(F &&f);
-    // Between the cases of a change for all pupils: repaint and wait, refusing other input.
-    void zwischendurch();
-    // After a change for all pupils: Panel2 and the lists back, input free again.
-    void nachAllen();
-    Exportbeschriftung beschriftung() const;
+    // Shows everything a file command may have changed.
+    void zeigeAenderung();
 
-    bool testmodus_ = false;
-    bool erststart_ = false;
     QString programmordner_;
-    int pauseMs_ = 200;
     std::unique_ptr<Arbeitskontext> kontext_;
     std::unique_ptr<Dialoge> eigeneDialoge_;
     Dialoge *dialoge_;
     Notenmodell modell_;
-    Falltabelle tabelle_;
-    std::unique_ptr<Falluebergabe> uebergabe_;
-    std::unique_ptr<Dateibefehle> befehle_;
+    Klassendatei *datei_ = nullptr;
     std::unique_ptr<Wiederherstellung> wiederherstellung_;
-    Einstellungen einst_;
-    std::array<QString, Einstellungen::NamenAnzahl + 1> feldNamen_;
+    Fenstereinstellungen einst_;
+    AenderungFuerAlle *fuerAlle_ = nullptr;
     bool ersteAktivierung_ = true;
     bool aufgebaut_ = false;
-    int gelesenerZustand_ = 0;
     QColor letzteFarbe_ = Qt::black;
 
     QWidget *flaeche_ = nullptr;
@@ -258,9 +229,6 @@ private:
     Halbjahresoeffner *halbjahr_ = nullptr;
     QMenu *dsDruck_ = nullptr, *testDruck_ = nullptr;
     QPushButton *neuerDateiFall_ = nullptr, *fallloeschen_ = nullptr, *testfallB_ = nullptr;
-    // Set while a change for all pupils hides Panel2 and the lists: their heights to restore.
-    std::array<int, 6> listenHoehen_{};
-    bool listenVersteckt_ = false;
     QPushButton *notenende_ = nullptr;
     std::unique_ptr<Selbsttest> selbsttest_;
     TestPanels *testPanels_ = nullptr;

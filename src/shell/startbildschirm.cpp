@@ -3,44 +3,16 @@
 
 #include "hauptfenster.h"
 
-#include "entry/ergebnisbereich.h"
-#include "base/gestaltung.h"
-#include "entry/notenpanel.h"
-#include "explain/begruendungsfenster.h"
-#include "files/datenpanel.h"
-#include "files/listeform.h"
-#include "files/textexport.h"
-#include "selftest/testpanels.h"
-#include "import/importanbindung.h"
-#include "overview/uebersichtsfenster.h"
-#include "remarks/bemerkungen.h"
 #include "base/bilder.h"
-#include "shell/information.h"
-#include "lists/listendruck.h"
-#include "base/programmordner.h"
-#include "base/qtdialoge.h"
+#include "base/gestaltung.h"
+#include "entry/ergebnisbereich.h"
+#include "entry/notenpanel.h"
+#include "files/listeform.h"
 
-#include <QActionGroup>
-#include <QApplication>
-#include <QButtonGroup>
-#include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
-#include <QEventLoop>
-#include <QListWidget>
-#include <QScrollArea>
-#include <QTimer>
-#include <QGroupBox>
-#include <QLibraryInfo>
-#include <QTranslator>
-#include <QGuiApplication>
-#include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QKeyEvent>
-#include <QScreen>
-#include <QStyle>
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
 
 namespace quenlar {
 
@@ -125,7 +97,7 @@ void Hauptfenster::startbildschirmZeigen(bool zeigen)
     }
     // What the start screen covers takes no keys: no grade typed blind, no class changed unseen.
     notenpanel_->setEnabled(!zeigen);
-    klassen_->setEnabled(!zeigen && !testmodus_);
+    klassen_->setEnabled(!zeigen && !testmodus());
     fallP_->setEnabled(!zeigen);
     if (zeigen)
         startPanel_->setFocus(Qt::OtherFocusReason);

@@ -3,7 +3,6 @@
 // the status bar.
 #include "hauptfenster.h"
 
-#include "entry/ergebnisbereich.h"
 #include "files/wiederherstellung.h"
 
 #include <QFileInfo>
@@ -18,10 +17,10 @@ constexpr int StatusMs = 30 * 1000;
 
 void Hauptfenster::wiederherstellungEinrichten()
 {
-    befehle_->status = [this](const QString &t) { statusZeile(t); };
-    wiederherstellung_ = std::make_unique<Wiederherstellung>(Wiederherstellung::standardOrdner(), tabelle_);
+    connect(datei_, &Klassendatei::statusmeldung, this, &Hauptfenster::statusZeile);
+    wiederherstellung_ = std::make_unique<Wiederherstellung>(Wiederherstellung::standardOrdner(), tabelle());
     // The self-test's Testdatei is never edited, and a file opened read-only is not ours to keep.
-    wiederherstellung_->erlaubt = [this] { return !testmodus_ && !befehle_->nurLesen; };
+    wiederherstellung_->erlaubt = [this] { return !testmodus() && !befehle().nurLesen; };
     wiederherstellung_->melden = [this](const QString &t) { statusZeile(t); };
     connect(this, &Hauptfenster::tabelleGeaendert, this, [this] { wiederherstellung_->geaendert(); });
 
@@ -56,17 +55,13 @@ void Hauptfenster::wiederherstellungAnbieten()
         // Opened as a double click on the file opens it, in the decision mode.
         aufbauen();
         beimErstenAktivieren();
-        const bool offen = befehle_->wiederherstellen(k);
-        TabStoppen(this);
-        zeigeModell();
-        zeigeDateien();
-        if (!offen)
+        if (!datei_->wiederherstellen(k))
             continue;
         // Opened read-only it gets no copy of its own: the old one stays for the next start.
-        if (!befehle_->nurLesen)
+        if (!befehle().nurLesen)
             wiederherstellung_->uebernehmen(k);
         entscheidungsmodusStarten();
-        Titel(tabelle_.Dateiname);
+        Titel(tabelle().Dateiname);
         // One table is open at a time; the other copies wait for the next start.
         return;
     }

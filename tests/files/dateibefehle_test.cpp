@@ -64,10 +64,10 @@ TEST_F(Befehle, OeffnenEntscheidetFallEinsUndFragtBeimSchliessen)
     EXPECT_EQ(t.aktuellerFall, 1);
     EXPECT_EQ(t.Dateiname, "klasse7.hst");
     EXPECT_EQ(titel.last(), "klasse7.hst");
-    EXPECT_TRUE(b.schalter.datenPSichtbar);
-    EXPECT_TRUE(b.schalter.dateiButtons);
-    EXPECT_TRUE(b.schalter.speichernAktiv);
-    EXPECT_EQ(b.schalter.testfallCaption, "Fall in eine andere Datei speichern");
+    EXPECT_TRUE(b.moeglich.datenBearbeitbar);
+    EXPECT_TRUE(b.moeglich.tabelleBearbeitbar);
+    EXPECT_TRUE(b.moeglich.speichernMoeglich);
+    EXPECT_TRUE(b.moeglich.fallInAndereDatei);
     EXPECT_EQ(u.daten().NameE, "Abel");
     EXPECT_EQ(u.daten().NrL, "1[3]");
     EXPECT_TRUE(t.ungespeichert());
@@ -257,8 +257,8 @@ TEST_F(Befehle, NeueDateiUeberschreibtDieAltenPlaetze)
     EXPECT_EQ(t.fall(1).name(), "----------");
     EXPECT_EQ(t.fall(1).klasse(), 6);
     // "Datei speichern" stays on: without a name it asks for one.
-    EXPECT_TRUE(b.schalter.speichernAktiv);
-    EXPECT_TRUE(b.schalter.datenPSichtbar);
+    EXPECT_TRUE(b.moeglich.speichernMoeglich);
+    EXPECT_TRUE(b.moeglich.datenBearbeitbar);
     EXPECT_EQ(titel.last(), "");
     // The unnamed file can only be saved under a name: the old file stays as it was.
     const QByteArray alt = leseDatei(dir.filePath("dreissig.hst"));
@@ -269,7 +269,7 @@ TEST_F(Befehle, NeueDateiUeberschreibtDieAltenPlaetze)
     b.dateiSpeichernUnter();
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("neu.hst")));
     EXPECT_EQ(t.Dateiname, "neu.hst");
-    EXPECT_TRUE(b.schalter.speichernAktiv);
+    EXPECT_TRUE(b.moeglich.speichernMoeglich);
     EXPECT_FALSE(t.ungespeichert());
     dialoge.antwortName = dir.filePath("ohne");
     b.dateiSpeichernUnter();
@@ -284,12 +284,12 @@ TEST_F(Befehle, SchliessenSperrtSpeichern)
     dialoge.antworten = {true};
     b.dateiSchliessen();
     EXPECT_EQ(t.Fallanzahl, 0);
-    EXPECT_FALSE(b.schalter.dateiButtons);
-    EXPECT_FALSE(b.schalter.speichernAktiv);
-    EXPECT_FALSE(b.schalter.datenPSichtbar);
+    EXPECT_FALSE(b.moeglich.tabelleBearbeitbar);
+    EXPECT_FALSE(b.moeglich.speichernMoeglich);
+    EXPECT_FALSE(b.moeglich.datenBearbeitbar);
     EXPECT_FALSE(t.ungespeichert());
-    EXPECT_EQ(b.schalter.testfallCaption, "Fall in eine Datei speichern");
-    b.DateiButtons(true);   // whatever switches the commands on again, nothing is open to write to
+    EXPECT_FALSE(b.moeglich.fallInAndereDatei);
+    b.tabelleFreigeben(true);   // whatever switches the commands on again, nothing is open to write to
     b.dateiSpeichern();
     EXPECT_EQ(leseDatei(pfad), alt);
 }

@@ -77,7 +77,7 @@ TEST_F(Verlust, JedeAenderungDerTabelleUndNurSie)
     for (int i = 0; i < 6; ++i)
         taste(Qt::Key_Tab);
     EXPECT_FALSE(t().ungespeichert());
-    EXPECT_TRUE(w->trotzdemFortfahren());
+    EXPECT_TRUE(w->klassendatei().trotzdemFortfahren());
     EXPECT_TRUE(dialoge.fragen.isEmpty());
 
     // An edit that is taken back leaves nothing to save.
@@ -108,7 +108,7 @@ TEST_F(Verlust, JedeAenderungDerTabelleUndNurSie)
              schreibe("NameE", "Zander");
              speichernMitStrgS();
              ASSERT_FALSE(t().ungespeichert());
-             w->nachNamenSortieren();
+             w->klassendatei().nachNamenSortieren();
              EXPECT_EQ(t().fall(1).name(), u"Kind003");
          }},
         {"Note", [&] {

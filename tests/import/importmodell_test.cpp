@@ -206,14 +206,14 @@ TEST_F(Import, ImportEntscheidetJedenFall)
     EXPECT_EQ(t.aktuellerFall, 1);
     EXPECT_EQ(u.daten().NameE, QStringLiteral("Sch\u00FCler1"));
     EXPECT_TRUE(t.ungespeichert());
-    EXPECT_TRUE(b.schalter.dateiButtons && b.schalter.datenPSichtbar);
+    EXPECT_TRUE(b.moeglich.tabelleBearbeitbar && b.moeglich.datenBearbeitbar);
     EXPECT_TRUE(t.Dateipfad.isEmpty());   // "Datei speichern" asks for a name
     EXPECT_EQ(b.liste.size(), 13);
     EXPECT_FALSE(im.importAktiv || im.filterAktiv || im.frisch);
     EXPECT_TRUE(im.umordnenAktiv());
 
     // Opening, a new file, closing, sorting, deleting or adding a case end the repeated import.
-    b.DateiButtons(true);
+    b.tabelleFreigeben(true);
     EXPECT_FALSE(im.umordnenAktiv());
 }
 
@@ -258,7 +258,7 @@ TEST_F(Import, KeinDatensatzLaesstAllesStehen)
     EXPECT_EQ(dialoge.meldungen, QStringList{"Keinen  Datensatz gefunden!"});
     EXPECT_EQ(t.Fallanzahl, 0);
     EXPECT_TRUE(im.importAktiv && im.frisch);
-    EXPECT_FALSE(b.schalter.dateiButtons);
+    EXPECT_FALSE(b.moeglich.tabelleBearbeitbar);
 }
 
 TEST_F(Import, ZuordnungOhneFeldImportiertNichts)
