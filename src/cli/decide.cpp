@@ -599,7 +599,7 @@ struct Fenster {
     }
 
     // A right click on a label: excludes the subject or takes it back.
-    void fachAusschlussUmschalten(int slot)
+    void fachAusschliessen(int slot)
     {
         if (!labelAktiv[slot] || grau[slot])
             return;
@@ -663,7 +663,7 @@ void entscheide(Stapel &stapel, std::string_view zeile, std::string &aus, const 
             f.fachUmschalten(*ganzzahl(s));
     if (e.rot)
         for (const dom::element s : *e.rot)
-            f.fachAusschlussUmschalten(*ganzzahl(s));
+            f.fachAusschliessen(*ganzzahl(s));
     const Entscheidung &r = stapel.entscheider.entscheide(f.ns);
 
     Antwortzeile a(aus);

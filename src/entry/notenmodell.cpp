@@ -346,7 +346,7 @@ void Notenmodell::fachUmschalten(int slot)
     entscheide();
 }
 
-void Notenmodell::fachAusschlussUmschalten(int slot)
+void Notenmodell::fachAusschliessen(int slot)
 {
     if (slot < 1 || slot > FachAnzahl || !fach[slot].labelAktiv)
         return;

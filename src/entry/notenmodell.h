@@ -120,7 +120,7 @@ public:
     // Double click on a group II label (slots 6..19).
     void fachUmschalten(int slot);
     // Right click on a label.
-    void fachAusschlussUmschalten(int slot);
+    void fachAusschliessen(int slot);
     // Leaving a grade field: false when the focus must go back into it.
     bool noteVerlassen(int slot);
     // The field's text as edited; an emptied field is decided at once, counting nothing. True

@@ -145,7 +145,7 @@ Fachlabel::Fachlabel(Notenpanel *panel, int slot, const QString &text, QWidget *
 void Fachlabel::mousePressEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::RightButton)
-        panel_->fachAusschlussUmschalten(slot_);
+        panel_->fachAusschliessen(slot_);
     QLabel::mousePressEvent(e);
 }
 
@@ -297,7 +297,7 @@ QMenu *Notenpanel::fachMenue(int slot, QWidget *eltern)
     auto *m = new QMenu(eltern);
     m->setObjectName(QStringLiteral("FachMenue"));
     const FachZustand &z = modell_.fach[slot];
-    QAction *aus = m->addAction(QStringLiteral("Fach ausschließen"), this, [this, slot] { fachAusschlussUmschalten(slot); });
+    QAction *aus = m->addAction(QStringLiteral("Fach ausschließen"), this, [this, slot] { fachAusschliessen(slot); });
     aus->setObjectName(QStringLiteral("FachAusschliessen"));
     aus->setCheckable(true);
     aus->setChecked(z.farbe == LabelFarbe::Rot);
@@ -501,9 +501,9 @@ void Notenpanel::fachUmschalten(int slot)
     emit geaendert();
 }
 
-void Notenpanel::fachAusschlussUmschalten(int slot)
+void Notenpanel::fachAusschliessen(int slot)
 {
-    modell_.fachAusschlussUmschalten(slot);
+    modell_.fachAusschliessen(slot);
     emit geaendert();
 }
 

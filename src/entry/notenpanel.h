@@ -87,7 +87,7 @@ public:
     void noteVerlassen(int slot);
     void herkunftsspracheVerlassen();
     void fachUmschalten(int slot);
-    void fachAusschlussUmschalten(int slot);
+    void fachAusschliessen(int slot);
     void notenNormieren();
     void feldGeaendert(int slot, const QString &text);
 

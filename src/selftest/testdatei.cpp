@@ -102,7 +102,7 @@ void eingeben(Notenmodell &m, const Eingabe &e)
     if (e.deaktiviert)
         m.fachUmschalten(e.deaktiviert);
     if (e.ausgeschlossen)
-        m.fachAusschlussUmschalten(e.ausgeschlossen);
+        m.fachAusschliessen(e.ausgeschlossen);
     if (m.mutterSichtbar)
         m.mutter = e.mutter;
     m.fallLaden = false;

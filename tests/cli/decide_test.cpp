@@ -287,7 +287,7 @@ TEST(Decide, EntscheidetWieDieKlicksImFenster)
         for (int s : aus)
             m.fachUmschalten(s);
         for (int s : rot)
-            m.fachAusschlussUmschalten(s);
+            m.fachAusschliessen(s);
         m.entscheide();
 
         SCOPED_TRACE(zeile);

@@ -190,18 +190,18 @@ TEST_F(Modell, RechtsklickSchliesstAusUndMeldungenBeiFalscherReihenfolge)
     noten({{Deutsch, "6"}});
     m.entscheide();
     EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_01");
-    m.fachAusschlussUmschalten(Deutsch);
+    m.fachAusschliessen(Deutsch);
     EXPECT_EQ(m.fach[Deutsch].farbe, LabelFarbe::Rot);
     EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_02");
-    m.fachAusschlussUmschalten(Deutsch);
+    m.fachAusschliessen(Deutsch);
     EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_01");
 
-    m.fachAusschlussUmschalten(Physik);
+    m.fachAusschliessen(Physik);
     m.fachUmschalten(Physik);
     EXPECT_EQ(m.fach[Physik].gruppe, Gruppe2);
-    m.fachAusschlussUmschalten(Physik);
+    m.fachAusschliessen(Physik);
     m.fachUmschalten(Musik);
-    m.fachAusschlussUmschalten(Musik);
+    m.fachAusschliessen(Musik);
     EXPECT_EQ(m.fach[Musik].farbe, LabelFarbe::Grau);
     EXPECT_EQ(dialoge.meldungen,
               (QStringList{QStringLiteral("Erst mit rechter Maustaste Fach anklicken."),
@@ -210,7 +210,7 @@ TEST_F(Modell, RechtsklickSchliesstAusUndMeldungenBeiFalscherReihenfolge)
     // Disabled labels get no mouse input.
     m.klasseKlick(6);
     m.fachUmschalten(WPU);
-    m.fachAusschlussUmschalten(Arbeitslehre);
+    m.fachAusschliessen(Arbeitslehre);
     EXPECT_EQ(m.fach[WPU].gruppe, NichtGezaehlt);
     EXPECT_EQ(m.fach[Arbeitslehre].farbe, LabelFarbe::Schwarz);
     EXPECT_EQ(dialoge.meldungen.size(), 2);
@@ -219,8 +219,8 @@ TEST_F(Modell, RechtsklickSchliesstAusUndMeldungenBeiFalscherReihenfolge)
 TEST_F(Modell, EnglischAusschlussUeberstehtKlassenwechsel)
 {
     m.klasseKlick(7);
-    m.fachAusschlussUmschalten(Englisch);
-    m.fachAusschlussUmschalten(Physik);
+    m.fachAusschliessen(Englisch);
+    m.fachAusschliessen(Physik);
     m.klasseKlick(8);
     EXPECT_EQ(m.fach[Englisch].farbe, LabelFarbe::Rot);
     EXPECT_EQ(m.fach[Physik].farbe, LabelFarbe::Schwarz);

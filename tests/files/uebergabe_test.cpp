@@ -126,7 +126,7 @@ TEST_F(Uebergabe, ZumNotensatzSpeichertWasDasFeldZeigt)
     m.kursKlickM(Kurs::E);
     m.fach[Religion].note = "5";
     m.fachUmschalten(Kunst);          // deactivated: grey, no grade
-    m.fachAusschlussUmschalten(Physik);        // excluded: red
+    m.fachAusschliessen(Physik);        // excluded: red
     m.mutter = "2";
     m.ergebnis.liste(1) = liste({{Deutsch, false}});
     m.ergebnis.liste(2) = liste({{WPU, true}});
@@ -273,7 +273,7 @@ TEST_F(Uebergabe, AusgeschlossenesFachZaehltNachRechtsklickWieder)
     EXPECT_EQ(t.fall(1).status(Physik), 3);
     const QStringList ohnePhysik = entscheidung(t.fall(1));
 
-    m.fachAusschlussUmschalten(Physik);
+    m.fachAusschliessen(Physik);
     EXPECT_EQ(m.fach[Physik].farbe, LabelFarbe::Schwarz);
     EXPECT_EQ(m.fach[Physik].gruppe, Gruppe2);
     EXPECT_EQ(t.fall(1).status(Physik), 2);
