@@ -565,8 +565,8 @@ void fehler(std::string &aus, const std::string &grund)
     a.schliessen();
 }
 
-// What the window holds of one pupil: the grade set the engine reads, and the label states that
-// decide whether a click on a subject does anything.
+// What the window holds of one pupil: the grade set the engine reads, and the subjects' states
+// that the clicks on their labels read and change.
 //
 // The window decides after every click; here only the last decision is made. That gives the same
 // answer because a decision depends on the grade set alone (it clears every list and always sets
@@ -574,48 +574,57 @@ void fehler(std::string &aus, const std::string &grund)
 // in class 10 Typ B) the starting state already shows. A test holds this against the window's model.
 struct Fenster {
     Notensatz ns;
-    std::array<bool, FachAnzahl + 1> labelAktiv{};
-    std::array<bool, FachAnzahl + 1> grau{};
+    std::array<FachZustand, FachAnzahl + 1> fach;
 
     explicit Fenster(const Notenmodell &m)
-        : ns(m.notensatz())
+        : ns(m.notensatz()), fach(m.fach)
     {
+    }
+};
+
+// The line being decided: the grade set of its window, and that window's subject states once a
+// subject of the line is switched or excluded.
+struct Arbeit {
+    Notensatz ns;
+    std::array<FachZustand, FachAnzahl + 1> fach;
+
+    // "aus" and "rot" of the line, by the grade model's own rules. The grades live in the grade
+    // set here, so a subject switched off loses its grade there.
+    void schalteUndSchliesseAus(const Fenster &vorlage, const Eingabe &e)
+    {
+        fach = vorlage.fach;
+        if (e.aus)
+            for (const dom::element s : *e.aus) {
+                const int slot = *ganzzahl(s);
+                FachZustand &f = fach[slot];
+                if (f.umschaltHindernis(slot) != Hindernis::Keins)
+                    continue;
+                f.schalten(f.umgeschaltet());
+                if (f.gruppe == NichtGezaehlt)
+                    ns.note[slot] = KeineNote;
+            }
+        if (e.rot)
+            for (const dom::element s : *e.rot) {
+                FachZustand &f = fach[*ganzzahl(s)];
+                if (f.ausschlussHindernis() == Hindernis::Keins)
+                    f.ausschlussUmkehren();
+            }
         for (int k = 1; k <= FachAnzahl; ++k) {
-            labelAktiv[k] = m.fach[k].labelAktiv;
-            grau[k] = m.fach[k].farbe == LabelFarbe::Grau;
+            ns.gruppe[k] = fach[k].gruppe;
+            ns.rot[k] = fach[k].ausgeschlossen();
         }
-    }
-
-    // A double click on a group II label: switches the subject off or on.
-    void RELDblClick(int slot)
-    {
-        if (slot < Religion || slot > Sport || !labelAktiv[slot] || ns.rot[slot])
-            return;
-        const auto neu = TFachgruppe(2 - ns.gruppe[slot]);
-        ns.gruppe[slot] = neu;
-        grau[slot] = neu == NichtGezaehlt;
-        if (neu == NichtGezaehlt)
-            ns.note[slot] = KeineNote;
-    }
-
-    // A right click on a label: excludes the subject or takes it back.
-    void DeuMouseDown(int slot)
-    {
-        if (!labelAktiv[slot] || grau[slot])
-            return;
-        ns.rot[slot] = !ns.rot[slot];
     }
 };
 
 // The parser and the window states that lines share: what a fresh window looks like after the
-// school year, class, "Prüfen auf" and course clicks depends on these five choices alone, so each
-// of the 288 combinations is clicked through once in the window's model and then copied for every
-// line that makes it.
+// school year, class, "Prüfen auf" and course choices depends on these five choices alone, so each
+// of the 288 combinations is chosen once in the window's model and then copied for every line
+// that makes it.
 struct Stapel {
     dom::parser parser;
     Entscheider entscheider;
     std::array<std::optional<Fenster>, 6 * 6 * 2 * 2 * 2> vorlagen;
-    std::optional<Fenster> arbeit;   // the line being decided
+    Arbeit arbeit;
 
     const Fenster &vorlage(const Eingabe &e)
     {
@@ -627,11 +636,11 @@ struct Stapel {
             // A fresh program state, then what a teacher would do in the window, in that order.
             Notenmodell m;
             m.Schuljahr(e.schuljahr);
-            m.klasseKlick(e.klasse);
+            m.klasseWaehlen(e.klasse);
             if (hsa9)
-                m.HS9RBClick();
-            m.kursKlickM(e.kursM);
-            m.kursKlickE(e.kursE);
+                m.pruefenAuf(Pruefziel::Abschluss9);
+            m.kursWaehlen(Mathematik, e.kursM);
+            m.kursWaehlen(Englisch, e.kursE);
             v.emplace(m);
         }
         return *v;
@@ -649,21 +658,14 @@ void entscheide(Stapel &stapel, std::string_view zeile, std::string &aus, const 
     }
 
     const Fenster &vorlage = stapel.vorlage(e);
-    if (!stapel.arbeit)
-        stapel.arbeit.emplace(vorlage);
-    else
-        *stapel.arbeit = vorlage;
-    Fenster &f = *stapel.arbeit;
+    Arbeit &f = stapel.arbeit;
+    f.ns = vorlage.ns;
     for (int k = 1; k <= FachAnzahl; ++k)
         f.ns.note[k] = e.noten[size_t(k - 1)];
     f.ns.mutter = e.mutter;
     f.ns.regeln = e.regeln;
-    if (e.aus)
-        for (const dom::element s : *e.aus)
-            f.RELDblClick(*ganzzahl(s));
-    if (e.rot)
-        for (const dom::element s : *e.rot)
-            f.DeuMouseDown(*ganzzahl(s));
+    if (e.aus || e.rot)
+        f.schalteUndSchliesseAus(vorlage, e);
     const TEntscheidung &r = stapel.entscheider.EntscheidClick(f.ns);
 
     Antwortzeile a(aus);

@@ -18,6 +18,35 @@ QString nameVon(int slot)
 }
 } // namespace
 
+Hindernis FachZustand::umschaltHindernis(int slot) const
+{
+    // A disabled label gets no mouse input.
+    if (slot < Religion || slot > Sport || !labelAktiv)
+        return Hindernis::Gesperrt;
+    return ausgeschlossen() ? Hindernis::Ausgeschlossen : Hindernis::Keins;
+}
+
+void FachZustand::schalten(TFachgruppe neu)
+{
+    gruppe = neu;
+    gruppeZeigen();
+    if (neu == NichtGezaehlt)
+        note.clear();
+}
+
+void FachZustand::gruppeZeigen()
+{
+    farbe = gruppe == NichtGezaehlt ? LabelFarbe::Grau : LabelFarbe::Schwarz;
+    feldSichtbar = gruppe > NichtGezaehlt;
+}
+
+Hindernis FachZustand::ausschlussHindernis() const
+{
+    if (!labelAktiv)
+        return Hindernis::Gesperrt;
+    return abgewaehlt() ? Hindernis::Abgewaehlt : Hindernis::Keins;
+}
+
 Notenmodell::Notenmodell(Dialoge *dialoge)
     : dialoge_(dialoge)
 {
@@ -83,7 +112,7 @@ void Notenmodell::EntscheidClick()
         anbindung_->zumNotensatz();
 }
 
-void Notenmodell::klasseKlick(TJahrgang j)
+void Notenmodell::klasseWaehlen(TJahrgang j)
 {
     if (j == Klasse10B)
         Jahr11Click();
@@ -130,11 +159,8 @@ void Notenmodell::Typ10AVergessen()
 
 void Notenmodell::FachTaggen(int slot)
 {
-    if (slot == Englisch)
-        return;
-    auto &f = fach[slot];
-    f.farbe = f.gruppe == NichtGezaehlt ? LabelFarbe::Grau : LabelFarbe::Schwarz;
-    f.feldSichtbar = f.gruppe > NichtGezaehlt;
+    if (slot != Englisch)
+        fach[slot].gruppeZeigen();
 }
 
 void Notenmodell::Fachnormieren()
@@ -279,16 +305,10 @@ void Notenmodell::HS9_Anpassen(bool wert)
     EntscheidClick();
 }
 
-void Notenmodell::HS10aRBClick()
+void Notenmodell::pruefenAuf(Pruefziel z)
 {
-    hs9 = false;
-    HS9_Anpassen(false);
-}
-
-void Notenmodell::HS9RBClick()
-{
-    hs9 = true;
-    HS9_Anpassen(true);
+    hs9 = z == Pruefziel::Abschluss9;
+    HS9_Anpassen(hs9);
 }
 
 void Notenmodell::setKursM(TKurs k)
@@ -307,36 +327,35 @@ void Notenmodell::setKursE(TKurs k)
     EntscheidClick();
 }
 
-void Notenmodell::kursKlickM(TKurs k)
+void Notenmodell::kursWaehlen(int fach, TKurs k)
 {
-    if (kurseAktiv)
+    if (!kurseAktiv)
+        return;
+    if (fach == Mathematik)
         setKursM(k);
-}
-
-void Notenmodell::kursKlickE(TKurs k)
-{
-    if (kurseAktiv)
+    else if (fach == Englisch)
         setKursE(k);
 }
 
-void Notenmodell::RELDblClick(int slot)
+void Notenmodell::fachUmschalten(int slot)
 {
-    // Only the group II labels have the handler; a disabled label gets no mouse input.
-    if (slot < Religion || slot > Sport || !fach[slot].labelAktiv)
+    if (slot < 1 || slot > FachAnzahl)
         return;
     auto &f = fach[slot];
-    if (f.farbe == LabelFarbe::Rot) {
+    switch (f.umschaltHindernis(slot)) {
+    case Hindernis::Keins:
+        break;
+    case Hindernis::Ausgeschlossen:
         melde(QStringLiteral("Erst mit rechter Maustaste Fach anklicken."));
+        return;
+    default:
         return;
     }
     if (testLaeuft)
         return;
 
-    const TFachgruppe neu = alleSchueler ? (alleDeaktivieren ? NichtGezaehlt : Gruppe2) : TFachgruppe(2 - f.gruppe);
-    f.gruppe = neu;
-    FachTaggen(slot);
-    if (neu == NichtGezaehlt)
-        f.note.clear();
+    const TFachgruppe neu = alleSchueler ? (alleDeaktivieren ? NichtGezaehlt : Gruppe2) : f.umgeschaltet();
+    f.schalten(neu);
     if (anbindung_)
         anbindung_->zustandSchreiben(slot, neu);
 
@@ -346,20 +365,25 @@ void Notenmodell::RELDblClick(int slot)
     EntscheidClick();
 }
 
-void Notenmodell::DeuMouseDown(int slot)
+void Notenmodell::fachAusschliessen(int slot)
 {
-    if (slot < 1 || slot > FachAnzahl || !fach[slot].labelAktiv)
+    if (slot < 1 || slot > FachAnzahl)
         return;
     auto &f = fach[slot];
-    if (f.farbe == LabelFarbe::Grau) {
+    switch (f.ausschlussHindernis()) {
+    case Hindernis::Keins:
+        break;
+    case Hindernis::Abgewaehlt:
         melde(QStringLiteral("Erst Doppelklick auf Fach."));
         return;
+    default:
+        return;
     }
-    f.farbe = f.farbe == LabelFarbe::Schwarz ? LabelFarbe::Rot : LabelFarbe::Schwarz;
+    f.ausschlussUmkehren();
     EntscheidClick();
 }
 
-bool Notenmodell::DeutschExit(int slot)
+bool Notenmodell::noteBestaetigen(int slot)
 {
     fallLaden = false;
     if (!istGueltigeNote(fach[slot].note))
@@ -378,7 +402,7 @@ bool Notenmodell::noteGeaendert(int slot, const QString &text)
     return true;
 }
 
-bool Notenmodell::MutterUntExit()
+bool Notenmodell::mutterBestaetigen()
 {
     if (mutter.isEmpty()) {
         EntscheidClick();
@@ -397,11 +421,11 @@ bool Notenmodell::Keytest(int slot, QChar c)
     if (ziffer)
         fach[slot].note = QString(c);
     if (ziffer || c == u'\r')
-        return DeutschExit(slot);
+        return noteBestaetigen(slot);
     return true;
 }
 
-bool Notenmodell::DeutschKeyPress(int slot, QChar c)
+bool Notenmodell::noteGetippt(int slot, QChar c)
 {
     if (testLaeuft) {
         melde(QStringLiteral("Während des Tests lassen sich\rkeine Noten eingeben !"));
@@ -410,33 +434,30 @@ bool Notenmodell::DeutschKeyPress(int slot, QChar c)
     return Keytest(slot, c);
 }
 
-void Notenmodell::NormierenClick()
+void Notenmodell::normieren()
 {
     for (int k = 1; k <= FachAnzahl; ++k)
         fach[k].note = QStringLiteral("4");
     EntscheidClick();
 }
 
-int Notenmodell::Pfeiltest(int slot, int key) const
+int Notenmodell::naechstesFeld(int slot, Richtung r) const
 {
     int ziel = 0;
     int richtung = 0;
-    switch (key) {
-    case taste::Hoch: ziel = slot - 1; richtung = -1; break;
-    case taste::Runter: ziel = slot + 1; richtung = 1; break;
-    case taste::Links:
+    switch (r) {
+    case Richtung::Hoch: ziel = slot - 1; richtung = -1; break;
+    case Richtung::Runter: ziel = slot + 1; richtung = 1; break;
+    case Richtung::Links:
         if (slot < 4)
             return 0;
         ziel = slot - 7; richtung = -1; break;
-    case taste::Rechts:
+    case Richtung::Rechts:
         if (slot < 4)
             return 0;
         ziel = slot + 7; richtung = 1; break;
-    case taste::BildHoch:
-    case taste::Pos1: ziel = 1; richtung = 1; break;
-    case taste::BildRunter:
-    case taste::Ende: ziel = FachAnzahl; richtung = -1; break;
-    default: return 0;
+    case Richtung::Anfang: ziel = 1; richtung = 1; break;
+    case Richtung::Ende: ziel = FachAnzahl; richtung = -1; break;
     }
     while (ziel >= 1 && ziel <= FachAnzahl && !fach[ziel].feldSichtbar)
         ziel += richtung;

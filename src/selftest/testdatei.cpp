@@ -90,7 +90,7 @@ struct Wuerfel {
 void eingeben(Notenmodell &m, const Eingabe &e)
 {
     m.fallLaden = true;
-    m.klasseKlick(e.klasse);
+    m.klasseWaehlen(e.klasse);
     m.aktuelleKlasse = e.klasse;
     if (m.kurseAktiv) {
         m.setKursM(e.mE ? TKurs::E : TKurs::G);
@@ -100,9 +100,9 @@ void eingeben(Notenmodell &m, const Eingabe &e)
         if (m.fach[slot].feldSichtbar)
             m.fach[slot].note = QString(QChar::fromLatin1(e.note[slot]));
     if (e.deaktiviert)
-        m.RELDblClick(e.deaktiviert);
+        m.fachUmschalten(e.deaktiviert);
     if (e.ausgeschlossen)
-        m.DeuMouseDown(e.ausgeschlossen);
+        m.fachAusschliessen(e.ausgeschlossen);
     if (m.mutterSichtbar)
         m.mutter = e.mutter;
     m.fallLaden = false;

@@ -236,8 +236,9 @@ TEST(Decide, ZusatzfelderFolgenDenEigenen)
     EXPECT_EQ(antwortZeile("{}", zusatz), R"({"error":"\"klasse\" muss eine Zahl von 6 bis 11 sein"})");
 }
 
-// The tool decides without the window's model; for every class, school year, course, "aus" and "rot"
-// (repeated, on disabled, grey or excluded subjects too) it must answer as clicking in the window does.
+// The tool decides on copies of the window's states, not in the window's model; for every class,
+// school year, course, "aus" and "rot" (repeated, on disabled, grey or excluded subjects too) it
+// must answer as the teacher's choices in the window do.
 TEST(Decide, EntscheidetWieDieKlicksImFenster)
 {
     using namespace quenlar;
@@ -276,18 +277,18 @@ TEST(Decide, EntscheidetWieDieKlicksImFenster)
 
         Notenmodell m;
         m.Schuljahr(schuljahr);
-        m.klasseKlick(klasse);
+        m.klasseWaehlen(klasse);
         if (klasse == 9 && hsa9)
-            m.HS9RBClick();
-        m.kursKlickM(mE ? TKurs::E : TKurs::G);
-        m.kursKlickE(eE ? TKurs::E : TKurs::G);
+            m.pruefenAuf(Pruefziel::Abschluss9);
+        m.kursWaehlen(Mathematik, mE ? TKurs::E : TKurs::G);
+        m.kursWaehlen(Englisch, eE ? TKurs::E : TKurs::G);
         for (int k = 1; k <= FachAnzahl; ++k)
             m.fach[k].note = QString::fromUtf8(noten[size_t(k - 1)]);
         m.mutter = QString::fromUtf8(mutter);
         for (int s : aus)
-            m.RELDblClick(s);
+            m.fachUmschalten(s);
         for (int s : rot)
-            m.DeuMouseDown(s);
+            m.fachAusschliessen(s);
         m.EntscheidClick();
 
         SCOPED_TRACE(zeile);

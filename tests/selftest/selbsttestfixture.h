@@ -28,7 +28,7 @@ inline TFallSatz fall(TJahrgang klasse, const std::map<int, char> &noten = {}, b
     Notenmodell m;
     Falluebergabe u(m, t);
     m.fallLaden = true;
-    m.klasseKlick(klasse);
+    m.klasseWaehlen(klasse);
     m.aktuelleKlasse = klasse;
     if (m.kurseAktiv) {
         m.setKursM(mE ? TKurs::E : TKurs::G);
