@@ -186,10 +186,6 @@ void Antwortzeile::roh(std::string_view felder)
     erstes_ = false;
 }
 
-void Antwortzeile::schliessen()
-{
-    z_ += '}';
-}
 void fehlerzeile(std::string &ziel, std::string_view grund)
 {
     Antwortzeile a(ziel);

@@ -24,7 +24,7 @@ public:
     // Fields written elsewhere, each led by its comma (",\"name\":value").
     void roh(std::string_view felder);
     // Closes the object; nothing may be written after it.
-    void schliessen();
+    void schliessen() { z_ += '}'; }
 
 private:
     void feldname(std::string_view name);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -33,8 +34,8 @@ struct Fenster {
     }
 };
 
-// The line being decided: the grade set of its window, and that window's subject states once a
-// subject of the line is switched or excluded.
+// The line being decided: the grade set of its window, and the states of the subjects that its
+// "aus" and "rot" name, copied from the window as they are first named.
 struct Arbeit {
     Notensatz ns;
     std::array<FachZustand, FachAnzahl + 1> fach;
@@ -43,11 +44,18 @@ struct Arbeit {
     // set here, so a subject switched off loses its grade there.
     void schalteUndSchliesseAus(const Fenster &vorlage, const Eingabe &e)
     {
-        fach = vorlage.fach;
+        std::uint32_t genannt = 0;
+        const auto zustand = [&](int slot) -> FachZustand & {
+            if (!(genannt & (1u << slot))) {
+                genannt |= 1u << slot;
+                fach[slot] = vorlage.fach[slot];
+            }
+            return fach[slot];
+        };
         if (e.aus)
             for (const dom::element s : *e.aus) {
                 const int slot = fachnummer(s);
-                FachZustand &f = fach[slot];
+                FachZustand &f = zustand(slot);
                 if (f.umschaltHindernis(slot) != Hindernis::Keins)
                     continue;
                 f.schalten(f.umgeschaltet());
@@ -56,14 +64,15 @@ struct Arbeit {
             }
         if (e.rot)
             for (const dom::element s : *e.rot) {
-                FachZustand &f = fach[fachnummer(s)];
+                FachZustand &f = zustand(fachnummer(s));
                 if (f.ausschlussHindernis() == Hindernis::Keins)
                     f.ausschlussUmkehren();
             }
-        for (int k = 1; k <= FachAnzahl; ++k) {
-            ns.gruppe[k] = fach[k].gruppe;
-            ns.rot[k] = fach[k].ausgeschlossen();
-        }
+        for (int k = 1; k <= FachAnzahl; ++k)
+            if (genannt & (1u << k)) {
+                ns.gruppe[k] = fach[k].gruppe;
+                ns.rot[k] = fach[k].ausgeschlossen();
+            }
     }
 };
 

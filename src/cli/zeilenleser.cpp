@@ -78,7 +78,7 @@ size_t utf16Laenge(std::string_view s)
 }
 
 // vorn + a + mitte + b + hinten, without b when it is negative.
-std::string mitZahl(const char *vorn, std::string_view a, const char *mitte, int b, const char *hinten)
+[[gnu::noinline]] std::string mitZahl(const char *vorn, std::string_view a, const char *mitte, int b, const char *hinten)
 {
     std::string s = vorn;
     s += a;
@@ -242,7 +242,7 @@ bool einsamesSurrogat(std::string_view zeile)
 }
 
 // What is wrong with a line that is no JSON object, in the reader's words.
-std::string jsonGrund(simdjson::error_code fehler, std::string_view zeile)
+[[gnu::noinline]] std::string jsonGrund(simdjson::error_code fehler, std::string_view zeile)
 {
     const std::string keinUtf8 = "Zeile ist kein gültiges UTF-8";
     switch (fehler) {
@@ -265,8 +265,10 @@ std::string jsonGrund(simdjson::error_code fehler, std::string_view zeile)
 
 // The DOM parser checks the whole line, as the earlier reader did, so a line with a fault in a field
 // nobody reads is still an error; simdjson's On-Demand parser would skip such fields unchecked, and
-// for lines this short it is no faster.
-bool lies(dom::parser &parser, std::string_view zeile, Eingabe &e, std::string &grund)
+// for lines this short it is no faster. Flattened, so that simdjson's steps through the arrays are
+// inlined as they were when the batch loop and the reader were one file (some 200 instructions a
+// line); the error texts stay out of line.
+[[gnu::flatten]] bool lies(dom::parser &parser, std::string_view zeile, Eingabe &e, std::string &grund)
 {
     dom::object o;
     if (const auto fehler = parser.parse(zeile.data(), zeile.size(), false).get_object().get(o)) {
