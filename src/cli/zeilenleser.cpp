@@ -78,7 +78,8 @@ size_t utf16Laenge(std::string_view s)
 }
 
 // vorn + a + mitte + b + hinten, without b when it is negative.
-[[gnu::noinline]] std::string mitZahl(const char *vorn, std::string_view a, const char *mitte, int b, const char *hinten)
+[[gnu::noinline]] std::string mitZahl(const char *vorn, std::string_view a, const char *mitte, int b,
+                                      const char *hinten)
 {
     std::string s = vorn;
     s += a;

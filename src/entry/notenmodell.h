@@ -71,7 +71,8 @@ public:
 // or the last field.
 enum class Richtung { Hoch, Runter, Links, Rechts, Anfang, Ende };
 
-// The "Prüfen auf" choice of class 9: promotion into class 10 Typ A, or the certificate after class 9.
+// The "Prüfen auf" choice of class 9: promotion into class 10 Typ A, or the certificate after
+// class 9.
 enum class Pruefziel { Versetzung10A, Abschluss9 };
 
 class Notenmodell {

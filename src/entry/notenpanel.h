@@ -90,7 +90,8 @@ public:
     void DeutschExit(int slot);
     // A navigation key in grade field `slot`: the cursor moves on.
     void feldWechseln(int slot, Richtung r);
-    // Enter in grade field `slot`, after its decision: on to the next field once the field holds a grade.
+    // Enter in grade field `slot`, after its decision: on to the next field once the field holds
+    // a grade.
     void weiterNachEingabe(int slot);
     void MutterUntExit();
     void RELDblClick(int slot);
