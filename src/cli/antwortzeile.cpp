@@ -147,7 +147,7 @@ constexpr size_t entscheidungPlatz = 3 * 64 + kurzerSchluessel + 6 * (3 + FachAn
 
 } // namespace
 
-void Antwortzeile::entscheidung(const TEntscheidung &r)
+void Antwortzeile::entscheidung(const Entscheidung &r)
 {
     if (!erstes_)
         z_ += ',';

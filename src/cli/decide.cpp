@@ -90,7 +90,7 @@ struct Stapel {
     {
         const bool hsa9 = e.klasse == 9 && e.hsa9;
         const size_t i = ((size_t(e.schuljahr - 1) * 6 + size_t(e.klasse - 6)) * 2 + hsa9) * 4
-            + size_t(e.kursM == TKurs::E) * 2 + size_t(e.kursE == TKurs::E);
+            + size_t(e.kursM == Kurs::E) * 2 + size_t(e.kursE == Kurs::E);
         auto &v = vorlagen[i];
         if (!v) {
             // A fresh program state, then what a teacher would do in the window, in that order.
@@ -126,7 +126,7 @@ void entscheide(Stapel &stapel, std::string_view zeile, std::string &aus, const 
     f.ns.regeln = e.regeln;
     if (e.aus || e.rot)
         f.schalteUndSchliesseAus(vorlage, e);
-    const TEntscheidung &r = stapel.entscheider.EntscheidClick(f.ns);
+    const Entscheidung &r = stapel.entscheider.entscheide(f.ns);
 
     Antwortzeile a(aus);
     a.entscheidung(r);

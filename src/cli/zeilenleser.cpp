@@ -90,13 +90,13 @@ size_t utf16Laenge(std::string_view s)
     return s;
 }
 
-bool kurs(const std::optional<dom::element> &v, std::string_view key, TKurs &k, std::string &grund)
+bool kurs(const std::optional<dom::element> &v, std::string_view key, Kurs &k, std::string &grund)
 {
     if (!v)
         return true;
     const std::string_view t = textVon(*v);
     if (t == "G" || t == "E") {
-        k = t == "G" ? TKurs::G : TKurs::E;
+        k = t == "G" ? Kurs::G : Kurs::E;
         return true;
     }
     grund = mitZahl("\"", key, "\" muss \"G\" oder \"E\" sein", -1, "");

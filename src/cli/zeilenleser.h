@@ -16,8 +16,8 @@ namespace quenlar::cli {
 // One input line as read. The texts and lists point into the line and the parser.
 struct Eingabe {
     int klasse = 6;
-    TKurs kursM = TKurs::G;
-    TKurs kursE = TKurs::G;
+    Kurs kursM = Kurs::G;
+    Kurs kursE = Kurs::G;
     std::string_view mutter;
     int schuljahr = 1;
     bool hsa9 = false;

@@ -26,7 +26,7 @@ Hindernis FachZustand::umschaltHindernis(int slot) const
     return ausgeschlossen() ? Hindernis::Ausgeschlossen : Hindernis::Keins;
 }
 
-void FachZustand::schalten(TFachgruppe neu)
+void FachZustand::schalten(Fachgruppe neu)
 {
     gruppe = neu;
     gruppeZeigen();
@@ -97,10 +97,10 @@ void Notenmodell::melde(const QString &text)
         dialoge_->meldung(Dialoge::Art::Einfach, text);
 }
 
-void Notenmodell::EntscheidClick()
+void Notenmodell::entscheide()
 {
     Notensatz ns = notensatz();
-    ergebnis = entscheider_.EntscheidClick(ns);
+    ergebnis = entscheider_.entscheide(ns);
     for (int k = 1; k <= FachAnzahl; ++k)
         fach[k].gruppe = ns.gruppe[k];
     if (ns.wpuZurueckgezogen) {
@@ -112,15 +112,15 @@ void Notenmodell::EntscheidClick()
         anbindung_->zumNotensatz();
 }
 
-void Notenmodell::klasseWaehlen(TJahrgang j)
+void Notenmodell::klasseWaehlen(Jahrgang j)
 {
     if (j == Klasse10B)
-        Jahr11Click();
+        klasse10BWaehlen();
     else
-        Jahr6Click(j);
+        klasseWaehlen(j);
 }
 
-void Notenmodell::Jahr6Click(TJahrgang j)
+void Notenmodell::klasseWaehlen(Jahrgang j)
 {
     // Back from a look at class 10 Typ B: the two grades it hid come back, unless changed since.
     const auto merk = std::exchange(merk10A_, std::nullopt);
@@ -136,10 +136,10 @@ void Notenmodell::Jahr6Click(TJahrgang j)
     hs9 = false;
     Anpassen();
     aktuelleKlasse = j;
-    EntscheidClick();
+    entscheide();
 }
 
-void Notenmodell::Jahr11Click()
+void Notenmodell::klasse10BWaehlen()
 {
     // Class 10 Typ B has no place for these two grades, so a stored 10B case holds none; they
     // are kept aside for the way back to Typ A.
@@ -148,7 +148,7 @@ void Notenmodell::Jahr11Click()
         merk = std::array<QString, 2>{fach[Arbeitslehre].note, fach[Naturwissenschaften].note};
     fach[Arbeitslehre].note.clear();
     fach[Naturwissenschaften].note.clear();
-    Jahr6Click(Klasse10B);
+    klasseWaehlen(Klasse10B);
     merk10A_ = merk;
 }
 
@@ -229,8 +229,8 @@ void Notenmodell::Anpassen()
 
     kurseAktiv = jahrgang >= 7 && jahrgang <= 9;
     // Checking a button in code runs its handler when its state changes: a decision mid-layout.
-    setKursM(TKurs::G);
-    setKursE(TKurs::G);
+    setKursM(Kurs::G);
+    setKursE(Kurs::G);
 
     switch (jahrgang) {
     case 8:
@@ -302,7 +302,7 @@ void Notenmodell::HS9_Anpassen(bool wert)
         klA = QStringLiteral("Klasse 9");
     }
     benennen();
-    EntscheidClick();
+    entscheide();
 }
 
 void Notenmodell::pruefenAuf(Pruefziel z)
@@ -311,23 +311,23 @@ void Notenmodell::pruefenAuf(Pruefziel z)
     HS9_Anpassen(hs9);
 }
 
-void Notenmodell::setKursM(TKurs k)
+void Notenmodell::setKursM(Kurs k)
 {
     if (kursM == k)
         return;
     kursM = k;
-    EntscheidClick();
+    entscheide();
 }
 
-void Notenmodell::setKursE(TKurs k)
+void Notenmodell::setKursE(Kurs k)
 {
     if (kursE == k)
         return;
     kursE = k;
-    EntscheidClick();
+    entscheide();
 }
 
-void Notenmodell::kursWaehlen(int fach, TKurs k)
+void Notenmodell::kursWaehlen(int fach, Kurs k)
 {
     if (!kurseAktiv)
         return;
@@ -354,7 +354,7 @@ void Notenmodell::fachUmschalten(int slot)
     if (testLaeuft)
         return;
 
-    const TFachgruppe neu = alleSchueler ? (alleDeaktivieren ? NichtGezaehlt : Gruppe2) : f.umgeschaltet();
+    const Fachgruppe neu = alleSchueler ? (alleDeaktivieren ? NichtGezaehlt : Gruppe2) : f.umgeschaltet();
     f.schalten(neu);
     if (anbindung_)
         anbindung_->zustandSchreiben(slot, neu);
@@ -362,7 +362,7 @@ void Notenmodell::fachUmschalten(int slot)
     aktivText = nameVon(slot) + QStringLiteral(" für ") + (anbindung_ ? anbindung_->name() : QString())
         + u' ' + (neu == NichtGezaehlt ? QStringLiteral("deaktiviert") : QStringLiteral("aktiviert"));
     aktivDeaktiviert = neu == NichtGezaehlt;
-    EntscheidClick();
+    entscheide();
 }
 
 void Notenmodell::fachAusschliessen(int slot)
@@ -380,7 +380,7 @@ void Notenmodell::fachAusschliessen(int slot)
         return;
     }
     f.ausschlussUmkehren();
-    EntscheidClick();
+    entscheide();
 }
 
 bool Notenmodell::noteBestaetigen(int slot)
@@ -388,7 +388,7 @@ bool Notenmodell::noteBestaetigen(int slot)
     fallLaden = false;
     if (!istGueltigeNote(fach[slot].note))
         return false;
-    EntscheidClick();
+    entscheide();
     return true;
 }
 
@@ -398,20 +398,20 @@ bool Notenmodell::noteGeaendert(int slot, const QString &text)
     if (!text.isEmpty())
         return false;
     fallLaden = false;
-    EntscheidClick();
+    entscheide();
     return true;
 }
 
 bool Notenmodell::mutterBestaetigen()
 {
     if (mutter.isEmpty()) {
-        EntscheidClick();
+        entscheide();
         return true;
     }
     fallLaden = false;
     if (!istGueltigeNote(mutter))
         return false;
-    EntscheidClick();
+    entscheide();
     return true;
 }
 
@@ -438,7 +438,7 @@ void Notenmodell::normieren()
 {
     for (int k = 1; k <= FachAnzahl; ++k)
         fach[k].note = QStringLiteral("4");
-    EntscheidClick();
+    entscheide();
 }
 
 int Notenmodell::naechstesFeld(int slot, Richtung r) const
@@ -468,7 +468,7 @@ void Notenmodell::Schuljahr(int index)
 {
     schuljahr = index;
     Anpassen();
-    EntscheidClick();
+    entscheide();
 }
 
 } // namespace quenlar

@@ -29,7 +29,7 @@ enum class Hindernis {
 
 struct FachZustand {
     QString note = QStringLiteral("4");
-    TFachgruppe gruppe = Gruppe2;   // the grade field's Tag
+    Fachgruppe gruppe = Gruppe2;   // the grade field's Tag
     LabelFarbe farbe = LabelFarbe::Schwarz;
     bool kursiv = false;
     bool labelAktiv = true;
@@ -44,9 +44,9 @@ struct FachZustand {
     // Only the subjects of group II (Religion to Sport) switch on and off.
     Hindernis umschaltHindernis(int slot) const;
     // The group a switch leads to: off from group II, back into group II from off.
-    TFachgruppe umgeschaltet() const { return TFachgruppe(2 - gruppe); }
+    Fachgruppe umgeschaltet() const { return Fachgruppe(2 - gruppe); }
     // Into group `neu`: switched off (0) the subject is grey, hidden and loses its grade.
-    void schalten(TFachgruppe neu);
+    void schalten(Fachgruppe neu);
     // Black when counted, grey when switched off; its field shows only while it counts.
     void gruppeZeigen();
     Hindernis ausschlussHindernis() const;
@@ -62,7 +62,7 @@ public:
     // Copy what the window shows into the current case (the hand-over at the end of a decision).
     virtual void zumNotensatz() = 0;
     // A double click writes the new group into the current case at once.
-    virtual void zustandSchreiben(int slot, TFachgruppe gruppe) = 0;
+    virtual void zustandSchreiben(int slot, Fachgruppe gruppe) = 0;
     // The Name field of the current case, for the activation notice.
     virtual QString name() const = 0;
 };
@@ -88,12 +88,12 @@ public:
     QString mutter;                 // MutterUnt
     bool mutterSichtbar = false;    // MutterUnt shown, label Mutter enabled
 
-    TKurs kursM = TKurs::G;         // RadioME checked when E
-    TKurs kursE = TKurs::G;
+    Kurs kursM = Kurs::G;         // RadioME checked when E
+    Kurs kursE = Kurs::G;
     bool kurseAktiv = false;        // course buttons enabled
 
-    TJahrgang jahrgang = 6;         // the checked class button
-    TJahrgang aktuelleKlasse = 6;   // the current class button, read by the transfer
+    Jahrgang jahrgang = 6;         // the checked class button
+    Jahrgang aktuelleKlasse = 6;   // the current class button, read by the transfer
     bool abschluss = false;
     bool hs9 = false;               // HS9RB checked ("HSA  9"), else HS10aRB
     bool pruefenAufSichtbar = false;   // MutterP
@@ -109,7 +109,7 @@ public:
     bool nprALAktiv = false;        // NprAL enabled
     bool nachprASichtbar = false;   // NPRa and lists 1, 2 shown
 
-    TEntscheidung ergebnis;         // what the result area shows
+    Entscheidung ergebnis;         // what the result area shows
 
     // AktivP: the last activation change
     QString aktivText;
@@ -124,11 +124,11 @@ public:
 
     // ---- What a teacher does ----
     // Chooses the class: its layout, then a decision.
-    void klasseWaehlen(TJahrgang j);
+    void klasseWaehlen(Jahrgang j);
     // "Prüfen auf" in class 9.
     void pruefenAuf(Pruefziel z);
     // Chooses the course of Mathematik or Englisch; nothing while the class has no courses.
-    void kursWaehlen(int fach, TKurs k);
+    void kursWaehlen(int fach, Kurs k);
     // Switches a group II subject on or off for this pupil (on for all pupils, or off, while the
     // change for all pupils runs).
     void fachUmschalten(int slot);
@@ -151,9 +151,9 @@ public:
     int naechstesFeld(int slot, Richtung r) const;
 
     // ---- Steps of the layout and the decision ----
-    void EntscheidClick();
-    void Jahr6Click(TJahrgang j);
-    void Jahr11Click();
+    void entscheide();
+    void klasseWaehlen(Jahrgang j);
+    void klasse10BWaehlen();
     // Showing another case: the grades kept aside by a look at class 10 Typ B are not its own.
     void Typ10AVergessen();
     void Anpassen();
@@ -162,17 +162,9 @@ public:
     void WPUZeig(bool an);
     void MutterU(bool an);
     // Checking a course button in code: a change runs a decision.
-    void setKursM(TKurs k);
-    void setKursE(TKurs k);
+    void setKursM(Kurs k);
+    void setKursE(Kurs k);
     void Schuljahr(int index);
-
-    // Old names, still called by the files layer and its tests.
-    void klasseKlick(TJahrgang j) { klasseWaehlen(j); }
-    void kursKlickM(TKurs k) { kursWaehlen(Mathematik, k); }
-    void kursKlickE(TKurs k) { kursWaehlen(Englisch, k); }
-    void RELDblClick(int slot) { fachUmschalten(slot); }
-    void DeuMouseDown(int slot) { fachAusschliessen(slot); }
-    void NormierenClick() { normieren(); }
 
     // The rules that decide: the school year's, or those of 2005 for the self-test.
     Regelwerk regelwerk() const;

@@ -85,18 +85,18 @@ public:
     std::function<void(QMenu *)> menueErgaenzen;
 
     // Handlers, named as the window's events.
-    void DeutschKeyPress(int slot, QChar c);
+    void noteEingegeben(int slot, QChar c);
     void DeutschKeyUp(int slot, int key);
-    void DeutschExit(int slot);
+    void noteVerlassen(int slot);
     // A navigation key in grade field `slot`: the cursor moves on.
     void feldWechseln(int slot, Richtung r);
     // Enter in grade field `slot`, after its decision: on to the next field once the field holds
     // a grade.
     void weiterNachEingabe(int slot);
-    void MutterUntExit();
-    void RELDblClick(int slot);
-    void DeuMouseDown(int slot);
-    void NormierenClick();
+    void herkunftsspracheVerlassen();
+    void fachUmschalten(int slot);
+    void fachAusschliessen(int slot);
+    void notenNormieren();
     void feldGeaendert(int slot, const QString &text);
 
 protected:

@@ -15,10 +15,10 @@ namespace {
 class MerkFall : public FallAnbindung {
 public:
     void zumNotensatz() override { ++uebergaben; }
-    void zustandSchreiben(int slot, TFachgruppe g) override { zustaende.push_back({slot, g}); }
+    void zustandSchreiben(int slot, Fachgruppe g) override { zustaende.push_back({slot, g}); }
     QString name() const override { return QStringLiteral("Meier"); }
     int uebergaben = 0;
-    std::vector<std::pair<int, TFachgruppe>> zustaende;
+    std::vector<std::pair<int, Fachgruppe>> zustaende;
 };
 
 struct Modell : ::testing::Test {
@@ -45,11 +45,11 @@ QStringList texte(const Kandidatenliste &l)
 TEST_F(Modell, KlassenwechselLegtFeldUndErgebnisbereichAn)
 {
     const struct {
-        TJahrgang j;
+        Jahrgang j;
         const char *labelA, *klA;
         bool labelAAktiv, labelBAktiv, labelQVAktiv, panelA, panelB, panelQV;
         bool wpu, arbeitslehre, mutter, kurse, nachprA;
-        TFachgruppe englisch, biologie;
+        Fachgruppe englisch, biologie;
     } faelle[] = {
         {6, "Versetzung  in die", "Klasse 7", true, false, false, true, false, false, false, false, false, false, false, 1, 2},
         {7, "Versetzung  in die", "Klasse 8", true, false, false, true, false, false, true, false, false, true, true, 1, 2},
@@ -92,10 +92,10 @@ TEST_F(Modell, ErsteEntscheidungInZehnBZaehltWPUNochMit)
     noten({{WPU, "6"}, {Religion, "6"}});
     m.klasseWaehlen(Klasse10B);
     EXPECT_FALSE(m.ergebnis.versA);   // two 6s in group II
-    m.EntscheidClick();
+    m.entscheide();
     EXPECT_TRUE(m.ergebnis.versA);
-    const TEntscheidung zweite = m.ergebnis;
-    m.EntscheidClick();
+    const Entscheidung zweite = m.ergebnis;
+    m.entscheide();
     EXPECT_EQ(m.ergebnis.Fallanzeige, zweite.Fallanzeige);
     EXPECT_EQ(m.ergebnis.listen, zweite.listen);
     EXPECT_EQ(m.ergebnis.versB, zweite.versB);
@@ -105,16 +105,16 @@ TEST_F(Modell, ErsteEntscheidungInZehnBZaehltWPUNochMit)
 TEST_F(Modell, KlassenwechselSetztKurseZurueckUndBehaeltTexte)
 {
     m.klasseWaehlen(9);
-    m.kursWaehlen(Mathematik, TKurs::E);
+    m.kursWaehlen(Mathematik, Kurs::E);
     EXPECT_FALSE(m.ergebnis.labelErw);
     m.klasseWaehlen(8);
     m.klasseWaehlen(9);
-    EXPECT_EQ(m.kursM, TKurs::G);
+    EXPECT_EQ(m.kursM, Kurs::G);
     EXPECT_TRUE(m.ergebnis.labelErw);
 
     m.klasseWaehlen(6);
-    m.kursWaehlen(Mathematik, TKurs::E);   // disabled buttons take no click
-    EXPECT_EQ(m.kursM, TKurs::G);
+    m.kursWaehlen(Mathematik, Kurs::E);   // disabled buttons take no click
+    EXPECT_EQ(m.kursM, Kurs::G);
 
     m.klasseWaehlen(Klasse10A);
     noten({{Arbeitslehre, "2"}});
@@ -156,7 +156,7 @@ TEST_F(Modell, DoppelklickDeaktiviertUndAktiviert)
     m.setAnbindung(&fall);
     m.klasseWaehlen(7);
     noten({{Religion, "5"}, {Physik, "5"}, {Musik, "5"}, {Kunst, "5"}});
-    m.EntscheidClick();
+    m.entscheide();
     EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_01");   // four 5s in group II
 
     m.fachUmschalten(Religion);
@@ -167,7 +167,7 @@ TEST_F(Modell, DoppelklickDeaktiviertUndAktiviert)
     EXPECT_EQ(m.aktivText, u"Religion für Meier deaktiviert");
     EXPECT_TRUE(m.aktivDeaktiviert);
     ASSERT_EQ(fall.zustaende.size(), 1u);
-    EXPECT_EQ(fall.zustaende[0], (std::pair<int, TFachgruppe>{Religion, 0}));
+    EXPECT_EQ(fall.zustaende[0], (std::pair<int, Fachgruppe>{Religion, 0}));
 
     m.fachUmschalten(Religion);
     EXPECT_EQ(m.fach[Religion].farbe, LabelFarbe::Schwarz);
@@ -188,7 +188,7 @@ TEST_F(Modell, RechtsklickSchliesstAusUndMeldungenBeiFalscherReihenfolge)
 {
     m.klasseWaehlen(7);
     noten({{Deutsch, "6"}});
-    m.EntscheidClick();
+    m.entscheide();
     EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_01");
     m.fachAusschliessen(Deutsch);
     EXPECT_EQ(m.fach[Deutsch].farbe, LabelFarbe::Rot);
@@ -230,7 +230,7 @@ TEST_F(Modell, KursiveFaecherInZehnAZaehlenErstNachDoppelklick)
 {
     m.klasseWaehlen(Klasse10A);
     noten({{Biologie, "6"}, {Religion, "6"}});
-    m.EntscheidClick();
+    m.entscheide();
     EXPECT_TRUE(m.ergebnis.versA);
     m.fachUmschalten(Biologie);
     EXPECT_EQ(m.fach[Biologie].gruppe, Gruppe2);
@@ -270,7 +270,7 @@ TEST_F(Modell, TastenEntscheidenSofort)
     EXPECT_EQ(fall.uebergaben, vorher + 1);
 
     m.fallLaden = true;
-    m.EntscheidClick();
+    m.entscheide();
     EXPECT_EQ(fall.uebergaben, vorher + 1);   // withheld from the case while it is loaded
     // "7" is no grade: nothing is decided; leaving the field keeps the focus there.
     m.fach[Physik].note = QStringLiteral("7");
@@ -314,7 +314,7 @@ TEST_F(Modell, SchuljahrEntscheidetNeu)
 {
     m.klasseWaehlen(Klasse10A);
     noten({{Deutsch, "5"}, {Religion, "5"}, {Musik, "5"}});
-    m.EntscheidClick();
+    m.entscheide();
     ASSERT_EQ(m.ergebnis.Fallanzeige, "HS_03");
     EXPECT_EQ(texte(m.ergebnis.liste(1)), QStringList{QStringLiteral(" Deutsch")});
 
@@ -324,9 +324,9 @@ TEST_F(Modell, SchuljahrEntscheidetNeu)
     EXPECT_EQ(texte(m.ergebnis.liste(1)), QStringList{QStringLiteral(" Deutsch")});
 
     m.klasseWaehlen(9);
-    m.kursWaehlen(Mathematik, TKurs::E);
+    m.kursWaehlen(Mathematik, Kurs::E);
     m.Schuljahr(3);
-    EXPECT_EQ(m.kursM, TKurs::G);
+    EXPECT_EQ(m.kursM, Kurs::G);
 }
 
 // The school year chooses the rule set: class 6 with two 5s in group I has a Nachprüfung under
