@@ -67,12 +67,12 @@ BENCHMARK(EntscheidClickEngine2026);
 void TastendruckImModell(benchmark::State &state)
 {
     Notenmodell m;
-    m.klasseKlick(9);
-    m.kursKlickM(Kurs::E);
+    m.klasseWaehlen(9);
+    m.kursWaehlen(Mathematik, Kurs::E);
     const QChar noten[] = {u'2', u'3', u'4', u'5'};
     int i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(m.Keytest(Deutsch + i % 12, noten[i % 4]));
+        benchmark::DoNotOptimize(m.noteGetippt(Deutsch + i % 12, noten[i % 4]));
         ++i;
     }
     state.SetItemsProcessed(state.iterations());

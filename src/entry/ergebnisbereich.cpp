@@ -189,13 +189,13 @@ Ergebnisbereich::Ergebnisbereich(Notenmodell &modell, QWidget *eltern)
     gruppe->addButton(hs9_);
     connect(hs10a_, &QRadioButton::toggled, this, [this](bool an) {
         if (an) {
-            modell_.aufVersetzung10APruefen();
+            modell_.pruefenAuf(Pruefziel::Versetzung10A);
             emit geaendert();
         }
     });
     connect(hs9_, &QRadioButton::toggled, this, [this](bool an) {
         if (an) {
-            modell_.aufAbschluss9Pruefen();
+            modell_.pruefenAuf(Pruefziel::Abschluss9);
             emit geaendert();
         }
     });
@@ -375,7 +375,7 @@ Klassenwahl::Klassenwahl(Notenmodell &modell, QWidget *eltern)
         connect(r, &QRadioButton::toggled, this, [this, j](bool an) {
             if (!an)
                 return;
-            modell_.klasseKlick(j);
+            modell_.klasseWaehlen(j);
             emit geaendert();
         });
     }

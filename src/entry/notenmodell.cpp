@@ -18,6 +18,35 @@ QString nameVon(int slot)
 }
 } // namespace
 
+Hindernis FachZustand::umschaltHindernis(int slot) const
+{
+    // A disabled label gets no mouse input.
+    if (slot < Religion || slot > Sport || !labelAktiv)
+        return Hindernis::Gesperrt;
+    return ausgeschlossen() ? Hindernis::Ausgeschlossen : Hindernis::Keins;
+}
+
+void FachZustand::schalten(Fachgruppe neu)
+{
+    gruppe = neu;
+    gruppeZeigen();
+    if (neu == NichtGezaehlt)
+        note.clear();
+}
+
+void FachZustand::gruppeZeigen()
+{
+    farbe = gruppe == NichtGezaehlt ? LabelFarbe::Grau : LabelFarbe::Schwarz;
+    feldSichtbar = gruppe > NichtGezaehlt;
+}
+
+Hindernis FachZustand::ausschlussHindernis() const
+{
+    if (!labelAktiv)
+        return Hindernis::Gesperrt;
+    return abgewaehlt() ? Hindernis::Abgewaehlt : Hindernis::Keins;
+}
+
 Notenmodell::Notenmodell(Dialoge *dialoge)
     : dialoge_(dialoge)
 {
@@ -83,7 +112,7 @@ void Notenmodell::entscheide()
         anbindung_->zumNotensatz();
 }
 
-void Notenmodell::klasseKlick(Jahrgang j)
+void Notenmodell::klasseWaehlen(Jahrgang j)
 {
     if (j == Klasse10B)
         klasse10BWaehlen();
@@ -130,11 +159,8 @@ void Notenmodell::Typ10AVergessen()
 
 void Notenmodell::FachTaggen(int slot)
 {
-    if (slot == Englisch)
-        return;
-    auto &f = fach[slot];
-    f.farbe = f.gruppe == NichtGezaehlt ? LabelFarbe::Grau : LabelFarbe::Schwarz;
-    f.feldSichtbar = f.gruppe > NichtGezaehlt;
+    if (slot != Englisch)
+        fach[slot].gruppeZeigen();
 }
 
 void Notenmodell::Fachnormieren()
@@ -279,16 +305,10 @@ void Notenmodell::HS9_Anpassen(bool wert)
     entscheide();
 }
 
-void Notenmodell::aufVersetzung10APruefen()
+void Notenmodell::pruefenAuf(Pruefziel z)
 {
-    hs9 = false;
-    HS9_Anpassen(false);
-}
-
-void Notenmodell::aufAbschluss9Pruefen()
-{
-    hs9 = true;
-    HS9_Anpassen(true);
+    hs9 = z == Pruefziel::Abschluss9;
+    HS9_Anpassen(hs9);
 }
 
 void Notenmodell::setKursM(Kurs k)
@@ -307,36 +327,35 @@ void Notenmodell::setKursE(Kurs k)
     entscheide();
 }
 
-void Notenmodell::kursKlickM(Kurs k)
+void Notenmodell::kursWaehlen(int fach, Kurs k)
 {
-    if (kurseAktiv)
+    if (!kurseAktiv)
+        return;
+    if (fach == Mathematik)
         setKursM(k);
-}
-
-void Notenmodell::kursKlickE(Kurs k)
-{
-    if (kurseAktiv)
+    else if (fach == Englisch)
         setKursE(k);
 }
 
 void Notenmodell::fachUmschalten(int slot)
 {
-    // Only the group II labels have the handler; a disabled label gets no mouse input.
-    if (slot < Religion || slot > Sport || !fach[slot].labelAktiv)
+    if (slot < 1 || slot > FachAnzahl)
         return;
     auto &f = fach[slot];
-    if (f.farbe == LabelFarbe::Rot) {
+    switch (f.umschaltHindernis(slot)) {
+    case Hindernis::Keins:
+        break;
+    case Hindernis::Ausgeschlossen:
         melde(QStringLiteral("Erst mit rechter Maustaste Fach anklicken."));
+        return;
+    default:
         return;
     }
     if (testLaeuft)
         return;
 
-    const Fachgruppe neu = alleSchueler ? (alleDeaktivieren ? NichtGezaehlt : Gruppe2) : Fachgruppe(2 - f.gruppe);
-    f.gruppe = neu;
-    FachTaggen(slot);
-    if (neu == NichtGezaehlt)
-        f.note.clear();
+    const Fachgruppe neu = alleSchueler ? (alleDeaktivieren ? NichtGezaehlt : Gruppe2) : f.umgeschaltet();
+    f.schalten(neu);
     if (anbindung_)
         anbindung_->zustandSchreiben(slot, neu);
 
@@ -348,18 +367,23 @@ void Notenmodell::fachUmschalten(int slot)
 
 void Notenmodell::fachAusschliessen(int slot)
 {
-    if (slot < 1 || slot > FachAnzahl || !fach[slot].labelAktiv)
+    if (slot < 1 || slot > FachAnzahl)
         return;
     auto &f = fach[slot];
-    if (f.farbe == LabelFarbe::Grau) {
+    switch (f.ausschlussHindernis()) {
+    case Hindernis::Keins:
+        break;
+    case Hindernis::Abgewaehlt:
         melde(QStringLiteral("Erst Doppelklick auf Fach."));
         return;
+    default:
+        return;
     }
-    f.farbe = f.farbe == LabelFarbe::Schwarz ? LabelFarbe::Rot : LabelFarbe::Schwarz;
+    f.ausschlussUmkehren();
     entscheide();
 }
 
-bool Notenmodell::noteVerlassen(int slot)
+bool Notenmodell::noteBestaetigen(int slot)
 {
     fallLaden = false;
     if (!istGueltigeNote(fach[slot].note))
@@ -378,7 +402,7 @@ bool Notenmodell::noteGeaendert(int slot, const QString &text)
     return true;
 }
 
-bool Notenmodell::herkunftsspracheVerlassen()
+bool Notenmodell::mutterBestaetigen()
 {
     if (mutter.isEmpty()) {
         entscheide();
@@ -397,11 +421,11 @@ bool Notenmodell::Keytest(int slot, QChar c)
     if (ziffer)
         fach[slot].note = QString(c);
     if (ziffer || c == u'\r')
-        return noteVerlassen(slot);
+        return noteBestaetigen(slot);
     return true;
 }
 
-bool Notenmodell::noteEingegeben(int slot, QChar c)
+bool Notenmodell::noteGetippt(int slot, QChar c)
 {
     if (testLaeuft) {
         melde(QStringLiteral("Während des Tests lassen sich\rkeine Noten eingeben !"));
@@ -410,33 +434,30 @@ bool Notenmodell::noteEingegeben(int slot, QChar c)
     return Keytest(slot, c);
 }
 
-void Notenmodell::notenNormieren()
+void Notenmodell::normieren()
 {
     for (int k = 1; k <= FachAnzahl; ++k)
         fach[k].note = QStringLiteral("4");
     entscheide();
 }
 
-int Notenmodell::Pfeiltest(int slot, int key) const
+int Notenmodell::naechstesFeld(int slot, Richtung r) const
 {
     int ziel = 0;
     int richtung = 0;
-    switch (key) {
-    case taste::Hoch: ziel = slot - 1; richtung = -1; break;
-    case taste::Runter: ziel = slot + 1; richtung = 1; break;
-    case taste::Links:
+    switch (r) {
+    case Richtung::Hoch: ziel = slot - 1; richtung = -1; break;
+    case Richtung::Runter: ziel = slot + 1; richtung = 1; break;
+    case Richtung::Links:
         if (slot < 4)
             return 0;
         ziel = slot - 7; richtung = -1; break;
-    case taste::Rechts:
+    case Richtung::Rechts:
         if (slot < 4)
             return 0;
         ziel = slot + 7; richtung = 1; break;
-    case taste::BildHoch:
-    case taste::Pos1: ziel = 1; richtung = 1; break;
-    case taste::BildRunter:
-    case taste::Ende: ziel = FachAnzahl; richtung = -1; break;
-    default: return 0;
+    case Richtung::Anfang: ziel = 1; richtung = 1; break;
+    case Richtung::Ende: ziel = FachAnzahl; richtung = -1; break;
     }
     while (ziel >= 1 && ziel <= FachAnzahl && !fach[ziel].feldSichtbar)
         ziel += richtung;

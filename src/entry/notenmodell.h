@@ -14,11 +14,18 @@
 
 namespace quenlar {
 
+// What a subject's label says beyond its group, kept as the case record's transfer reads and
+// writes it: taken (black), switched off for this pupil (grey), excluded (red). The windows choose
+// the colours.
 enum class LabelFarbe { Schwarz, Grau, Rot };
-// Colour values as the case record and the settings know them.
-inline constexpr int FarbwertSchwarz = 0;
-inline constexpr int FarbwertGrau = 8421504;
-inline constexpr int FarbwertRot = 255;
+
+// What keeps a teacher from switching a subject on or off, or from excluding it.
+enum class Hindernis {
+    Keins,
+    Gesperrt,         // not a subject that switches, or its label is disabled (not in this class)
+    Ausgeschlossen,   // the exclusion must be taken back first
+    Abgewaehlt,       // the subject must be switched on first
+};
 
 struct FachZustand {
     QString note = QStringLiteral("4");
@@ -27,6 +34,24 @@ struct FachZustand {
     bool kursiv = false;
     bool labelAktiv = true;
     bool feldSichtbar = true;
+
+    bool ausgeschlossen() const { return farbe == LabelFarbe::Rot; }
+    bool abgewaehlt() const { return farbe == LabelFarbe::Grau; }
+
+    // The rules of switching and excluding, on this subject's state alone (no decision, message
+    // or hand-over): the grade model runs them, and the command-line tool on its copies of the
+    // model's states, so both answer alike.
+    // Only the subjects of group II (Religion to Sport) switch on and off.
+    Hindernis umschaltHindernis(int slot) const;
+    // The group a switch leads to: off from group II, back into group II from off.
+    Fachgruppe umgeschaltet() const { return Fachgruppe(2 - gruppe); }
+    // Into group `neu`: switched off (0) the subject is grey, hidden and loses its grade.
+    void schalten(Fachgruppe neu);
+    // Black when counted, grey when switched off; its field shows only while it counts.
+    void gruppeZeigen();
+    Hindernis ausschlussHindernis() const;
+    // Excludes the subject, or takes its exclusion back.
+    void ausschlussUmkehren() { farbe = ausgeschlossen() ? LabelFarbe::Schwarz : LabelFarbe::Rot; }
 };
 
 // The current case, seen from the entry panel. The pupil files implement it; without it the panel
@@ -42,11 +67,13 @@ public:
     virtual QString name() const = 0;
 };
 
-// Virtual key codes that move the cursor between grade fields.
-namespace taste {
-inline constexpr int BildHoch = 33, BildRunter = 34, Ende = 35, Pos1 = 36;
-inline constexpr int Links = 37, Hoch = 38, Rechts = 39, Runter = 40;
-}
+// Where the cursor goes from a grade field: a row up or down, a column left or right, the first
+// or the last field.
+enum class Richtung { Hoch, Runter, Links, Rechts, Anfang, Ende };
+
+// The "Prüfen auf" choice of class 9: promotion into class 10 Typ A, or the certificate after
+// class 9.
+enum class Pruefziel { Versetzung10A, Abschluss9 };
 
 class Notenmodell {
 public:
@@ -95,10 +122,36 @@ public:
     bool alleSchueler = false;      // apply-to-all mode: a double click sets instead of toggling
     bool alleDeaktivieren = false;
 
-    // ---- Operations ----
+    // ---- What a teacher does ----
+    // Chooses the class: its layout, then a decision.
+    void klasseWaehlen(Jahrgang j);
+    // "Prüfen auf" in class 9.
+    void pruefenAuf(Pruefziel z);
+    // Chooses the course of Mathematik or Englisch; nothing while the class has no courses.
+    void kursWaehlen(int fach, Kurs k);
+    // Switches a group II subject on or off for this pupil (on for all pupils, or off, while the
+    // change for all pupils runs).
+    void fachUmschalten(int slot);
+    // Excludes a subject from the decision, or takes the exclusion back.
+    void fachAusschliessen(int slot);
+    // A character typed into grade field `slot`: a grade 1..6 is taken and decided at once,
+    // Enter decides the field as it stands. False when the focus must stay in the field.
+    bool noteGetippt(int slot, QChar c);
+    // The field's text as edited; an emptied field is decided at once, counting nothing. True
+    // when that decision ran.
+    bool noteGeaendert(int slot, const QString &text);
+    // The teacher is done with grade field `slot` (it loses the focus): a valid grade is decided.
+    // False when the focus must go back into it.
+    bool noteBestaetigen(int slot);
+    // The same for the native-language grade, which may also stay empty.
+    bool mutterBestaetigen();
+    // Every grade "4", the hidden ones too.
+    void normieren();
+    // The field the cursor moves to from `slot`, skipping hidden ones; 0 when it stays.
+    int naechstesFeld(int slot, Richtung r) const;
+
+    // ---- Steps of the layout and the decision ----
     void entscheide();
-    // Clicking a class button: klasse10BWaehlen for class 10 Typ B, klasseWaehlen for the others.
-    void klasseKlick(Jahrgang j);
     void klasseWaehlen(Jahrgang j);
     void klasse10BWaehlen();
     // Showing another case: the grades kept aside by a look at class 10 Typ B are not its own.
@@ -108,32 +161,9 @@ public:
     void FachTaggen(int slot);
     void WPUZeig(bool an);
     void MutterU(bool an);
-    void aufVersetzung10APruefen();
-    void aufAbschluss9Pruefen();
-    void HS9_Anpassen(bool wert);
     // Checking a course button in code: a change runs a decision.
     void setKursM(Kurs k);
     void setKursE(Kurs k);
-    // A click on a course button: nothing while the buttons are disabled.
-    void kursKlickM(Kurs k);
-    void kursKlickE(Kurs k);
-    // Double click on a group II label (slots 6..19).
-    void fachUmschalten(int slot);
-    // Right click on a label.
-    void fachAusschliessen(int slot);
-    // Leaving a grade field: false when the focus must go back into it.
-    bool noteVerlassen(int slot);
-    // The field's text as edited; an emptied field is decided at once, counting nothing. True
-    // when that decision ran.
-    bool noteGeaendert(int slot, const QString &text);
-    bool herkunftsspracheVerlassen();
-    // A typed character; false when the focus must stay in the field.
-    bool Keytest(int slot, QChar c);
-    // The character handler of the grade fields, with the test-mode refusal.
-    bool noteEingegeben(int slot, QChar c);
-    void notenNormieren();
-    // Target slot of a navigation key, 0 when the focus stays.
-    int Pfeiltest(int slot, int key) const;
     void Schuljahr(int index);
 
     // The rules that decide: the school year's, or those of 2005 for the self-test.
@@ -149,6 +179,9 @@ public:
 private:
     void melde(const QString &text);
     void klasse10ASatz(bool an);
+    void HS9_Anpassen(bool wert);
+    // The typed character without the test mode's refusal.
+    bool Keytest(int slot, QChar c);
 
     Dialoge *dialoge_ = nullptr;
     FallAnbindung *anbindung_ = nullptr;

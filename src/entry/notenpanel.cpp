@@ -36,20 +36,18 @@ bool istNotentaste(int qtKey)
 }
 } // namespace
 
-int virtuellerTastencode(int qtKey)
+std::optional<Richtung> feldRichtung(int qtKey)
 {
     switch (qtKey) {
-    case Qt::Key_PageUp: return taste::BildHoch;
-    case Qt::Key_PageDown: return taste::BildRunter;
-    case Qt::Key_End: return taste::Ende;
-    case Qt::Key_Home: return taste::Pos1;
-    case Qt::Key_Left: return taste::Links;
-    case Qt::Key_Up: return taste::Hoch;
-    case Qt::Key_Right: return taste::Rechts;
-    case Qt::Key_Down: return taste::Runter;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    default: return 0;
+    case Qt::Key_PageUp:
+    case Qt::Key_Home: return Richtung::Anfang;
+    case Qt::Key_PageDown:
+    case Qt::Key_End: return Richtung::Ende;
+    case Qt::Key_Left: return Richtung::Links;
+    case Qt::Key_Up: return Richtung::Hoch;
+    case Qt::Key_Right: return Richtung::Rechts;
+    case Qt::Key_Down: return Richtung::Runter;
+    default: return std::nullopt;
     }
 }
 
@@ -88,23 +86,22 @@ void Notenfeld::keyPressEvent(QKeyEvent *e)
         return;
     }
     // Ctrl with Page Up/Down leafs through the pupils (a window shortcut), never through the fields.
-    const int vk = mitModifikator(e) && (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown)
-                       ? 0
-                       : virtuellerTastencode(e->key());
-    if (vk != 0 && vk != 13) {
+    const auto richtung = mitModifikator(e) && (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown)
+                              ? std::nullopt
+                              : feldRichtung(e->key());
+    if (richtung) {
         // Navigation keys never edit the field.
-        panel_->tasteImNotenfeld(slot_, vk);
+        panel_->feldWechseln(slot_, *richtung);
+        return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        panel_->noteEingegeben(slot_, u'\r');
+        panel_->weiterNachEingabe(slot_);
         return;
     }
     const QString t = e->text();
-    if (vk == 13)
-        panel_->noteEingegeben(slot_, u'\r');
-    else if (!t.isEmpty() && t[0].isPrint())
+    if (!t.isEmpty() && t[0].isPrint())
         panel_->noteEingegeben(slot_, t[0]);
-    if (vk == 13) {
-        panel_->tasteImNotenfeld(slot_, vk);
-        return;
-    }
     // The character also reaches the field as usual; a full field without selection refuses it.
     QLineEdit::keyPressEvent(e);
 }
@@ -235,7 +232,7 @@ Notenpanel::Notenpanel(Notenmodell &modell, QWidget *eltern)
         connect(r, &QRadioButton::toggled, this, [this, mathe, k](bool an) {
             if (!an)
                 return;
-            mathe ? modell_.kursKlickM(k) : modell_.kursKlickE(k);
+            modell_.kursWaehlen(mathe ? Mathematik : Englisch, k);
             emit geaendert();
         });
     };
@@ -300,7 +297,7 @@ QMenu *Notenpanel::fachMenue(int slot, QWidget *eltern)
     QAction *aus = m->addAction(QStringLiteral("Fach ausschließen"), this, [this, slot] { fachAusschliessen(slot); });
     aus->setObjectName(QStringLiteral("FachAusschliessen"));
     aus->setCheckable(true);
-    aus->setChecked(z.farbe == LabelFarbe::Rot);
+    aus->setChecked(z.ausgeschlossen());
     aus->setEnabled(z.labelAktiv);
     if (slot >= Religion) {
         QAction *wahl = m->addAction(z.gruppe == NichtGezaehlt ? QStringLiteral("Fach wählen") : QStringLiteral("Fach abwählen"),
@@ -311,7 +308,7 @@ QMenu *Notenpanel::fachMenue(int slot, QWidget *eltern)
     bool trenner = false;
     for (int k = Religion; k <= Sport; ++k) {
         const FachZustand &f = modell_.fach[k];
-        if (f.feldSichtbar || !f.labelAktiv || f.farbe != LabelFarbe::Grau)
+        if (f.feldSichtbar || !f.labelAktiv || !f.abgewaehlt())
             continue;
         if (!trenner)
             m->addSeparator();
@@ -335,15 +332,16 @@ void Notenpanel::zeigen()
         f->setVisible(z.feldSichtbar);
         QLabel *l = labels_[k];
         l->setEnabled(z.labelAktiv);
-        const QColor farbe = z.farbe == LabelFarbe::Rot ? QColor(Qt::red)
-                             : z.farbe == LabelFarbe::Grau ? farbeAusWert(FarbwertGrau) : QColor(Qt::black);
+        const QColor farbe = z.ausgeschlossen() ? QColor(Qt::red)
+                             : z.abgewaehlt()   ? farbeAusWert(FarbwertGrau)
+                                                : QColor(Qt::black);
         setTextfarbe(l, farbe);
         QFont font = l->font();
         font.setItalic(z.kursiv);
         l->setFont(font);
         // What the colour says, for a screen reader, on the label and on its field.
-        const QString zustand = z.farbe == LabelFarbe::Rot   ? QStringLiteral("ausgeschlossen")
-                              : z.farbe == LabelFarbe::Grau  ? QStringLiteral("abgewählt")
+        const QString zustand = z.ausgeschlossen()        ? QStringLiteral("ausgeschlossen")
+                              : z.abgewaehlt()            ? QStringLiteral("abgewählt")
                               : z.gruppe == NichtGezaehlt     ? QStringLiteral("nicht gewertet")
                                                               : QString();
         l->setAccessibleDescription(zustand);
@@ -414,7 +412,7 @@ void Notenpanel::feldGeaendert(int slot, const QString &t)
 void Notenpanel::noteEingegeben(int slot, QChar c)
 {
     // The test mode's refusal opens a message box; the field stays as it is.
-    const bool bleibt = !modell_.noteEingegeben(slot, c);
+    const bool bleibt = !modell_.noteGetippt(slot, c);
     if (!modell_.testLaeuft && c != u'\r' && !Notenmodell::istGueltigeNote(QString(c)))
         emit hinweis(QStringLiteral("\u201E%1\u201C ist keine Note: Bitte eine Ziffer von 1 bis 6 eingeben.").arg(c));
     emit geaendert();
@@ -422,16 +420,17 @@ void Notenpanel::noteEingegeben(int slot, QChar c)
         fokusZurueck(felder_[slot]);
 }
 
-void Notenpanel::tasteImNotenfeld(int slot, int key)
+void Notenpanel::feldWechseln(int slot, Richtung r)
 {
-    if (key == 13) {
-        // Enter decides (through the key press) and then moves on like Down, unless the field
-        // holds no grade yet.
-        if (Notenmodell::istGueltigeNote(modell_.fach[slot].note))
-            fokusNach(modell_.Pfeiltest(slot, taste::Runter));
-        return;
-    }
-    fokusNach(modell_.Pfeiltest(slot, key));
+    fokusNach(modell_.naechstesFeld(slot, r));
+}
+
+void Notenpanel::weiterNachEingabe(int slot)
+{
+    // Enter has decided (through the key press) and moves on like Down, unless the field holds
+    // no grade yet.
+    if (Notenmodell::istGueltigeNote(modell_.fach[slot].note))
+        fokusNach(modell_.naechstesFeld(slot, Richtung::Runter));
 }
 
 void Notenpanel::DeutschKeyUp(int slot, int key)
@@ -439,7 +438,7 @@ void Notenpanel::DeutschKeyUp(int slot, int key)
     // Sport has no key-release handler: the cursor stays there after the last grade.
     if (slot == Sport || !istNotentaste(key))
         return;
-    fokusNach(modell_.Pfeiltest(slot, taste::Runter));
+    fokusNach(modell_.naechstesFeld(slot, Richtung::Runter));
 }
 
 void Notenpanel::fokusNach(int slot)
@@ -468,7 +467,7 @@ void Notenpanel::noteVerlassen(int slot)
     if (zurueck_)
         return;
     modell_.fach[slot].note = felder_[slot]->text();
-    const bool ok = modell_.noteVerlassen(slot);
+    const bool ok = modell_.noteBestaetigen(slot);
     emit geaendert();
     if (!ok && felder_[slot]->isVisible())
         fokusZurueck(felder_[slot]);
@@ -489,7 +488,7 @@ void Notenpanel::herkunftsspracheVerlassen()
     if (zurueck_)
         return;
     modell_.mutter = mutterUnt_->text();
-    const bool ok = modell_.herkunftsspracheVerlassen();
+    const bool ok = modell_.mutterBestaetigen();
     emit geaendert();
     if (!ok && mutterUnt_->isVisible())
         fokusZurueck(mutterUnt_);
@@ -509,7 +508,7 @@ void Notenpanel::fachAusschliessen(int slot)
 
 void Notenpanel::notenNormieren()
 {
-    modell_.notenNormieren();
+    modell_.normieren();
     emit geaendert();
 }
 

@@ -11,12 +11,16 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QMenu;
 class QPushButton;
 class QRadioButton;
 
 namespace quenlar {
+
+// The colour value of a switched-off subject's label: the platform's standard grey.
+inline constexpr int FarbwertGrau = 8421504;
 
 class Notenpanel;
 
@@ -83,8 +87,12 @@ public:
     // Handlers, named as the window's events.
     void noteEingegeben(int slot, QChar c);
     void DeutschKeyUp(int slot, int key);
-    void tasteImNotenfeld(int slot, int key);
     void noteVerlassen(int slot);
+    // A navigation key in grade field `slot`: the cursor moves on.
+    void feldWechseln(int slot, Richtung r);
+    // Enter in grade field `slot`, after its decision: on to the next field once the field holds
+    // a grade.
+    void weiterNachEingabe(int slot);
     void herkunftsspracheVerlassen();
     void fachUmschalten(int slot);
     void fachAusschliessen(int slot);
@@ -120,7 +128,7 @@ private:
     QWidget *zurueck_ = nullptr;
 };
 
-// Handlers take virtual key codes; this maps a Qt key to one (0 when it has none).
-int virtuellerTastencode(int qtKey);
+// Where a Qt key moves the cursor in the grade fields; nothing for other keys.
+std::optional<Richtung> feldRichtung(int qtKey);
 
 } // namespace quenlar

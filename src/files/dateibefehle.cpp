@@ -513,7 +513,7 @@ void Dateibefehle::nachNamenSortieren()
         for (int j = i; j <= n; ++j)
             if (nameVor(tabelle_.fall(j).name(), tabelle_.fall(i).name()))
                 std::swap(tabelle_.fall(i), tabelle_.fall(j));
-    moeglich.umordnenMoeglich = false;
+    schalter.umordnenAktiv = false;
     ersterFall();
 }
 

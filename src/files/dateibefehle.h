@@ -81,8 +81,7 @@ public:
     void Zumachen();
     // True when the case went into the file.
     bool fallInAndereDatei();
-    // A table is open for work (or no longer).
-    void tabelleFreigeben(bool an);
+    void DateiButtons(bool an);
     // No file is open for editing any more (closed, or the program ends): its lock goes.
     void sperreLoesen();
     void FeldLoesch();

@@ -253,7 +253,7 @@ void Selbsttest::TestReset(int j)
         comboSichtbar[j] = gewaehlt[j];
     else
         antwort[j] = Antwort::Keine;
-    status[j] = Statusfarbe::Silber;
+    urteil[j] = Urteil::Offen;
     gruppeSichtbar[j] = gewaehlt[j];
     labelsSilber = true;
 }
@@ -310,7 +310,7 @@ bool Selbsttest::Gruppe_pruefen(int j)
         const bool ja = loesungJa(j);
         ok = (ja && antwort[j] == Antwort::Ja) || (!ja && antwort[j] == Antwort::Nein);
     }
-    status[j] = ok ? Statusfarbe::Gruen : Statusfarbe::Rot;
+    urteil[j] = ok ? Urteil::Richtig : Urteil::Falsch;
     return ok;
 }
 
@@ -338,8 +338,6 @@ bool Selbsttest::Faecher_pruefen(int j) const
 void Selbsttest::loesungZeigen()
 {
     loesungGezeigt = true;
-    // The button takes the place of the column the case does not use.
-    zurueckTLinks = modell_.aktuelleKlasse == Klasse10B ? 32 : 216;
 }
 
 void Selbsttest::loesungVerbergen()

@@ -22,7 +22,8 @@ class Falluebergabe;
 class Notenmodell;
 class Einstellungen;
 
-enum class Statusfarbe { Silber, Gruen, Rot };
+// How the teacher answered a test item, once judged against the engine.
+enum class Urteil { Offen, Richtig, Falsch };
 enum class Antwort { Keine, Ja, Nein };
 
 class Selbsttest {
@@ -30,9 +31,6 @@ public:
     static constexpr int Punkte = 9;
     // Items 3, 6 and 9 are answered with subjects; marker k = item / 3.
     static constexpr bool istFachpunkt(int j) { return j % 3 == 0; }
-    // Colour values of the status dots.
-    static constexpr int FarbwertGruen = 32768;
-    static constexpr int FarbwertRot = 255;
 
     Selbsttest(Notenmodell &modell, Falltabelle &tabelle, Falluebergabe &uebergabe, Dateibefehle &befehle,
                Dialoge *dialoge);
@@ -74,7 +72,7 @@ public:
     std::array<bool, Punkte + 1> gruppeSichtbar{};
     std::array<bool, Punkte + 1> comboSichtbar{};   // only for items 3, 6, 9
     std::array<Antwort, Punkte + 1> antwort{};
-    std::array<Statusfarbe, Punkte + 1> status{};
+    std::array<Urteil, Punkte + 1> urteil{};
     // marke[k][slot]: Fachmarke k (1 column A, 2 column B, 3 QV) beside subject slot.
     std::array<std::array<bool, FachAnzahl + 1>, 4> marke{};
     bool neuerFallSichtbar = true, neuerFallAktiv = false;
@@ -82,8 +80,6 @@ public:
     QString testKlasse = QStringLiteral("TK");
     QString fallNr = QStringLiteral("0");
     int nrEcht = 0;
-    // Left edge of ZurueckT in the decision panel while the solution is shown.
-    int zurueckTLinks = 216;
 
     // Tests draw reproducibly; otherwise every start seeds from the clock.
     std::optional<std::uint32_t> festerStartwert;

@@ -90,7 +90,7 @@ struct Wuerfel {
 void eingeben(Notenmodell &m, const Eingabe &e)
 {
     m.fallLaden = true;
-    m.klasseKlick(e.klasse);
+    m.klasseWaehlen(e.klasse);
     m.aktuelleKlasse = e.klasse;
     if (m.kurseAktiv) {
         m.setKursM(e.mE ? Kurs::E : Kurs::G);

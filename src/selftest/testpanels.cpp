@@ -95,20 +95,24 @@ QPushButton *knopf(QWidget *eltern, const char *name, const QString &text, const
     return b;
 }
 
-QString statusText(Statusfarbe s)
+// Colour values of the status dots.
+constexpr int FarbwertGruen = 32768;
+constexpr int FarbwertRot = 255;
+
+QString statusText(Urteil u)
 {
-    switch (s) {
-    case Statusfarbe::Gruen: return QStringLiteral("richtig");
-    case Statusfarbe::Rot: return QStringLiteral("falsch");
+    switch (u) {
+    case Urteil::Richtig: return QStringLiteral("richtig");
+    case Urteil::Falsch: return QStringLiteral("falsch");
     default: return QStringLiteral("offen");
     }
 }
 
-QColor statusFarbe(Statusfarbe s)
+QColor statusFarbe(Urteil u)
 {
-    switch (s) {
-    case Statusfarbe::Gruen: return farbeAusWert(Selbsttest::FarbwertGruen);
-    case Statusfarbe::Rot: return farbeAusWert(Selbsttest::FarbwertRot);
+    switch (u) {
+    case Urteil::Richtig: return farbeAusWert(FarbwertGruen);
+    case Urteil::Falsch: return farbeAusWert(FarbwertRot);
     default: return silber;
     }
 }
@@ -409,9 +413,9 @@ void TestPanels::zeigen()
     nrEcht_->setAccessibleName(t.nrEcht > 0 ? QStringLiteral("Nummer in der Testdatei: %1").arg(t.nrEcht) : QString());
     for (int j = 1; j <= Selbsttest::Punkte; ++j) {
         gruppen_[j]->setVisible(t.gruppeSichtbar[j]);
-        status_[j]->setFarbe(statusFarbe(t.status[j]));
+        status_[j]->setFarbe(statusFarbe(t.urteil[j]));
         status_[j]->setAccessibleName(QStringLiteral("Ergebnis ") + QString::fromUtf8(punktzeilen[j].zugang)
-                                      + QStringLiteral(": ") + statusText(t.status[j]));
+                                      + QStringLiteral(": ") + statusText(t.urteil[j]));
         if (Selbsttest::istFachpunkt(j)) {
             combos_[j]->setVisible(t.comboSichtbar[j]);
         } else {

@@ -65,7 +65,7 @@ public:
     void startdateiOeffnen(const QString &pfad);
 
     Notenmodell &modell() { return modell_; }
-    Einstellungen &einstellungen() { return einst_.werte(); }
+    Einstellungen &einstellungen() { return einst_; }
     Dialoge &dialoge() { return *dialoge_; }
     Notenpanel *notenpanel() const { return notenpanel_; }
     Ergebnisbereich *ergebnisbereich() const { return ergebnis_; }
@@ -137,9 +137,19 @@ public:
     void informationZeigen();
     void beimErstenAktivieren();
 
-    // The file commands that also move the window's own controls.
+    virtual bool trotzdemFortfahren();
+    virtual void Zumachen();
+    virtual void dateiSchliessen();
+
+    // The pupil-file commands of the window: each runs the command and shows the new state.
     void neueDateiAnlegen();
+    void dateiOeffnen();
+    void dateiSpeichern();
+    void dateiSpeichernUnter();
+    void fallInAndereDatei();
+    void nachNamenSortieren();
     void neuerFall();
+    void fallLoeschen();
     void datenfeldGroesseWechseln();
     void schuelerlisteZeigen();
     void exportAlsText();
@@ -147,8 +157,9 @@ public:
     // "Klassenübersicht": built when first opened, then shown and hidden.
     void klassenuebersichtZeigen();
     Uebersichtsfenster *uebersicht() const { return uebersicht_; }
-    // Shift-release on a group II label.
+    // Shift-release on a group II label; the menu item at position 0..13.
     void fachFuerAlleUmschalten(int slot, Qt::KeyboardModifiers mods, Qt::MouseButtons gehalten);
+    void fachFuerAlleAusMenue(int position);
 
     // Shows the model's state everywhere.
     void zeigeModell();
@@ -203,8 +214,8 @@ private:
     Notenmodell modell_;
     Klassendatei *datei_ = nullptr;
     std::unique_ptr<Wiederherstellung> wiederherstellung_;
-    Fenstereinstellungen einst_;
-    AenderungFuerAlle *fuerAlle_ = nullptr;
+    Einstellungen einst_;
+    std::array<QString, Einstellungen::NamenAnzahl + 1> feldNamen_;
     bool ersteAktivierung_ = true;
     bool aufgebaut_ = false;
     QColor letzteFarbe_ = Qt::black;

@@ -55,13 +55,17 @@ void Hauptfenster::wiederherstellungAnbieten()
         // Opened as a double click on the file opens it, in the decision mode.
         aufbauen();
         beimErstenAktivieren();
-        if (!datei_->wiederherstellen(k))
+        const bool offen = befehle_->wiederherstellen(k);
+        TabStoppen(this);
+        zeigeModell();
+        zeigeDateien();
+        if (!offen)
             continue;
         // Opened read-only it gets no copy of its own: the old one stays for the next start.
         if (!befehle().nurLesen)
             wiederherstellung_->uebernehmen(k);
         entscheidungsmodusStarten();
-        Titel(tabelle().Dateiname);
+        Titel(tabelle_.Dateiname);
         // One table is open at a time; the other copies wait for the next start.
         return;
     }

@@ -236,8 +236,9 @@ TEST(Decide, ZusatzfelderFolgenDenEigenen)
     EXPECT_EQ(antwortZeile("{}", zusatz), R"({"error":"\"klasse\" muss eine Zahl von 6 bis 11 sein"})");
 }
 
-// The tool decides without the window's model; for every class, school year, course, "aus" and "rot"
-// (repeated, on disabled, grey or excluded subjects too) it must answer as clicking in the window does.
+// The tool decides on copies of the window's states, not in the window's model; for every class,
+// school year, course, "aus" and "rot" (repeated, on disabled, grey or excluded subjects too) it
+// must answer as the teacher's choices in the window do.
 TEST(Decide, EntscheidetWieDieKlicksImFenster)
 {
     using namespace quenlar;
@@ -276,11 +277,11 @@ TEST(Decide, EntscheidetWieDieKlicksImFenster)
 
         Notenmodell m;
         m.Schuljahr(schuljahr);
-        m.klasseKlick(klasse);
+        m.klasseWaehlen(klasse);
         if (klasse == 9 && hsa9)
-            m.aufAbschluss9Pruefen();
-        m.kursKlickM(mE ? Kurs::E : Kurs::G);
-        m.kursKlickE(eE ? Kurs::E : Kurs::G);
+            m.pruefenAuf(Pruefziel::Abschluss9);
+        m.kursWaehlen(Mathematik, mE ? Kurs::E : Kurs::G);
+        m.kursWaehlen(Englisch, eE ? Kurs::E : Kurs::G);
         for (int k = 1; k <= FachAnzahl; ++k)
             m.fach[k].note = QString::fromUtf8(noten[size_t(k - 1)]);
         m.mutter = QString::fromUtf8(mutter);

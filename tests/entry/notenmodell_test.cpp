@@ -60,7 +60,7 @@ TEST_F(Modell, KlassenwechselLegtFeldUndErgebnisbereichAn)
     };
     for (const auto &c : faelle) {
         SCOPED_TRACE(c.j);
-        m.klasseKlick(c.j);
+        m.klasseWaehlen(c.j);
         EXPECT_EQ(m.labelA, QString::fromUtf8(c.labelA));
         EXPECT_EQ(m.labelB, c.j == 11 ? QStringLiteral(" Abschluss    nach") : QStringLiteral("Versetzung  in die"));
         EXPECT_EQ(m.klA, QString::fromUtf8(c.klA));
@@ -90,7 +90,7 @@ TEST_F(Modell, KlassenwechselLegtFeldUndErgebnisbereichAn)
 TEST_F(Modell, ErsteEntscheidungInZehnBZaehltWPUNochMit)
 {
     noten({{WPU, "6"}, {Religion, "6"}});
-    m.klasseKlick(Klasse10B);
+    m.klasseWaehlen(Klasse10B);
     EXPECT_FALSE(m.ergebnis.versA);   // two 6s in group II
     m.entscheide();
     EXPECT_TRUE(m.ergebnis.versA);
@@ -104,48 +104,48 @@ TEST_F(Modell, ErsteEntscheidungInZehnBZaehltWPUNochMit)
 
 TEST_F(Modell, KlassenwechselSetztKurseZurueckUndBehaeltTexte)
 {
-    m.klasseKlick(9);
-    m.kursKlickM(Kurs::E);
+    m.klasseWaehlen(9);
+    m.kursWaehlen(Mathematik, Kurs::E);
     EXPECT_FALSE(m.ergebnis.labelErw);
-    m.klasseKlick(8);
-    m.klasseKlick(9);
+    m.klasseWaehlen(8);
+    m.klasseWaehlen(9);
     EXPECT_EQ(m.kursM, Kurs::G);
     EXPECT_TRUE(m.ergebnis.labelErw);
 
-    m.klasseKlick(6);
-    m.kursKlickM(Kurs::E);   // disabled buttons take no click
+    m.klasseWaehlen(6);
+    m.kursWaehlen(Mathematik, Kurs::E);   // disabled buttons take no click
     EXPECT_EQ(m.kursM, Kurs::G);
 
-    m.klasseKlick(Klasse10A);
+    m.klasseWaehlen(Klasse10A);
     noten({{Arbeitslehre, "2"}});
-    m.klasseKlick(9);
+    m.klasseWaehlen(9);
     EXPECT_FALSE(m.fach[Arbeitslehre].feldSichtbar);
     EXPECT_EQ(m.fach[Arbeitslehre].note, u"2");
-    m.klasseKlick(Klasse10A);
+    m.klasseWaehlen(Klasse10A);
     EXPECT_EQ(m.fach[Arbeitslehre].gruppe, Gruppe1);
     EXPECT_EQ(m.fach[Arbeitslehre].note, u"2");
-    m.klasseKlick(Klasse10B);
+    m.klasseWaehlen(Klasse10B);
     EXPECT_TRUE(m.fach[Arbeitslehre].note.isEmpty());
 }
 
 TEST_F(Modell, PruefenAufSchaltetSpalteAUm)
 {
-    m.klasseKlick(9);
+    m.klasseWaehlen(9);
     noten({{Deutsch, "5"}, {Religion, "5"}, {Englisch, "5"}});
     m.mutter = QStringLiteral("1");
-    m.aufAbschluss9Pruefen();
+    m.pruefenAuf(Pruefziel::Abschluss9);
     EXPECT_EQ(m.labelA, u" Abschluss    nach");
     EXPECT_EQ(m.klA, u"Klasse 9");
     EXPECT_TRUE(m.ergebnis.versA);   // Englisch exempted
-    m.aufVersetzung10APruefen();
+    m.pruefenAuf(Pruefziel::Versetzung10A);
     EXPECT_EQ(m.labelA, u"Versetzung  in die");
     EXPECT_EQ(m.klA, u"Klasse 10A");
     EXPECT_FALSE(m.ergebnis.versA);
     EXPECT_TRUE(m.ergebnis.NPRa);
 
-    m.aufAbschluss9Pruefen();
-    m.klasseKlick(8);
-    m.klasseKlick(9);
+    m.pruefenAuf(Pruefziel::Abschluss9);
+    m.klasseWaehlen(8);
+    m.klasseWaehlen(9);
     EXPECT_FALSE(m.abschluss);
     EXPECT_FALSE(m.hs9);   // the buttons show the mode the class change set
 }
@@ -154,7 +154,7 @@ TEST_F(Modell, DoppelklickDeaktiviertUndAktiviert)
 {
     MerkFall fall;
     m.setAnbindung(&fall);
-    m.klasseKlick(7);
+    m.klasseWaehlen(7);
     noten({{Religion, "5"}, {Physik, "5"}, {Musik, "5"}, {Kunst, "5"}});
     m.entscheide();
     EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_01");   // four 5s in group II
@@ -174,11 +174,11 @@ TEST_F(Modell, DoppelklickDeaktiviertUndAktiviert)
     EXPECT_TRUE(m.fach[Religion].feldSichtbar);
     EXPECT_TRUE(m.fach[Religion].note.isEmpty());
     EXPECT_EQ(m.aktivText, u"Religion für Meier aktiviert");
-    EXPECT_FALSE(m.noteVerlassen(Religion));   // an empty field keeps the focus
+    EXPECT_FALSE(m.noteBestaetigen(Religion));   // an empty field keeps the focus
 
     // A class change brings a deactivated subject back, still empty.
     m.fachUmschalten(Kunst);
-    m.klasseKlick(8);
+    m.klasseWaehlen(8);
     EXPECT_EQ(m.fach[Kunst].gruppe, Gruppe2);
     EXPECT_TRUE(m.fach[Kunst].feldSichtbar);
     EXPECT_TRUE(m.fach[Kunst].note.isEmpty());
@@ -186,7 +186,7 @@ TEST_F(Modell, DoppelklickDeaktiviertUndAktiviert)
 
 TEST_F(Modell, RechtsklickSchliesstAusUndMeldungenBeiFalscherReihenfolge)
 {
-    m.klasseKlick(7);
+    m.klasseWaehlen(7);
     noten({{Deutsch, "6"}});
     m.entscheide();
     EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_01");
@@ -208,7 +208,7 @@ TEST_F(Modell, RechtsklickSchliesstAusUndMeldungenBeiFalscherReihenfolge)
                            QStringLiteral("Erst Doppelklick auf Fach.")}));
 
     // Disabled labels get no mouse input.
-    m.klasseKlick(6);
+    m.klasseWaehlen(6);
     m.fachUmschalten(WPU);
     m.fachAusschliessen(Arbeitslehre);
     EXPECT_EQ(m.fach[WPU].gruppe, NichtGezaehlt);
@@ -218,17 +218,17 @@ TEST_F(Modell, RechtsklickSchliesstAusUndMeldungenBeiFalscherReihenfolge)
 
 TEST_F(Modell, EnglischAusschlussUeberstehtKlassenwechsel)
 {
-    m.klasseKlick(7);
+    m.klasseWaehlen(7);
     m.fachAusschliessen(Englisch);
     m.fachAusschliessen(Physik);
-    m.klasseKlick(8);
+    m.klasseWaehlen(8);
     EXPECT_EQ(m.fach[Englisch].farbe, LabelFarbe::Rot);
     EXPECT_EQ(m.fach[Physik].farbe, LabelFarbe::Schwarz);
 }
 
 TEST_F(Modell, KursiveFaecherInZehnAZaehlenErstNachDoppelklick)
 {
-    m.klasseKlick(Klasse10A);
+    m.klasseWaehlen(Klasse10A);
     noten({{Biologie, "6"}, {Religion, "6"}});
     m.entscheide();
     EXPECT_TRUE(m.ergebnis.versA);
@@ -240,32 +240,31 @@ TEST_F(Modell, KursiveFaecherInZehnAZaehlenErstNachDoppelklick)
 
 TEST_F(Modell, Pfeiltasten)
 {
-    m.klasseKlick(7);
-    using namespace taste;
-    const struct { int von, key, ziel; } faelle[] = {
+    m.klasseWaehlen(7);
+    using enum Richtung;
+    const struct { int von; Richtung r; int ziel; } faelle[] = {
         {Physik, Runter, Chemie}, {Sport, Runter, 0}, {Deutsch, Hoch, 0}, {Technik, Rechts, 0},
         {Religion, Links, 0}, {Erdkunde, Links, Deutsch}, {Biologie, Links, Mathematik},
         {Naturwissenschaften, Rechts, Chemie}, {Englisch, Rechts, WPU}, {Mathematik, Rechts, 0},
         {Mathematik, Runter, Englisch},   // Arbeitslehre and Naturwissenschaften are hidden
-        {Kunst, BildHoch, Deutsch}, {Kunst, Pos1, Deutsch}, {Deutsch, Ende, Sport}, {Deutsch, BildRunter, Sport},
-        {Deutsch, 13, 0},
+        {Kunst, Anfang, Deutsch}, {Deutsch, Ende, Sport},
     };
     for (const auto &c : faelle)
-        EXPECT_EQ(m.Pfeiltest(c.von, c.key), c.ziel) << c.von << " " << c.key;
+        EXPECT_EQ(m.naechstesFeld(c.von, c.r), c.ziel) << c.von << " " << int(c.r);
 
     m.fachUmschalten(Sport);
-    EXPECT_EQ(m.Pfeiltest(Deutsch, BildRunter), int(Textilgestaltung));
-    m.klasseKlick(6);
-    EXPECT_EQ(m.Pfeiltest(Englisch, Rechts), int(Technik));   // WPU hidden in class 6
+    EXPECT_EQ(m.naechstesFeld(Deutsch, Ende), int(Textilgestaltung));
+    m.klasseWaehlen(6);
+    EXPECT_EQ(m.naechstesFeld(Englisch, Rechts), int(Technik));   // WPU hidden in class 6
 }
 
 TEST_F(Modell, TastenEntscheidenSofort)
 {
     MerkFall fall;
     m.setAnbindung(&fall);
-    m.klasseKlick(7);
+    m.klasseWaehlen(7);
     const int vorher = fall.uebergaben;
-    EXPECT_TRUE(m.noteEingegeben(Physik, u'5'));
+    EXPECT_TRUE(m.noteGetippt(Physik, u'5'));
     EXPECT_EQ(m.fach[Physik].note, u"5");
     EXPECT_EQ(texte(m.ergebnis.liste(6)), QStringList{});   // HS_02 empties the lists
     EXPECT_EQ(fall.uebergaben, vorher + 1);
@@ -275,24 +274,24 @@ TEST_F(Modell, TastenEntscheidenSofort)
     EXPECT_EQ(fall.uebergaben, vorher + 1);   // withheld from the case while it is loaded
     // "7" is no grade: nothing is decided; leaving the field keeps the focus there.
     m.fach[Physik].note = QStringLiteral("7");
-    EXPECT_TRUE(m.noteEingegeben(Physik, u'7'));
+    EXPECT_TRUE(m.noteGetippt(Physik, u'7'));
     EXPECT_TRUE(m.fallLaden);
-    EXPECT_FALSE(m.noteEingegeben(Physik, u'\r'));
+    EXPECT_FALSE(m.noteGetippt(Physik, u'\r'));
     EXPECT_FALSE(m.fallLaden);   // leaving a field switches it off
     EXPECT_EQ(fall.uebergaben, vorher + 1);
 
     m.testLaeuft = true;
     m.fach[Physik].note = QStringLiteral("4");
-    m.noteEingegeben(Physik, u'6');
+    m.noteGetippt(Physik, u'6');
     EXPECT_EQ(m.fach[Physik].note, u"4");
     EXPECT_EQ(dialoge.meldungen, QStringList{QStringLiteral("Während des Tests lassen sich\rkeine Noten eingeben !")});
 }
 
 TEST_F(Modell, NormierenSetztAuchVerborgeneFelder)
 {
-    m.klasseKlick(7);
+    m.klasseWaehlen(7);
     noten({{Arbeitslehre, ""}, {Deutsch, "1"}});
-    m.notenNormieren();
+    m.normieren();
     EXPECT_EQ(m.fach[Arbeitslehre].note, u"4");
     EXPECT_EQ(m.fach[Deutsch].note, u"4");
     EXPECT_EQ(m.fach[Arbeitslehre].gruppe, NichtGezaehlt);
@@ -300,20 +299,20 @@ TEST_F(Modell, NormierenSetztAuchVerborgeneFelder)
 
 TEST_F(Modell, MuttersprachlicherUnterricht)
 {
-    m.klasseKlick(9);
+    m.klasseWaehlen(9);
     m.mutter = QStringLiteral("x");
-    EXPECT_FALSE(m.herkunftsspracheVerlassen());
+    EXPECT_FALSE(m.mutterBestaetigen());
     m.mutter.clear();
-    EXPECT_TRUE(m.herkunftsspracheVerlassen());
+    EXPECT_TRUE(m.mutterBestaetigen());
     m.mutter = QStringLiteral("2");
-    m.klasseKlick(8);
+    m.klasseWaehlen(8);
     EXPECT_TRUE(m.mutter.isEmpty());
     EXPECT_FALSE(m.mutterSichtbar);
 }
 
 TEST_F(Modell, SchuljahrEntscheidetNeu)
 {
-    m.klasseKlick(Klasse10A);
+    m.klasseWaehlen(Klasse10A);
     noten({{Deutsch, "5"}, {Religion, "5"}, {Musik, "5"}});
     m.entscheide();
     ASSERT_EQ(m.ergebnis.Fallanzeige, "HS_03");
@@ -324,8 +323,8 @@ TEST_F(Modell, SchuljahrEntscheidetNeu)
     m.Schuljahr(1);
     EXPECT_EQ(texte(m.ergebnis.liste(1)), QStringList{QStringLiteral(" Deutsch")});
 
-    m.klasseKlick(9);
-    m.kursKlickM(Kurs::E);
+    m.klasseWaehlen(9);
+    m.kursWaehlen(Mathematik, Kurs::E);
     m.Schuljahr(3);
     EXPECT_EQ(m.kursM, Kurs::G);
 }
@@ -334,7 +333,7 @@ TEST_F(Modell, SchuljahrEntscheidetNeu)
 // the rules of 2005 and none under those of 2026 (§ 23 (1) "Ab Klasse 7").
 TEST_F(Modell, SchuljahrWaehltDasRegelwerk)
 {
-    m.klasseKlick(6);
+    m.klasseWaehlen(6);
     noten({{Deutsch, "5"}, {Mathematik, "5"}});
     const struct {
         int schuljahr;

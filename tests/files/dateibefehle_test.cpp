@@ -288,8 +288,8 @@ TEST_F(Befehle, SchliessenSperrtSpeichern)
     EXPECT_FALSE(b.moeglich.speichernMoeglich);
     EXPECT_FALSE(b.moeglich.datenBearbeitbar);
     EXPECT_FALSE(t.ungespeichert());
-    EXPECT_FALSE(b.moeglich.fallInAndereDatei);
-    b.tabelleFreigeben(true);   // whatever switches the commands on again, nothing is open to write to
+    EXPECT_EQ(b.schalter.testfallCaption, "Fall in eine Datei speichern");
+    b.DateiButtons(true);   // whatever switches the commands on again, nothing is open to write to
     b.dateiSpeichern();
     EXPECT_EQ(leseDatei(pfad), alt);
 }

@@ -176,8 +176,8 @@ TEST_F(Lauf, EntscheidungspunkteWerdenAlleGefaerbt)
     st.setAntwort(1, Antwort::Ja);
     st.setAntwort(2, Antwort::Ja);
     st.antwortenBewerten();
-    EXPECT_EQ(st.status[1], Statusfarbe::Gruen);
-    EXPECT_EQ(st.status[2], Statusfarbe::Rot);
+    EXPECT_EQ(st.urteil[1], Urteil::Richtig);
+    EXPECT_EQ(st.urteil[2], Urteil::Falsch);
     EXPECT_EQ(st.AnzahlRichtig, 0);
     EXPECT_TRUE(st.loesungAktiv && st.berichtAktiv);
     EXPECT_FALSE(st.entscheidBAktiv);
@@ -191,7 +191,7 @@ TEST_F(Lauf, OhneAntwortIstFalschOhneSichtbarenPunktRichtig)
     EXPECT_TRUE(st.gruppeSichtbar[1]);
     EXPECT_FALSE(st.gruppeSichtbar[7]);
     st.antwortenBewerten();
-    EXPECT_EQ(st.status[1], Statusfarbe::Rot);
+    EXPECT_EQ(st.urteil[1], Urteil::Falsch);
     EXPECT_EQ(st.AnzahlRichtig, 0);
 
     // Only the QV item chosen: nothing to answer, the case counts as right.
@@ -326,7 +326,7 @@ TEST_F(Lauf, DerTestSchreibtWederDateiNochTabelleUm)
     const QByteArray fall1 = tabelle.fall(1).bytes();
     // Decisions outside the drawing (school year, colours) hand nothing to a case.
     modell.Schuljahr(4);
-    modell.notenNormieren();
+    modell.normieren();
     EXPECT_EQ(tabelle.fall(1).bytes(), fall1);
     EXPECT_FALSE(tabelle.ungespeichert());
     for (int i = 0; i < 2; ++i) {
@@ -337,7 +337,7 @@ TEST_F(Lauf, DerTestSchreibtWederDateiNochTabelleUm)
     EXPECT_EQ(inhalt(befehle.testdateiPfad), vorher);
     // Leaving the test mode hands decisions to the working case again.
     st.modus(false);
-    modell.notenNormieren();
+    modell.normieren();
     EXPECT_TRUE(tabelle.ungespeichert());
 }
 

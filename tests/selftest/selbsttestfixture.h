@@ -28,7 +28,7 @@ inline Fallsatz fall(Jahrgang klasse, const std::map<int, char> &noten = {}, boo
     Notenmodell m;
     Falluebergabe u(m, t);
     m.fallLaden = true;
-    m.klasseKlick(klasse);
+    m.klasseWaehlen(klasse);
     m.aktuelleKlasse = klasse;
     if (m.kurseAktiv) {
         m.setKursM(mE ? Kurs::E : Kurs::G);
