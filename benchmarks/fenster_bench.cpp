@@ -185,7 +185,7 @@ void BM_Oeffnen100Faelle(benchmark::State &state)
     FensterMitDatei f;
     Hauptfenster &fenster = f.fenster;
     for (auto _ : state) {
-        fenster.dateiOeffnen();
+        fenster.klassendatei().oeffnen();
         QApplication::processEvents();
     }
     if (fenster.tabelle().Fallanzahl != 100)
@@ -198,7 +198,7 @@ void BM_NaechsterFall(benchmark::State &state)
 {
     FensterMitDatei f;
     Hauptfenster &fenster = f.fenster;
-    fenster.dateiOeffnen();
+    fenster.klassendatei().oeffnen();
     QApplication::processEvents();
     auto *unten = fenster.findChild<QWidget *>(QStringLiteral("untenB"));
     auto *anfang = fenster.findChild<QWidget *>(QStringLiteral("anfangB"));
@@ -219,7 +219,7 @@ void BM_TasteInBemerkung(benchmark::State &state)
 {
     FensterMitDatei f;
     Hauptfenster &fenster = f.fenster;
-    fenster.dateiOeffnen();
+    fenster.klassendatei().oeffnen();
     fenster.bemerkungen()->bemerkungenUmschalten();
     QApplication::processEvents();
     Bemerkungsmemo *memo = fenster.bemerkungen()->bemPF()->memo(1);

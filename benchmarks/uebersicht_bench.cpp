@@ -71,7 +71,7 @@ struct MitDatei {
         if (!QTest::qWaitForWindowExposed(&fenster))
             qFatal("window not shown");
         fenster.entscheidungsmodusStarten();
-        fenster.dateiOeffnen();
+        fenster.klassendatei().oeffnen();
         QApplication::processEvents();
         if (fenster.tabelle().Fallanzahl != 100)
             qFatal("file not opened");

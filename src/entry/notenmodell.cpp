@@ -117,10 +117,10 @@ void Notenmodell::klasseWaehlen(Jahrgang j)
     if (j == Klasse10B)
         klasse10BWaehlen();
     else
-        klasseWaehlen(j);
+        klasseAuslegen(j);
 }
 
-void Notenmodell::klasseWaehlen(Jahrgang j)
+void Notenmodell::klasseAuslegen(Jahrgang j)
 {
     // Back from a look at class 10 Typ B: the two grades it hid come back, unless changed since.
     const auto merk = std::exchange(merk10A_, std::nullopt);
@@ -148,7 +148,7 @@ void Notenmodell::klasse10BWaehlen()
         merk = std::array<QString, 2>{fach[Arbeitslehre].note, fach[Naturwissenschaften].note};
     fach[Arbeitslehre].note.clear();
     fach[Naturwissenschaften].note.clear();
-    klasseWaehlen(Klasse10B);
+    klasseAuslegen(Klasse10B);
     merk10A_ = merk;
 }
 

@@ -152,7 +152,7 @@ public:
 
     // ---- Steps of the layout and the decision ----
     void entscheide();
-    void klasseWaehlen(Jahrgang j);
+    void klasseAuslegen(Jahrgang j);
     void klasse10BWaehlen();
     // Showing another case: the grades kept aside by a look at class 10 Typ B are not its own.
     void Typ10AVergessen();

@@ -180,7 +180,7 @@ void Dateibefehle::neueDateiAnlegen()
     tabelle_.fall(1) = Fallsatz();
     FeldLoesch();
     uebergabe_.daten().NrL = QStringLiteral("1[1]");
-    modell_.notenNormieren();
+    modell_.normieren();
     uebergabe_.zumNotensatz(1);
     for (int i = 2; i <= alt; ++i)
         tabelle_.fall(i) = tabelle_.fall(1);
@@ -373,7 +373,7 @@ void Dateibefehle::Zumachen()
     // Nothing is open any more that "Datei speichern" could write to.
     tabelle_.Dateipfad.clear();
     sperreLoesen();
-    modell_.notenNormieren();
+    modell_.normieren();
     if (modell_.jahrgang != 6)
         modell_.klasseWaehlen(6);
     FeldLoesch();
@@ -483,7 +483,7 @@ void Dateibefehle::leererFall(int n)
     // A slot freed by a deletion still holds a pupil's bytes; the new pupil starts empty.
     tabelle_.fall(n) = Fallsatz();
     FeldLoesch();
-    modell_.notenNormieren();
+    modell_.normieren();
     uebergabe_.daten().NrL = QStringLiteral("%1[%2]").arg(n).arg(n);
     uebergabe_.zumNotensatz(n);
 }
@@ -513,7 +513,7 @@ void Dateibefehle::nachNamenSortieren()
         for (int j = i; j <= n; ++j)
             if (nameVor(tabelle_.fall(j).name(), tabelle_.fall(i).name()))
                 std::swap(tabelle_.fall(i), tabelle_.fall(j));
-    schalter.umordnenAktiv = false;
+    moeglich.umordnenMoeglich = false;
     ersterFall();
 }
 

@@ -81,7 +81,8 @@ public:
     void Zumachen();
     // True when the case went into the file.
     bool fallInAndereDatei();
-    void DateiButtons(bool an);
+    // A table is open for work (or no longer).
+    void tabelleFreigeben(bool an);
     // No file is open for editing any more (closed, or the program ends): its lock goes.
     void sperreLoesen();
     void FeldLoesch();

@@ -100,7 +100,7 @@ void Falluebergabe::Zuordnen(int n)
     const Jahrgang klasse = istGueltigerJahrgang(r.klasse()) ? r.klasse() : 6;
 
     if (modell_.jahrgang != klasse)
-        modell_.klasseKlick(klasse);
+        modell_.klasseWaehlen(klasse);
     modell_.aktuelleKlasse = klasse;
 
     // The buttons are checked in the order ME, EE, MG, EG; only a button that becomes checked

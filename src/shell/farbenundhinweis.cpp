@@ -100,17 +100,17 @@ void Hauptfenster::baueHinweisP(QWidget *flaeche)
 
 void Hauptfenster::Faerben()
 {
-    const qint32 g1 = einst_.farbwert(Einstellungen::Gruppe1);
-    const qint32 g2 = einst_.farbwert(Einstellungen::Gruppe2);
+    const Einstellungen &e = einstellungen();
+    const qint32 g1 = e.farbwert(Einstellungen::Gruppe1);
+    const qint32 g2 = e.farbwert(Einstellungen::Gruppe2);
     qint32 englisch = g1;
     if (modell_.jahrgang == 8 || modell_.jahrgang == Klasse10A)
         englisch = g2;
     if (modell_.jahrgang == 9)
         englisch = Einstellungen::mittelwert(g1, g2);
     notenpanel_->faerben(farbeAusWert(g1), farbeAusWert(g2), farbeAusWert(englisch));
-    ergebnis_->faerben(einst_.farbe(Einstellungen::Ja), einst_.farbe(Einstellungen::Nein), farbeAusWert(g1),
-                       farbeAusWert(g2));
-    setHintergrund(flaeche_, einst_.farbe(Einstellungen::Hintergrund));
+    ergebnis_->faerben(e.farbe(Einstellungen::Ja), e.farbe(Einstellungen::Nein), farbeAusWert(g1), farbeAusWert(g2));
+    setHintergrund(flaeche_, e.farbe(Einstellungen::Hintergrund));
 }
 
 void Hauptfenster::farbenZeigen()

@@ -47,46 +47,6 @@ const QString hilfedatei = QStringLiteral("PEVU.hlp");
 
 } // namespace
 
-// Swallows keys, clicks and wheel turns for every window of the program, so that nothing the
-// teacher does while a change for all pupils runs acts on a half-shown case. Painting, timers
-// and mouse moves go on.
-class Hauptfenster::Eingabesperre : public QObject {
-public:
-    Eingabesperre()
-    {
-        qApp->installEventFilter(this);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~Eingabesperre() override
-    {
-        QApplication::restoreOverrideCursor();
-        qApp->removeEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        // A message shown in the middle of the run (an excluded subject) must still be answerable.
-        if (QApplication::activeModalWidget())
-            return false;
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
-
 void deutscheDialogeLaden()
 {
     static QTranslator qtDeutsch;
@@ -96,7 +56,8 @@ void deutscheDialogeLaden()
 }
 
 Hauptfenster::Hauptfenster(const QString &programmordner, Dialoge *dialoge)
-    : dialoge_(dialoge)
+    : programmordner_(QDir(programmordner).absolutePath() + QDir::separator()), dialoge_(dialoge),
+      einst_(programmordner_)
 {
     if (!dialoge_) {
         eigeneDialoge_ = std::make_unique<QtDialoge>(this);
@@ -220,7 +181,7 @@ void Hauptfenster::aufbauen()
     baueArbeitsmenues();
     begruendung_ = new Begruendungsoeffner(modell_, extrasMenue_, ergebnis_, this);
     startbildschirmZeigen(true);
-    listendruck_ = new Listendruck(tabelle_, dialoge_, flaeche_, this);
+    listendruck_ = new Listendruck(tabelle(), dialoge_, flaeche_, this);
     listendruck_->menues(dsDruck_, testDruck_);
     listendruck_->dialogordner = [this] { return befehle().dialogordner; };
     listendruck_->schnelldruck().regeln = [this] { return modell_.regelwerk(); };
@@ -266,102 +227,6 @@ bool Hauptfenster::event(QEvent *e)
     return r;
 }
 
-void Hauptfenster::baueFallP()
-{
-    // Low enough that the small pupil data panel below it covers none of its buttons.
-    fallP_ = neuesPanel(klasseUndFaelle_, "FallP", QRect(184, 5, 131, 128), QStringLiteral("Fälle"), true);
-    auto knopf = [this](const char *name, const QString &text, int y, bool aktiv) {
-        auto *b = umbruchKnopf(fallP_, name, text, QRect(4, y, 123, 29));
-        b->setEnabled(aktiv);
-        return b;
-    };
-    // The case buttons come with the pupil files. Long captions break onto two lines.
-    neuerDateiFall_ = knopf("NeuerDateiFall", QStringLiteral("Neuer Fall für aktuelle Datei"), 3, false);
-    fallloeschen_ = knopf("Fallloeschen", QStringLiteral("Aktuellen Fall in Datei löschen"), 34, false);
-    testfallB_ = knopf("TestfallB", QStringLiteral("Fall in eine andere Datei speichern"), 65, true);
-    connect(neuerDateiFall_, &QPushButton::clicked, this, &Hauptfenster::neuerFall);
-    connect(fallloeschen_, &QPushButton::clicked, this, &Hauptfenster::fallLoeschen);
-    connect(testfallB_, &QPushButton::clicked, this, &Hauptfenster::fallInAndereDatei);
-    notenende_ = knopf("Notenende", QStringLiteral("Noteneingabe beenden"), 96, true);
-    notenende_->setFocusPolicy(Qt::ClickFocus);
-    tasteFuer(notenende_, Qt::ALT | Qt::Key_T);
-    connect(notenende_, &QPushButton::clicked, this, &Hauptfenster::noteneingabeBeenden);
-}
-
-void Hauptfenster::baueDatenP()
-{
-    datenP_ = new DatenPanel(flaeche_);
-    datenP_->hide();
-    connect(datenP_, &DatenPanel::navigiert, this, [this](int k) {
-        befehl([this, k] {
-            switch (k) {
-            case 0: befehle_->ersterFall(); break;
-            case 1: befehle_->vorherigerFall(); break;
-            case 2: befehle_->naechsterFall(); break;
-            default: befehle_->letzterFall(); break;
-            }
-        });
-    });
-    connect(datenP_, &DatenPanel::bearbeitet, this, [this](int zeile, const QString &t) {
-        befehl([this, zeile, &t] {
-            if (zeile == 0)
-                befehle_->nameGeaendert(t);
-            else if (zeile == 1)
-                befehle_->vornameGeaendert(t);
-            else if (zeile == 2)
-                befehle_->wpuTextGeaendert(t);
-            else
-                befehle_->freiesFeldGeaendert(zeile - 2, t);
-        });
-    });
-    // The next pupil from any grade field, without leaving it: the same subject for the next pupil.
-    const struct {
-        const char *knopf;
-        QKeyCombination taste;
-        const char *name;
-    } blaettern[] = {{"obenB", Qt::CTRL | Qt::Key_PageUp, "Strg+Bild auf"}, {"untenB", Qt::CTRL | Qt::Key_PageDown, "Strg+Bild ab"}};
-    for (const auto &b : blaettern) {
-        auto *knopf = datenP_->findChild<QAbstractButton *>(QString::fromLatin1(b.knopf));
-        tasteFuer(knopf, b.taste);
-        knopf->setToolTip(knopf->toolTip() + QStringLiteral(" (") + QString::fromUtf8(b.name) + u')');
-    }
-    connect(datenP_, &DatenPanel::umbenannt, this, [this](int n, const QString &t) { feldNamen_[n] = t; });
-    connect(datenP_, &DatenPanel::listeGeklickt, this, &Hauptfenster::schuelerlisteZeigen);
-    connect(datenP_, &DatenPanel::uebersichtGeklickt, this, &Hauptfenster::klassenuebersichtZeigen);
-    connect(datenP_, &DatenPanel::neuGeklickt, this, &Hauptfenster::neuerFall);
-    connect(datenP_, &DatenPanel::groesseGeklickt, this, &Hauptfenster::datenfeldGroesseWechseln);
-
-    // Names and free fields go into the class file, which keeps Windows-1252.
-    for (QLineEdit *e : datenP_->findChildren<QLineEdit *>())
-        zeichenWachen(e, dialoge_);
-    bemerkungen_ = new Bemerkungen(*kontext_);
-    connect(datenP_, &DatenPanel::bemerkungenGeklickt, bemerkungen_, &Bemerkungen::bemerkungenUmschalten);
-    connect(bemerkungen_, &Bemerkungen::geaendert, this,
-            [this](int k, const QString &t) { befehl([&] { befehle_->bemerkungGeaendert(k, t); }); });
-
-    connect(notenpanel_, &Notenpanel::labelLosgelassen, this, &Hauptfenster::fachFuerAlleUmschalten);
-    for (Jahrgang j = 6; j <= Klasse10B; ++j)
-        klassen_->knopf(j)->installEventFilter(this);
-    // Queued: the button's own click switches the grade entry to its class first.
-    connect(klassen_, &Klassenwahl::losgelassen, this,
-            [this](Jahrgang j, Qt::KeyboardModifiers mods) {
-                befehl([this, j, mods] { befehle_->klasseFuerAlleSetzen(j, mods == Qt::ShiftModifier); });
-                nachAllen();
-            },
-            Qt::QueuedConnection);
-}
-
-Schuelerliste *Hauptfenster::listeForm()
-{
-    if (!listeForm_) {
-        listeForm_ = new Schuelerliste(this);
-        connect(listeForm_, &Schuelerliste::geklickt, this,
-                [this](int zeile) { befehl([this, zeile] { befehle_->fallAusListe(zeile); }); });
-        listeForm_->fuellen(befehle_->liste, tabelle_.Fallanzahl > 0 ? tabelle_.aktuellerFall : 0);
-    }
-    return listeForm_;
-}
-
 Informationsfenster *Hauptfenster::information()
 {
     if (!information_)
@@ -391,25 +256,11 @@ void Hauptfenster::einstellungenLesen()
             move(ort);
         tabelle().Dateiname = e.dateiname();
         setWindowTitle(QStringLiteral("Quenlar"));
-        for (int n = 1; n <= Einstellungen::NamenAnzahl; ++n)
-            feldNamen_[n] = einst_.name(n);
-        selbsttest_->einstellungenUebernehmen(einst_);
-        // A school year the file could not give is today's, as on a first start.
-        if (einst_.zurueckgesetzt().contains(QStringLiteral("Schuljahr")))
-            einst_.setSchuljahr(schuljahrAm(QDate::currentDate()));
+        selbsttest_->einstellungenUebernehmen(e);
         einstellungenRepariert();
     } else {
-        einst_ = Einstellungen();
-        // A teacher starting today decides by today's rules; 2005/2006 is only a choice in the menu.
-        einst_.setSchuljahr(schuljahrAm(QDate::currentDate()));
-        tabelle_.Dateiname = QStringLiteral("testdatei.hst");
-        erststart_ = true;
-        for (int n = 1; n <= 8; ++n)
-            feldNamen_[n] = QStringLiteral("Feld%1").arg(n);
+        tabelle().Dateiname = QStringLiteral("testdatei.hst");
     }
-    // The remark titles as shown ("Bemerkung n" for an empty name), so that is what is written back.
-    for (int n = 9; n <= Einstellungen::NamenAnzahl; ++n)
-        feldNamen_[n] = einst_.bemerkungTitel(n - 8);
 }
 
 void Hauptfenster::einstellungenRepariert()
@@ -429,10 +280,7 @@ void Hauptfenster::einstellungenRepariert()
 void Hauptfenster::einstellungenUebertragen()
 {
     testPanels_->zeigen();
-    std::array<QString, Fallsatz::Felder> namen;
-    for (int k = 1; k <= Fallsatz::Felder; ++k)
-        namen[k - 1] = k <= 8 ? feldNamen_[k] : QStringLiteral("Feld%1").arg(k);
-    datenP_->setFeldnamen(namen);
+    datenP_->setFeldnamen(einst_.datenfeldNamen());
 }
 
 void Hauptfenster::zeigen()
@@ -487,41 +335,9 @@ void Hauptfenster::Titel(const QString &text)
     setWindowTitle(fenstertitel());
 }
 
-bool Hauptfenster::fallImTitel() const
-{
-    return aufgebaut_ && !testmodus_ && befehle_->schalter.dateiButtons && tabelle_.Fallanzahl > 0;
-}
-
-QString Hauptfenster::fenstertitel() const
-{
-    // A file opened read-only says so wherever its name stands.
-    const QString datei = befehle_->nurLesen && !titelDatei_.isEmpty()
-        ? titelDatei_ + QStringLiteral(" (schreibgeschützt)") : titelDatei_;
-    if (!fallImTitel())
-        return QStringLiteral("Quenlar ") + datei;
-    // A new case's "----------" names nobody.
-    const auto name = [](const QString &t) {
-        const QString n = t.trimmed();
-        return n.count(u'-') == n.size() ? QString() : n;
-    };
-    const Fallsatz &f = tabelle_.fall(tabelle_.aktuellerFall);
-    QStringList wer;
-    for (const QString &n : {name(f.name()), name(f.vorname())})
-        if (!n.isEmpty())
-            wer << n;
-    QString fall = QStringLiteral("Nr. %1").arg(tabelle_.aktuellerFall);
-    if (!wer.isEmpty())
-        fall += QStringLiteral(": ") + wer.join(QStringLiteral(", "));
-    QStringList teile{QStringLiteral("Quenlar")};
-    if (!datei.isEmpty())
-        teile << datei;
-    teile << fall;
-    return teile.join(QStringLiteral(" \u2013 "));
-}
-
 void Hauptfenster::Diverse(bool test)
 {
-    const bool ausDemTest = testmodus_ && !test;
+    const bool ausDemTest = testmodus() && !test;
     startbildschirmZeigen(false);
     ergebnis_->zurueckT()->setVisible(test);
     testBildP_->setVisible(test);
@@ -562,221 +378,13 @@ void Hauptfenster::noteneingabeBeenden()
     if (datei_->laeuftFuerAlle() || !datei_->trotzdemFortfahren())
         return;
     startbildschirmZeigen(true);
-    Zumachen();
+    datei_->zumachen();
 }
 
 void Hauptfenster::programmBeenden()
 {
     // The close request asks the unsaved-changes question; asking here too would ask twice.
     close();
-}
-
-bool Hauptfenster::trotzdemFortfahren()
-{
-    befehle_->testmodus = testmodus_;
-    return befehle_->trotzdemFortfahren();
-}
-
-void Hauptfenster::Zumachen()
-{
-    befehl([this] { befehle_->Zumachen(); });
-}
-
-void Hauptfenster::dateiSchliessen()
-{
-    befehle_->testmodus = testmodus_;
-    befehl([this] { befehle_->dateiSchliessen(); });
-}
-
-template <class F> void Hauptfenster::befehl(F &&f)
-{
-    // A change for all pupils is running: the command waits for no one and is refused.
-    if (befehle_->alleLaeuft)
-        return;
-    f();
-    TabStoppen(this);
-    zeigeModell();
-    zeigeDateien();
-}
-
-void Hauptfenster::zeigeDateien()
-{
-    const Dateischalter &s = befehle_->schalter;
-    datenP_->setVisible(s.datenPSichtbar);
-    datenP_->zeigen(uebergabe_->daten(), s.dateiButtons);
-    // Every other pupil starts with the name in view, wherever the last one was scrolled to.
-    if (tabelle_.aktuellerFall != gezeigterFall_ || tabelle_.Dateipfad != gezeigteDatei_) {
-        gezeigterFall_ = tabelle_.aktuellerFall;
-        gezeigteDatei_ = tabelle_.Dateipfad;
-        datenP_->nachOben();
-    }
-    if (fallImTitel())
-        setWindowTitle(fenstertitel());
-    datenP_->neuB()->setEnabled(s.dateiButtons);
-    neuerDateiFall_->setEnabled(s.dateiButtons);
-    fallloeschen_->setEnabled(s.dateiButtons);
-    setKnopftext(testfallB_, s.testfallCaption);
-    speichern_->setEnabled(s.speichernAktiv);
-    for (QAction *a : {speichernU_, dateiende_, sortieren_->menuAction(), exportV_->menuAction(),
-                       aktivierenM_->menuAction(), dsDruck_->menuAction(), mappe_->aktion(), halbjahr_->aktion()})
-        a->setEnabled(s.dateiButtons);
-    testDruck_->menuAction()->setEnabled(s.teststartAktiv);
-    if (listeForm_) {
-        listeForm_->fuellen(befehle_->liste, tabelle_.Fallanzahl > 0 ? tabelle_.aktuellerFall : 0);
-        if (!s.datenPSichtbar)
-            listeForm_->hide();   // the list goes with the file
-    }
-    klassenuebersicht_->setEnabled(s.dateiButtons);
-    emit tabelleGeaendert(0);
-    bemerkungen_->zeigen();
-}
-
-void Hauptfenster::neueDateiAnlegen()
-{
-    befehl([this] {
-        befehle_->neueDateiAnlegen();
-        datenP_->nachOben();
-    });
-}
-
-void Hauptfenster::dateiOeffnen()
-{
-    befehl([this] { befehle_->dateiOeffnen(); });
-}
-
-void Hauptfenster::dateiSpeichern()
-{
-    befehl([this] { befehle_->dateiSpeichern(); });
-}
-
-void Hauptfenster::dateiSpeichernUnter()
-{
-    befehl([this] { befehle_->dateiSpeichernUnter(); });
-}
-
-void Hauptfenster::fallInAndereDatei()
-{
-    befehl([this] { befehle_->fallInAndereDatei(); });
-}
-
-void Hauptfenster::nachNamenSortieren()
-{
-    befehl([this] { befehle_->nachNamenSortieren(); });
-}
-
-void Hauptfenster::neuerFall()
-{
-    befehl([this] {
-        if (tabelle_.Fallanzahl < Falltabelle::Plaetze)
-            datenP_->nachOben();
-        befehle_->neuerFall();
-    });
-}
-
-void Hauptfenster::fallLoeschen()
-{
-    befehl([this] { befehle_->fallLoeschen(); });
-}
-
-void Hauptfenster::datenfeldGroesseWechseln()
-{
-    befehl([this] {
-        datenP_->setGross(!datenP_->gross());
-        befehle_->zeigeFall(tabelle_.aktuellerFall, false);
-    });
-}
-
-void Hauptfenster::schuelerlisteZeigen()
-{
-    befehl([this] { befehle_->ListeFuellen(); });
-    listeForm()->show();
-    listeForm_->raise();
-}
-
-void Hauptfenster::klassenuebersichtZeigen()
-{
-    if (testmodus_ || !befehle_->schalter.dateiButtons || tabelle_.Fallanzahl < 1)
-        return;
-    if (!uebersicht_) {
-        uebersicht_ = new Uebersichtsfenster(tabelle_, einst_, this);
-        connect(this, &Hauptfenster::tabelleGeaendert, uebersicht_, &Uebersichtsfenster::aktualisieren);
-        // A row shows its case as the pupil list does.
-        connect(uebersicht_, &Uebersichtsfenster::fallGewaehlt, this,
-                [this](int n) { befehl([this, n] { befehle_->fallAusListe(n - 1); }); });
-    }
-    uebersicht_->zeigen();
-}
-
-Exportbeschriftung Hauptfenster::beschriftung() const
-{
-    Exportbeschriftung b;
-    for (int k = 1; k <= 8; ++k)
-        b.felder[k - 1] = feldNamen_[k];
-    for (int k = 1; k <= Fallsatz::Bemerkungen; ++k)
-        if (!feldNamen_[8 + k].isEmpty())
-            b.bemerkungen[k - 1] = feldNamen_[8 + k];
-    return b;
-}
-
-void Hauptfenster::exportAlsText()
-{
-    befehl([this] { Textexport(tabelle_, dialoge_, beschriftung()).exportAlsText(Dialogordner()); });
-}
-
-void Hauptfenster::exportAlsZiffern()
-{
-    befehl([this] { Textexport(tabelle_, dialoge_, beschriftung()).exportAlsZiffern(Dialogordner()); });
-}
-
-void Hauptfenster::fachFuerAlleUmschalten(int slot, Qt::KeyboardModifiers mods, Qt::MouseButtons gehalten)
-{
-    // Every group II label but WP carries the handler.
-    if (slot < Religion || slot == WPU)
-        return;
-    befehl([&] { befehle_->fachFuerAlleUmschalten(slot, mods == Qt::ShiftModifier && gehalten == Qt::NoButton); });
-    nachAllen();
-}
-
-void Hauptfenster::fachFuerAlleAusMenue(int position)
-{
-    befehl([&] { befehle_->fachFuerAlleAusMenue(position); });
-    nachAllen();
-}
-
-void Hauptfenster::nachAllen()
-{
-    if (listenVersteckt_) {
-        notenpanel_->panel2()->show();
-        for (int i = 0; i < 6; ++i) {
-            QListWidget *l = ergebnis_->liste(i);
-            l->resize(l->width(), listenHoehen_[i]);
-        }
-        listenVersteckt_ = false;
-    }
-    sperre_.reset();
-    zeigeModell();
-}
-
-void Hauptfenster::zwischendurch()
-{
-    if (!listenVersteckt_) {
-        sperre_ = std::make_unique<Eingabesperre>();
-        notenpanel_->panel2()->hide();
-        for (int i = 0; i < 6; ++i) {
-            QListWidget *l = ergebnis_->liste(i);
-            listenHoehen_[i] = l->height();
-            l->resize(l->width(), 0);
-        }
-        listenVersteckt_ = true;
-    }
-    TabStoppen(this);
-    zeigeModell();
-    zeigeDateien();
-    aktivP_->raise();
-    repaint();
-    QEventLoop warten;
-    QTimer::singleShot(pauseMs_, &warten, &QEventLoop::quit);
-    warten.exec();
 }
 
 void Hauptfenster::Schuljahr(int index)
@@ -789,19 +397,6 @@ void Hauptfenster::Schuljahr(int index)
     einstellungen().setSchuljahr(index);
     modell_.Schuljahr(index);
     zeigeModell();
-}
-
-void Hauptfenster::startdateiOeffnen(const QString &pfad)
-{
-    // The first activation's set-up (class 6 for a fresh start) must not come over the file.
-    aufbauen();
-    beimErstenAktivieren();
-    bool offen = false;
-    befehl([&] { offen = befehle_->oeffnen(QFileInfo(pfad).absoluteFilePath()); });
-    if (!offen)
-        return;   // the message has been shown; the start screen stays
-    entscheidungsmodusStarten();
-    Titel(tabelle_.Dateiname);
 }
 
 void Hauptfenster::hilfeZeigen()
@@ -888,13 +483,8 @@ void Hauptfenster::FormClose()
 {
     // The restored place, also while maximised, so the window comes back where it was.
     const QPoint ort = isMaximized() ? normalGeometry().topLeft() - (geometry().topLeft() - pos()) : pos();
-    einst_.setFensterPosition(ort.x(), ort.y());
-    einst_.setDateiname(tabelle_.Dateiname.left(30));
-    einst_.setFensterZustand(isMaximized() ? 2 : isMinimized() ? 1 : 0);
-    einst_.setSchuljahr(modell_.schuljahr);
-    for (int n = 1; n <= Einstellungen::NamenAnzahl; ++n)
-        einst_.setName(n, feldNamen_[n].left(50));
-    selbsttest_->einstellungenSichern(einst_);
+    einst_.merken(ort, isMaximized() ? 2 : isMinimized() ? 1 : 0, tabelle().Dateiname, modell_.schuljahr);
+    selbsttest_->einstellungenSichern(einst_.werte());
     QString fehler;
     if (!einst_.schreiben(fehler)) {
         // The program still ends; the teacher learns that the settings of this run are lost.

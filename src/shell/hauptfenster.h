@@ -65,7 +65,7 @@ public:
     void startdateiOeffnen(const QString &pfad);
 
     Notenmodell &modell() { return modell_; }
-    Einstellungen &einstellungen() { return einst_; }
+    Einstellungen &einstellungen() { return einst_.werte(); }
     Dialoge &dialoge() { return *dialoge_; }
     Notenpanel *notenpanel() const { return notenpanel_; }
     Ergebnisbereich *ergebnisbereich() const { return ergebnis_; }
@@ -137,19 +137,9 @@ public:
     void informationZeigen();
     void beimErstenAktivieren();
 
-    virtual bool trotzdemFortfahren();
-    virtual void Zumachen();
-    virtual void dateiSchliessen();
-
-    // The pupil-file commands of the window: each runs the command and shows the new state.
+    // The file commands that also move the window's own controls.
     void neueDateiAnlegen();
-    void dateiOeffnen();
-    void dateiSpeichern();
-    void dateiSpeichernUnter();
-    void fallInAndereDatei();
-    void nachNamenSortieren();
     void neuerFall();
-    void fallLoeschen();
     void datenfeldGroesseWechseln();
     void schuelerlisteZeigen();
     void exportAlsText();
@@ -157,9 +147,8 @@ public:
     // "Klassenübersicht": built when first opened, then shown and hidden.
     void klassenuebersichtZeigen();
     Uebersichtsfenster *uebersicht() const { return uebersicht_; }
-    // Shift-release on a group II label; the menu item at position 0..13.
+    // Shift-release on a group II label.
     void fachFuerAlleUmschalten(int slot, Qt::KeyboardModifiers mods, Qt::MouseButtons gehalten);
-    void fachFuerAlleAusMenue(int position);
 
     // Shows the model's state everywhere.
     void zeigeModell();
@@ -214,8 +203,8 @@ private:
     Notenmodell modell_;
     Klassendatei *datei_ = nullptr;
     std::unique_ptr<Wiederherstellung> wiederherstellung_;
-    Einstellungen einst_;
-    std::array<QString, Einstellungen::NamenAnzahl + 1> feldNamen_;
+    Fenstereinstellungen einst_;
+    AenderungFuerAlle *fuerAlle_ = nullptr;
     bool ersteAktivierung_ = true;
     bool aufgebaut_ = false;
     QColor letzteFarbe_ = Qt::black;

@@ -156,12 +156,10 @@ void Hauptfenster::baueStartmenues()
     startMenue_ = leiste->addMenu(QStringLiteral("&Datei"));
     startMenue_->setObjectName(QStringLiteral("StartMenue"));
     kuerzelNurWennSichtbar(startMenue_);
-    connect(eintrag(startMenue_, "VersE", QStringLiteral("Versetzungsentscheidung")), &QAction::triggered, this,
-            &Hauptfenster::entscheidungsmodusStarten);
-    connect(eintrag(startMenue_, "EntTest", QStringLiteral("Entscheiden Sie selbst")), &QAction::triggered, this,
-            &Hauptfenster::selbsttestStarten);
-    connect(eintrag(startMenue_, "StartProgrammende", QStringLiteral("Programmende")), &QAction::triggered, this,
-            &Hauptfenster::programmBeenden);
+    fuellen(startMenue_, this,
+            {eintrag("VersE", QStringLiteral("Versetzungsentscheidung"), [this] { entscheidungsmodusStarten(); }),
+             eintrag("EntTest", QStringLiteral("Entscheiden Sie selbst"), [this] { selbsttestStarten(); }),
+             eintrag("StartProgrammende", QStringLiteral("Programmende"), [this] { programmBeenden(); })});
 
     hinweis_ = leiste->addAction(QStringLiteral("&Hinweis"));
     hinweis_->setObjectName(QStringLiteral("Hinweis"));
@@ -185,10 +183,10 @@ void Hauptfenster::baueStartmenues()
 
     hilfeM_ = leiste->addMenu(QStringLiteral("Hi&lfe"));
     hilfeM_->setObjectName(QStringLiteral("Hilfe"));
-    connect(eintrag(hilfeM_, "HilfeInhalt", QStringLiteral("Inhalt")), &QAction::triggered, this, &Hauptfenster::hilfeZeigen);
-    connect(eintrag(hilfeM_, "HilfeInfo", QStringLiteral("Info")), &QAction::triggered, this, &Hauptfenster::informationZeigen);
+    fuellen(hilfeM_, this,
+            {eintrag("HilfeInhalt", QStringLiteral("Inhalt"), [this] { hilfeZeigen(); }),
+             eintrag("HilfeInfo", QStringLiteral("Info"), [this] { informationZeigen(); })});
 }
-
 
 QMenu *Hauptfenster::arbeitsmenue(const char *name, const QString &titel)
 {
@@ -203,69 +201,62 @@ QMenu *Hauptfenster::arbeitsmenue(const char *name, const QString &titel)
 
 void Hauptfenster::baueArbeitsmenues()
 {
-    // The file commands, quick prints, export, import and remarks come with their own windows.
+    Klassendatei *d = datei_;
+    // The file commands, quick prints, export, import and remarks come with their own windows;
+    // the Konferenzmappe and the half-year conference come before the separator after the prints.
+    QAction *nachDruck = nullptr;
     dateiMenue_ = arbeitsmenue("DateiMenue", QStringLiteral("&Datei"));
-    connect(eintrag(dateiMenue_, "NeueDatei", QStringLiteral("&Neue Datei anlegen")), &QAction::triggered, this,
-            &Hauptfenster::neueDateiAnlegen);
-    connect(eintrag(dateiMenue_, "Oeffnen", QStringLiteral("Datei ö&ffnen")), &QAction::triggered, this,
-            &Hauptfenster::dateiOeffnen);
-    speichern_ = eintrag(dateiMenue_, "Speichern", QStringLiteral("Datei &speichern"), false);
-    speichern_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    connect(speichern_, &QAction::triggered, this, &Hauptfenster::dateiSpeichern);
-    speichernU_ = eintrag(dateiMenue_, "SpeichernU", QStringLiteral("Datei speichern &unter"), false);
-    connect(speichernU_, &QAction::triggered, this, &Hauptfenster::dateiSpeichernUnter);
-    sortieren_ = untermenue(dateiMenue_, "Sortieren", QStringLiteral("Daten s&ortieren"));
-    connect(eintrag(sortieren_, "NachNamen", QStringLiteral("Nach &Namen")), &QAction::triggered, this,
-            &Hauptfenster::nachNamenSortieren);
-    dateiende_ = eintrag(dateiMenue_, "Dateiende", QStringLiteral("Datei s&chließen"), false);
-    connect(dateiende_, &QAction::triggered, this, &Hauptfenster::dateiSchliessen);
-    dateiMenue_->addSeparator();
-    dsDruck_ = untermenue(dateiMenue_, "DS_Druck", QStringLiteral("Datei Schnelldruck"));
-    mappe_ = new Mappenoeffner(*kontext_, dateiMenue_, nullptr);
-    QAction *nachMappe = dateiMenue_->addSeparator();
-    connect(eintrag(dateiMenue_, "EndeNoten", QStringLiteral("Ende Noteneingabe")), &QAction::triggered, this,
-            &Hauptfenster::noteneingabeBeenden);
-    connect(eintrag(dateiMenue_, "Ende", QStringLiteral("Programmende")), &QAction::triggered, this,
-            &Hauptfenster::programmBeenden);
+    fuellen(dateiMenue_, this,
+            {eintrag("NeueDatei", QStringLiteral("&Neue Datei anlegen"), [this] { neueDateiAnlegen(); }),
+             eintrag("Oeffnen", QStringLiteral("Datei ö&ffnen"), [d] { d->oeffnen(); }),
+             eintrag("Speichern", QStringLiteral("Datei &speichern"), [d] { d->speichern(); }, "Ctrl+S", &speichern_, false),
+             eintrag("SpeichernU", QStringLiteral("Datei speichern &unter"), [d] { d->speichernUnter(); }, nullptr,
+                     &speichernU_, false),
+             untermenue("Sortieren", QStringLiteral("Daten s&ortieren"), &sortieren_,
+                        {eintrag("NachNamen", QStringLiteral("Nach &Namen"), [d] { d->nachNamenSortieren(); })}),
+             eintrag("Dateiende", QStringLiteral("Datei s&chließen"), [d] { d->schliessen(); }, nullptr, &dateiende_,
+                     false),
+             trenner(),
+             untermenue("DS_Druck", QStringLiteral("Datei Schnelldruck"), &dsDruck_),
+             trenner(&nachDruck),
+             eintrag("EndeNoten", QStringLiteral("Ende Noteneingabe"), [this] { noteneingabeBeenden(); }),
+             eintrag("Ende", QStringLiteral("Programmende"), [this] { programmBeenden(); })});
+    mappe_ = new Mappenoeffner(*kontext_, dateiMenue_, nachDruck);
 
     testdateiMenue_ = arbeitsmenue("TestdateiMenue", QStringLiteral("&Datei"));
-    connect(eintrag(testdateiMenue_, "TestdateiLaden", QStringLiteral("Laden Testdatei")), &QAction::triggered, testPanels_,
-            &TestPanels::testdateiLaden);
+    fuellen(testdateiMenue_, this,
+            {eintrag("TestdateiLaden", QStringLiteral("Laden Testdatei"), [this] { testPanels_->testdateiLaden(); }),
+             untermenue("Drucken", QStringLiteral("Schnelldruck Testdatei"), &testDruck_),
+             eintrag("EndeTest", QStringLiteral("Ende Test"), [this] { selbsttestBeenden(); }),
+             eintrag("TestProgrammende", QStringLiteral("Programmende"), [this] { programmBeenden(); })});
     testPanels_->setMenue(testdateiMenue_);
-    testDruck_ = untermenue(testdateiMenue_, "Drucken", QStringLiteral("Schnelldruck Testdatei"));
-    connect(eintrag(testdateiMenue_, "EndeTest", QStringLiteral("Ende Test")), &QAction::triggered, this,
-            &Hauptfenster::selbsttestBeenden);
-    connect(eintrag(testdateiMenue_, "TestProgrammende", QStringLiteral("Programmende")), &QAction::triggered, this,
-            &Hauptfenster::programmBeenden);
 
-    einstellungenM_ = arbeitsmenue("Einstellungen", QStringLiteral("&Einstellungen"));
-    erlau_ = eintrag(einstellungenM_, "Erlau", QStringLiteral("Erläuterung"));
-    erlau_->setCheckable(true);
-    erlau_->setChecked(true);
-    connect(erlau_, &QAction::triggered, this, &Hauptfenster::erlaeuterungenUmschalten);
-    connect(eintrag(einstellungenM_, "Farben", QStringLiteral("Farben")), &QAction::triggered, this,
-            &Hauptfenster::farbenZeigen);
-    aktivierenM_ = untermenue(einstellungenM_, "aktivieren", QStringLiteral("Fach aktivieren/deaktivieren alle Schüler"));
+    std::vector<Menuezeile> aktivieren;
     for (int i = 0; i < int(aktivierenEintraege.size()); ++i)
-        connect(eintrag(aktivierenM_, aktivierenEintraege[i].first, QString::fromUtf8(aktivierenEintraege[i].second)),
-                &QAction::triggered, this, [this, i] { fachFuerAlleAusMenue(i); });
-    halbjahr_ = new Halbjahresoeffner(*kontext_, dateiMenue_, nachMappe, einstellungenM_);
+        aktivieren.push_back(eintrag(aktivierenEintraege[i].first, QString::fromUtf8(aktivierenEintraege[i].second),
+                                     [d, i] { d->fachFuerAlleAusMenue(i); }));
+    Menuezeile erlaeuterung = eintrag("Erlau", QStringLiteral("Erläuterung"), [this] { erlaeuterungenUmschalten(); }, nullptr, &erlau_);
+    erlaeuterung.haken = true;
+    einstellungenM_ = arbeitsmenue("Einstellungen", QStringLiteral("&Einstellungen"));
+    fuellen(einstellungenM_, this,
+            {erlaeuterung, eintrag("Farben", QStringLiteral("Farben"), [this] { farbenZeigen(); }),
+             untermenue("aktivieren", QStringLiteral("Fach aktivieren/deaktivieren alle Schüler"), &aktivierenM_,
+                        std::move(aktivieren))});
+    halbjahr_ = new Halbjahresoeffner(*kontext_, dateiMenue_, nachDruck, einstellungenM_);
 
     extrasMenue_ = arbeitsmenue("ExtrasMenue", QStringLiteral("E&xtras"));
-    exportV_ = untermenue(extrasMenue_, "ExportV", QStringLiteral("Export als Textdatei"));
-    connect(eintrag(exportV_, "NotenAlsText", QStringLiteral("Noten als Text")), &QAction::triggered, this,
-            &Hauptfenster::exportAlsText);
-    connect(eintrag(exportV_, "NotenAlsZiffern", QStringLiteral("Noten als Ziffern")), &QAction::triggered, this,
-            &Hauptfenster::exportAlsZiffern);
-    klassenuebersicht_ = eintrag(extrasMenue_, "KlassenuebersichtOeffnen", QStringLiteral("&Klassenübersicht"));
-    connect(klassenuebersicht_, &QAction::triggered, this, &Hauptfenster::klassenuebersichtZeigen);
-    new Importanbindung(*kontext_, extrasMenue_);
-    connect(eintrag(extrasMenue_, "VorlagenfensterOeffnen", QStringLiteral("Bemerkungen Auswahl")), &QAction::triggered,
-            bemerkungen_, &Bemerkungen::vorlagenfensterOeffnen);
-    connect(eintrag(extrasMenue_, "BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen")), &QAction::triggered,
-            bemerkungen_, &Bemerkungen::bemerkungsfensterOeffnen);
-    connect(eintrag(extrasMenue_, "BemFenst_zu", QStringLiteral("Bemerkungsfenster schließen")), &QAction::triggered,
-            bemerkungen_, &Bemerkungen::bemerkungsfensterSchliessen);
+    fuellen(extrasMenue_, this,
+            {untermenue("ExportV", QStringLiteral("Export als Textdatei"), &exportV_,
+                        {eintrag("NotenAlsText", QStringLiteral("Noten als Text"), [this] { exportAlsText(); }),
+                         eintrag("NotenAlsZiffern", QStringLiteral("Noten als Ziffern"), [this] { exportAlsZiffern(); })}),
+             eintrag("KlassenuebersichtOeffnen", QStringLiteral("&Klassenübersicht"), [this] { klassenuebersichtZeigen(); },
+                     nullptr, &klassenuebersicht_),
+             anbau([this] { new Importanbindung(*kontext_, extrasMenue_); }),
+             eintrag("VorlagenfensterOeffnen", QStringLiteral("Bemerkungen Auswahl"),
+                     [this] { bemerkungen_->vorlagenfensterOeffnen(); }),
+             eintrag("BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen"), [this] { bemerkungen_->bemerkungsfensterOeffnen(); }),
+             eintrag("BemFenst_zu", QStringLiteral("Bemerkungsfenster schließen"),
+                     [this] { bemerkungen_->bemerkungsfensterSchliessen(); })});
 }
 
 void Hauptfenster::Menue(bool test)
@@ -284,7 +275,7 @@ void Hauptfenster::Hauptmenue(bool test)
     if (test)
         testeinstellungen_->raise();
     zeigeDateien();
-    if (erststart_ && dialoge_->frage(QStringLiteral("Wollen Sie zuerst Farbein-\rstellungen vornehmen?")))
+    if (erststart() && dialoge_->frage(QStringLiteral("Wollen Sie zuerst Farbein-\rstellungen vornehmen?")))
         farbenZeigen();
 }
 

@@ -55,17 +55,13 @@ void Hauptfenster::wiederherstellungAnbieten()
         // Opened as a double click on the file opens it, in the decision mode.
         aufbauen();
         beimErstenAktivieren();
-        const bool offen = befehle_->wiederherstellen(k);
-        TabStoppen(this);
-        zeigeModell();
-        zeigeDateien();
-        if (!offen)
+        if (!datei_->wiederherstellen(k))
             continue;
         // Opened read-only it gets no copy of its own: the old one stays for the next start.
         if (!befehle().nurLesen)
             wiederherstellung_->uebernehmen(k);
         entscheidungsmodusStarten();
-        Titel(tabelle_.Dateiname);
+        Titel(tabelle().Dateiname);
         // One table is open at a time; the other copies wait for the next start.
         return;
     }

@@ -24,7 +24,7 @@ struct Befehlsstapel : ::testing::Test {
 
     Befehlsstapel()
     {
-        m.klasseKlick(6);
+        m.klasseWaehlen(6);
         t.standMerken();
     }
 };

@@ -288,8 +288,8 @@ TEST_F(Befehle, SchliessenSperrtSpeichern)
     EXPECT_FALSE(b.moeglich.speichernMoeglich);
     EXPECT_FALSE(b.moeglich.datenBearbeitbar);
     EXPECT_FALSE(t.ungespeichert());
-    EXPECT_EQ(b.schalter.testfallCaption, "Fall in eine Datei speichern");
-    b.DateiButtons(true);   // whatever switches the commands on again, nothing is open to write to
+    EXPECT_FALSE(b.moeglich.fallInAndereDatei);
+    b.tabelleFreigeben(true);   // whatever switches the commands on again, nothing is open to write to
     b.dateiSpeichern();
     EXPECT_EQ(leseDatei(pfad), alt);
 }
@@ -335,7 +335,7 @@ TEST_F(Befehle, FallAnEineAndereDateiAnhaengen)
     EXPECT_TRUE(dialoge.meldungen.last().startsWith("Die Datei kaputt.hst ist keine Falldatei oder ist unvollständig"));
 
     // Class 9 without an E course cannot be stored elsewhere.
-    m.klasseKlick(9);
+    m.klasseWaehlen(9);
     dialoge.antwortName = dir.filePath("neun.hst");
     b.fallInAndereDatei();
     EXPECT_EQ(dialoge.meldungen.last(), "Nicht abspeicherbar, da\rErweiterungskurs fehlt!");
@@ -434,7 +434,7 @@ TEST_F(Befehle, KlasseFuerAlleSchuelerLegtJedenFallNeuAnUndEntscheidetIhn)
         dialoge.antworten = {true};
         b.KlasseGedrueckt();
         if (m.jahrgang != neu)
-            m.klasseKlick(neu);
+            m.klasseWaehlen(neu);
         b.klasseFuerAlleSetzen(neu, true);
         EXPECT_EQ(dialoge.fragen.last(), QStringLiteral("Alle Datensätze auf Klasse %1 setzen?").arg(klassenText(neu)));
         EXPECT_EQ(pausen, 6);
@@ -481,7 +481,7 @@ TEST_F(Befehle, KlasseFuerAlleAbgelehntAendertNurDenGezeigtenFall)
     const Fallsatz zwei = t.fall(2);
     dialoge.antworten = {false};
     b.KlasseGedrueckt();
-    m.klasseKlick(9);
+    m.klasseWaehlen(9);
     b.klasseFuerAlleSetzen(9, true);
     EXPECT_EQ(t.fall(1).klasse(), 9);
     EXPECT_EQ(t.fall(2).bytes(), zwei.bytes());

@@ -25,7 +25,7 @@ struct KlassendateiTest : ::testing::Test {
 
     KlassendateiTest()
     {
-        m.klasseKlick(6);
+        m.klasseWaehlen(6);
         d.tabelle().standMerken();
         QObject::connect(&d, &Klassendatei::geaendert, [this] { gehoert << QStringLiteral("geaendert"); });
         QObject::connect(&d, &Klassendatei::dateinameGeaendert,

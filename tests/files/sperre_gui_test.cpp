@@ -194,7 +194,7 @@ TEST_F(Mehrere, TrotzdemBearbeitenSpeichertUndLaesstDieFremdeSperreStehen)
     d.auswahlAntworten = {1};
     oeffneIn(*zweiter, d, p);
     EXPECT_FALSE(zweiter->windowTitle().contains(QStringLiteral("schreibgeschützt")));
-    zweiter->dateiSpeichern();
+    zweiter->klassendatei().speichern();
     EXPECT_FALSE(d.dateiTitel.contains(QStringLiteral("Datei speichern unter"))) << "saved in place";
     EXPECT_TRUE(d.meldungen.isEmpty()) << d.meldungen.join(u'|').toStdString();
     zweiter.reset();

@@ -52,9 +52,9 @@ Fallsatz frischEntschieden(const Fallsatz &r, const std::function<void(Notenmode
     Falltabelle t;
     Falluebergabe u(m, t);
     t.fall(1) = r;
-    m.klasseKlick(r.klasse());
-    m.kursKlickM(r.kursME() ? Kurs::E : Kurs::G);
-    m.kursKlickE(r.kursEE() ? Kurs::E : Kurs::G);
+    m.klasseWaehlen(r.klasse());
+    m.kursWaehlen(Mathematik, r.kursME() ? Kurs::E : Kurs::G);
+    m.kursWaehlen(Englisch, r.kursEE() ? Kurs::E : Kurs::G);
     for (int k = 1; k <= FachAnzahl; ++k)
         m.fach[k].note = r.note(k);
     m.mutter = r.note(20);
@@ -122,8 +122,8 @@ TEST_F(Uebergabe, ZumNotensatzSpeichertWasDasFeldZeigt)
     const Fallsatz vorher = t.fall(1);
 
     // The result area as the candidate lists of every column would show it.
-    m.klasseKlick(9);
-    m.kursKlickM(Kurs::E);
+    m.klasseWaehlen(9);
+    m.kursWaehlen(Mathematik, Kurs::E);
     m.fach[Religion].note = "5";
     m.fachUmschalten(Kunst);          // deactivated: grey, no grade
     m.fachAusschliessen(Physik);        // excluded: red
@@ -181,7 +181,7 @@ TEST_F(Uebergabe, ZehnAKursiveFaecherUndEntscheidungGehenZumAktuellenFall)
     t.fall(2) = importfall("Fremd");
     t.Fallanzahl = 2;
     const Fallsatz fremd = t.fall(2);
-    m.klasseKlick(Klasse10A);     // decides: handed to case 1
+    m.klasseWaehlen(Klasse10A);     // decides: handed to case 1
     EXPECT_EQ(t.fall(1).klasse(), 10);
     EXPECT_EQ(t.fall(1).zelle(1), m.ergebnis.versA ? "ja" : "nein");
     for (int k : {Biologie, Physik, Chemie, Technik, Wirtschaft, Hauswirtschaft}) {
@@ -325,7 +325,7 @@ TEST_F(Uebergabe, MehrereSchuelerInEinemLauf)
 
     // Within one pupil a class change keeps the Englisch exclusion.
     zeigen(1);
-    m.klasseKlick(9);
+    m.klasseWaehlen(9);
     EXPECT_EQ(t.fall(1).klasse(), 9);
     EXPECT_EQ(t.fall(1).status(Englisch), 3);
 }
@@ -347,13 +347,13 @@ TEST_F(Uebergabe, BeschaedigteKlassenUndStatusbytes)
 
 TEST_F(Uebergabe, Abspeicherbar)
 {
-    m.klasseKlick(9);
+    m.klasseWaehlen(9);
     EXPECT_FALSE(u.abspeicherbar());
     ASSERT_EQ(dialoge.meldungen, QStringList{"Nicht abspeicherbar, da\rErweiterungskurs fehlt!"});
     EXPECT_EQ(dialoge.arten[0], Dialoge::Art::Fehler);
-    m.kursKlickE(Kurs::E);
+    m.kursWaehlen(Englisch, Kurs::E);
     EXPECT_TRUE(u.abspeicherbar());
-    m.klasseKlick(8);
+    m.klasseWaehlen(8);
     EXPECT_TRUE(u.abspeicherbar());
     EXPECT_EQ(dialoge.meldungen.size(), 1);
 }

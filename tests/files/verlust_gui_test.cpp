@@ -108,7 +108,7 @@ TEST_F(Verlust, JedeAenderungDerTabelleUndNurSie)
              schreibe("NameE", "Zander");
              speichernMitStrgS();
              ASSERT_FALSE(t().ungespeichert());
-             w->nachNamenSortieren();
+             w->klassendatei().nachNamenSortieren();
              EXPECT_EQ(t().fall(1).name(), u"Kind003");
          }},
         {"Note", [&] {

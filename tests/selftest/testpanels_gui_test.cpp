@@ -322,7 +322,7 @@ TEST_F(Test, GeoeffneteKlassendateiDientAlsTestdateiOhneUeberschriebenZuWerden)
     aktion("EndeTest")->trigger();
     entscheidungsmodus();
     EXPECT_FALSE(aktion("Speichern")->isEnabled());
-    w->dateiSpeichern();
+    w->klassendatei().speichern();
     EXPECT_EQ(inhalt(pfad), original);
     // A Testdatei loaded in the test mode leaves no target for "Datei speichern" either.
     dialoge.antworten = {true};
@@ -332,7 +332,7 @@ TEST_F(Test, GeoeffneteKlassendateiDientAlsTestdateiOhneUeberschriebenZuWerden)
     aktion("EndeTest")->trigger();
     entscheidungsmodus();
     EXPECT_FALSE(aktion("Speichern")->isEnabled());
-    w->dateiSpeichern();
+    w->klassendatei().speichern();
     EXPECT_EQ(inhalt(pfad), original);
 
     // Opened for editing again, it is saved with what the teacher changed.

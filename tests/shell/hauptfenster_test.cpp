@@ -447,7 +447,7 @@ TEST_F(Haupt, ErlaeuterungSchaltetDieHinweiseDerPanels)
     EXPECT_EQ(finde<QWidget>("Gruppe1")->toolTip(), feldHinweis);
     erlau->trigger();
     EXPECT_FALSE(erlau->isChecked());
-    for (const char *p : {"Panel1", "Gruppe2", "Ergebnisbereich"})
+    for (const char *p : {"Gruppe1", "Gruppe2", "Ergebnisbereich"})
         EXPECT_TRUE(finde<QWidget>(p)->toolTip().isEmpty()) << p;
     erlau->trigger();
     EXPECT_EQ(finde<QWidget>("Gruppe2")->toolTip(), feldHinweis);
