@@ -29,7 +29,7 @@ std::unique_ptr<Falltabelle> klasse()
     auto t = std::make_unique<Falltabelle>();
     t->Fallanzahl = Falltabelle::Plaetze;
     for (int i = 1; i <= t->Fallanzahl; ++i) {
-        TFallSatz &r = t->fall(i);
+        Fallsatz &r = t->fall(i);
         r.setKlasse(6 + i % 6);
         for (int k = 1; k <= FachAnzahl; ++k) {
             r.setNote(k, QString(QChar(u'1' + (i * 7 + k * 3) % 5)));

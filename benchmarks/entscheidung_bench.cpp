@@ -23,8 +23,8 @@ std::vector<Notensatz> notensaetze(int anzahl, Regelwerk regeln = Regelwerk::apo
     for (int i = 0; i < anzahl; ++i) {
         Notensatz ns;
         ns.jahrgang = 6 + i % 6;
-        ns.kursM = (i / 6) % 2 ? TKurs::E : TKurs::G;
-        ns.kursE = (i / 12) % 2 ? TKurs::E : TKurs::G;
+        ns.kursM = (i / 6) % 2 ? Kurs::E : Kurs::G;
+        ns.kursE = (i / 12) % 2 ? Kurs::E : Kurs::G;
         ns.abschluss = ns.jahrgang == Klasse10A;
         ns.schuljahr = 1 + i % 3;
         ns.mutter = i % 7 == 0 ? "2" : "";
@@ -45,7 +45,7 @@ void entscheideAlle(benchmark::State &state, Regelwerk regeln)
     std::size_t i = 0;
     for (auto _ : state) {
         Notensatz ns = saetze[i++ & 1023];
-        benchmark::DoNotOptimize(e.EntscheidClick(ns));
+        benchmark::DoNotOptimize(e.entscheide(ns));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -68,7 +68,7 @@ void TastendruckImModell(benchmark::State &state)
 {
     Notenmodell m;
     m.klasseKlick(9);
-    m.kursKlickM(TKurs::E);
+    m.kursKlickM(Kurs::E);
     const QChar noten[] = {u'2', u'3', u'4', u'5'};
     int i = 0;
     for (auto _ : state) {
@@ -90,7 +90,7 @@ void EntscheidClickMitProtokoll(benchmark::State &state)
     for (auto _ : state) {
         Notensatz ns = saetze[i++ & 1023];
         p.leeren();
-        benchmark::DoNotOptimize(e.EntscheidClick(ns));
+        benchmark::DoNotOptimize(e.entscheide(ns));
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -21,7 +21,7 @@ QByteArray hundertFaelle()
     std::discrete_distribution<int> note{4, 20, 30, 30, 12, 4};
     QByteArray datei;
     for (int i = 0; i < Falltabelle::Plaetze; ++i) {
-        TFallSatz r;
+        Fallsatz r;
         const int klasse = 6 + i % 6;
         r.setKlasse(klasse);
         r.setKursME(i % 3 == 0);
@@ -47,7 +47,7 @@ struct Dateien {
     Dateien()
     {
         QFile f(ein);
-        if (!f.open(QIODevice::WriteOnly) || f.write(hundertFaelle()) != 100 * TFallSatz::Groesse)
+        if (!f.open(QIODevice::WriteOnly) || f.write(hundertFaelle()) != 100 * Fallsatz::Groesse)
             std::abort();
     }
 };

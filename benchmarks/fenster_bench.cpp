@@ -67,14 +67,14 @@ void tippen(benchmark::State &state, QWidget *feld, QWidget *ergebnis, bool weit
 struct Quenlar {
     QTemporaryDir ordner;
     StilleDialoge dialoge;
-    TZIMHaupt fenster{ordner.path(), &dialoge};
+    Hauptfenster fenster{ordner.path(), &dialoge};
     Quenlar()
     {
         fenster.zeigen();
         fenster.activateWindow();
         if (!QTest::qWaitForWindowExposed(&fenster))
             qFatal("window not shown");
-        fenster.VersEClick();
+        fenster.entscheidungsmodusStarten();
         fenster.klassenwahl()->knopf(7)->setChecked(true);
         // Two 5s already: a third 5 refuses the promotion, a 3 grants it, so every key
         // changes what the result area shows.
@@ -144,9 +144,9 @@ BENCHMARK(BM_TasteBisErgebnis_LeeresQtFenster)->Unit(benchmark::kMicrosecond);
 // A class of 100 pupils in class 9, every case a grade set of its own.
 QString hundertFaelle(const QString &ordner)
 {
-    QList<TFallSatz> l;
+    QList<Fallsatz> l;
     for (int i = 0; i < 100; ++i) {
-        TFallSatz r;
+        Fallsatz r;
         r.setKlasse(9);
         for (int k = 1; k <= 19; ++k) {
             r.setNote(k, QString::number(1 + (i + k) % 6));
@@ -167,7 +167,7 @@ QString hundertFaelle(const QString &ordner)
 struct FensterMitDatei {
     QTemporaryDir ordner;
     DateiDialoge dialoge;
-    TZIMHaupt fenster{ordner.path(), &dialoge};
+    Hauptfenster fenster{ordner.path(), &dialoge};
 
     FensterMitDatei()
     {
@@ -175,7 +175,7 @@ struct FensterMitDatei {
         fenster.zeigen();
         if (!QTest::qWaitForWindowExposed(&fenster))
             qFatal("window not shown");
-        fenster.VersEClick();
+        fenster.entscheidungsmodusStarten();
     }
 };
 
@@ -183,9 +183,9 @@ struct FensterMitDatei {
 void BM_Oeffnen100Faelle(benchmark::State &state)
 {
     FensterMitDatei f;
-    TZIMHaupt &fenster = f.fenster;
+    Hauptfenster &fenster = f.fenster;
     for (auto _ : state) {
-        fenster.OeffnenClick();
+        fenster.dateiOeffnen();
         QApplication::processEvents();
     }
     if (fenster.tabelle().Fallanzahl != 100)
@@ -197,8 +197,8 @@ BENCHMARK(BM_Oeffnen100Faelle)->Unit(benchmark::kMicrosecond);
 void BM_NaechsterFall(benchmark::State &state)
 {
     FensterMitDatei f;
-    TZIMHaupt &fenster = f.fenster;
-    fenster.OeffnenClick();
+    Hauptfenster &fenster = f.fenster;
+    fenster.dateiOeffnen();
     QApplication::processEvents();
     auto *unten = fenster.findChild<QWidget *>(QStringLiteral("untenB"));
     auto *anfang = fenster.findChild<QWidget *>(QStringLiteral("anfangB"));
@@ -218,9 +218,9 @@ BENCHMARK(BM_NaechsterFall)->Unit(benchmark::kMicrosecond);
 void BM_TasteInBemerkung(benchmark::State &state)
 {
     FensterMitDatei f;
-    TZIMHaupt &fenster = f.fenster;
-    fenster.OeffnenClick();
-    fenster.bemerkungen()->BBemClick();
+    Hauptfenster &fenster = f.fenster;
+    fenster.dateiOeffnen();
+    fenster.bemerkungen()->bemerkungenUmschalten();
     QApplication::processEvents();
     Bemerkungsmemo *memo = fenster.bemerkungen()->bemPF()->memo(1);
     for (auto _ : state) {

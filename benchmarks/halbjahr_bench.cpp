@@ -22,7 +22,7 @@ std::unique_ptr<Falltabelle> hundertGefaehrdete()
 {
     auto t = std::make_unique<Falltabelle>();
     for (int n = 1; n <= Falltabelle::Plaetze; ++n) {
-        TFallSatz &r = t->fall(n);
+        Fallsatz &r = t->fall(n);
         r.setKlasse(8);
         for (int k = 1; k <= 19; ++k) {
             r.setNote(k, QStringLiteral("3"));

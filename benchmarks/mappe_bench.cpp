@@ -24,11 +24,11 @@ QString hundert(const QTemporaryDir &dir)
         return {};
     const QByteArray b = f.readAll();
     QByteArray aus;
-    while (aus.size() < 100 * TFallSatz::Groesse)
+    while (aus.size() < 100 * Fallsatz::Groesse)
         aus += b;
     const QString pfad = dir.filePath(QStringLiteral("hundert.hst"));
     QFile z(pfad);
-    if (!z.open(QIODevice::WriteOnly) || z.write(aus.left(100 * TFallSatz::Groesse)) != 100 * TFallSatz::Groesse)
+    if (!z.open(QIODevice::WriteOnly) || z.write(aus.left(100 * Fallsatz::Groesse)) != 100 * Fallsatz::Groesse)
         return {};
     return pfad;
 }

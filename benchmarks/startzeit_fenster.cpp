@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
     if (std::strcmp(argv[1], "quenlar") == 0) {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         quenlar::deutscheDialogeLaden();
-        auto *f = new quenlar::TZIMHaupt(QString::fromLocal8Bit(argv[3]));
+        auto *f = new quenlar::Hauptfenster(QString::fromLocal8Bit(argv[3]));
         fenster.reset(f);
         f->zeigen();
     } else if (std::strcmp(argv[1], "text") == 0) {

@@ -27,9 +27,9 @@ namespace {
 void schreibeKlasse(const QString &pfad)
 {
     const int klassen[] = {7, 9, Klasse10A, Klasse10B};
-    QList<TFallSatz> l;
+    QList<Fallsatz> l;
     for (int i = 0; i < 100; ++i) {
-        TFallSatz r;
+        Fallsatz r;
         const int c = klassen[i % 4];
         r.setKlasse(c);
         for (int k = 1; k <= FachAnzahl; ++k) {
@@ -62,7 +62,7 @@ struct MitDatei {
     bool da = anwendung();
     QTemporaryDir ordner;
     DateiDialoge dialoge;
-    TZIMHaupt fenster{ordner.path(), &dialoge};
+    Hauptfenster fenster{ordner.path(), &dialoge};
     MitDatei()
     {
         dialoge.pfad = ordner.filePath(QStringLiteral("hundert.hst"));
@@ -70,8 +70,8 @@ struct MitDatei {
         fenster.zeigen();
         if (!QTest::qWaitForWindowExposed(&fenster))
             qFatal("window not shown");
-        fenster.VersEClick();
-        fenster.OeffnenClick();
+        fenster.entscheidungsmodusStarten();
+        fenster.dateiOeffnen();
         QApplication::processEvents();
         if (fenster.tabelle().Fallanzahl != 100)
             qFatal("file not opened");
@@ -101,7 +101,7 @@ void tippen(benchmark::State &state, bool offen)
 {
     MitDatei f;
     if (offen) {
-        f.fenster.KlassenuebersichtClick();
+        f.fenster.klassenuebersichtZeigen();
         QApplication::processEvents();
         if (!f.fenster.uebersicht() || !f.fenster.uebersicht()->isVisible())
             state.SkipWithError("overview not open");
@@ -136,7 +136,7 @@ void BM_ZeileNachEinerNote(benchmark::State &state)
 {
     MitDatei f;
     Klassenuebersicht m(f.fenster.tabelle());
-    TFallSatz &r = f.fenster.tabelle().fall(50);
+    Fallsatz &r = f.fenster.tabelle().fall(50);
     int i = 0;
     for (auto _ : state) {
         r.setNote(Deutsch, QString::number(1 + i++ % 6));

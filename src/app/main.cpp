@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     quenlar::deutscheDialogeLaden();
 
-    quenlar::TZIMHaupt fenster(QApplication::applicationDirPath());
+    quenlar::Hauptfenster fenster(QApplication::applicationDirPath());
     fenster.zeigen();
     if (const QStringList args = QApplication::arguments(); args.size() > 1)
         fenster.startdateiOeffnen(args[1]);

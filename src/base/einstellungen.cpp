@@ -52,7 +52,7 @@ bool schuljahrGueltig(int index)
 }
 } // namespace
 
-TEinstellungen::TEinstellungen()
+Einstellungen::Einstellungen()
 {
     setDateiname(QStringLiteral("testdatei.hst"));
     setFensterPosition(173, 285);
@@ -67,25 +67,25 @@ TEinstellungen::TEinstellungen()
         setName(n, QStringLiteral("Feld%1").arg(n));
 }
 
-void TEinstellungen::setFensterPosition(qint32 links, qint32 oben)
+void Einstellungen::setFensterPosition(qint32 links, qint32 oben)
 {
     satz_.setInt32(32, links);
     satz_.setInt32(36, oben);
 }
 
-int TEinstellungen::schuljahr() const
+int Einstellungen::schuljahr() const
 {
     const int s = satz_.byte(81);
     return schuljahrGueltig(s) ? s : 1;
 }
 
-QString TEinstellungen::bemerkungTitel(int nr) const
+QString Einstellungen::bemerkungTitel(int nr) const
 {
     const QString t = name(8 + nr);
     return t.isEmpty() ? QStringLiteral("Bemerkung %1").arg(nr) : t;
 }
 
-bool TEinstellungen::lesen(const QString &pfad)
+bool Einstellungen::lesen(const QString &pfad)
 {
     // Settings come from a regular file only: opening a pipe would wait for a writer for ever,
     // and a device gives no settings.
@@ -103,10 +103,10 @@ bool TEinstellungen::lesen(const QString &pfad)
     return true;
 }
 
-void TEinstellungen::pruefen()
+void Einstellungen::pruefen()
 {
     zurueckgesetzt_.clear();
-    const TEinstellungen standard;
+    const Einstellungen standard;
     // A short string the program writes: its length within the field, no control characters.
     const auto textGut = [this](qsizetype off, int max) {
         const int laenge = satz_.byte(off);
@@ -155,7 +155,7 @@ void TEinstellungen::pruefen()
                                  : QStringLiteral("Titel der Bemerkung %1").arg(n - 8));
 }
 
-bool TEinstellungen::schreiben(const QString &pfad, QString *fehler) const
+bool Einstellungen::schreiben(const QString &pfad, QString *fehler) const
 {
     QString grund;
     const bool ok = ersetzeDatei(pfad, satz_.bytes(), grund);

@@ -1,5 +1,5 @@
 #pragma once
-// TEinstellungen: the 848-byte settings record of "PEVU.ein".
+// Einstellungen: the 848-byte settings record of "PEVU.ein".
 
 #include "base/bytesatz.h"
 #include "engine/fach.h"
@@ -29,7 +29,7 @@ Regelwerk regelwerkImSchuljahr(int schuljahr);
 // The rules as the start screen and the Mappe name them.
 QString regelwerkText(Regelwerk r);
 
-class TEinstellungen {
+class Einstellungen {
 public:
     static constexpr qsizetype Groesse = 848;
     enum Farbe { Gruppe1 = 0, Gruppe2, Reserviert, Ja, Nein, Hintergrund };
@@ -38,7 +38,7 @@ public:
     static constexpr int NamenAnzahl = 11;   // 1..8 free field captions, 9..11 remark titles
 
     // The defaults that apply when there is no readable file.
-    TEinstellungen();
+    Einstellungen();
 
     // Reads the first record. False when the file is missing, unreadable, no regular file (a pipe
     // would keep the program waiting) or shorter than one record; the record then keeps what it

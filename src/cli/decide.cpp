@@ -161,7 +161,7 @@ constexpr size_t entscheidungPlatz = 3 * 64 + kurzerSchluessel + 6 * (3 + FachAn
 
 } // namespace
 
-void Antwortzeile::entscheidung(const TEntscheidung &r)
+void Antwortzeile::entscheidung(const Entscheidung &r)
 {
     if (!erstes_)
         z_ += ',';
@@ -216,8 +216,8 @@ struct Felder {
 
 struct Eingabe {
     int klasse = 6;
-    TKurs kursM = TKurs::G;
-    TKurs kursE = TKurs::G;
+    Kurs kursM = Kurs::G;
+    Kurs kursE = Kurs::G;
     std::string_view mutter;
     int schuljahr = 1;
     bool hsa9 = false;
@@ -297,13 +297,13 @@ std::string mitZahl(const char *vorn, std::string_view a, const char *mitte, int
     return s;
 }
 
-bool kurs(const std::optional<dom::element> &v, std::string_view key, TKurs &k, std::string &grund)
+bool kurs(const std::optional<dom::element> &v, std::string_view key, Kurs &k, std::string &grund)
 {
     if (!v)
         return true;
     const std::string_view t = textVon(*v);
     if (t == "G" || t == "E") {
-        k = t == "G" ? TKurs::G : TKurs::E;
+        k = t == "G" ? Kurs::G : Kurs::E;
         return true;
     }
     grund = mitZahl("\"", key, "\" muss \"G\" oder \"E\" sein", -1, "");
@@ -587,11 +587,11 @@ struct Fenster {
     }
 
     // A double click on a group II label: switches the subject off or on.
-    void RELDblClick(int slot)
+    void fachUmschalten(int slot)
     {
         if (slot < Religion || slot > Sport || !labelAktiv[slot] || ns.rot[slot])
             return;
-        const auto neu = TFachgruppe(2 - ns.gruppe[slot]);
+        const auto neu = Fachgruppe(2 - ns.gruppe[slot]);
         ns.gruppe[slot] = neu;
         grau[slot] = neu == NichtGezaehlt;
         if (neu == NichtGezaehlt)
@@ -599,7 +599,7 @@ struct Fenster {
     }
 
     // A right click on a label: excludes the subject or takes it back.
-    void DeuMouseDown(int slot)
+    void fachAusschliessen(int slot)
     {
         if (!labelAktiv[slot] || grau[slot])
             return;
@@ -621,7 +621,7 @@ struct Stapel {
     {
         const bool hsa9 = e.klasse == 9 && e.hsa9;
         const size_t i = ((size_t(e.schuljahr - 1) * 6 + size_t(e.klasse - 6)) * 2 + hsa9) * 4
-            + size_t(e.kursM == TKurs::E) * 2 + size_t(e.kursE == TKurs::E);
+            + size_t(e.kursM == Kurs::E) * 2 + size_t(e.kursE == Kurs::E);
         auto &v = vorlagen[i];
         if (!v) {
             // A fresh program state, then what a teacher would do in the window, in that order.
@@ -629,7 +629,7 @@ struct Stapel {
             m.Schuljahr(e.schuljahr);
             m.klasseKlick(e.klasse);
             if (hsa9)
-                m.HS9RBClick();
+                m.aufAbschluss9Pruefen();
             m.kursKlickM(e.kursM);
             m.kursKlickE(e.kursE);
             v.emplace(m);
@@ -660,11 +660,11 @@ void entscheide(Stapel &stapel, std::string_view zeile, std::string &aus, const 
     f.ns.regeln = e.regeln;
     if (e.aus)
         for (const dom::element s : *e.aus)
-            f.RELDblClick(*ganzzahl(s));
+            f.fachUmschalten(*ganzzahl(s));
     if (e.rot)
         for (const dom::element s : *e.rot)
-            f.DeuMouseDown(*ganzzahl(s));
-    const TEntscheidung &r = stapel.entscheider.EntscheidClick(f.ns);
+            f.fachAusschliessen(*ganzzahl(s));
+    const Entscheidung &r = stapel.entscheider.entscheide(f.ns);
 
     Antwortzeile a(aus);
     a.entscheidung(r);

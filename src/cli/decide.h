@@ -25,7 +25,7 @@ public:
     void texte(std::string_view name, const std::vector<std::string> &werte);
     // The decision's own fields, "NPRa" to "versB" in the order an earlier writer sorted them, the
     // lists as their entries' texts.
-    void entscheidung(const TEntscheidung &r);
+    void entscheidung(const Entscheidung &r);
     // Fields written elsewhere, each led by its comma (",\"name\":value").
     void roh(std::string_view felder);
     // Closes the object; nothing may be written after it.

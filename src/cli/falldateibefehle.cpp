@@ -103,13 +103,13 @@ bool zerlege(const QStringList &args, const QStringList &erlaubt, bool mitZiel, 
 
 } // namespace
 
-QByteArray fallAlsJson(int nr, const TFallSatz &r)
+QByteArray fallAlsJson(int nr, const Fallsatz &r)
 {
     using J = JsonZeile;
     return JsonZeile()
         .feld("nr", J::zahl(nr))
         .feld("klasse", J::zahl(r.klasse()))
-        .feld("noten", J::liste(1, TFallSatz::Noten, [&](int k) { return J::text(r.note(k)); }))
+        .feld("noten", J::liste(1, Fallsatz::Noten, [&](int k) { return J::text(r.note(k)); }))
         .feld("testmarke", J::zahl(r.testmarke()))
         .feld("kursME", J::wahr(r.kursME()))
         .feld("kursEE", J::wahr(r.kursEE()))
@@ -117,14 +117,14 @@ QByteArray fallAlsJson(int nr, const TFallSatz &r)
         .feld("wpu", J::text(r.wpu()))
         .feld("name", J::text(r.name()))
         .feld("vorname", J::text(r.vorname()))
-        .feld("felder", J::liste(1, TFallSatz::Felder, [&](int k) { return J::text(r.feld(k)); }))
-        .feld("status", J::liste(1, TFallSatz::Noten, [&](int k) { return J::zahl(r.status(k)); }))
+        .feld("felder", J::liste(1, Fallsatz::Felder, [&](int k) { return J::text(r.feld(k)); }))
+        .feld("status", J::liste(1, Fallsatz::Noten, [&](int k) { return J::zahl(r.status(k)); }))
         .feld("versz", J::text(r.versz()))
-        .feld("zellen", J::liste(1, TFallSatz::Zellen, [&](int j) { return J::text(r.zelle(j)); }))
-        .feld("npA", J::text(r.nachpruefung(TFallSatz::SpalteA)))
-        .feld("npQV", J::text(r.nachpruefung(TFallSatz::SpalteQV)))
-        .feld("npB", J::text(r.nachpruefung(TFallSatz::SpalteB)))
-        .feld("bemerkungen", J::liste(1, TFallSatz::Bemerkungen, [&](int k) { return J::text(r.bemerkung(k)); }))
+        .feld("zellen", J::liste(1, Fallsatz::Zellen, [&](int j) { return J::text(r.zelle(j)); }))
+        .feld("npA", J::text(r.nachpruefung(Fallsatz::SpalteA)))
+        .feld("npQV", J::text(r.nachpruefung(Fallsatz::SpalteQV)))
+        .feld("npB", J::text(r.nachpruefung(Fallsatz::SpalteB)))
+        .feld("bemerkungen", J::liste(1, Fallsatz::Bemerkungen, [&](int k) { return J::text(r.bemerkung(k)); }))
         .ende();
 }
 

@@ -10,7 +10,7 @@
 namespace quenlar::cli {
 
 // One case as a JSON object on one line, keys in a fixed order, texts as UTF-8.
-QByteArray fallAlsJson(int nr, const TFallSatz &r);
+QByteArray fallAlsJson(int nr, const Fallsatz &r);
 
 // Each takes the arguments after the subcommand's name and returns the exit code (Rueckgabe).
 int show(const QStringList &args);

@@ -53,7 +53,7 @@ int mappe(int argc, char *argv[])
     if (!alleEntschieden(*tabelle, &meldungen))
         return NichtEntschieden;
 
-    const TEinstellungen einstellungen = werkzeugEinstellungen();
+    const Einstellungen einstellungen = werkzeugEinstellungen();
     Mappenoptionen o;
     o.ueberschrift = a.ueberschrift;
     o.datum = a.datum.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) : a.datum;

@@ -198,9 +198,9 @@ bool falldateiLesen(const QString &pfad, Falltabelle &tabelle)
     return false;
 }
 
-TEinstellungen werkzeugEinstellungen()
+Einstellungen werkzeugEinstellungen()
 {
-    TEinstellungen e;
+    Einstellungen e;
     e.lesen(einstellungsPfad(QCoreApplication::applicationDirPath()));
     return e;
 }

@@ -65,7 +65,7 @@ bool falldateiLesen(const QString &pfad, Falltabelle &tabelle);
 
 // The settings file where the window program keeps it (beside the tool, or in the user's folder
 // when an installation may not write there); the defaults without one.
-TEinstellungen werkzeugEinstellungen();
+Einstellungen werkzeugEinstellungen();
 
 // The commands that draw pages need fonts, so a platform, but never show a window.
 void zeichnenOhneFenster();

@@ -49,7 +49,7 @@ bool befreiungImASchritt(const Notensatz &ns)
     return ns.regeln == Regelwerk::apo2026 && (ns.jahrgang == 9 || ns.jahrgang == Klasse10B);
 }
 
-TNotenzaehlung eineStufeBesser(TNotenzaehlung z, TFachgruppe g, Note n)
+Notenzaehlung eineStufeBesser(Notenzaehlung z, Fachgruppe g, Note n)
 {
     if (g != Gruppe1 && g != Gruppe2)
         return z;

@@ -148,7 +148,7 @@ std::string anzahlWort(int n)
 
 // The exclusion that struck, with the pupil's counts: a teacher checks one number, not a list of
 // five conditions of which four do not apply.
-std::string ausschluss(const TNotenzaehlung &z)
+std::string ausschluss(const Notenzaehlung &z)
 {
     const int defizit = z.anz5FG1 + z.anz5FG2 + z.anz6FG2;
     std::string t;
@@ -170,7 +170,7 @@ std::string ausschluss(const TNotenzaehlung &z)
     return t;
 }
 
-std::string klassenText(TJahrgang j)
+std::string klassenText(Jahrgang j)
 {
     if (j == Klasse10A)
         return "Klasse 10 Typ A";
@@ -183,7 +183,7 @@ std::string klassenText(TJahrgang j)
 std::string paragraphen(const Notensatz &ns, Spalte s, const Protokollschritt &p, bool labelErw)
 {
     const std::string_view key = p.key;
-    const TNotenzaehlung &z = p.zaehlung;
+    const Notenzaehlung &z = p.zaehlung;
     const bool nachpruefung = s == Spalte::A ? p.NPRa : s == Spalte::B ? p.NPRb : p.QPR;
     if (s == Spalte::A) {
         std::string t = ns.jahrgang == 9 ? "§ 40 (2) mit " : ns.jahrgang == Klasse10A ? "§ 41 (1) mit " : "";
@@ -219,7 +219,7 @@ public:
     {
         Notensatz kopie = ns;
         e_.setProtokoll(&p_);
-        e_.EntscheidClick(kopie);
+        e_.entscheide(kopie);
     }
 
     std::string text()
@@ -243,8 +243,8 @@ private:
     {
         std::string z = "Begründung für " + klassenText(ns_.jahrgang);
         if (ns_.jahrgang >= 7 && ns_.jahrgang <= 9) {
-            z += ns_.kursM == TKurs::E ? ", Mathematik E-Kurs" : ", Mathematik G-Kurs";
-            z += ns_.kursE == TKurs::E ? ", Englisch E-Kurs" : ", Englisch G-Kurs";
+            z += ns_.kursM == Kurs::E ? ", Mathematik E-Kurs" : ", Mathematik G-Kurs";
+            z += ns_.kursE == Kurs::E ? ", Englisch E-Kurs" : ", Englisch G-Kurs";
         }
         // The rules of 2026 do not read the school year index.
         if (neu_)
@@ -264,7 +264,7 @@ private:
         return nullptr;
     }
 
-    static bool nachpruefung(const TEntscheidung &e, Spalte s)
+    static bool nachpruefung(const Entscheidung &e, Spalte s)
     {
         return s == Spalte::A ? e.NPRa : s == Spalte::B ? e.NPRb : e.QPR;
     }
@@ -284,9 +284,9 @@ private:
         return false;
     }
 
-    void gruppe(const Protokollschritt &p, TFachgruppe g)
+    void gruppe(const Protokollschritt &p, Fachgruppe g)
     {
-        const TNotenzaehlung &z = p.zaehlung;
+        const Notenzaehlung &z = p.zaehlung;
         const bool eins = g == Gruppe1;
         struct Stufe {
             int anzahl;
@@ -354,7 +354,7 @@ private:
 
     void spalte(Spalte s)
     {
-        const TEntscheidung &e = e_.ergebnis();
+        const Entscheidung &e = e_.ergebnis();
         const bool ja = spalteJa(e, s);
         std::string kopfzeile = std::string(spaltenTitel(ns_, s)) + ": " + std::string(ergebnisText(ja));
         if (!ja)
@@ -395,7 +395,7 @@ private:
     // The readings of the regulation of 2026 that decide this case.
     void lesarten(const Protokollschritt &p, Spalte s, bool ja)
     {
-        const TNotenzaehlung &z = p.zaehlung;
+        const Notenzaehlung &z = p.zaehlung;
         if (s == Spalte::A && p.key == "HS_02" && z.anz6FG2 == 1)
             zeile("Lesart: Eine einzelne 6 unter den übrigen Fächern ist eine nicht ausreichende Leistung nach "
                   "§ 25 (1) Nr. 3.");
@@ -425,7 +425,7 @@ private:
 
     void nachpruefungsFaecher(const Protokollschritt &p, Spalte s)
     {
-        const TEntscheidung &e = e_.ergebnis();
+        const Entscheidung &e = e_.ergebnis();
         if (nachpruefung(e, s)) {
             std::string z = "Nachprüfung möglich in: ";
             bool erste = true;

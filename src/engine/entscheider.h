@@ -12,7 +12,7 @@ namespace quenlar {
 
 struct Entscheidungsprotokoll;
 
-struct TNotenzaehlung {
+struct Notenzaehlung {
     int anz12FG1 = 0, anz12FG2 = 0;
     int anz123FG1 = 0, anz123FG2 = 0;
     int anz4FG1 = 0, anz4FG2 = 0;
@@ -35,22 +35,22 @@ void Englischbefreiung(Notensatz &ns);
 bool befreiungImASchritt(const Notensatz &ns);
 
 // The counters as they would be with one grade of group g one step better (6 to 5, ..., 2 to 1).
-TNotenzaehlung eineStufeBesser(TNotenzaehlung z, TFachgruppe g, Note n);
+Notenzaehlung eineStufeBesser(Notenzaehlung z, Fachgruppe g, Note n);
 // Qualifikationsvermerk refused before any rule is tried (a 6, two 5s in group I, ...).
-bool qvAusgeschlossen(const TNotenzaehlung &z);
+bool qvAusgeschlossen(const Notenzaehlung &z);
 // Qualifikationsvermerk reached by its first rule ("neu_101"), no exclusion striking.
-bool qvErreicht(const TNotenzaehlung &z);
+bool qvErreicht(const Notenzaehlung &z);
 // Class 9 track B reached without a re-examination: no exclusion, no 5, and rule 2 holds.
-bool klasse9BErreicht(const TNotenzaehlung &z, bool labelErw, Note mat, Note eng, TKurs kursM, TKurs kursE);
+bool klasse9BErreicht(const Notenzaehlung &z, bool labelErw, Note mat, Note eng, Kurs kursM, Kurs kursE);
 
 class Entscheider {
 public:
     // One complete decision. Changes the groups of ns as the window's decision does: Mathematik
     // stays in group I, and in class 10 Typ B WPU is withdrawn.
-    const TEntscheidung &EntscheidClick(Notensatz &ns);
+    const Entscheidung &entscheide(Notensatz &ns);
 
-    const TEntscheidung &ergebnis() const { return e_; }
-    const TNotenzaehlung &zaehlung() const { return z_; }
+    const Entscheidung &ergebnis() const { return e_; }
+    const Notenzaehlung &zaehlung() const { return z_; }
     int letzteFuenf() const { return letzteFuenf_; }
 
     // The single steps, open for tests of one rule at a time.
@@ -71,12 +71,12 @@ private:
     bool EKursBedingung(const Notensatz &ns) const;
     void nurWasEineStufeReicht(const Notensatz &ns);
 
-    TEntscheidung e_;
-    TNotenzaehlung z_;
+    Entscheidung e_;
+    Notenzaehlung z_;
     int letzteFuenf_ = 0;
     // Of the grade set last analysed: the rule steps after an analysis decide by its rules and class.
     Regelwerk regeln_ = Regelwerk::apo2005;
-    TJahrgang jahrgang_ = 6;
+    Jahrgang jahrgang_ = 6;
     Entscheidungsprotokoll *protokoll_ = nullptr;
 };
 

@@ -54,7 +54,7 @@ enum Liste : int {
     ListeNachprA1 = 0, ListeNachprA2, ListeNachprb1, ListeNachprb2, ListeQPR1, ListeQPR2
 };
 
-struct TEntscheidung {
+struct Entscheidung {
     std::string_view Fallanzeige = "fall";
     bool versA = false;
     bool NPRa = false;

@@ -47,7 +47,7 @@ std::string_view herkunftsspracheName(Regelwerk r)
     return r == Regelwerk::apo2026 ? "Herkunftssprachlicher Unterricht" : "muttersprachlicher Unterricht";
 }
 
-std::string_view abschlussname(Regelwerk r, TJahrgang j, Spalte s, bool abschlussNach9)
+std::string_view abschlussname(Regelwerk r, Jahrgang j, Spalte s, bool abschlussNach9)
 {
     if (r != Regelwerk::apo2026)
         return {};
@@ -70,9 +70,9 @@ int slotVonName(std::string_view name)
     return 0;
 }
 
-bool istGueltigerJahrgang(TJahrgang j) { return j >= 6 && j <= 11; }
+bool istGueltigerJahrgang(Jahrgang j) { return j >= 6 && j <= 11; }
 
-std::string_view jahrgangKurztext(TJahrgang j)
+std::string_view jahrgangKurztext(Jahrgang j)
 {
     switch (j) {
     case 6: return "6";
@@ -85,7 +85,7 @@ std::string_view jahrgangKurztext(TJahrgang j)
     }
 }
 
-TFachgruppe klassenGruppe(TJahrgang j, int slot)
+Fachgruppe klassenGruppe(Jahrgang j, int slot)
 {
     switch (slot) {
     case Deutsch:

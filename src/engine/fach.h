@@ -8,7 +8,7 @@
 namespace quenlar {
 
 // Slot numbers 1..19; the slot is a subject's identity everywhere (record, lists, loops).
-enum TFach : int {
+enum Fach : int {
     Deutsch = 1, Mathematik, Arbeitslehre, Naturwissenschaften, Englisch,
     Religion, Geschichte, Erdkunde, Biologie, Physik, Chemie, WPU,
     Technik, Wirtschaft, Hauswirtschaft, Musik, Kunst, Textilgestaltung, Sport
@@ -16,17 +16,17 @@ enum TFach : int {
 inline constexpr int FachAnzahl = 19;
 
 // 0 not counted, 1 Fächergruppe I, 2 Fächergruppe II; the case record adds 3 for an excluded subject.
-using TFachgruppe = std::uint8_t;
-inline constexpr TFachgruppe NichtGezaehlt = 0;
-inline constexpr TFachgruppe Gruppe1 = 1;
-inline constexpr TFachgruppe Gruppe2 = 2;
+using Fachgruppe = std::uint8_t;
+inline constexpr Fachgruppe NichtGezaehlt = 0;
+inline constexpr Fachgruppe Gruppe1 = 1;
+inline constexpr Fachgruppe Gruppe2 = 2;
 
 // Class numbers 6..11; 10 is class 10 Typ A, 11 is class 10 Typ B.
-using TJahrgang = int;
-inline constexpr TJahrgang Klasse10A = 10;
-inline constexpr TJahrgang Klasse10B = 11;
+using Jahrgang = int;
+inline constexpr Jahrgang Klasse10A = 10;
+inline constexpr Jahrgang Klasse10B = 11;
 
-enum class TKurs : std::uint8_t { G, E };
+enum class Kurs : std::uint8_t { G, E };
 
 // Which APO-S I decides: the regulation of 2005 (with its school-year rule for class 10), or the
 // regulation as in force since 1 August 2026, which ignores the school year index.
@@ -58,17 +58,17 @@ std::string_view herkunftsspracheName(Regelwerk r);
 // The certificate a column awards under the 2026 rules, by today's name ("Erster
 // Schulabschluss", ...); empty for a promotion and under the 2005 rules, whose places keep their
 // own words. `abschlussNach9`: class 9 decides its leaving certificate in column A.
-std::string_view abschlussname(Regelwerk r, TJahrgang j, Spalte s, bool abschlussNach9);
+std::string_view abschlussname(Regelwerk r, Jahrgang j, Spalte s, bool abschlussNach9);
 // Slot from a subject name, 0 when there is none.
 int slotVonName(std::string_view name);
 
 // "1".."6" as first character.
 constexpr bool istGueltigeNote(Note n) { return n >= '1' && n <= '6'; }
 
-bool istGueltigerJahrgang(TJahrgang j);
+bool istGueltigerJahrgang(Jahrgang j);
 // The group a class level gives a slot (class 10 Typ B: before a decision withdraws WPU).
-TFachgruppe klassenGruppe(TJahrgang j, int slot);
+Fachgruppe klassenGruppe(Jahrgang j, int slot);
 // "6".."9", "10A", "10B".
-std::string_view jahrgangKurztext(TJahrgang j);
+std::string_view jahrgangKurztext(Jahrgang j);
 
 } // namespace quenlar

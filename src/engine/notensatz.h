@@ -10,9 +10,9 @@
 namespace quenlar {
 
 struct Notensatz {
-    TJahrgang jahrgang = 6;
-    TKurs kursM = TKurs::G;
-    TKurs kursE = TKurs::G;
+    Jahrgang jahrgang = 6;
+    Kurs kursM = Kurs::G;
+    Kurs kursE = Kurs::G;
     std::string mutter;            // native-language grade, any length
     bool abschluss = false;        // column A decides a leaving certificate
     int schuljahr = 1;             // 1..6 for 2005/2006..2010/2011
@@ -20,7 +20,7 @@ struct Notensatz {
 
     // Index 0 unused so that slots read as in the rules.
     std::array<Note, FachAnzahl + 1> note{};
-    std::array<TFachgruppe, FachAnzahl + 1> gruppe{};
+    std::array<Fachgruppe, FachAnzahl + 1> gruppe{};
     std::array<bool, FachAnzahl + 1> rot{};   // excluded: red label
 
     // Set by a class 10 Typ B decision: WPU withdrawn (field hidden, label disabled) until the next

@@ -12,9 +12,9 @@ namespace quenlar {
 
 struct Protokollschritt {
     Modus modus = Modus::versa;
-    TNotenzaehlung zaehlung;
+    Notenzaehlung zaehlung;
     // The group each slot was counted in by this analysis (0: not counted), and its grade.
-    std::array<TFachgruppe, FachAnzahl + 1> gruppe{};
+    std::array<Fachgruppe, FachAnzahl + 1> gruppe{};
     std::array<Note, FachAnzahl + 1> note{};
     std::array<bool, FachAnzahl + 1> rot{};
     // The last rule of this step; empty when no rule set an outcome after the analysis.
@@ -40,7 +40,7 @@ struct Entscheidungsprotokoll {
         return nullptr;
     }
 
-    void analyse(const Notensatz &ns, Modus modus, const TNotenzaehlung &z)
+    void analyse(const Notensatz &ns, Modus modus, const Notenzaehlung &z)
     {
         if (anzahl == int(schritte.size()))
             return;
@@ -55,7 +55,7 @@ struct Entscheidungsprotokoll {
         }
     }
 
-    void regel(const TEntscheidung &e)
+    void regel(const Entscheidung &e)
     {
         if (anzahl == 0)
             return;

@@ -11,54 +11,54 @@ constexpr bool ja = true;
 constexpr bool nein = false;
 
 // Deficits that rule out promotion or certificate without re-examination (A and certificate B).
-bool ausgeschlossen(const TNotenzaehlung &z, int defizit)
+bool ausgeschlossen(const Notenzaehlung &z, int defizit)
 {
     return z.anz6FG1 >= 1 || z.anz6FG2 >= 2 || z.anz5FG2 >= 4 || z.anz5FG1 >= 3 || defizit >= 4;
 }
 
-bool ekurs(const TNotenzaehlung &z, Note mat, Note eng, TKurs kursM, TKurs kursE)
+bool ekurs(const Notenzaehlung &z, Note mat, Note eng, Kurs kursM, Kurs kursE)
 {
-    return z.anz123FG1 == 2 && ((mat < '4' && kursM == TKurs::E) || (eng < '4' && kursE == TKurs::E));
+    return z.anz123FG1 == 2 && ((mat < '4' && kursM == Kurs::E) || (eng < '4' && kursE == Kurs::E));
 }
 
 // Class 9 track B, rule 1: refused without a re-examination.
-bool ausgeschlossen9B(const TNotenzaehlung &z, bool labelErw)
+bool ausgeschlossen9B(const Notenzaehlung &z, bool labelErw)
 {
     return labelErw || z.anz6FG1 + z.anz6FG2 >= 1 || z.anz5FG1 + z.anz5FG2 >= 2;
 }
 
 // Class 9 track B, rule 2: reached.
-bool erreicht9B(const TNotenzaehlung &z, bool ekursBedingung)
+bool erreicht9B(const Notenzaehlung &z, bool ekursBedingung)
 {
     return (z.anz12FG1 == 3 && z.anz123FG2 >= 2) || (z.anz123FG1 == 3 && z.anz12FG2 >= 2)
         || (ekursBedingung && z.anz12FG2 >= 4);
 }
 
-bool qvBedingung1(const TNotenzaehlung &z)
+bool qvBedingung1(const Notenzaehlung &z)
 {
     return z.anz5FG1 == 0 && (z.anz123FG1 == 3 || z.anz12FG1 >= z.anz4FG1);
 }
 
-bool qvBedingung2(const TNotenzaehlung &z)
+bool qvBedingung2(const Notenzaehlung &z)
 {
     const int schwach2 = z.anz4FG2 + z.anz5FG2;
     return z.anz5FG2 <= 1 && schwach2 <= 3 && schwach2 <= z.anz12FG1 + z.anz12FG2 - z.anz4FG1 - z.anz5FG1 - z.anz6FG1;
 }
 } // namespace
 
-bool qvAusgeschlossen(const TNotenzaehlung &z)
+bool qvAusgeschlossen(const Notenzaehlung &z)
 {
     const int schwach2 = z.anz4FG2 + z.anz5FG2;
     return z.anz6FG1 + z.anz6FG2 >= 1 || z.anz5FG1 >= 2 || z.anz5FG1 + z.anz5FG2 >= 3 || schwach2 >= 5
         || z.anz4FG1 + schwach2 >= 6;
 }
 
-bool qvErreicht(const TNotenzaehlung &z)
+bool qvErreicht(const Notenzaehlung &z)
 {
     return !qvAusgeschlossen(z) && qvBedingung1(z) && qvBedingung2(z);
 }
 
-bool klasse9BErreicht(const TNotenzaehlung &z, bool labelErw, Note mat, Note eng, TKurs kursM, TKurs kursE)
+bool klasse9BErreicht(const Notenzaehlung &z, bool labelErw, Note mat, Note eng, Kurs kursM, Kurs kursE)
 {
     return !ausgeschlossen9B(z, labelErw) && z.anz5FG1 + z.anz5FG2 == 0
         && erreicht9B(z, ekurs(z, mat, eng, kursM, kursE));
@@ -104,7 +104,7 @@ void Entscheider::nurWasEineStufeReicht(const Notensatz &ns)
         const Note n = ns.note[slot];
         if (n < '2' || n > '6')
             continue;
-        const TNotenzaehlung besser = ns.gezaehlt(slot) ? eineStufeBesser(z_, ns.gruppe[slot], n) : z_;
+        const Notenzaehlung besser = ns.gezaehlt(slot) ? eineStufeBesser(z_, ns.gruppe[slot], n) : z_;
         const Note mat = slot == Mathematik ? Note(n - 1) : ns.note[Mathematik];
         const Note eng = slot == Englisch ? Note(n - 1) : ns.note[Englisch];
         if (klasse9BErreicht(besser, e_.labelErw, mat, eng, ns.kursM, ns.kursE))
@@ -117,13 +117,13 @@ void Entscheider::Klasse9B(Notensatz &ns)
     const bool vA = e_.versA, nA = e_.NPRa;
     ns.gruppe[Englisch] = Gruppe1;
     ns.gruppe[Mathematik] = Gruppe1;
-    if (ns.kursM == TKurs::G && ns.kursE == TKurs::G)
+    if (ns.kursM == Kurs::G && ns.kursE == Kurs::G)
         e_.labelErw = true;
     Auswerten(ns, Modus::Q10B);
 
     const auto &z = z_;
     const Note deu = ns.note[Deutsch], mat = ns.note[Mathematik], eng = ns.note[Englisch];
-    const bool mE = ns.kursM == TKurs::E, eE = ns.kursE == TKurs::E;
+    const bool mE = ns.kursM == Kurs::E, eE = ns.kursE == Kurs::E;
     auto setze = [&](std::string_view key, bool vB, bool nB) { SetzeErgebnis(key, vA, nA, vB, nB, nein, nein); };
 
     if (ausgeschlossen9B(z, e_.labelErw)) {
@@ -319,10 +319,10 @@ void Entscheider::Qualifikationsvermerk(const Notensatz &ns)
     }
 }
 
-const TEntscheidung &Entscheider::EntscheidClick(Notensatz &ns)
+const Entscheidung &Entscheider::entscheide(Notensatz &ns)
 {
     e_.labelErw = false;
-    const TFachgruppe englischGruppe = ns.gruppe[Englisch];
+    const Fachgruppe englischGruppe = ns.gruppe[Englisch];
     ns.gruppe[Mathematik] = Gruppe1;
     if (befreiungImASchritt(ns))
         Englischbefreiung(ns);

@@ -2,7 +2,7 @@
 
 namespace quenlar {
 
-bool spalteGezeigt(TJahrgang j, Spalte s)
+bool spalteGezeigt(Jahrgang j, Spalte s)
 {
     switch (s) {
     case Spalte::A: return j != Klasse10B;
@@ -12,7 +12,7 @@ bool spalteGezeigt(TJahrgang j, Spalte s)
     return false;
 }
 
-bool spalteJa(const TEntscheidung &e, Spalte s)
+bool spalteJa(const Entscheidung &e, Spalte s)
 {
     switch (s) {
     case Spalte::A: return e.versA;
@@ -24,7 +24,7 @@ bool spalteJa(const TEntscheidung &e, Spalte s)
 
 namespace {
 
-unsigned jaMaske(const TEntscheidung &e)
+unsigned jaMaske(const Entscheidung &e)
 {
     unsigned m = 0;
     for (Spalte s : alleSpalten)
@@ -47,7 +47,7 @@ WasFehlt wasFehlt(const Notensatz &ns)
     // copy, reassigned per trial, so the trials allocate nothing.
     Entscheider e;
     Notensatz k = ns;
-    const unsigned ja = jaMaske(e.EntscheidClick(k));
+    const unsigned ja = jaMaske(e.entscheide(k));
     unsigned offen = 0;
     for (Spalte s : alleSpalten)
         if (spalteGezeigt(ns.jahrgang, s) && !(ja & (1u << int(s)))) {
@@ -67,7 +67,7 @@ WasFehlt wasFehlt(const Notensatz &ns)
         k = ns;
         for (int i = 0; i < satz.anzahl; ++i)
             k.note[satz.fach[i].slot] = satz.fach[i].nach;
-        const unsigned m = jaMaske(e.EntscheidClick(k)) & fragen;
+        const unsigned m = jaMaske(e.entscheide(k)) & fragen;
         for (Spalte s : alleSpalten)
             if (m & (1u << int(s)))
                 w.spalten[int(s)].saetze.push_back(satz);

@@ -13,8 +13,8 @@ namespace quenlar {
 inline constexpr std::array<Spalte, 3> alleSpalten{Spalte::A, Spalte::B, Spalte::QV};
 
 // A outside class 10 Typ B, B in class 9 and class 10 Typ B, QV in class 10 Typ B.
-bool spalteGezeigt(TJahrgang j, Spalte s);
-bool spalteJa(const TEntscheidung &e, Spalte s);
+bool spalteGezeigt(Jahrgang j, Spalte s);
+bool spalteJa(const Entscheidung &e, Spalte s);
 
 struct Verbesserung {
     int slot = 0;

@@ -99,13 +99,13 @@ QString fachZeilen(const QString &text, const QFontMetrics &fm, int breite)
 Ergebnisbereich::Ergebnisbereich(Notenmodell &modell, QWidget *eltern)
     : QFrame(eltern), modell_(modell)
 {
-    setObjectName(QStringLiteral("Panel3"));
+    setObjectName(QStringLiteral("Ergebnisbereich"));
     setAccessibleName(QStringLiteral("Entscheidung"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setHintergrund(this, panelfarbe());
     setHinweis(this, QStringLiteral("Hier wird automatisch die Versetzungsentscheidung angezeigt"));
 
-    auto *kopf = neuesLabel(this, "Label2", QStringLiteral("Entscheidung"), QRect(0, 3, 320, 20), 15, true,
+    auto *kopf = neuesLabel(this, "EntscheidungKopf", QStringLiteral("Entscheidung"), QRect(0, 3, 320, 20), 15, true,
                             QColor(0, 0, 128));
     kopf->setAlignment(Qt::AlignCenter);
 
@@ -121,7 +121,7 @@ Ergebnisbereich::Ergebnisbereich(Notenmodell &modell, QWidget *eltern)
     labelQV_ = ueberschrift("LabelQV", QStringLiteral("Qualifikation        für"), 2);
 
     const std::array<const char *, 3> panelNamen{"PanelA", "PanelB", "PanelQV"};
-    const std::array<const char *, 3> klassenNamen{"KlA", "Label35", "Label8"};
+    const std::array<const char *, 3> klassenNamen{"KlA", "KlB", "KlQV"};
     const std::array<QString, 3> klassenTexte{QStringLiteral("Klasse 10  A"), QStringLiteral("Klasse 10  B"),
                                               QStringLiteral("Klasse 11")};
     const std::array<const char *, 3> ergebnisNamen{"versA", "versB", "quali"};
@@ -175,7 +175,7 @@ Ergebnisbereich::Ergebnisbereich(Notenmodell &modell, QWidget *eltern)
 
     // "Prüfen auf": the lower part of the QV column's place, class 9 only.
     mutterP_ = neuesPanel(this, "MutterP", QRect(spaltenX[2], 142, spaltenBreite, 74), QStringLiteral("Prüfen auf"));
-    neuesLabel(mutterP_, "Label32", QStringLiteral("Prüfen auf"), QRect(6, 3, 90, 16), 12, true);
+    neuesLabel(mutterP_, "PruefenAufKopf", QStringLiteral("Prüfen auf"), QRect(6, 3, 90, 16), 12, true);
     hs10a_ = new QRadioButton(QStringLiteral("Vers. 10A"), mutterP_);
     hs10a_->setObjectName(QStringLiteral("HS10aRB"));
     hs10a_->setAccessibleName(QStringLiteral("Prüfen auf Versetzung in Klasse 10A"));
@@ -189,13 +189,13 @@ Ergebnisbereich::Ergebnisbereich(Notenmodell &modell, QWidget *eltern)
     gruppe->addButton(hs9_);
     connect(hs10a_, &QRadioButton::toggled, this, [this](bool an) {
         if (an) {
-            modell_.HS10aRBClick();
+            modell_.aufVersetzung10APruefen();
             emit geaendert();
         }
     });
     connect(hs9_, &QRadioButton::toggled, this, [this](bool an) {
         if (an) {
-            modell_.HS9RBClick();
+            modell_.aufAbschluss9Pruefen();
             emit geaendert();
         }
     });
@@ -217,7 +217,7 @@ void Ergebnisbereich::zeigeErgebnis(QLabel *panel, const QString &zugang, bool j
 void Ergebnisbereich::zeigen()
 {
     const Notenmodell &m = modell_;
-    const TEntscheidung &e = m.ergebnis;
+    const Entscheidung &e = m.ergebnis;
 
     labelA_->setText(m.labelA);
     labelA_->setEnabled(m.labelAAktiv);
@@ -363,7 +363,7 @@ Klassenwahl::Klassenwahl(Notenmodell &modell, QWidget *eltern)
                 r->click();
         });
         r->setAccessibleDescription(QKeySequence(tasten[i]).toString(QKeySequence::NativeText));
-        const TJahrgang j = 6 + i;
+        const Jahrgang j = 6 + i;
         r->setObjectName(QStringLiteral("Jahr%1").arg(j));
         r->setAccessibleName(zugang[i]);
         r->setProperty("Tag", 100 + j);
@@ -379,8 +379,8 @@ Klassenwahl::Klassenwahl(Notenmodell &modell, QWidget *eltern)
             emit geaendert();
         });
     }
-    auto *l33 = neuesLabel(this, "Label33", QStringLiteral("Klasse 10"), QRect(94, 22, 74, 18), 11);
-    l33->setAccessibleName(QStringLiteral("Klasse 10"));
+    auto *klasse10Text = neuesLabel(this, "Klasse10", QStringLiteral("Klasse 10"), QRect(94, 22, 74, 18), 11);
+    klasse10Text->setAccessibleName(QStringLiteral("Klasse 10"));
     zeigen();
 }
 

@@ -71,12 +71,12 @@ public:
     Klassenwahl(Notenmodell &modell, QWidget *eltern);
 
     void zeigen();
-    QRadioButton *knopf(TJahrgang j) const { return knoepfe_[j - 6]; }
+    QRadioButton *knopf(Jahrgang j) const { return knoepfe_[j - 6]; }
 
 signals:
     void geaendert();
     // A class button was released with the mouse (Shift applies the class to all pupils later).
-    void losgelassen(TJahrgang j, Qt::KeyboardModifiers mods);
+    void losgelassen(Jahrgang j, Qt::KeyboardModifiers mods);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

@@ -68,10 +68,10 @@ void Notenmodell::melde(const QString &text)
         dialoge_->meldung(Dialoge::Art::Einfach, text);
 }
 
-void Notenmodell::EntscheidClick()
+void Notenmodell::entscheide()
 {
     Notensatz ns = notensatz();
-    ergebnis = entscheider_.EntscheidClick(ns);
+    ergebnis = entscheider_.entscheide(ns);
     for (int k = 1; k <= FachAnzahl; ++k)
         fach[k].gruppe = ns.gruppe[k];
     if (ns.wpuZurueckgezogen) {
@@ -83,15 +83,15 @@ void Notenmodell::EntscheidClick()
         anbindung_->zumNotensatz();
 }
 
-void Notenmodell::klasseKlick(TJahrgang j)
+void Notenmodell::klasseKlick(Jahrgang j)
 {
     if (j == Klasse10B)
-        Jahr11Click();
+        klasse10BWaehlen();
     else
-        Jahr6Click(j);
+        klasseAuslegen(j);
 }
 
-void Notenmodell::Jahr6Click(TJahrgang j)
+void Notenmodell::klasseAuslegen(Jahrgang j)
 {
     // Back from a look at class 10 Typ B: the two grades it hid come back, unless changed since.
     const auto merk = std::exchange(merk10A_, std::nullopt);
@@ -107,10 +107,10 @@ void Notenmodell::Jahr6Click(TJahrgang j)
     hs9 = false;
     Anpassen();
     aktuelleKlasse = j;
-    EntscheidClick();
+    entscheide();
 }
 
-void Notenmodell::Jahr11Click()
+void Notenmodell::klasse10BWaehlen()
 {
     // Class 10 Typ B has no place for these two grades, so a stored 10B case holds none; they
     // are kept aside for the way back to Typ A.
@@ -119,7 +119,7 @@ void Notenmodell::Jahr11Click()
         merk = std::array<QString, 2>{fach[Arbeitslehre].note, fach[Naturwissenschaften].note};
     fach[Arbeitslehre].note.clear();
     fach[Naturwissenschaften].note.clear();
-    Jahr6Click(Klasse10B);
+    klasseAuslegen(Klasse10B);
     merk10A_ = merk;
 }
 
@@ -203,8 +203,8 @@ void Notenmodell::Anpassen()
 
     kurseAktiv = jahrgang >= 7 && jahrgang <= 9;
     // Checking a button in code runs its handler when its state changes: a decision mid-layout.
-    setKursM(TKurs::G);
-    setKursE(TKurs::G);
+    setKursM(Kurs::G);
+    setKursE(Kurs::G);
 
     switch (jahrgang) {
     case 8:
@@ -276,50 +276,50 @@ void Notenmodell::HS9_Anpassen(bool wert)
         klA = QStringLiteral("Klasse 9");
     }
     benennen();
-    EntscheidClick();
+    entscheide();
 }
 
-void Notenmodell::HS10aRBClick()
+void Notenmodell::aufVersetzung10APruefen()
 {
     hs9 = false;
     HS9_Anpassen(false);
 }
 
-void Notenmodell::HS9RBClick()
+void Notenmodell::aufAbschluss9Pruefen()
 {
     hs9 = true;
     HS9_Anpassen(true);
 }
 
-void Notenmodell::setKursM(TKurs k)
+void Notenmodell::setKursM(Kurs k)
 {
     if (kursM == k)
         return;
     kursM = k;
-    EntscheidClick();
+    entscheide();
 }
 
-void Notenmodell::setKursE(TKurs k)
+void Notenmodell::setKursE(Kurs k)
 {
     if (kursE == k)
         return;
     kursE = k;
-    EntscheidClick();
+    entscheide();
 }
 
-void Notenmodell::kursKlickM(TKurs k)
+void Notenmodell::kursKlickM(Kurs k)
 {
     if (kurseAktiv)
         setKursM(k);
 }
 
-void Notenmodell::kursKlickE(TKurs k)
+void Notenmodell::kursKlickE(Kurs k)
 {
     if (kurseAktiv)
         setKursE(k);
 }
 
-void Notenmodell::RELDblClick(int slot)
+void Notenmodell::fachUmschalten(int slot)
 {
     // Only the group II labels have the handler; a disabled label gets no mouse input.
     if (slot < Religion || slot > Sport || !fach[slot].labelAktiv)
@@ -332,7 +332,7 @@ void Notenmodell::RELDblClick(int slot)
     if (testLaeuft)
         return;
 
-    const TFachgruppe neu = alleSchueler ? (alleDeaktivieren ? NichtGezaehlt : Gruppe2) : TFachgruppe(2 - f.gruppe);
+    const Fachgruppe neu = alleSchueler ? (alleDeaktivieren ? NichtGezaehlt : Gruppe2) : Fachgruppe(2 - f.gruppe);
     f.gruppe = neu;
     FachTaggen(slot);
     if (neu == NichtGezaehlt)
@@ -343,10 +343,10 @@ void Notenmodell::RELDblClick(int slot)
     aktivText = nameVon(slot) + QStringLiteral(" für ") + (anbindung_ ? anbindung_->name() : QString())
         + u' ' + (neu == NichtGezaehlt ? QStringLiteral("deaktiviert") : QStringLiteral("aktiviert"));
     aktivDeaktiviert = neu == NichtGezaehlt;
-    EntscheidClick();
+    entscheide();
 }
 
-void Notenmodell::DeuMouseDown(int slot)
+void Notenmodell::fachAusschliessen(int slot)
 {
     if (slot < 1 || slot > FachAnzahl || !fach[slot].labelAktiv)
         return;
@@ -356,15 +356,15 @@ void Notenmodell::DeuMouseDown(int slot)
         return;
     }
     f.farbe = f.farbe == LabelFarbe::Schwarz ? LabelFarbe::Rot : LabelFarbe::Schwarz;
-    EntscheidClick();
+    entscheide();
 }
 
-bool Notenmodell::DeutschExit(int slot)
+bool Notenmodell::noteVerlassen(int slot)
 {
     fallLaden = false;
     if (!istGueltigeNote(fach[slot].note))
         return false;
-    EntscheidClick();
+    entscheide();
     return true;
 }
 
@@ -374,20 +374,20 @@ bool Notenmodell::noteGeaendert(int slot, const QString &text)
     if (!text.isEmpty())
         return false;
     fallLaden = false;
-    EntscheidClick();
+    entscheide();
     return true;
 }
 
-bool Notenmodell::MutterUntExit()
+bool Notenmodell::herkunftsspracheVerlassen()
 {
     if (mutter.isEmpty()) {
-        EntscheidClick();
+        entscheide();
         return true;
     }
     fallLaden = false;
     if (!istGueltigeNote(mutter))
         return false;
-    EntscheidClick();
+    entscheide();
     return true;
 }
 
@@ -397,11 +397,11 @@ bool Notenmodell::Keytest(int slot, QChar c)
     if (ziffer)
         fach[slot].note = QString(c);
     if (ziffer || c == u'\r')
-        return DeutschExit(slot);
+        return noteVerlassen(slot);
     return true;
 }
 
-bool Notenmodell::DeutschKeyPress(int slot, QChar c)
+bool Notenmodell::noteEingegeben(int slot, QChar c)
 {
     if (testLaeuft) {
         melde(QStringLiteral("Während des Tests lassen sich\rkeine Noten eingeben !"));
@@ -410,11 +410,11 @@ bool Notenmodell::DeutschKeyPress(int slot, QChar c)
     return Keytest(slot, c);
 }
 
-void Notenmodell::NormierenClick()
+void Notenmodell::notenNormieren()
 {
     for (int k = 1; k <= FachAnzahl; ++k)
         fach[k].note = QStringLiteral("4");
-    EntscheidClick();
+    entscheide();
 }
 
 int Notenmodell::Pfeiltest(int slot, int key) const
@@ -447,7 +447,7 @@ void Notenmodell::Schuljahr(int index)
 {
     schuljahr = index;
     Anpassen();
-    EntscheidClick();
+    entscheide();
 }
 
 } // namespace quenlar

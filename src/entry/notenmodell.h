@@ -22,7 +22,7 @@ inline constexpr int FarbwertRot = 255;
 
 struct FachZustand {
     QString note = QStringLiteral("4");
-    TFachgruppe gruppe = Gruppe2;   // the grade field's Tag
+    Fachgruppe gruppe = Gruppe2;   // the grade field's Tag
     LabelFarbe farbe = LabelFarbe::Schwarz;
     bool kursiv = false;
     bool labelAktiv = true;
@@ -37,7 +37,7 @@ public:
     // Copy what the window shows into the current case (the hand-over at the end of a decision).
     virtual void zumNotensatz() = 0;
     // A double click writes the new group into the current case at once.
-    virtual void zustandSchreiben(int slot, TFachgruppe gruppe) = 0;
+    virtual void zustandSchreiben(int slot, Fachgruppe gruppe) = 0;
     // The Name field of the current case, for the activation notice.
     virtual QString name() const = 0;
 };
@@ -61,12 +61,12 @@ public:
     QString mutter;                 // MutterUnt
     bool mutterSichtbar = false;    // MutterUnt shown, label Mutter enabled
 
-    TKurs kursM = TKurs::G;         // RadioME checked when E
-    TKurs kursE = TKurs::G;
+    Kurs kursM = Kurs::G;         // RadioME checked when E
+    Kurs kursE = Kurs::G;
     bool kurseAktiv = false;        // course buttons enabled
 
-    TJahrgang jahrgang = 6;         // the checked class button
-    TJahrgang aktuelleKlasse = 6;   // the current class button, read by the transfer
+    Jahrgang jahrgang = 6;         // the checked class button
+    Jahrgang aktuelleKlasse = 6;   // the current class button, read by the transfer
     bool abschluss = false;
     bool hs9 = false;               // HS9RB checked ("HSA  9"), else HS10aRB
     bool pruefenAufSichtbar = false;   // MutterP
@@ -82,7 +82,7 @@ public:
     bool nprALAktiv = false;        // NprAL enabled
     bool nachprASichtbar = false;   // NPRa and lists 1, 2 shown
 
-    TEntscheidung ergebnis;         // what the result area shows
+    Entscheidung ergebnis;         // what the result area shows
 
     // AktivP: the last activation change
     QString aktivText;
@@ -96,11 +96,11 @@ public:
     bool alleDeaktivieren = false;
 
     // ---- Operations ----
-    void EntscheidClick();
-    // Clicking a class button: Jahr11Click for class 10 Typ B, Jahr6Click for the others.
-    void klasseKlick(TJahrgang j);
-    void Jahr6Click(TJahrgang j);
-    void Jahr11Click();
+    void entscheide();
+    // Clicking a class button: klasse10BWaehlen for class 10 Typ B, klasseAuslegen for the others.
+    void klasseKlick(Jahrgang j);
+    void klasseAuslegen(Jahrgang j);
+    void klasse10BWaehlen();
     // Showing another case: the grades kept aside by a look at class 10 Typ B are not its own.
     void Typ10AVergessen();
     void Anpassen();
@@ -108,30 +108,30 @@ public:
     void FachTaggen(int slot);
     void WPUZeig(bool an);
     void MutterU(bool an);
-    void HS10aRBClick();
-    void HS9RBClick();
+    void aufVersetzung10APruefen();
+    void aufAbschluss9Pruefen();
     void HS9_Anpassen(bool wert);
     // Checking a course button in code: a change runs a decision.
-    void setKursM(TKurs k);
-    void setKursE(TKurs k);
+    void setKursM(Kurs k);
+    void setKursE(Kurs k);
     // A click on a course button: nothing while the buttons are disabled.
-    void kursKlickM(TKurs k);
-    void kursKlickE(TKurs k);
+    void kursKlickM(Kurs k);
+    void kursKlickE(Kurs k);
     // Double click on a group II label (slots 6..19).
-    void RELDblClick(int slot);
+    void fachUmschalten(int slot);
     // Right click on a label.
-    void DeuMouseDown(int slot);
+    void fachAusschliessen(int slot);
     // Leaving a grade field: false when the focus must go back into it.
-    bool DeutschExit(int slot);
+    bool noteVerlassen(int slot);
     // The field's text as edited; an emptied field is decided at once, counting nothing. True
     // when that decision ran.
     bool noteGeaendert(int slot, const QString &text);
-    bool MutterUntExit();
+    bool herkunftsspracheVerlassen();
     // A typed character; false when the focus must stay in the field.
     bool Keytest(int slot, QChar c);
     // The character handler of the grade fields, with the test-mode refusal.
-    bool DeutschKeyPress(int slot, QChar c);
-    void NormierenClick();
+    bool noteEingegeben(int slot, QChar c);
+    void notenNormieren();
     // Target slot of a navigation key, 0 when the focus stays.
     int Pfeiltest(int slot, int key) const;
     void Schuljahr(int index);

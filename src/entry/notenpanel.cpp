@@ -93,16 +93,16 @@ void Notenfeld::keyPressEvent(QKeyEvent *e)
                        : virtuellerTastencode(e->key());
     if (vk != 0 && vk != 13) {
         // Navigation keys never edit the field.
-        panel_->DeutschKeyDown(slot_, vk);
+        panel_->tasteImNotenfeld(slot_, vk);
         return;
     }
     const QString t = e->text();
     if (vk == 13)
-        panel_->DeutschKeyPress(slot_, u'\r');
+        panel_->noteEingegeben(slot_, u'\r');
     else if (!t.isEmpty() && t[0].isPrint())
-        panel_->DeutschKeyPress(slot_, t[0]);
+        panel_->noteEingegeben(slot_, t[0]);
     if (vk == 13) {
-        panel_->DeutschKeyDown(slot_, vk);
+        panel_->tasteImNotenfeld(slot_, vk);
         return;
     }
     // The character also reaches the field as usual; a full field without selection refuses it.
@@ -123,7 +123,7 @@ void Notenfeld::focusOutEvent(QFocusEvent *e)
     QLineEdit::focusOutEvent(e);
     // Opening a menu or another window is not leaving the field.
     if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason)
-        panel_->DeutschExit(slot_);
+        panel_->noteVerlassen(slot_);
 }
 
 void Notenfeld::contextMenuEvent(QContextMenuEvent *e)
@@ -145,14 +145,14 @@ Fachlabel::Fachlabel(Notenpanel *panel, int slot, const QString &text, QWidget *
 void Fachlabel::mousePressEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::RightButton)
-        panel_->DeuMouseDown(slot_);
+        panel_->fachAusschliessen(slot_);
     QLabel::mousePressEvent(e);
 }
 
 void Fachlabel::mouseDoubleClickEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::LeftButton && slot_ >= Religion)
-        panel_->RELDblClick(slot_);
+        panel_->fachUmschalten(slot_);
     QLabel::mouseDoubleClickEvent(e);
 }
 
@@ -174,22 +174,22 @@ constexpr std::array<const char *, FachAnzahl + 1> labelNamen{
 Notenpanel::Notenpanel(Notenmodell &modell, QWidget *eltern)
     : QFrame(eltern), modell_(modell)
 {
-    setObjectName(QStringLiteral("Panel4"));
+    setObjectName(QStringLiteral("Notenbereich"));
     setAccessibleName(QStringLiteral("Noteneingabe"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setHintergrund(this, panelfarbe());
     setHinweis(this, QString());
 
-    auto *kopf = neuesLabel(this, "Label4", QStringLiteral("Noteneingabe"), QRect(0, 3, 293, 20), 15, true,
+    auto *kopf = neuesLabel(this, "NoteneingabeKopf", QStringLiteral("Noteneingabe"), QRect(0, 3, 293, 20), 15, true,
                             QColor(0, 0, 128));
     kopf->setAlignment(Qt::AlignCenter);
 
-    neuesLabel(this, "Fach1", QStringLiteral("Fächergruppe 1"), QRect(10, 24, 200, 17), 12, true);
-    auto *panel1 = neuesPanel(this, "Panel1", QRect(5, 42, 283, 101), QStringLiteral("Fächergruppe 1"), false,
+    neuesLabel(this, "Gruppe1Kopf", QStringLiteral("Fächergruppe 1"), QRect(10, 24, 200, 17), 12, true);
+    auto *panel1 = neuesPanel(this, "Gruppe1", QRect(5, 42, 283, 101), QStringLiteral("Fächergruppe 1"), false,
                               feldHinweis);
-    auto *panel7 = neuesPanel(this, "Panel7", QRect(5, 145, 283, 56), QStringLiteral("Englisch"));
-    neuesLabel(this, "Fach2", QStringLiteral("Fächergruppe 2"), QRect(10, 204, 200, 17), 12, true);
-    panel2_ = neuesPanel(this, "Panel2", QRect(5, 222, 283, 176), QStringLiteral("Fächergruppe 2"), false,
+    auto *panel7 = neuesPanel(this, "EnglischPanel", QRect(5, 145, 283, 56), QStringLiteral("Englisch"));
+    neuesLabel(this, "Gruppe2Kopf", QStringLiteral("Fächergruppe 2"), QRect(10, 204, 200, 17), 12, true);
+    panel2_ = neuesPanel(this, "Gruppe2", QRect(5, 222, 283, 176), QStringLiteral("Fächergruppe 2"), false,
                          feldHinweis);
 
     auto feldUndLabel = [this](int slot, QWidget *eltern, int x, int y, int labelBreite) {
@@ -231,7 +231,7 @@ Notenpanel::Notenpanel(Notenmodell &modell, QWidget *eltern)
     auto *gruppeE = new QButtonGroup(this);
     gruppeE->addButton(radioEG_);
     gruppeE->addButton(radioEE_);
-    auto kurs = [this](QRadioButton *r, bool mathe, TKurs k) {
+    auto kurs = [this](QRadioButton *r, bool mathe, Kurs k) {
         connect(r, &QRadioButton::toggled, this, [this, mathe, k](bool an) {
             if (!an)
                 return;
@@ -239,10 +239,10 @@ Notenpanel::Notenpanel(Notenmodell &modell, QWidget *eltern)
             emit geaendert();
         });
     };
-    kurs(radioMG_, true, TKurs::G);
-    kurs(radioME_, true, TKurs::E);
-    kurs(radioEG_, false, TKurs::G);
-    kurs(radioEE_, false, TKurs::E);
+    kurs(radioMG_, true, Kurs::G);
+    kurs(radioME_, true, Kurs::E);
+    kurs(radioEG_, false, Kurs::G);
+    kurs(radioEE_, false, Kurs::E);
 
     mutter_ = neuesLabel(panel7, "Mutter", QStringLiteral("muttersprachlicher Unterricht"), QRect(8, 30, 175, 20), 11);
     mutterUnt_ = new QLineEdit(panel7);
@@ -253,7 +253,7 @@ Notenpanel::Notenpanel(Notenmodell &modell, QWidget *eltern)
     connect(mutterUnt_, &QLineEdit::textEdited, this, [this](const QString &t) { modell_.mutter = t; });
     // Every leave runs the check, as in the grade fields; editingFinished would skip an unchanged text.
     mutterUnt_->installEventFilter(this);
-    connect(mutterUnt_, &QLineEdit::returnPressed, this, [this] { MutterUntExit(); });
+    connect(mutterUnt_, &QLineEdit::returnPressed, this, [this] { herkunftsspracheVerlassen(); });
 
     normieren_ = new QPushButton(QStringLiteral("Normieren"), this);
     normieren_->setObjectName(QStringLiteral("Normieren"));
@@ -262,10 +262,10 @@ Notenpanel::Notenpanel(Notenmodell &modell, QWidget *eltern)
     normieren_->setFocusPolicy(Qt::ClickFocus);
     normieren_->setProperty("hinweisImmer", QStringLiteral("Alle Noten werden auf 4 gesetzt."));
     normieren_->setToolTip(QStringLiteral("Alle Noten werden auf 4 gesetzt."));
-    connect(normieren_, &QPushButton::clicked, this, [this] { NormierenClick(); });
+    connect(normieren_, &QPushButton::clicked, this, [this] { notenNormieren(); });
     tasteFuer(normieren_, Qt::ALT | Qt::Key_N);
 
-    auto *panel5 = neuesPanel(this, "Panel5", QRect(92, 400, 196, 44), QStringLiteral("Rechtsgrundlage"), true);
+    auto *panel5 = neuesPanel(this, "Rechtsgrundlage", QRect(92, 400, 196, 44), QStringLiteral("Rechtsgrundlage"), true);
     regelwerk_ = neuesLabel(panel5, "ZIMa", QString(), QRect(2, 2, 192, 15), 10, true, Qt::red);
     regelwerk_->setAlignment(Qt::AlignCenter);
     fassung_ = neuesLabel(panel5, "aender", QString(), QRect(2, 17, 192, 25), 9);
@@ -297,14 +297,14 @@ QMenu *Notenpanel::fachMenue(int slot, QWidget *eltern)
     auto *m = new QMenu(eltern);
     m->setObjectName(QStringLiteral("FachMenue"));
     const FachZustand &z = modell_.fach[slot];
-    QAction *aus = m->addAction(QStringLiteral("Fach ausschließen"), this, [this, slot] { DeuMouseDown(slot); });
+    QAction *aus = m->addAction(QStringLiteral("Fach ausschließen"), this, [this, slot] { fachAusschliessen(slot); });
     aus->setObjectName(QStringLiteral("FachAusschliessen"));
     aus->setCheckable(true);
     aus->setChecked(z.farbe == LabelFarbe::Rot);
     aus->setEnabled(z.labelAktiv);
     if (slot >= Religion) {
         QAction *wahl = m->addAction(z.gruppe == NichtGezaehlt ? QStringLiteral("Fach wählen") : QStringLiteral("Fach abwählen"),
-                                     this, [this, slot] { RELDblClick(slot); });
+                                     this, [this, slot] { fachUmschalten(slot); });
         wahl->setObjectName(QStringLiteral("FachWahl"));
         wahl->setEnabled(z.labelAktiv);
     }
@@ -317,7 +317,7 @@ QMenu *Notenpanel::fachMenue(int slot, QWidget *eltern)
             m->addSeparator();
         trenner = true;
         QAction *a = m->addAction(qtext(fachBeschriftung(k)).remove(QChar::SoftHyphen).simplified() + QStringLiteral(" wählen"), this,
-                                  [this, k] { RELDblClick(k); });
+                                  [this, k] { fachUmschalten(k); });
         a->setObjectName(QStringLiteral("FachWahl") + qtext(fachName(k)));
     }
     if (menueErgaenzen)
@@ -351,8 +351,8 @@ void Notenpanel::zeigen()
     }
     {
         const QSignalBlocker b1(radioMG_), b2(radioME_), b3(radioEG_), b4(radioEE_);
-        (modell_.kursM == TKurs::E ? radioME_ : radioMG_)->setChecked(true);
-        (modell_.kursE == TKurs::E ? radioEE_ : radioEG_)->setChecked(true);
+        (modell_.kursM == Kurs::E ? radioME_ : radioMG_)->setChecked(true);
+        (modell_.kursE == Kurs::E ? radioEE_ : radioEG_)->setChecked(true);
     }
     for (QRadioButton *r : {radioMG_, radioME_, radioEG_, radioEE_}) {
         r->setEnabled(modell_.kurseAktiv);
@@ -411,10 +411,10 @@ void Notenpanel::feldGeaendert(int slot, const QString &t)
         emit geaendert();
 }
 
-void Notenpanel::DeutschKeyPress(int slot, QChar c)
+void Notenpanel::noteEingegeben(int slot, QChar c)
 {
     // The test mode's refusal opens a message box; the field stays as it is.
-    const bool bleibt = !modell_.DeutschKeyPress(slot, c);
+    const bool bleibt = !modell_.noteEingegeben(slot, c);
     if (!modell_.testLaeuft && c != u'\r' && !Notenmodell::istGueltigeNote(QString(c)))
         emit hinweis(QStringLiteral("\u201E%1\u201C ist keine Note: Bitte eine Ziffer von 1 bis 6 eingeben.").arg(c));
     emit geaendert();
@@ -422,7 +422,7 @@ void Notenpanel::DeutschKeyPress(int slot, QChar c)
         fokusZurueck(felder_[slot]);
 }
 
-void Notenpanel::DeutschKeyDown(int slot, int key)
+void Notenpanel::tasteImNotenfeld(int slot, int key)
 {
     if (key == 13) {
         // Enter decides (through the key press) and then moves on like Down, unless the field
@@ -462,13 +462,13 @@ void Notenpanel::fokusZurueck(QWidget *w)
     });
 }
 
-void Notenpanel::DeutschExit(int slot)
+void Notenpanel::noteVerlassen(int slot)
 {
     // While a field waits for the focus to come back, the field that took it is not really left.
     if (zurueck_)
         return;
     modell_.fach[slot].note = felder_[slot]->text();
-    const bool ok = modell_.DeutschExit(slot);
+    const bool ok = modell_.noteVerlassen(slot);
     emit geaendert();
     if (!ok && felder_[slot]->isVisible())
         fokusZurueck(felder_[slot]);
@@ -479,37 +479,37 @@ bool Notenpanel::eventFilter(QObject *o, QEvent *e)
     if (o == mutterUnt_ && e->type() == QEvent::FocusOut) {
         const auto grund = static_cast<QFocusEvent *>(e)->reason();
         if (grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason)
-            MutterUntExit();
+            herkunftsspracheVerlassen();
     }
     return QFrame::eventFilter(o, e);
 }
 
-void Notenpanel::MutterUntExit()
+void Notenpanel::herkunftsspracheVerlassen()
 {
     if (zurueck_)
         return;
     modell_.mutter = mutterUnt_->text();
-    const bool ok = modell_.MutterUntExit();
+    const bool ok = modell_.herkunftsspracheVerlassen();
     emit geaendert();
     if (!ok && mutterUnt_->isVisible())
         fokusZurueck(mutterUnt_);
 }
 
-void Notenpanel::RELDblClick(int slot)
+void Notenpanel::fachUmschalten(int slot)
 {
-    modell_.RELDblClick(slot);
+    modell_.fachUmschalten(slot);
     emit geaendert();
 }
 
-void Notenpanel::DeuMouseDown(int slot)
+void Notenpanel::fachAusschliessen(int slot)
 {
-    modell_.DeuMouseDown(slot);
+    modell_.fachAusschliessen(slot);
     emit geaendert();
 }
 
-void Notenpanel::NormierenClick()
+void Notenpanel::notenNormieren()
 {
-    modell_.NormierenClick();
+    modell_.notenNormieren();
     emit geaendert();
 }
 

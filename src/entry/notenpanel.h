@@ -81,14 +81,14 @@ public:
     std::function<void(QMenu *)> menueErgaenzen;
 
     // Handlers, named as the window's events.
-    void DeutschKeyPress(int slot, QChar c);
+    void noteEingegeben(int slot, QChar c);
     void DeutschKeyUp(int slot, int key);
-    void DeutschKeyDown(int slot, int key);
-    void DeutschExit(int slot);
-    void MutterUntExit();
-    void RELDblClick(int slot);
-    void DeuMouseDown(int slot);
-    void NormierenClick();
+    void tasteImNotenfeld(int slot, int key);
+    void noteVerlassen(int slot);
+    void herkunftsspracheVerlassen();
+    void fachUmschalten(int slot);
+    void fachAusschliessen(int slot);
+    void notenNormieren();
     void feldGeaendert(int slot, const QString &text);
 
 protected:

@@ -17,16 +17,16 @@ const QString keine = QStringLiteral("keine");
 constexpr int NameMax = 20;
 constexpr int FeldMax = 80;
 
-QString klassenText(TJahrgang j)
+QString klassenText(Jahrgang j)
 {
     const auto t = jahrgangKurztext(j);
     return QString::fromLatin1(t.data(), qsizetype(t.size()));
 }
 } // namespace
 
-void klasseUmlegen(TFallSatz &r, TJahrgang neu)
+void klasseUmlegen(Fallsatz &r, Jahrgang neu)
 {
-    const TJahrgang alt = istGueltigerJahrgang(r.klasse()) ? r.klasse() : 6;
+    const Jahrgang alt = istGueltigerJahrgang(r.klasse()) ? r.klasse() : 6;
     for (int k = Religion; k <= Sport; ++k) {
         const int s = r.status(k);
         if (s == 3)
@@ -38,7 +38,7 @@ void klasseUmlegen(TFallSatz &r, TJahrgang neu)
             && s != klassenGruppe(alt, k);
         if (eigeneWahl)
             continue;
-        const TFachgruppe g = klassenGruppe(neu, k);
+        const Fachgruppe g = klassenGruppe(neu, k);
         r.setStatus(k, g);
         r.setGezeigtNichtGezaehlt(k, neu == Klasse10A && g == NichtGezaehlt);
     }
@@ -107,8 +107,8 @@ bool Dateibefehle::trotzdemFortfahren()
                                 // Without a file the single case in the entry is what can be kept:
                                 // it goes into a file.
                                 if (tabelle_.Fallanzahl == 0)
-                                    return TestfallBclick();
-                                SpeichernClick();
+                                    return fallInAndereDatei();
+                                dateiSpeichern();
                                 return !tabelle_.ungespeichert();
                             });
 }
@@ -140,33 +140,33 @@ void Dateibefehle::zeigeFall(int n, bool entscheiden)
     tabelle_.aktuellerFall = n;
     zuordnen(n);
     if (entscheiden)
-        modell_.EntscheidClick();
+        modell_.entscheide();
     modell_.fallLaden = false;
 }
 
 void Dateibefehle::FeldLoesch()
 {
     auto &d = uebergabe_.daten();
-    TFallSatz &r = tabelle_.fall(tabelle_.aktuellerFall);
+    Fallsatz &r = tabelle_.fall(tabelle_.aktuellerFall);
     const bool wpuGeaendert = d.Wpf2E != leerFeld;
     d.NameE = d.VornameE = d.Wpf2E = leerFeld;
     r.setName(leerFeld);
     r.setVorname(leerFeld);
     r.setWpu(leerFeld);
-    for (int k = 1; k <= TFallSatz::Felder; ++k) {
+    for (int k = 1; k <= Fallsatz::Felder; ++k) {
         d.FeldE[k - 1] = leerFeld;
         r.setFeld(k, leerFeld);
     }
-    for (int k = 1; k <= TFallSatz::Bemerkungen; ++k) {
+    for (int k = 1; k <= Fallsatz::Bemerkungen; ++k) {
         d.BemM[k - 1] = keine;
         r.setBemerkung(k, keine);
     }
     // The WPU designation names the elective in the stored re-examination subjects.
     if (wpuGeaendert)
-        modell_.EntscheidClick();
+        modell_.entscheide();
 }
 
-void Dateibefehle::NeueDateianlegen1Click()
+void Dateibefehle::neueDateiAnlegen()
 {
     if (!trotzdemFortfahren())
         return;
@@ -178,24 +178,24 @@ void Dateibefehle::NeueDateianlegen1Click()
     DateiButtons(true);
     const int alt = tabelle_.Fallanzahl;
     tabelle_.aktuellerFall = 1;
-    tabelle_.fall(1) = TFallSatz();
+    tabelle_.fall(1) = Fallsatz();
     FeldLoesch();
     uebergabe_.daten().NrL = QStringLiteral("1[1]");
-    modell_.NormierenClick();
+    modell_.notenNormieren();
     uebergabe_.zumNotensatz(1);
     for (int i = 2; i <= alt; ++i)
         tabelle_.fall(i) = tabelle_.fall(1);
     tabelle_.Fallanzahl = 1;
     if (titel)
         titel(QString());
-    modell_.Jahr6Click(6);
+    modell_.klasseAuslegen(6);
     uebergabe_.daten().JahrgP = QStringLiteral("Klasse 6");
     // Nothing a teacher typed is in the new table yet: closing it untouched loses nothing.
     tabelle_.standMerken();
     ListeFuellen();
 }
 
-void Dateibefehle::OeffnenClick()
+void Dateibefehle::dateiOeffnen()
 {
     if (!trotzdemFortfahren() || !dialoge_)
         return;
@@ -268,7 +268,7 @@ bool Dateibefehle::oeffnen(const QString &pfad)
         leererFall(1);
     } else {
         zeigeFall(1, false);
-        modell_.EntscheidClick();
+        modell_.entscheide();
     }
     schalter.datenPSichtbar = true;
     ListeFuellen();
@@ -302,7 +302,7 @@ bool Dateibefehle::tabelleSchreiben(const QString &pfad)
         meldeFehler(fehler);
         return false;
     case Dateiwache::Ergebnis::AndererName:
-        SpeichernUClick();
+        dateiSpeichernUnter();
         return false;
     case Dateiwache::Ergebnis::Abgebrochen:
         return false;
@@ -310,13 +310,13 @@ bool Dateibefehle::tabelleSchreiben(const QString &pfad)
     return false;
 }
 
-void Dateibefehle::SpeichernClick()
+void Dateibefehle::dateiSpeichern()
 {
     if (!schalter.speichernAktiv)
         return;
     // A file opened read-only is never written over: the table goes under a new name.
     if (tabelle_.Dateipfad.isEmpty() || nurLesen) {
-        SpeichernUClick();
+        dateiSpeichernUnter();
         return;
     }
     if (!tabelleSchreiben(tabelle_.Dateipfad))
@@ -336,7 +336,7 @@ QString Dateibefehle::speicherZiel(const QString &titel, const QString &filter, 
     return pfad;
 }
 
-void Dateibefehle::SpeichernUClick()
+void Dateibefehle::dateiSpeichernUnter()
 {
     if (!dialoge_)
         return;
@@ -374,9 +374,9 @@ void Dateibefehle::Zumachen()
     // Nothing is open any more that "Datei speichern" could write to.
     tabelle_.Dateipfad.clear();
     sperreLoesen();
-    modell_.NormierenClick();
+    modell_.notenNormieren();
     if (modell_.jahrgang != 6)
-        modell_.Jahr6Click(6);
+        modell_.klasseAuslegen(6);
     FeldLoesch();
     zuordnen(1);
     DateiButtons(false);
@@ -387,13 +387,13 @@ void Dateibefehle::Zumachen()
     ListeFuellen();
 }
 
-void Dateibefehle::DateiendeClick()
+void Dateibefehle::dateiSchliessen()
 {
     if (trotzdemFortfahren())
         Zumachen();
 }
 
-bool Dateibefehle::TestfallBclick()
+bool Dateibefehle::fallInAndereDatei()
 {
     if (!uebergabe_.abspeicherbar() || !dialoge_)
         return false;
@@ -411,7 +411,7 @@ bool Dateibefehle::TestfallBclick()
         return false;
     }
 
-    QList<TFallSatz> saetze;
+    QList<Fallsatz> saetze;
     QString fehler;
     // A file that exists but cannot be read is never replaced by the single new case.
     if (QFileInfo::exists(pfad) && !Falldatei::lesen(pfad, Falltabelle::Plaetze, saetze, fehler)) {
@@ -422,7 +422,7 @@ bool Dateibefehle::TestfallBclick()
         dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Mehr als 100 Datensätze nicht möglich!"));
         return false;
     }
-    TFallSatz neu;
+    Fallsatz neu;
     uebergabe_.zumNotensatz(neu);
     saetze.append(neu);
     if (QFileInfo::exists(pfad))
@@ -442,29 +442,29 @@ bool Dateibefehle::TestfallBclick()
     return true;
 }
 
-void Dateibefehle::anfangBClick()
+void Dateibefehle::ersterFall()
 {
     zeigeFall(1, true);
 }
 
-void Dateibefehle::obenBClick()
+void Dateibefehle::vorherigerFall()
 {
     const int n = tabelle_.aktuellerFall;
     zeigeFall(n > 1 ? n - 1 : n, true);
 }
 
-void Dateibefehle::untenBClick()
+void Dateibefehle::naechsterFall()
 {
     const int n = tabelle_.aktuellerFall;
     zeigeFall(n < tabelle_.Fallanzahl ? n + 1 : n, true);
 }
 
-void Dateibefehle::endeBClick()
+void Dateibefehle::letzterFall()
 {
     zeigeFall(qMax(tabelle_.Fallanzahl, 1), true);
 }
 
-void Dateibefehle::NeuerDateiFallClick()
+void Dateibefehle::neuerFall()
 {
     if (tabelle_.Fallanzahl >= Falltabelle::Plaetze) {
         if (dialoge_)
@@ -482,14 +482,14 @@ void Dateibefehle::leererFall(int n)
     tabelle_.Fallanzahl = n;
     tabelle_.aktuellerFall = n;
     // A slot freed by a deletion still holds a pupil's bytes; the new pupil starts empty.
-    tabelle_.fall(n) = TFallSatz();
+    tabelle_.fall(n) = Fallsatz();
     FeldLoesch();
-    modell_.NormierenClick();
+    modell_.notenNormieren();
     uebergabe_.daten().NrL = QStringLiteral("%1[%2]").arg(n).arg(n);
     uebergabe_.zumNotensatz(n);
 }
 
-void Dateibefehle::FallloeschenClick()
+void Dateibefehle::fallLoeschen()
 {
     if (!dialoge_
         || !dialoge_->frage(QStringLiteral("Nr.%1 löschen?").arg(tabelle_.aktuellerFall), Dialoge::Art::Warnung))
@@ -507,7 +507,7 @@ void Dateibefehle::FallloeschenClick()
     ListeFuellen();
 }
 
-void Dateibefehle::NachNamen1Click()
+void Dateibefehle::nachNamenSortieren()
 {
     const int n = tabelle_.Fallanzahl;
     for (int i = 1; i <= n; ++i)
@@ -515,65 +515,65 @@ void Dateibefehle::NachNamen1Click()
             if (nameVor(tabelle_.fall(j).name(), tabelle_.fall(i).name()))
                 std::swap(tabelle_.fall(i), tabelle_.fall(j));
     schalter.umordnenAktiv = false;
-    anfangBClick();
+    ersterFall();
 }
 
-void Dateibefehle::ListenClick(int zeile)
+void Dateibefehle::fallAusListe(int zeile)
 {
     if (zeile < 0 || zeile >= tabelle_.Fallanzahl)
         return;
     zeigeFall(zeile + 1, false);
-    modell_.EntscheidClick();
+    modell_.entscheide();
 }
 
 void Dateibefehle::ListeFuellen()
 {
     liste.clear();
     for (int i = 1; i <= tabelle_.Fallanzahl; ++i) {
-        const TFallSatz &r = tabelle_.fall(i);
+        const Fallsatz &r = tabelle_.fall(i);
         liste.append((QStringLiteral("  ") + QString::number(i)).right(3) + QStringLiteral("  ") + r.name()
                      + QStringLiteral(", ") + r.vorname());
     }
-    const TFallSatz &a = tabelle_.fall(qBound(1, tabelle_.aktuellerFall, Falltabelle::Plaetze));
+    const Fallsatz &a = tabelle_.fall(qBound(1, tabelle_.aktuellerFall, Falltabelle::Plaetze));
     const QString wer = a.name() + QStringLiteral(", ") + a.vorname();
     bemerkungenTitel = QStringLiteral(" Bemerkungen:  ") + wer;
     uebertragenTitel = QStringLiteral("Übertragen nach ") + wer;
 }
 
-void Dateibefehle::NameEChange(const QString &text)
+void Dateibefehle::nameGeaendert(const QString &text)
 {
     uebergabe_.daten().NameE = text;
     tabelle_.fall(tabelle_.aktuellerFall).setName(text.left(NameMax));
     ListeFuellen();
 }
 
-void Dateibefehle::VornameEChange(const QString &text)
+void Dateibefehle::vornameGeaendert(const QString &text)
 {
     uebergabe_.daten().VornameE = text;
     tabelle_.fall(tabelle_.aktuellerFall).setVorname(text.left(NameMax));
     ListeFuellen();
 }
 
-void Dateibefehle::Wpf2EChange(const QString &text)
+void Dateibefehle::wpuTextGeaendert(const QString &text)
 {
     uebergabe_.daten().Wpf2E = text;
     tabelle_.fall(tabelle_.aktuellerFall).setWpu(text.left(NameMax));
-    modell_.EntscheidClick();
+    modell_.entscheide();
 }
 
-void Dateibefehle::FeldEChange(int k, const QString &text)
+void Dateibefehle::freiesFeldGeaendert(int k, const QString &text)
 {
     uebergabe_.daten().FeldE[k - 1] = text;
     tabelle_.fall(tabelle_.aktuellerFall).setFeld(k, text.left(FeldMax));
 }
 
-void Dateibefehle::BemerkungChange(int k, const QString &text)
+void Dateibefehle::bemerkungGeaendert(int k, const QString &text)
 {
     uebergabe_.daten().BemM[k - 1] = text;
     tabelle_.fall(tabelle_.aktuellerFall).setBemerkung(k, text);
 }
 
-void Dateibefehle::SpoMouseUp(int slot, bool nurShift)
+void Dateibefehle::fachFuerAlleUmschalten(int slot, bool nurShift)
 {
     if (slot < Religion || slot > Sport)
         return;
@@ -590,7 +590,7 @@ void Dateibefehle::SpoMouseUp(int slot, bool nurShift)
             modell_.aktivSichtbar = true;
             for (int i = 1; i <= tabelle_.Fallanzahl; ++i) {
                 zeigeFall(i, false);
-                modell_.RELDblClick(slot);
+                modell_.fachUmschalten(slot);
                 if (zwischendurch)
                     zwischendurch();
             }
@@ -602,9 +602,9 @@ void Dateibefehle::SpoMouseUp(int slot, bool nurShift)
     modell_.alleSchueler = false;
 }
 
-void Dateibefehle::Religion1Click(int position)
+void Dateibefehle::fachFuerAlleAusMenue(int position)
 {
-    SpoMouseUp(Religion + position, true);
+    fachFuerAlleUmschalten(Religion + position, true);
 }
 
 void Dateibefehle::KlasseGedrueckt()
@@ -614,7 +614,7 @@ void Dateibefehle::KlasseGedrueckt()
         vorKlick_ = tabelle_.fall(vorKlickFall_);
 }
 
-void Dateibefehle::Jahr11MouseUp(TJahrgang klasse, bool nurShift)
+void Dateibefehle::klasseFuerAlleSetzen(Jahrgang klasse, bool nurShift)
 {
     const int vorKlick = std::exchange(vorKlickFall_, 0);
     if (!nurShift || !dialoge_)
@@ -637,7 +637,7 @@ void Dateibefehle::Jahr11MouseUp(TJahrgang klasse, bool nurShift)
         zeigeFall(i, false);
         modell_.aktivText = QStringLiteral("Klasse ") + klassenText(klasse) + QStringLiteral(" für ")
             + tabelle_.fall(i).name();
-        modell_.EntscheidClick();
+        modell_.entscheide();
         if (zwischendurch)
             zwischendurch();
     }

@@ -62,48 +62,48 @@ public:
     QString uebertragenTitel;      // caption of the template window's transfer buttons
 
     bool trotzdemFortfahren();
-    void NeueDateianlegen1Click();
-    void OeffnenClick();
+    void neueDateiAnlegen();
+    void dateiOeffnen();
     // "Datei öffnen" after its question and dialog: the file `pfad`, or a message and nothing else.
     bool oeffnen(const QString &pfad);
     // Opens the class file of a recovery copy with the copy's cases on top, unsaved; the file
     // itself stays as it is until it is saved. False when the file could not be opened.
     bool wiederherstellen(const Wiederherstellungskopie &kopie);
-    void SpeichernClick();
-    void SpeichernUClick();
-    void DateiendeClick();
+    void dateiSpeichern();
+    void dateiSpeichernUnter();
+    void dateiSchliessen();
     void Zumachen();
     // True when the case went into the file.
-    bool TestfallBclick();
+    bool fallInAndereDatei();
     void DateiButtons(bool an);
     // No file is open for editing any more (closed, or the program ends): its lock goes.
     void sperreLoesen();
     void FeldLoesch();
 
-    void anfangBClick();
-    void obenBClick();
-    void untenBClick();
-    void endeBClick();
-    void NeuerDateiFallClick();
-    void FallloeschenClick();
-    void NachNamen1Click();
-    void ListenClick(int zeile);
+    void ersterFall();
+    void vorherigerFall();
+    void naechsterFall();
+    void letzterFall();
+    void neuerFall();
+    void fallLoeschen();
+    void nachNamenSortieren();
+    void fallAusListe(int zeile);
     void ListeFuellen();
 
     // Edits of the pupil data fields (k = 1..12 for the free fields).
-    void NameEChange(const QString &text);
-    void VornameEChange(const QString &text);
-    void Wpf2EChange(const QString &text);
-    void FeldEChange(int k, const QString &text);
-    void BemerkungChange(int k, const QString &text);
+    void nameGeaendert(const QString &text);
+    void vornameGeaendert(const QString &text);
+    void wpuTextGeaendert(const QString &text);
+    void freiesFeldGeaendert(int k, const QString &text);
+    void bemerkungGeaendert(int k, const QString &text);
 
     // Shift-release on a group II label, or the menu item at `position` 0..13.
-    void SpoMouseUp(int slot, bool nurShift);
-    void Religion1Click(int position);
+    void fachFuerAlleUmschalten(int slot, bool nurShift);
+    void fachFuerAlleAusMenue(int position);
     // Shift-release on a class button, after its click has switched the entry to class `klasse`:
     // on "Ja" every case is laid out for the class and decided there, one after the other with
     // `zwischendurch` between them, and the case shown before is shown again.
-    void Jahr11MouseUp(TJahrgang klasse, bool nurShift);
+    void klasseFuerAlleSetzen(Jahrgang klasse, bool nurShift);
     // A class button is pressed: the shown case is kept as it stands before the click lays it out
     // anew, so a change for all pupils keeps the teacher's own subject states for it too.
     void KlasseGedrueckt();
@@ -128,7 +128,7 @@ private:
     Falltabelle &tabelle_;
     Falluebergabe &uebergabe_;
     Dialoge *dialoge_;
-    TFallSatz vorKlick_;
+    Fallsatz vorKlick_;
     int vorKlickFall_ = 0;
 };
 
@@ -136,7 +136,7 @@ private:
 // a group II subject keeps a state only where the teacher set it against the old class's layout
 // (switched off, switched on, excluded); the rest takes the new class's layout. Grades, course
 // levels and everything else stay.
-void klasseUmlegen(TFallSatz &r, TJahrgang neu);
+void klasseUmlegen(Fallsatz &r, Jahrgang neu);
 
 // Names compare as in a German telephone book (ä as ae, case second), Windows-1252 bytes last.
 bool nameVor(const QString &a, const QString &b);

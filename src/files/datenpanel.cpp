@@ -138,7 +138,7 @@ DatenPanel::DatenPanel(QWidget *eltern)
     connect(neuB_, &QPushButton::clicked, this, &DatenPanel::neuGeklickt);
 
     scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("ScrollBox1"));
+    scroll_->setObjectName(QStringLiteral("Datenbereich"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -147,7 +147,7 @@ DatenPanel::DatenPanel(QWidget *eltern)
     innen->setAutoFillBackground(true);
     setHintergrund(innen, QColor(192, 192, 192));
 
-    const std::array<const char *, Zeilen> namensfelder{"Edit1", "Edit2", "Edit3", "Feld1N", "Feld2N", "Feld3N",
+    const std::array<const char *, Zeilen> namensfelder{"NameL", "VornameL", "WpuL", "Feld1N", "Feld2N", "Feld3N",
                                                        "Feld4N", "Feld5N", "Feld6N", "Feld7N", "Feld8N", "Feld9N",
                                                        "Feld10N", "Feld11N", "Feld12N"};
     const std::array<const char *, Zeilen> datenfelder{"NameE", "VornameE", "Wpf2E", "Feld1E", "Feld2E",
@@ -216,9 +216,9 @@ void DatenPanel::springe(int von, int richtung)
     scroll_->ensureWidgetVisible(felder_[ziel], 0, 0);
 }
 
-void DatenPanel::setFeldnamen(const std::array<QString, TFallSatz::Felder> &namen)
+void DatenPanel::setFeldnamen(const std::array<QString, Fallsatz::Felder> &namen)
 {
-    for (int k = 0; k < TFallSatz::Felder; ++k) {
+    for (int k = 0; k < Fallsatz::Felder; ++k) {
         setText(namen_[3 + k], namen[k]);
         namen_[3 + k]->setAccessibleName(QStringLiteral("Beschriftung ") + namen[k]);
         felder_[3 + k]->setAccessibleName(namen[k]);
@@ -230,7 +230,7 @@ void DatenPanel::zeigen(const Schuelerdaten &d, bool dateiButtons)
     setText(felder_[0], d.NameE);
     setText(felder_[1], d.VornameE);
     setText(felder_[2], d.Wpf2E);
-    for (int k = 0; k < TFallSatz::Felder; ++k)
+    for (int k = 0; k < Fallsatz::Felder; ++k)
         setText(felder_[3 + k], d.FeldE[k]);
     nrL_->setText(d.NrL.isEmpty() ? QStringLiteral("0") : d.NrL);
     nrL_->setAccessibleName(QStringLiteral("Fall ") + nrL_->text());

@@ -34,7 +34,7 @@ protected:
 class DatenPanel : public QFrame {
     Q_OBJECT
 public:
-    static constexpr int Zeilen = 3 + TFallSatz::Felder;   // NameE, VornameE, Wpf2E, Feld1E..Feld12E
+    static constexpr int Zeilen = 3 + Fallsatz::Felder;   // NameE, VornameE, Wpf2E, Feld1E..Feld12E
     static constexpr int EditierbareNamen = 7;             // Feld1N..Feld7N
 
     explicit DatenPanel(QWidget *eltern);
@@ -55,10 +55,10 @@ public:
     bool gross() const { return gross_; }
 
     // The captions of free fields 1..12 (Feld1N..Feld12N).
-    void setFeldnamen(const std::array<QString, TFallSatz::Felder> &namen);
+    void setFeldnamen(const std::array<QString, Fallsatz::Felder> &namen);
     // Shows the pupil data; a field keeps its cursor when its text is already shown.
     void zeigen(const Schuelerdaten &d, bool dateiButtons);
-    // B_SpClick's layout: small at the bottom or large over the class box.
+    // datenfeldGroesseWechseln's layout: small at the bottom or large over the class box.
     void setGross(bool gross);
     void nachOben();
 

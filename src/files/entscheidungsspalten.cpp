@@ -4,17 +4,17 @@
 
 namespace quenlar {
 
-bool entscheidungGezeigt(int klasse, TFallSatz::Spalte s)
+bool entscheidungGezeigt(int klasse, Fallsatz::Spalte s)
 {
     switch (s) {
-    case TFallSatz::SpalteA: return true;
-    case TFallSatz::SpalteB: return klasse == 9 || klasse == Klasse10B;
-    case TFallSatz::SpalteQV: return klasse == Klasse10B;
+    case Fallsatz::SpalteA: return true;
+    case Fallsatz::SpalteB: return klasse == 9 || klasse == Klasse10B;
+    case Fallsatz::SpalteQV: return klasse == Klasse10B;
     }
     return false;
 }
 
-bool nachpruefungGezeigt(int klasse, TFallSatz::Spalte s)
+bool nachpruefungGezeigt(int klasse, Fallsatz::Spalte s)
 {
     return entscheidungGezeigt(klasse, s) && klasse != 6;
 }
@@ -28,37 +28,37 @@ QString klassenText(int klasse)
     return QStringLiteral("Klasse %1").arg(klasse);
 }
 
-QString entscheidungsname(int klasse, TFallSatz::Spalte s, Regelwerk r)
+QString entscheidungsname(int klasse, Fallsatz::Spalte s, Regelwerk r)
 {
     // Paper does not know whether class 9 decided its certificate: column A there is the promotion.
-    const Spalte spalte = s == TFallSatz::SpalteA ? Spalte::A : s == TFallSatz::SpalteB ? Spalte::B : Spalte::QV;
+    const Spalte spalte = s == Fallsatz::SpalteA ? Spalte::A : s == Fallsatz::SpalteB ? Spalte::B : Spalte::QV;
     if (const auto heute = abschlussname(r, klasse, spalte, false); !heute.empty())
         return QString::fromUtf8(heute.data(), qsizetype(heute.size()));
     switch (s) {
-    case TFallSatz::SpalteA:
+    case Fallsatz::SpalteA:
         return klasse == Klasse10A || klasse == Klasse10B ? QStringLiteral("Abschluss A") : QStringLiteral("Versetzung A");
-    case TFallSatz::SpalteB: return klasse == Klasse10B ? QStringLiteral("Abschluss B") : QStringLiteral("Versetzung B");
-    case TFallSatz::SpalteQV: return QStringLiteral("Qualifikationsvermerk");
+    case Fallsatz::SpalteB: return klasse == Klasse10B ? QStringLiteral("Abschluss B") : QStringLiteral("Versetzung B");
+    case Fallsatz::SpalteQV: return QStringLiteral("Qualifikationsvermerk");
     }
     return {};
 }
 
-TFallSatz::Spalte beschlussspalte(int klasse)
+Fallsatz::Spalte beschlussspalte(int klasse)
 {
-    return klasse == Klasse10B ? TFallSatz::SpalteB : TFallSatz::SpalteA;
+    return klasse == Klasse10B ? Fallsatz::SpalteB : Fallsatz::SpalteA;
 }
 
-int ergebniszelle(TFallSatz::Spalte s)
+int ergebniszelle(Fallsatz::Spalte s)
 {
-    return s == TFallSatz::SpalteA ? 1 : s == TFallSatz::SpalteB ? 5 : 9;
+    return s == Fallsatz::SpalteA ? 1 : s == Fallsatz::SpalteB ? 5 : 9;
 }
 
-int nachpruefungszelle(TFallSatz::Spalte s)
+int nachpruefungszelle(Fallsatz::Spalte s)
 {
     return ergebniszelle(s) + 1;
 }
 
-Notenvermerk notenvermerk(const TFallSatz &r, int k)
+Notenvermerk notenvermerk(const Fallsatz &r, int k)
 {
     if (k < 1 || k > FachAnzahl)
         return Notenvermerk::Zaehlt;
@@ -69,7 +69,7 @@ Notenvermerk notenvermerk(const TFallSatz &r, int k)
         return Notenvermerk::NichtGezaehlt;
     // Group 0 where the class level counts the subject: switched off for this pupil. WPU in class
     // 10 Typ B is withdrawn by every decision, not by the teacher.
-    if (status == NichtGezaehlt && c >= 6 && c <= Klasse10B && klassenGruppe(TJahrgang(c), k) != NichtGezaehlt
+    if (status == NichtGezaehlt && c >= 6 && c <= Klasse10B && klassenGruppe(Jahrgang(c), k) != NichtGezaehlt
         && !(k == WPU && c == Klasse10B))
         return Notenvermerk::Abgewaehlt;
     return Notenvermerk::Zaehlt;
@@ -96,9 +96,9 @@ QString notenlegende()
     return QStringLiteral("(3): Die Note zählt nicht für die Entscheidung (ausgeschlossen, abgewählt oder nicht gezählt).");
 }
 
-QString gezeigteZelle(const TFallSatz &r, int zelle)
+QString gezeigteZelle(const Fallsatz &r, int zelle)
 {
-    for (TFallSatz::Spalte s : entscheidungsspalten) {
+    for (Fallsatz::Spalte s : entscheidungsspalten) {
         if (zelle == ergebniszelle(s))
             return entscheidungGezeigt(r.klasse(), s) ? r.zelle(zelle) : QString();
         if (zelle == nachpruefungszelle(s))

@@ -12,28 +12,28 @@
 
 namespace quenlar {
 
-inline constexpr std::array<TFallSatz::Spalte, 3> entscheidungsspalten{TFallSatz::SpalteA, TFallSatz::SpalteB,
-                                                                         TFallSatz::SpalteQV};
+inline constexpr std::array<Fallsatz::Spalte, 3> entscheidungsspalten{Fallsatz::SpalteA, Fallsatz::SpalteB,
+                                                                         Fallsatz::SpalteQV};
 
 // `klasse` as the record keeps it: 6..9, 10 for class 10 Typ A, 11 for class 10 Typ B.
-bool entscheidungGezeigt(int klasse, TFallSatz::Spalte s);
-bool nachpruefungGezeigt(int klasse, TFallSatz::Spalte s);
+bool entscheidungGezeigt(int klasse, Fallsatz::Spalte s);
+bool nachpruefungGezeigt(int klasse, Fallsatz::Spalte s);
 // "Klasse 9", "Klasse 10 Typ A": the class as every paper names it.
 QString klassenText(int klasse);
 // "Versetzung A", "Abschluss A", "Versetzung B", "Abschluss B", "Qualifikationsvermerk"; under
 // the 2026 rules a certificate by today's name ("Erweiterter Erster Schulabschluss").
-QString entscheidungsname(int klasse, TFallSatz::Spalte s, Regelwerk r = Regelwerk::apo2005);
+QString entscheidungsname(int klasse, Fallsatz::Spalte s, Regelwerk r = Regelwerk::apo2005);
 // The column whose "nein" a conference discusses: B in class 10 Typ B, A elsewhere.
-TFallSatz::Spalte beschlussspalte(int klasse);
+Fallsatz::Spalte beschlussspalte(int klasse);
 // The record's decision cells of a column: the outcome and its Nachprüfung.
-int ergebniszelle(TFallSatz::Spalte s);
-int nachpruefungszelle(TFallSatz::Spalte s);
+int ergebniszelle(Fallsatz::Spalte s);
+int nachpruefungszelle(Fallsatz::Spalte s);
 // A cell as every paper shows it: empty where the class does not show its column.
-QString gezeigteZelle(const TFallSatz &r, int zelle);
+QString gezeigteZelle(const Fallsatz &r, int zelle);
 
 // Why a grade does not count, the same on screen and on every paper.
 enum class Notenvermerk { Zaehlt, Ausgeschlossen, NichtGezaehlt, Abgewaehlt };
-Notenvermerk notenvermerk(const TFallSatz &r, int slot);
+Notenvermerk notenvermerk(const Fallsatz &r, int slot);
 // "ausgeschlossen", "nicht gezählt", "abgewählt"; empty for a grade that counts.
 QString vermerkText(Notenvermerk v);
 // A grade as paper prints it: in brackets when it does not count.

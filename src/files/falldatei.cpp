@@ -27,17 +27,17 @@ QString utf8(std::string_view s)
 
 // What the program never writes into a record: a file holding it is no Falldatei (a text file
 // that happens to have the right length) or was damaged. Empty when the record is sound.
-QString satzFehler(const TFallSatz &s)
+QString satzFehler(const Fallsatz &s)
 {
     const QByteArray &b = s.bytes();
     const auto byte = [&b](qsizetype off) { return quint8(b[off]); };
     if (!istGueltigerJahrgang(byte(0)))
         return QStringLiteral("die Klasse %1 gibt es nicht").arg(byte(0));
-    for (int k = 1; k <= TFallSatz::Noten; ++k) {
+    for (int k = 1; k <= Fallsatz::Noten; ++k) {
         const quint8 laenge = byte(2 * k - 1), zeichen = byte(2 * k);
         if (laenge == 0 || (laenge == 1 && istGueltigeNote(Note(zeichen))))
             continue;
-        const QString fach = k == TFallSatz::MutterNote ? QStringLiteral("muttersprachlicher Unterricht") : utf8(fachName(k));
+        const QString fach = k == Fallsatz::MutterNote ? QStringLiteral("muttersprachlicher Unterricht") : utf8(fachName(k));
         if (laenge > 1)
             return QStringLiteral("die Note im Fach %1 ist %2 Zeichen lang").arg(fach).arg(laenge);
         return QStringLiteral("„%1“ ist keine Note (Fach %2)").arg(ausCp1252(QByteArray(1, char(zeichen))), fach);
@@ -55,19 +55,19 @@ const QList<Textfeld> &textfelder()
     static const QList<Textfeld> felder = [] {
         QList<Textfeld> f{{63, 20, QStringLiteral("WPU")}, {84, 20, QStringLiteral("Name")},
                           {105, 20, QStringLiteral("Vorname")}, {1118, 5, QStringLiteral("Versetzungsvermerk")},
-                          {1184, TFallSatz::NachpruefungMax, QStringLiteral("Nachprüfungsfächer A")},
-                          {1345, TFallSatz::NachpruefungMax, QStringLiteral("Nachprüfungsfächer QV")},
-                          {1506, TFallSatz::NachpruefungMax, QStringLiteral("Nachprüfungsfächer B")}};
-        for (int k = 1; k <= TFallSatz::Felder; ++k)
+                          {1184, Fallsatz::NachpruefungMax, QStringLiteral("Nachprüfungsfächer A")},
+                          {1345, Fallsatz::NachpruefungMax, QStringLiteral("Nachprüfungsfächer QV")},
+                          {1506, Fallsatz::NachpruefungMax, QStringLiteral("Nachprüfungsfächer B")}};
+        for (int k = 1; k <= Fallsatz::Felder; ++k)
             f.append({45 + 81 * k, 80, QStringLiteral("Feld %1").arg(k)});
-        for (int j = 1; j <= TFallSatz::Zellen; ++j)
+        for (int j = 1; j <= Fallsatz::Zellen; ++j)
             f.append({1119 + 5 * j, 4, QStringLiteral("Entscheidung %1").arg(j)});
         return f;
     }();
     return felder;
 }
 
-bool gleicherInhalt(const TFallSatz &a, const TFallSatz &b)
+bool gleicherInhalt(const Fallsatz &a, const Fallsatz &b)
 {
     if (a == b)
         return true;
@@ -78,13 +78,13 @@ bool gleicherInhalt(const TFallSatz &a, const TFallSatz &b)
         const int n = qMin(int(quint8(x[off])), max);
         return x[off] == y[off] && x.mid(off + 1, n) == y.mid(off + 1, n);
     };
-    for (int k = 1; k <= TFallSatz::Noten; ++k)
+    for (int k = 1; k <= Fallsatz::Noten; ++k)
         if (!kurzGleich(2 * k - 1, 1))
             return false;
     for (const Textfeld &f : textfelder())
         if (!kurzGleich(f.off, f.max))
             return false;
-    for (int k = 1; k <= TFallSatz::Bemerkungen; ++k)
+    for (int k = 1; k <= Fallsatz::Bemerkungen; ++k)
         if (a.bemerkung(k) != b.bemerkung(k))
             return false;
     // The bytes that are no text: class, Testmarke, courses, shown-not-counted flags, states.
@@ -94,7 +94,7 @@ bool gleicherInhalt(const TFallSatz &a, const TFallSatz &b)
     return true;
 }
 
-bool Falldatei::lesen(const QString &pfad, qsizetype hoechstens, QList<TFallSatz> &saetze, QString &fehler)
+bool Falldatei::lesen(const QString &pfad, qsizetype hoechstens, QList<Fallsatz> &saetze, QString &fehler)
 {
     const QString name = dateiname(pfad);
     QFile f(pfad);
@@ -114,7 +114,7 @@ bool Falldatei::lesen(const QString &pfad, qsizetype hoechstens, QList<TFallSatz
                                 "(Ihre Länge von %2 Bytes ist kein Vielfaches der Falllänge von %3 Bytes.)")
                      .arg(name)
                      .arg(laenge)
-                     .arg(TFallSatz::Groesse);
+                     .arg(Fallsatz::Groesse);
         return false;
     };
     const auto zuViele = [&](const QString &anzahl) {
@@ -126,14 +126,14 @@ bool Falldatei::lesen(const QString &pfad, qsizetype hoechstens, QList<TFallSatz
     // A length that is no whole number of records: the file was cut off or is no Falldatei.
     // Reading its whole records would lose the rest for good at the next save.
     if (quelle == plattform::Quelle::Datei) {
-        if (f.size() % TFallSatz::Groesse != 0)
+        if (f.size() % Fallsatz::Groesse != 0)
             return unvollstaendig(f.size());
-        if (f.size() / TFallSatz::Groesse > hoechstens)
-            return zuViele(QString::number(f.size() / TFallSatz::Groesse));
+        if (f.size() / Fallsatz::Groesse > hoechstens)
+            return zuViele(QString::number(f.size() / Fallsatz::Groesse));
     }
     // Read until the source ends: a pipe or a device has no size, and a file may change while it is
     // read. One byte beyond the records the table takes is enough to refuse.
-    const qint64 grenze = qint64(hoechstens) * TFallSatz::Groesse;
+    const qint64 grenze = qint64(hoechstens) * Fallsatz::Groesse;
     QByteArray daten;
     QByteArray block(64 * 1024, Qt::Uninitialized);
     for (;;) {
@@ -149,11 +149,11 @@ bool Falldatei::lesen(const QString &pfad, qsizetype hoechstens, QList<TFallSatz
         if (daten.size() > grenze)
             return zuViele(QStringLiteral("mehr als %1").arg(hoechstens));
     }
-    if (daten.size() % TFallSatz::Groesse != 0)
+    if (daten.size() % Fallsatz::Groesse != 0)
         return unvollstaendig(daten.size());
-    QList<TFallSatz> gelesen(daten.size() / TFallSatz::Groesse);
+    QList<Fallsatz> gelesen(daten.size() / Fallsatz::Groesse);
     for (qsizetype i = 0; i < gelesen.size(); ++i)
-        gelesen[i].setBytes(daten.mid(i * TFallSatz::Groesse, TFallSatz::Groesse));
+        gelesen[i].setBytes(daten.mid(i * Fallsatz::Groesse, Fallsatz::Groesse));
     for (qsizetype i = 0; i < gelesen.size(); ++i) {
         const QString grund = satzFehler(gelesen[i]);
         if (!grund.isEmpty()) {
@@ -165,10 +165,10 @@ bool Falldatei::lesen(const QString &pfad, qsizetype hoechstens, QList<TFallSatz
     return true;
 }
 
-bool Falldatei::schreiben(const QString &pfad, const TFallSatz *erster, qsizetype anzahl, QString &fehler, bool nurNeu)
+bool Falldatei::schreiben(const QString &pfad, const Fallsatz *erster, qsizetype anzahl, QString &fehler, bool nurNeu)
 {
     QByteArray daten;
-    daten.reserve(anzahl * TFallSatz::Groesse);
+    daten.reserve(anzahl * Fallsatz::Groesse);
     for (qsizetype i = 0; i < anzahl; ++i)
         daten += erster[i].bytes();
     QString grund;

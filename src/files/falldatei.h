@@ -17,12 +17,12 @@ namespace Falldatei {
 // program never writes, or holds more than `hoechstens` records is refused, as is a name that is
 // neither (a folder, a disk). On failure `saetze` is left alone and `fehler` holds a German
 // message ("\r" is a line break). Every path that reads a Falldatei passes here.
-bool lesen(const QString &pfad, qsizetype hoechstens, QList<TFallSatz> &saetze, QString &fehler);
+bool lesen(const QString &pfad, qsizetype hoechstens, QList<Fallsatz> &saetze, QString &fehler);
 
 // Replaces the file atomically with `anzahl` records starting at `erster`: on failure the old
 // file stays whole and `fehler` says why. With `nurNeu` the file must not exist yet, nor appear
 // while it is written.
-bool schreiben(const QString &pfad, const TFallSatz *erster, qsizetype anzahl, QString &fehler, bool nurNeu = false);
+bool schreiben(const QString &pfad, const Fallsatz *erster, qsizetype anzahl, QString &fehler, bool nurNeu = false);
 
 } // namespace Falldatei
 
@@ -35,7 +35,7 @@ struct Textfeld {
 const QList<Textfeld> &textfelder();
 
 // Both records say the same: equal bytes, except behind the end of a text where nothing is read.
-bool gleicherInhalt(const TFallSatz &a, const TFallSatz &b);
+bool gleicherInhalt(const Fallsatz &a, const Fallsatz &b);
 
 // The chosen name with its extension replaced by `endung` (".hst", ".txt", ".bem"); a name
 // without extension gets it appended.

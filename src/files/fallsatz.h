@@ -1,5 +1,5 @@
 #pragma once
-// TFallSatz: one pupil case as the 4670 bytes of its record in a Falldatei. The bytes are the
+// Fallsatz: one pupil case as the 4670 bytes of its record in a Falldatei. The bytes are the
 // record; the accessors read and write single fields in place, so every byte that no command
 // touches (including the bytes behind a short string's text or a remark's zero byte) is written
 // back exactly as it was read.
@@ -10,7 +10,7 @@
 
 namespace quenlar {
 
-class TFallSatz {
+class Fallsatz {
 public:
     static constexpr qsizetype Groesse = 4670;
     static constexpr int Noten = 20;        // slots 1..19 and the native-language grade
@@ -23,7 +23,7 @@ public:
     enum Spalte { SpalteA, SpalteQV, SpalteB };   // record order of the Nachprüfung texts
 
     // A record built anew: all bytes zero.
-    TFallSatz() = default;
+    Fallsatz() = default;
 
     const QByteArray &bytes() const { return satz_.bytes(); }
     // Takes the first 4670 bytes; false (and nothing changed) when there are fewer.
@@ -79,7 +79,7 @@ public:
     QString bemerkung(int k) const { return satz_.nullText(bemerkungOffset(k), BemerkungMax + 1); }
     void setBemerkung(int k, const QString &t) { satz_.setNullText(bemerkungOffset(k), BemerkungMax + 1, t); }
 
-    bool operator==(const TFallSatz &o) const { return bytes() == o.bytes(); }
+    bool operator==(const Fallsatz &o) const { return bytes() == o.bytes(); }
 
 private:
     static constexpr qsizetype bemerkungOffset(int k) { return 1667 + 1001 * (k - 1); }

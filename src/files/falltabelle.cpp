@@ -6,12 +6,12 @@
 
 namespace quenlar {
 
-bool Falltabelle::lesenClick(const QString &pfad, QString &fehler)
+bool Falltabelle::anhaengen(const QString &pfad, QString &fehler)
 {
-    QList<TFallSatz> saetze;
+    QList<Fallsatz> saetze;
     if (!Falldatei::lesen(pfad, Plaetze - Fallanzahl, saetze, fehler))
         return false;
-    for (const TFallSatz &s : saetze)
+    for (const Fallsatz &s : saetze)
         slots_[Fallanzahl++] = s;
     return true;
 }
@@ -25,7 +25,7 @@ bool Falltabelle::oeffnen(const QString &pfad, QString &fehler)
 {
     const int vorher = Fallanzahl;
     Fallanzahl = 0;
-    if (!lesenClick(pfad, fehler)) {
+    if (!anhaengen(pfad, fehler)) {
         Fallanzahl = vorher;
         return false;
     }
@@ -47,7 +47,7 @@ bool Falltabelle::speichernUnter(const QString &pfad, QString &fehler)
 void Falltabelle::standMerken()
 {
     const int n = qBound(1, Fallanzahl, Plaetze);
-    stand_ = QList<TFallSatz>(slots_.begin(), slots_.begin() + n);
+    stand_ = QList<Fallsatz>(slots_.begin(), slots_.begin() + n);
     standAnzahl_ = Fallanzahl;
 }
 

@@ -23,8 +23,8 @@ public:
     static constexpr int Plaetze = 100;
 
     // n = 1..100. Slots above Fallanzahl keep whatever they held.
-    TFallSatz &fall(int n) { return slots_[n - 1]; }
-    const TFallSatz &fall(int n) const { return slots_[n - 1]; }
+    Fallsatz &fall(int n) { return slots_[n - 1]; }
+    const Fallsatz &fall(int n) const { return slots_[n - 1]; }
 
     int Fallanzahl = 0;
     // The case shown in the window; with no file open slot 1 is the working record.
@@ -35,7 +35,7 @@ public:
     // Appends the file's cases behind Fallanzahl and raises it. A file that does not fit into the
     // free slots is refused as a whole: nothing is lost later by a save of a shortened table.
     // Switching the file commands on afterwards (outside the self-test) is the caller's part.
-    bool lesenClick(const QString &pfad, QString &fehler);
+    bool anhaengen(const QString &pfad, QString &fehler);
     // Writes slots 1..n as the whole file Dateipfad.
     bool Saven(int n, QString &fehler) const;
 
@@ -53,9 +53,9 @@ public:
     bool ungespeichert() const;
 
 private:
-    std::array<TFallSatz, Plaetze> slots_;
+    std::array<Fallsatz, Plaetze> slots_;
     // Copies share their bytes until a slot is written, so keeping them costs little.
-    QList<TFallSatz> stand_{TFallSatz()};
+    QList<Fallsatz> stand_{Fallsatz()};
     int standAnzahl_ = 0;
 };
 

@@ -11,7 +11,7 @@ QString text(std::string_view s)
 
 QString nachpruefFaecher(const Kandidatenliste &oben, const Kandidatenliste &unten, const QString &wpuBezeichnung)
 {
-    constexpr int max = TFallSatz::NachpruefungMax;
+    constexpr int max = Fallsatz::NachpruefungMax;
     QString s;
     for (const Kandidatenliste *l : {&oben, &unten})
         for (int i = 0; i < l->size(); ++i)
@@ -49,16 +49,16 @@ void Falluebergabe::zumNotensatz(int n)
     zumNotensatz(tabelle_.fall(qBound(1, n, Falltabelle::Plaetze)));
 }
 
-void Falluebergabe::zumNotensatz(TFallSatz &r)
+void Falluebergabe::zumNotensatz(Fallsatz &r)
 {
-    const TJahrgang klasse = modell_.aktuelleKlasse;
+    const Jahrgang klasse = modell_.aktuelleKlasse;
     r.setKlasse(klasse);
 
-    const TEntscheidung &e = modell_.ergebnis;
+    const Entscheidung &e = modell_.ergebnis;
     const QString wpu = r.wpu();
-    r.setNachpruefung(TFallSatz::SpalteA, klasse > 6 ? nachpruefFaecher(e.liste(1), e.liste(2), wpu) : QString());
-    r.setNachpruefung(TFallSatz::SpalteB, klasse > 8 ? nachpruefFaecher(e.liste(3), e.liste(4), wpu) : QString());
-    r.setNachpruefung(TFallSatz::SpalteQV, klasse == Klasse10B ? nachpruefFaecher(e.liste(5), e.liste(6), wpu) : QString());
+    r.setNachpruefung(Fallsatz::SpalteA, klasse > 6 ? nachpruefFaecher(e.liste(1), e.liste(2), wpu) : QString());
+    r.setNachpruefung(Fallsatz::SpalteB, klasse > 8 ? nachpruefFaecher(e.liste(3), e.liste(4), wpu) : QString());
+    r.setNachpruefung(Fallsatz::SpalteQV, klasse == Klasse10B ? nachpruefFaecher(e.liste(5), e.liste(6), wpu) : QString());
 
     for (int k = 1; k <= FachAnzahl; ++k) {
         const FachZustand &f = modell_.fach[k];
@@ -72,9 +72,9 @@ void Falluebergabe::zumNotensatz(TFallSatz &r)
     // grade in the entry already, and blanking a grade that was loaded from the record would
     // lose it only because the record's class and states disagree (and differently on the next
     // run, as the states written now make other subjects grey).
-    r.setNote(TFallSatz::MutterNote, modell_.mutter.left(1));
+    r.setNote(Fallsatz::MutterNote, modell_.mutter.left(1));
 
-    const QString zellen[TFallSatz::Zellen] = {
+    const QString zellen[Fallsatz::Zellen] = {
         text(ergebnisText(e.versA)), text(ergebnisText(e.NPRa)),
         QString::number(e.liste(1).size()), QString::number(e.liste(2).size()),
         text(ergebnisText(e.versB)), text(ergebnisText(e.NPRb)),
@@ -82,11 +82,11 @@ void Falluebergabe::zumNotensatz(TFallSatz &r)
         text(ergebnisText(e.quali)), text(ergebnisText(e.QPR)),
         QString::number(e.liste(5).size()), QString::number(e.liste(6).size()),
     };
-    for (int j = 1; j <= TFallSatz::Zellen; ++j)
+    for (int j = 1; j <= Fallsatz::Zellen; ++j)
         r.setZelle(j, zellen[j - 1].left(4));
 
-    r.setKursME(modell_.kursM == TKurs::E);
-    r.setKursEE(modell_.kursE == TKurs::E);
+    r.setKursME(modell_.kursM == Kurs::E);
+    r.setKursEE(modell_.kursE == Kurs::E);
 }
 
 void Falluebergabe::Zuordnen(int n)
@@ -95,9 +95,9 @@ void Falluebergabe::Zuordnen(int n)
     modell_.Typ10AVergessen();
     // A copy: a caller that left FallLaden off gets decisions handed into slot n midway, and the
     // case must still be shown as it was stored.
-    const TFallSatz r = tabelle_.fall(n);
+    const Fallsatz r = tabelle_.fall(n);
     // A damaged class number has no class button; the case is shown in class 6 instead.
-    const TJahrgang klasse = istGueltigerJahrgang(r.klasse()) ? r.klasse() : 6;
+    const Jahrgang klasse = istGueltigerJahrgang(r.klasse()) ? r.klasse() : 6;
 
     if (modell_.jahrgang != klasse)
         modell_.klasseKlick(klasse);
@@ -107,13 +107,13 @@ void Falluebergabe::Zuordnen(int n)
     // decides.
     const bool mE = r.kursME(), eE = r.kursEE();
     if (mE)
-        modell_.setKursM(TKurs::E);
+        modell_.setKursM(Kurs::E);
     if (eE)
-        modell_.setKursE(TKurs::E);
+        modell_.setKursE(Kurs::E);
     if (!mE)
-        modell_.setKursM(TKurs::G);
+        modell_.setKursM(Kurs::G);
     if (!eE)
-        modell_.setKursE(TKurs::G);
+        modell_.setKursE(Kurs::G);
 
     for (int k = 1; k <= FachAnzahl; ++k) {
         FachZustand &f = modell_.fach[k];
@@ -127,7 +127,7 @@ void Falluebergabe::Zuordnen(int n)
             // class level says. Otherwise a case moved to another class would keep the groups
             // of the old one (Englisch in group I in class 8).
             const bool eigeneGruppe = k >= Religion && (s == NichtGezaehlt || s == Gruppe2);
-            const TFachgruppe gruppe = s == 3 ? TFachgruppe(3) : eigeneGruppe ? TFachgruppe(s) : klassenGruppe(klasse, k);
+            const Fachgruppe gruppe = s == 3 ? Fachgruppe(3) : eigeneGruppe ? Fachgruppe(s) : klassenGruppe(klasse, k);
             f.gruppe = gruppe;
             modell_.FachTaggen(k);
             if (r.gezeigtNichtGezaehlt(k)) {
@@ -146,18 +146,18 @@ void Falluebergabe::Zuordnen(int n)
             f.farbe = k != Englisch && f.gruppe == NichtGezaehlt ? LabelFarbe::Grau : LabelFarbe::Schwarz;
         }
     }
-    modell_.mutter = r.note(TFallSatz::MutterNote);
+    modell_.mutter = r.note(Fallsatz::MutterNote);
 
     daten_.NameE = r.name();
     daten_.VornameE = r.vorname();
     const bool wpuGeaendert = daten_.Wpf2E != r.wpu();
     daten_.Wpf2E = r.wpu();
     if (wpuGeaendert)
-        modell_.EntscheidClick();
-    for (int k = 1; k <= TFallSatz::Felder; ++k)
+        modell_.entscheide();
+    for (int k = 1; k <= Fallsatz::Felder; ++k)
         daten_.FeldE[k - 1] = r.feld(k);
     daten_.NrL = QString::number(n) + u'[' + QString::number(tabelle_.Fallanzahl) + u']';
-    for (int k = 1; k <= TFallSatz::Bemerkungen; ++k)
+    for (int k = 1; k <= Fallsatz::Bemerkungen; ++k)
         daten_.BemM[k - 1] = r.bemerkung(k);
     daten_.JahrgP = QStringLiteral("Klasse ") + text(jahrgangKurztext(klasse));
 }
@@ -169,7 +169,7 @@ void Falluebergabe::jedenFallEntscheiden(const std::function<void(int n)> &danac
         modell_.fallLaden = true;
         Zuordnen(i);
         modell_.fallLaden = false;
-        modell_.EntscheidClick();
+        modell_.entscheide();
         if (danach)
             danach(i);
     }
@@ -184,7 +184,7 @@ bool Falluebergabe::abspeicherbar()
     return false;
 }
 
-void Falluebergabe::zustandSchreiben(int slot, TFachgruppe gruppe)
+void Falluebergabe::zustandSchreiben(int slot, Fachgruppe gruppe)
 {
     aktuell().setStatus(slot, gruppe);
 }

@@ -16,8 +16,8 @@ namespace quenlar {
 // its fields to it. Edits in the window are written into the current case by the window itself.
 struct Schuelerdaten {
     QString NameE, VornameE, Wpf2E;
-    std::array<QString, TFallSatz::Felder> FeldE;        // Feld1E..Feld12E
-    std::array<QString, TFallSatz::Bemerkungen> BemM;    // BemM1..BemM3
+    std::array<QString, Fallsatz::Felder> FeldE;        // Feld1E..Feld12E
+    std::array<QString, Fallsatz::Bemerkungen> BemM;    // BemM1..BemM3
     QString NrL;      // "3[12]": case number and count
     QString JahrgP;   // "Klasse 10A"
 };
@@ -36,7 +36,7 @@ public:
     // fields, remarks, Testmarke, versz and state byte 20 keep their bytes.
     void zumNotensatz(int n);
     // The same into a record outside the table (the append command's new case).
-    void zumNotensatz(TFallSatz &r);
+    void zumNotensatz(Fallsatz &r);
     // Shows record n in the entry panel and the pupil data. Runs the decisions that changing the
     // class or a course runs; callers switch FallLaden on around it when record n may differ
     // from what the panel shows.
@@ -55,12 +55,12 @@ public:
 
     // FallAnbindung: the current case.
     void zumNotensatz() override;
-    void zustandSchreiben(int slot, TFachgruppe gruppe) override;
+    void zustandSchreiben(int slot, Fachgruppe gruppe) override;
     QString name() const override;
 
 private:
-    TFallSatz &aktuell() { return tabelle_.fall(qBound(1, tabelle_.aktuellerFall, Falltabelle::Plaetze)); }
-    const TFallSatz &aktuell() const { return tabelle_.fall(qBound(1, tabelle_.aktuellerFall, Falltabelle::Plaetze)); }
+    Fallsatz &aktuell() { return tabelle_.fall(qBound(1, tabelle_.aktuellerFall, Falltabelle::Plaetze)); }
+    const Fallsatz &aktuell() const { return tabelle_.fall(qBound(1, tabelle_.aktuellerFall, Falltabelle::Plaetze)); }
 
     Notenmodell &modell_;
     Falltabelle &tabelle_;

@@ -8,7 +8,7 @@
 
 namespace quenlar {
 
-TListeForm::TListeForm(QWidget *eltern)
+Schuelerliste::Schuelerliste(QWidget *eltern)
     : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
@@ -39,7 +39,7 @@ TListeForm::TListeForm(QWidget *eltern)
             [this](QListWidgetItem *i) { emit geklickt(listen_->row(i)); });
 }
 
-void TListeForm::fuellen(const QStringList &zeilen, int aktuell)
+void Schuelerliste::fuellen(const QStringList &zeilen, int aktuell)
 {
     QStringList alt;
     for (int i = 0; i < listen_->count(); ++i)

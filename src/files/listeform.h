@@ -9,10 +9,10 @@ class QListWidget;
 
 namespace quenlar {
 
-class TListeForm : public QWidget {
+class Schuelerliste : public QWidget {
     Q_OBJECT
 public:
-    explicit TListeForm(QWidget *eltern);
+    explicit Schuelerliste(QWidget *eltern);
 
     QListWidget *listen() const { return listen_; }
     // Refills the list only when its lines changed, so a click in progress is not disturbed, and

@@ -46,18 +46,18 @@ void leeren(Spaltentabelle &z, int von, int bis)
 
 Exportbeschriftung::Exportbeschriftung()
 {
-    for (int k = 1; k <= TFallSatz::Felder; ++k)
+    for (int k = 1; k <= Fallsatz::Felder; ++k)
         felder[k - 1] = QStringLiteral("Feld%1").arg(k);
-    for (int k = 1; k <= TFallSatz::Bemerkungen; ++k)
+    for (int k = 1; k <= Fallsatz::Bemerkungen; ++k)
         bemerkungen[k - 1] = QStringLiteral("Bemerkung %1").arg(k);
 }
 
-Exportbeschriftung Exportbeschriftung::aus(const TEinstellungen &e)
+Exportbeschriftung Exportbeschriftung::aus(const Einstellungen &e)
 {
     Exportbeschriftung b;
     for (int k = 1; k <= 8; ++k)
         b.felder[k - 1] = e.name(k);
-    for (int k = 1; k <= TFallSatz::Bemerkungen; ++k)
+    for (int k = 1; k <= Fallsatz::Bemerkungen; ++k)
         b.bemerkungen[k - 1] = e.bemerkungTitel(k);
     b.regeln = regelwerkImSchuljahr(e.schuljahr());
     return b;
@@ -90,12 +90,12 @@ QString Textexport::Kopfzeile(bool fuerExport)
 QString Textexport::Exportzeile(int i, bool worte)
 {
     // Output only: the record, and so the file's bytes, stay as they are.
-    const TFallSatz &r = tabelle_.fall(i);
+    const Fallsatz &r = tabelle_.fall(i);
     const int c = r.klasse();
     auto &z = spalten;
 
-    QString s[TFallSatz::Noten + 1];
-    for (int k = 1; k <= TFallSatz::Noten; ++k) {
+    QString s[Fallsatz::Noten + 1];
+    for (int k = 1; k <= Fallsatz::Noten; ++k) {
         s[k] = r.note(k);
         if (worte) {
             const char16_t n = s[k].isEmpty() ? 0 : s[k][0].unicode();
@@ -108,10 +108,10 @@ QString Textexport::Exportzeile(int i, bool worte)
     z[2] = klassentext(c);
     for (int k = 1; k <= 5; ++k)
         z[2 + k] = s[k];
-    z[8] = s[TFallSatz::MutterNote];
+    z[8] = s[Fallsatz::MutterNote];
     for (int k = 6; k <= FachAnzahl; ++k)
         z[3 + k] = s[k];
-    for (int j = 1; j <= TFallSatz::Zellen; ++j)
+    for (int j = 1; j <= Fallsatz::Zellen; ++j)
         z[22 + j] = r.zelle(j);
 
     if (c != Klasse10A)
@@ -133,7 +133,7 @@ QString Textexport::Exportzeile(int i, bool worte)
     z[38] = r.name();
     z[39] = r.vorname();
     z[40] = r.wpu();
-    for (int k = 1; k <= TFallSatz::Felder; ++k)
+    for (int k = 1; k <= Fallsatz::Felder; ++k)
         z[40 + k] = r.feld(k);
     for (int k = 1; k <= Spaltentabelle::Zellen; ++k)
         z[k].truncate(Spaltentabelle::ZelleMax);
@@ -144,11 +144,11 @@ QString Textexport::Exportzeile(int i, bool worte)
     QString zeile;
     for (int k = 1; k <= Spaltentabelle::Notenzellen; ++k)
         zeile += feldText(z[k]) + u';';
-    for (auto sp : {TFallSatz::SpalteA, TFallSatz::SpalteB, TFallSatz::SpalteQV})
+    for (auto sp : {Fallsatz::SpalteA, Fallsatz::SpalteB, Fallsatz::SpalteQV})
         zeile += feldText(r.nachpruefung(sp)) + u';';
     for (int k = Spaltentabelle::Notenzellen + 1; k <= Spaltentabelle::Zellen; ++k)
         zeile += feldText(z[k]) + u';';
-    for (int k = 1; k <= TFallSatz::Bemerkungen; ++k)
+    for (int k = 1; k <= Fallsatz::Bemerkungen; ++k)
         zeile += immerInAnfuehrung(r.bemerkung(k)) + u';';
     return zeile + feldText(versz);
 }
@@ -177,7 +177,7 @@ bool Textexport::exportieren(const QString &pfad, bool worte)
     return ok;
 }
 
-bool Textexport::Export_Click(bool worte, const QString &dialogordner)
+bool Textexport::exportMitDialog(bool worte, const QString &dialogordner)
 {
     if (!dialoge_)
         return false;
@@ -189,14 +189,14 @@ bool Textexport::Export_Click(bool worte, const QString &dialogordner)
     return exportieren(pfad, worte);
 }
 
-bool Textexport::NotenalsText1Click(const QString &dialogordner)
+bool Textexport::exportAlsText(const QString &dialogordner)
 {
-    return alleEntschieden(tabelle_, dialoge_) && Export_Click(true, dialogordner);
+    return alleEntschieden(tabelle_, dialoge_) && exportMitDialog(true, dialogordner);
 }
 
-bool Textexport::NotenalsZiffern1Click(const QString &dialogordner)
+bool Textexport::exportAlsZiffern(const QString &dialogordner)
 {
-    return alleEntschieden(tabelle_, dialoge_) && Export_Click(false, dialogordner);
+    return alleEntschieden(tabelle_, dialoge_) && exportMitDialog(false, dialogordner);
 }
 
 } // namespace quenlar

@@ -10,19 +10,19 @@
 
 namespace quenlar {
 
-class TEinstellungen;
+class Einstellungen;
 
 // The captions of the free fields and the remark titles in the title line.
 struct Exportbeschriftung {
-    std::array<QString, TFallSatz::Felder> felder;           // Feld1N..Feld12N
-    std::array<QString, TFallSatz::Bemerkungen> bemerkungen; // Bem1N..Bem3N
+    std::array<QString, Fallsatz::Felder> felder;           // Feld1N..Feld12N
+    std::array<QString, Fallsatz::Bemerkungen> bemerkungen; // Bem1N..Bem3N
     // The rules whose subject names head the columns ("AL" or "WAW", "MEU" or "HSU").
     Regelwerk regeln = Regelwerk::apo2005;
     // "Feld1".."Feld12", "Bemerkung 1".."Bemerkung 3".
     Exportbeschriftung();
     // Captions 1..8, the remark titles and the school year's rules from the settings; 9..12 have
     // no stored caption.
-    static Exportbeschriftung aus(const TEinstellungen &e);
+    static Exportbeschriftung aus(const Einstellungen &e);
 };
 
 // The text cells of one line: 1..37 grades and decisions, 38..52 the pupil texts.
@@ -56,10 +56,10 @@ public:
     // message and leaves an existing file whole.
     bool exportieren(const QString &pfad, bool worte);
     // The menu command: asks for a name (".txt" forced), then exports. False when cancelled.
-    bool Export_Click(bool worte, const QString &dialogordner);
+    bool exportMitDialog(bool worte, const QString &dialogordner);
     // "Noten als Text" and "Noten als Ziffern": the all-decided check first.
-    bool NotenalsText1Click(const QString &dialogordner);
-    bool NotenalsZiffern1Click(const QString &dialogordner);
+    bool exportAlsText(const QString &dialogordner);
+    bool exportAlsZiffern(const QString &dialogordner);
 
 private:
     Falltabelle &tabelle_;

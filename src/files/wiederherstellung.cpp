@@ -189,13 +189,13 @@ bool Wiederherstellung::lesen(const QString &pfad, Wiederherstellungskopie &k, Q
     }
     const QByteArray saetze = alles.mid(kopfEnde + 2);
     if (neu.original.isEmpty() || anzahl < 1 || anzahl > Falltabelle::Plaetze
-        || saetze.size() != qsizetype(anzahl) * TFallSatz::Groesse) {
+        || saetze.size() != qsizetype(anzahl) * Fallsatz::Groesse) {
         fehler = QStringLiteral("unvollständige Wiederherstellungskopie");
         return false;
     }
     for (int i = 0; i < anzahl; ++i) {
-        TFallSatz s;
-        s.setBytes(saetze.mid(qsizetype(i) * TFallSatz::Groesse, TFallSatz::Groesse));
+        Fallsatz s;
+        s.setBytes(saetze.mid(qsizetype(i) * Fallsatz::Groesse, Fallsatz::Groesse));
         neu.faelle.append(s);
     }
     neu.aktuellerFall = qBound(1, neu.aktuellerFall, anzahl);

@@ -24,7 +24,7 @@ struct Wiederherstellungskopie {
     qint64 prozess = 0;
     QDateTime zeit;     // when it was written
     int aktuellerFall = 1;
-    QList<TFallSatz> faelle;
+    QList<Fallsatz> faelle;
 };
 
 // Says when a copy is due: a timer in the program, a hand in the tests.

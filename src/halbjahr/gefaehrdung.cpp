@@ -18,14 +18,14 @@ bool defizit(const QString &note)
 
 // The one pupil of the comparison file with this name and first name; null when there is none or
 // more than one (two pupils of one name cannot be told apart there).
-const TFallSatz *partner(const Falltabelle &vergleich, const TFallSatz &r)
+const Fallsatz *partner(const Falltabelle &vergleich, const Fallsatz &r)
 {
     const auto gleich = [](const QString &a, const QString &b) {
         return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
     };
-    const TFallSatz *gefunden = nullptr;
+    const Fallsatz *gefunden = nullptr;
     for (int n = 1; n <= vergleich.Fallanzahl; ++n) {
-        const TFallSatz &v = vergleich.fall(n);
+        const Fallsatz &v = vergleich.fall(n);
         if (!gleich(v.name(), r.name()) || !gleich(v.vorname(), r.vorname()))
             continue;
         if (gefunden)
@@ -71,7 +71,7 @@ std::vector<Gefaehrdung> gefaehrdungen(const Falltabelle &tabelle, int schuljahr
         if (kopie->fall(n).zelle(ergebniszelle(beschlussspalte(ns.jahrgang))) != u"nein")
             return;
 
-        const TFallSatz &r = tabelle.fall(n);
+        const Fallsatz &r = tabelle.fall(n);
         Gefaehrdung g;
         g.nr = n;
         g.name = r.name().trimmed();
@@ -80,7 +80,7 @@ std::vector<Gefaehrdung> gefaehrdungen(const Falltabelle &tabelle, int schuljahr
         g.art = ns.jahrgang <= 8 ? Gefaehrdungsart::Versetzung
             : ns.jahrgang == 9   ? Gefaehrdungsart::VersetzungUndAbschluss
                                  : Gefaehrdungsart::Abschluss;
-        const TFallSatz *frueher = vergleich ? partner(*vergleich, r) : nullptr;
+        const Fallsatz *frueher = vergleich ? partner(*vergleich, r) : nullptr;
         g.verglichen = frueher != nullptr;
         for (int k = 1; k <= FachAnzahl; ++k) {
             const QString note = modell.fach[k].note;

@@ -26,7 +26,7 @@ struct Fachnote {
 struct Gefaehrdung {
     int nr = 0;                       // place in the file
     QString name, vorname;
-    TJahrgang jahrgang = 6;
+    Jahrgang jahrgang = 6;
     Gefaehrdungsart art = Gefaehrdungsart::Versetzung;
     // Counted subjects graded 5 or 6, in the order of the grade entry.
     std::vector<Fachnote> defizite;

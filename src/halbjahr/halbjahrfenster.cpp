@@ -257,10 +257,10 @@ Halbjahresoeffner::Halbjahresoeffner(const Arbeitskontext &kontext, QMenu *datei
     connect(schule, &QAction::triggered, this, &Halbjahresoeffner::schuleBearbeiten);
 }
 
-void Gefaehrdungsfenster::vorschau(Seitenlayout seiten, TPreviewForm::Neusatz neusatz, const QString &pdfName)
+void Gefaehrdungsfenster::vorschau(Seitenlayout seiten, Vorschaufenster::Neusatz neusatz, const QString &pdfName)
 {
     if (!vorschau_) {
-        vorschau_ = new TPreviewForm(&k_.dialoge, this);
+        vorschau_ = new Vorschaufenster(&k_.dialoge, this);
         vorschau_->setObjectName(QStringLiteral("Halbjahresvorschau"));
         vorschau_->resize(720, 760);
         vorschau_->pdfZiel = [this](const QString &vorschlag) {

@@ -63,10 +63,10 @@ public:
 
     void listeZeigen();
     void briefeZeigen();
-    TPreviewForm *vorschau() const { return vorschau_; }
+    Vorschaufenster *vorschau() const { return vorschau_; }
 
 private:
-    void vorschau(Seitenlayout seiten, TPreviewForm::Neusatz neusatz, const QString &pdfName);
+    void vorschau(Seitenlayout seiten, Vorschaufenster::Neusatz neusatz, const QString &pdfName);
     void zaehlen();
 
     Arbeitskontext k_;
@@ -78,7 +78,7 @@ private:
     QTableView *tabelle_;
     QLabel *status_;
     QPushButton *liste_, *briefe_;
-    TPreviewForm *vorschau_ = nullptr;
+    Vorschaufenster *vorschau_ = nullptr;
 };
 
 class Halbjahresoeffner : public QObject {

@@ -29,21 +29,21 @@ Importanbindung::Importanbindung(const Arbeitskontext &kontext, QMenu *extras)
     importM->menuAction()->setObjectName(QStringLiteral("ImportM"));
     QAction *neu = importM->addAction(QStringLiteral("&Neu importieren"));
     neu->setObjectName(QStringLiteral("NeuimportM"));
-    connect(neu, &QAction::triggered, this, &Importanbindung::NeuimportMClick);
+    connect(neu, &QAction::triggered, this, &Importanbindung::neuimportStarten);
     umordnenM_ = importM->addAction(QStringLiteral("Felder &umordnen"));
     umordnenM_->setObjectName(QStringLiteral("UmordnenM"));
     umordnenM_->setEnabled(false);
-    connect(umordnenM_, &QAction::triggered, this, &Importanbindung::UmordnenMClick);
+    connect(umordnenM_, &QAction::triggered, this, &Importanbindung::umordnenStarten);
     QAction *verk = extras->addAction(QStringLiteral("&Verknüpfen von Dateien"));
     verk->setObjectName(QStringLiteral("Verkuepf"));
-    connect(verk, &QAction::triggered, this, &Importanbindung::VerkuepfClick);
+    connect(verk, &QAction::triggered, this, &Importanbindung::verknuepfungOeffnen);
 }
 
-TImportForm *Importanbindung::form()
+Importfenster *Importanbindung::form()
 {
     if (!importForm_) {
-        importForm_ = new TImportForm(modell_, k_.fenster);
-        connect(importForm_, &TImportForm::geaendert, this, &Importanbindung::zeigeHaupt);
+        importForm_ = new Importfenster(modell_, k_.fenster);
+        connect(importForm_, &Importfenster::geaendert, this, &Importanbindung::zeigeHaupt);
     }
     return importForm_;
 }
@@ -53,22 +53,22 @@ void Importanbindung::zeigeHaupt()
     k_.tabelleGeaendert();
 }
 
-void Importanbindung::NeuimportMClick()
+void Importanbindung::neuimportStarten()
 {
-    modell_.NeuimportMClick();
+    modell_.neuimportStarten();
     umordnenM_->setEnabled(modell_.umordnenMAktiv);
     zeigeHaupt();
 }
 
-void Importanbindung::UmordnenMClick()
+void Importanbindung::umordnenStarten()
 {
-    modell_.UmordnenMClick();
+    modell_.umordnenStarten();
 }
 
-void Importanbindung::VerkuepfClick()
+void Importanbindung::verknuepfungOeffnen()
 {
     if (!verknuepfForm_)
-        verknuepfForm_ = new TVerknuepfForm(verknuepfung_, k_.fenster);
+        verknuepfForm_ = new Verknuepfungsfenster(verknuepfung_, k_.fenster);
     verknuepfForm_->zeigen();
 }
 

@@ -14,8 +14,8 @@ class QMenu;
 
 namespace quenlar {
 
-class TImportForm;
-class TVerknuepfForm;
+class Importfenster;
+class Verknuepfungsfenster;
 
 class Importanbindung : public QObject {
     Q_OBJECT
@@ -26,15 +26,15 @@ public:
     Importmodell &modell() { return modell_; }
     Verknuepfmodell &verknuepfung() { return verknuepfung_; }
     // Null until first opened.
-    TImportForm *importForm() const { return importForm_; }
-    TVerknuepfForm *verknuepfForm() const { return verknuepfForm_; }
+    Importfenster *importForm() const { return importForm_; }
+    Verknuepfungsfenster *verknuepfForm() const { return verknuepfForm_; }
 
-    void NeuimportMClick();
-    void UmordnenMClick();
-    void VerkuepfClick();
+    void neuimportStarten();
+    void umordnenStarten();
+    void verknuepfungOeffnen();
 
 private:
-    TImportForm *form();
+    Importfenster *form();
     // The main window shows the table and the file commands as the import left them.
     void zeigeHaupt();
 
@@ -42,8 +42,8 @@ private:
     Importmodell modell_;
     Verknuepfmodell verknuepfung_;
     QAction *umordnenM_ = nullptr;
-    TImportForm *importForm_ = nullptr;
-    TVerknuepfForm *verknuepfForm_ = nullptr;
+    Importfenster *importForm_ = nullptr;
+    Verknuepfungsfenster *verknuepfForm_ = nullptr;
 };
 
 } // namespace quenlar

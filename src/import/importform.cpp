@@ -16,7 +16,7 @@ namespace {
 using S = Steuerzeile::Art;
 using Z = Steuerzeile;
 const Z tabelle[] = {
-    {S::Text, "Label44", "Importieren", QRect(119, 20, 0, 0), 11, true, false, nullptr, "Importieren"},
+    {S::Text, "ImportKopf", "Importieren", QRect(119, 20, 0, 0), 11, true, false, nullptr, "Importieren"},
     {S::Text, "ImportdateiL", "   Feldliste Importdatei", QRect(35, 39, 0, 0), 11, true, false, nullptr, "Feldliste Importdatei"},
     // Wider than the space to the window's edge in any face at hand: it breaks onto two lines.
     {S::Text, "NotSL", "        Feldliste Notensatz/Versetzung ", QRect(204, 39, 168, 30), 11, true, false, nullptr, "Feldliste Notensatz/Versetzung"},
@@ -36,7 +36,7 @@ const Z tabelle[] = {
     {S::Knopf, "ImportB", "Importieren", QRect(222, 275, 72, 24), 11, false, false, nullptr, "Importieren"},
     {S::Knopf, "UmordnenB", "Umordnen", QRect(294, 275, 78, 24), 11, false, false, nullptr, "Umordnen"},
     {S::Knopf, "ImpEnde", "Abbruch", QRect(222, 299, 150, 24), 11, false, false, nullptr, "Abbruch"},
-    {S::Status, "StatusBar1", " ", QRect(6, 332, 369, 16), 11, false, false, nullptr, "Importdatei"},
+    {S::Status, "ImportStatus", " ", QRect(6, 332, 369, 16), 11, false, false, nullptr, "Importdatei"},
 };
 
 void setzeListe(QListWidget *l, const QStringList &eintraege)
@@ -66,17 +66,17 @@ QFrame *baueImportfenster(QDialog *fenster, const char *name, const QString &tit
     return panel;
 }
 
-std::span<const Steuerzeile> TImportForm::steuerelemente()
+std::span<const Steuerzeile> Importfenster::steuerelemente()
 {
     return tabelle;
 }
 
-template <class T> T *TImportForm::kind(const char *name) const
+template <class T> T *Importfenster::kind(const char *name) const
 {
     return findChild<T *>(QString::fromLatin1(name));
 }
 
-TImportForm::TImportForm(Importmodell &modell, QWidget *eltern)
+Importfenster::Importfenster(Importmodell &modell, QWidget *eltern)
     : QDialog(eltern, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), modell_(modell)
 {
     // The given outer size of 392 x 360 less the window frame, taller by two rows of the main
@@ -94,7 +94,7 @@ TImportForm::TImportForm(Importmodell &modell, QWidget *eltern)
     umordnenB_ = kind<QPushButton>("UmordnenB");
     filterP_ = kind<QWidget>("FilterP");
     filter1L_ = kind<QWidget>("Filter1L");
-    statusBar1_ = kind<QLabel>("StatusBar1");
+    statusBar1_ = kind<QLabel>("ImportStatus");
 
     felderBox_->setFocusPolicy(Qt::NoFocus);
     felderBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -109,34 +109,34 @@ TImportForm::TImportForm(Importmodell &modell, QWidget *eltern)
     enthRB_->setChecked(true);
 
     auto *hinzuB = kind<QPushButton>("hinzuB");
-    connect(hinzuB, &QPushButton::clicked, this, [this] { befehl([this] { modell_.hinzuBClick(gewaehlt(importListe_)); }); });
+    connect(hinzuB, &QPushButton::clicked, this, [this] { befehl([this] { modell_.feldHinzufuegen(gewaehlt(importListe_)); }); });
     // A double click or Enter on an entry assigns it.
     connect(importListe_, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem *i) { befehl([this, i] { modell_.hinzuBClick(importListe_->row(i)); }); });
+            [this](QListWidgetItem *i) { befehl([this, i] { modell_.feldHinzufuegen(importListe_->row(i)); }); });
     connect(kind<QPushButton>("wegB"), &QPushButton::clicked, this,
-            [this] { befehl([this] { modell_.wegBClick(gewaehlt(feldlisteNS_)); }); });
+            [this] { befehl([this] { modell_.feldEntfernen(gewaehlt(feldlisteNS_)); }); });
     connect(feldlisteNS_, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem *i) { befehl([this, i] { modell_.wegBClick(feldlisteNS_->row(i)); }); });
+            [this](QListWidgetItem *i) { befehl([this, i] { modell_.feldEntfernen(feldlisteNS_->row(i)); }); });
     connect(feldlisteNS_, &QListWidget::currentRowChanged, this, [this](int zeile) {
         if (zeile >= 0)
-            modell_.FeldlisteNSClick(zeile);
+            modell_.feldpositionWaehlen(zeile);
     });
-    connect(kind<QPushButton>("auf"), &QPushButton::clicked, this, [this] { befehl([this] { modell_.aufClick(); }); });
-    connect(kind<QPushButton>("ab"), &QPushButton::clicked, this, [this] { befehl([this] { modell_.abClick(); }); });
+    connect(kind<QPushButton>("auf"), &QPushButton::clicked, this, [this] { befehl([this] { modell_.feldNachOben(); }); });
+    connect(kind<QPushButton>("ab"), &QPushButton::clicked, this, [this] { befehl([this] { modell_.feldNachUnten(); }); });
     connect(filter1P_, &QPushButton::clicked, this,
-            [this] { befehl([this] { modell_.Filter1PClick(gewaehlt(importListe_)); }); });
+            [this] { befehl([this] { modell_.filterWaehlen(gewaehlt(importListe_)); }); });
     connect(filter1E_, &QLineEdit::textEdited, this, [this](const QString &t) { modell_.filter.text = t; });
     connect(gleichRB_, &QRadioButton::toggled, this, [this](bool an) { modell_.filter.gleich = an; });
     // After an import the window's work is done: it closes, and the teacher sees the class.
     connect(importB_, &QPushButton::clicked, this, [this] {
         bool fertig = false;
-        befehl([&] { fertig = modell_.ImportBClick(); }, true);
+        befehl([&] { fertig = modell_.neuimportAusfuehren(); }, true);
         if (fertig)
             close();
     });
     connect(umordnenB_, &QPushButton::clicked, this, [this] {
         bool fertig = false;
-        befehl([&] { fertig = modell_.UmordnenBClick(); }, true);
+        befehl([&] { fertig = modell_.umordnenAusfuehren(); }, true);
         if (fertig)
             close();
     });
@@ -148,13 +148,13 @@ TImportForm::TImportForm(Importmodell &modell, QWidget *eltern)
         k->setAutoDefault(false);
 }
 
-int TImportForm::gewaehlt(QListWidget *liste) const
+int Importfenster::gewaehlt(QListWidget *liste) const
 {
     const auto auswahl = liste->selectedItems();
     return auswahl.isEmpty() ? -1 : liste->row(auswahl.first());
 }
 
-template <class F> void TImportForm::befehl(F &&f, bool tabelle)
+template <class F> void Importfenster::befehl(F &&f, bool tabelle)
 {
     f();
     aktualisieren();
@@ -162,7 +162,7 @@ template <class F> void TImportForm::befehl(F &&f, bool tabelle)
         emit geaendert();
 }
 
-void TImportForm::zeigen()
+void Importfenster::zeigen()
 {
     modell_.aktualisieren();
     aktualisieren();
@@ -172,7 +172,7 @@ void TImportForm::zeigen()
     importListe_->setFocus(Qt::OtherFocusReason);
 }
 
-void TImportForm::aktualisieren()
+void Importfenster::aktualisieren()
 {
     setzeListe(importListe_, modell_.importListe);
     setzeListe(feldlisteNS_, modell_.feldlisteNS);

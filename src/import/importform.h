@@ -24,10 +24,10 @@ namespace quenlar {
 QFrame *baueImportfenster(QDialog *fenster, const char *name, const QString &titel, QSize innen,
                           const char *panelName, std::span<const Steuerzeile> tabelle);
 
-class TImportForm : public QDialog {
+class Importfenster : public QDialog {
     Q_OBJECT
 public:
-    TImportForm(Importmodell &modell, QWidget *eltern);
+    Importfenster(Importmodell &modell, QWidget *eltern);
 
     static std::span<const Steuerzeile> steuerelemente();
 

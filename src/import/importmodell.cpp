@@ -36,7 +36,7 @@ bool Importmodell::tabelleFreigeben()
     return trotzdemFortfahren();
 }
 
-void Importmodell::NeuimportMClick()
+void Importmodell::neuimportStarten()
 {
     freigegeben_ = false;
     if (!tabelleFreigeben() || !dialoge_)
@@ -88,7 +88,7 @@ void Importmodell::abgebrochen()
     freigegeben_ = false;
 }
 
-void Importmodell::UmordnenMClick()
+void Importmodell::umordnenStarten()
 {
     freigegeben_ = false;
     aktualisieren();
@@ -96,7 +96,7 @@ void Importmodell::UmordnenMClick()
         fensterZeigen();
 }
 
-void Importmodell::hinzuBClick(int zeile)
+void Importmodell::feldHinzufuegen(int zeile)
 {
     if (feldlisteNS.size() > 10) {
         melde(Dialoge::Art::Einfach, QStringLiteral("Maximal 9 Felder"));
@@ -109,18 +109,18 @@ void Importmodell::hinzuBClick(int zeile)
     feldlisteNS.append(importListe[zeile]);
 }
 
-void Importmodell::wegBClick(int zeile)
+void Importmodell::feldEntfernen(int zeile)
 {
     if (zeile >= 0 && zeile < feldlisteNS.size())
         feldlisteNS.removeAt(zeile);
 }
 
-void Importmodell::FeldlisteNSClick(int zeile)
+void Importmodell::feldpositionWaehlen(int zeile)
 {
     position = zeile;
 }
 
-void Importmodell::aufClick()
+void Importmodell::feldNachOben()
 {
     if (position > 0 && position < feldlisteNS.size()) {
         feldlisteNS.move(position, position - 1);
@@ -128,7 +128,7 @@ void Importmodell::aufClick()
     }
 }
 
-void Importmodell::abClick()
+void Importmodell::feldNachUnten()
 {
     if (position >= 0 && position + 1 < feldlisteNS.size()) {
         feldlisteNS.move(position, position + 1);
@@ -136,7 +136,7 @@ void Importmodell::abClick()
     }
 }
 
-void Importmodell::Filter1PClick(int zeile)
+void Importmodell::filterWaehlen(int zeile)
 {
     if (zeile < 0 || zeile >= importListe.size())
         return;
@@ -145,7 +145,7 @@ void Importmodell::Filter1PClick(int zeile)
     filterBearbeitbar = true;
 }
 
-bool Importmodell::ImportBClick()
+bool Importmodell::neuimportAusfuehren()
 {
     if (feldlisteNS.isEmpty()) {
         melde(Dialoge::Art::Einfach, erstFeldnamen);
@@ -154,7 +154,7 @@ bool Importmodell::ImportBClick()
     return importieren();
 }
 
-bool Importmodell::UmordnenBClick()
+bool Importmodell::umordnenAusfuehren()
 {
     return importieren();
 }

@@ -39,18 +39,18 @@ public:
     // UmordnenB: the file commands switch it off whenever the table stops being the import.
     bool umordnenAktiv() const { return befehle_.schalter.umordnenAktiv; }
 
-    void NeuimportMClick();
-    void UmordnenMClick();
+    void neuimportStarten();
+    void umordnenStarten();
     // `zeile` is the selected row of ImportListe or FeldlisteNS, -1 when none is selected.
-    void hinzuBClick(int zeile);
-    void wegBClick(int zeile);
-    void FeldlisteNSClick(int zeile);
-    void aufClick();
-    void abClick();
-    void Filter1PClick(int zeile);
+    void feldHinzufuegen(int zeile);
+    void feldEntfernen(int zeile);
+    void feldpositionWaehlen(int zeile);
+    void feldNachOben();
+    void feldNachUnten();
+    void filterWaehlen(int zeile);
     // True when cases were imported: the window then closes itself.
-    bool ImportBClick();
-    bool UmordnenBClick();
+    bool neuimportAusfuehren();
+    bool umordnenAusfuehren();
     // The window was left without an import: the teacher's consent to replace the open table
     // goes with it, and the next import asks again.
     void abgebrochen();

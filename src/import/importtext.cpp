@@ -154,12 +154,12 @@ QString speicherbar(const QString &wert, int zeile, const QString &feldname, QLi
     return t;
 }
 
-void neuerFall(TFallSatz &r)
+void neuerFall(Fallsatz &r)
 {
-    r = TFallSatz();
+    r = Fallsatz();
     r.setKlasse(6);
-    for (int k = 1; k <= TFallSatz::Noten; ++k) {
-        if (k < TFallSatz::MutterNote)
+    for (int k = 1; k <= Fallsatz::Noten; ++k) {
+        if (k < Fallsatz::MutterNote)
             r.setNote(k, QStringLiteral("4"));
         r.setStatus(k, k <= 5 ? 1 : 2);
     }
@@ -378,13 +378,13 @@ Ergebnis fuellen(Falltabelle &tabelle, const QStringList &zeilen, const Spalten 
         if (!passt(felder, filter))
             continue;
         ++e.anzahl;
-        TFallSatz &r = tabelle.fall(e.anzahl);
+        Fallsatz &r = tabelle.fall(e.anzahl);
         // A kept case keeps its native-language grade too: the teacher typed it.
         if (e.anzahl > behalten)
             neuerFall(r);
         // A value keeps what its slot stores: 20 characters of a name, 80 of a free field, a remark whole.
         const auto wert = [&](int slot, const QString &leer) {
-            const int laenge = slot <= 3 ? 20 : slot <= 10 ? 80 : TFallSatz::BemerkungMax;
+            const int laenge = slot <= 3 ? 20 : slot <= 10 ? 80 : Fallsatz::BemerkungMax;
             const QString v = feld(felder, spalten[slot - 1]).left(laenge);
             return v.isEmpty() ? leer : speicherbar(v, zeile, zielnamen.value(slot - 1), e.ersetzungen);
         };

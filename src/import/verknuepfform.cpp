@@ -18,24 +18,24 @@ const Z tabelle[] = {
     {S::Knopf, "Dat2_B", "2. Datei", QRect(64, 62, 81, 33), 10, false, false, nullptr, "2. Datei wählen"},
     {S::Knopf, "VerknuepfB", "Verknüpfen", QRect(64, 102, 217, 25), 10, false, false, nullptr, "Verknüpfen"},
     {S::Knopf, "VEnde", "Abbruch", QRect(64, 131, 217, 25), 10, false, false, nullptr, "Abbruch"},
-    {S::Status, "StatusBar3", "", QRect(4, 172, 341, 17), 10, false, false, nullptr, "1. Datei"},
-    {S::Status, "StatusBar2", "", QRect(4, 189, 341, 17), 10, false, false, nullptr, "2. Datei"},
+    {S::Status, "ErsteDateiStatus", "", QRect(4, 172, 341, 17), 10, false, false, nullptr, "1. Datei"},
+    {S::Status, "ZweiteDateiStatus", "", QRect(4, 189, 341, 17), 10, false, false, nullptr, "2. Datei"},
 };
 
 } // namespace
 
-std::span<const Steuerzeile> TVerknuepfForm::steuerelemente()
+std::span<const Steuerzeile> Verknuepfungsfenster::steuerelemente()
 {
     return tabelle;
 }
 
-TVerknuepfForm::TVerknuepfForm(Verknuepfmodell &modell, QWidget *eltern)
+Verknuepfungsfenster::Verknuepfungsfenster(Verknuepfmodell &modell, QWidget *eltern)
     : QDialog(eltern, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), modell_(modell)
 {
     // The given outer size of 373 x 250 less the window frame.
     baueImportfenster(this, "VerknuepfForm", QStringLiteral("Verknüpfen"), QSize(357, 216), "VerbundP", tabelle);
-    statusBar3_ = findChild<QLabel *>(QStringLiteral("StatusBar3"));
-    statusBar2_ = findChild<QLabel *>(QStringLiteral("StatusBar2"));
+    statusBar3_ = findChild<QLabel *>(QStringLiteral("ErsteDateiStatus"));
+    statusBar2_ = findChild<QLabel *>(QStringLiteral("ZweiteDateiStatus"));
 
     const auto knopf = [this](const char *name, auto f) {
         auto *k = findChild<QPushButton *>(QString::fromLatin1(name));
@@ -45,13 +45,13 @@ TVerknuepfForm::TVerknuepfForm(Verknuepfmodell &modell, QWidget *eltern)
             aktualisieren();
         });
     };
-    knopf("Dat1_B", [this] { modell_.Dat1_BClick(); });
-    knopf("Dat2_B", [this] { modell_.Dat2_BClick(); });
-    knopf("VerknuepfB", [this] { modell_.VerknuepfBClick(); });
+    knopf("Dat1_B", [this] { modell_.ersteDateiWaehlen(); });
+    knopf("Dat2_B", [this] { modell_.zweiteDateiWaehlen(); });
+    knopf("VerknuepfB", [this] { modell_.verknuepfen(); });
     knopf("VEnde", [this] { close(); });
 }
 
-void TVerknuepfForm::zeigen()
+void Verknuepfungsfenster::zeigen()
 {
     aktualisieren();
     show();
@@ -59,7 +59,7 @@ void TVerknuepfForm::zeigen()
     activateWindow();
 }
 
-void TVerknuepfForm::aktualisieren()
+void Verknuepfungsfenster::aktualisieren()
 {
     statusBar3_->setText(QDir::toNativeSeparators(modell_.datei[0].status));
     statusBar2_->setText(QDir::toNativeSeparators(modell_.datei[1].status));

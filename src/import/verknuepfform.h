@@ -11,10 +11,10 @@ class QLabel;
 
 namespace quenlar {
 
-class TVerknuepfForm : public QDialog {
+class Verknuepfungsfenster : public QDialog {
     Q_OBJECT
 public:
-    TVerknuepfForm(Verknuepfmodell &modell, QWidget *eltern);
+    Verknuepfungsfenster(Verknuepfmodell &modell, QWidget *eltern);
 
     static std::span<const Steuerzeile> steuerelemente();
 

@@ -41,7 +41,7 @@ bool schreiben(const QString &pfad, const QByteArray &inhalt, QString &fehler)
 
 } // namespace Verknuepfung
 
-void Verknuepfmodell::DatBClick(int k)
+void Verknuepfmodell::dateiWaehlen(int k)
 {
     if (!dialoge_ || (k != 1 && k != 2))
         return;
@@ -65,7 +65,7 @@ void Verknuepfmodell::DatBClick(int k)
                                                  + QStringLiteral(" Datensätze"));
 }
 
-void Verknuepfmodell::VerknuepfBClick()
+void Verknuepfmodell::verknuepfen()
 {
     if (!dialoge_)
         return;

@@ -34,10 +34,10 @@ public:
     Datei datei[2];
 
     // k = 1 or 2.
-    void DatBClick(int k);
-    void Dat1_BClick() { DatBClick(1); }
-    void Dat2_BClick() { DatBClick(2); }
-    void VerknuepfBClick();
+    void dateiWaehlen(int k);
+    void ersteDateiWaehlen() { dateiWaehlen(1); }
+    void zweiteDateiWaehlen() { dateiWaehlen(2); }
+    void verknuepfen();
 
 private:
     Dialoge *dialoge_;

@@ -20,7 +20,7 @@ namespace quenlar {
 namespace {
 
 const Steuerzeile panelZeilen[] = {
-    {Steuerzeile::Art::Label, "Label42", "Überschrift", QRect(12, 19, 100, 17)},
+    {Steuerzeile::Art::Label, "UeberschriftL", "Überschrift", QRect(12, 19, 100, 17)},
     {Steuerzeile::Art::Feld, "UeberE", "", QRect(11, 40, 193, 21)},
     {Steuerzeile::Art::Knopf, "DruckB", "Drucken", QRect(16, 80, 73, 25)},
     {Steuerzeile::Art::Knopf, "VorschB", "Vorschau", QRect(96, 80, 73, 25)},
@@ -62,11 +62,11 @@ DruckPanel::DruckPanel(QWidget *parent) : QFrame(parent)
     ueberE_ = static_cast<QLineEdit *>(w[1]);
     ueberE_->setAccessibleName(QStringLiteral("Überschrift"));
     static_cast<QLabel *>(w[0])->setBuddy(ueberE_);
-    connect(static_cast<QPushButton *>(w[2]), &QPushButton::clicked, this, &DruckPanel::DruckBClick);
-    connect(static_cast<QPushButton *>(w[3]), &QPushButton::clicked, this, &DruckPanel::VorschBClick);
+    connect(static_cast<QPushButton *>(w[2]), &QPushButton::clicked, this, &DruckPanel::drucken);
+    connect(static_cast<QPushButton *>(w[3]), &QPushButton::clicked, this, &DruckPanel::vorschauZeigen);
     connect(static_cast<QPushButton *>(w[4]), &QPushButton::clicked, this, &QWidget::hide);
     // Return previews, the safe choice; Escape is "Abbruch".
-    connect(ueberE_, &QLineEdit::returnPressed, this, &DruckPanel::VorschBClick);
+    connect(ueberE_, &QLineEdit::returnPressed, this, &DruckPanel::vorschauZeigen);
     auto *abbruch = new QAction(this);
     abbruch->setShortcut(Qt::Key_Escape);
     abbruch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -77,10 +77,10 @@ DruckPanel::DruckPanel(QWidget *parent) : QFrame(parent)
 
 Listendruck::Listendruck(Falltabelle &tabelle, Dialoge *dialoge, QWidget *flaeche, QWidget *fenster)
     : QObject(fenster), drucker(&QtDialoge::drucker()), schnelldruck_(tabelle, dialoge), dialoge_(dialoge),
-      druckP_(new DruckPanel(flaeche)), preview_(new TPreviewForm(dialoge, fenster))
+      druckP_(new DruckPanel(flaeche)), preview_(new Vorschaufenster(dialoge, fenster))
 {
-    connect(druckP_, &DruckPanel::DruckBClick, this, &Listendruck::DruckBClick);
-    connect(druckP_, &DruckPanel::VorschBClick, this, &Listendruck::VorschBClick);
+    connect(druckP_, &DruckPanel::drucken, this, &Listendruck::drucken);
+    connect(druckP_, &DruckPanel::vorschauZeigen, this, &Listendruck::vorschauZeigen);
     preview_->druckerFrage = [this]() -> QPagedPaintDevice * {
         if (drucker != &QtDialoge::drucker())
             return drucker;
@@ -108,34 +108,34 @@ void Listendruck::menues(QMenu *dateiSchnelldruck, QMenu *testSchnelldruck)
         a->setObjectName(QString::fromLatin1(z.name));
         connect(a, &QAction::triggered, this, [this, art = z.art] {
             if (art == -1)
-                mEntClick();
+                testlisteMitEntscheidung();
             else if (art == -2)
-                oEntClick();
+                testlisteOhneEntscheidung();
             else
-                bandlisteClick(art);
+                listeWaehlen(art);
         });
     }
     QAction *mit = testSchnelldruck->addAction(QStringLiteral("mit Entscheidung"));
     mit->setObjectName(QStringLiteral("mEnt"));
-    connect(mit, &QAction::triggered, this, &Listendruck::mEntClick);
+    connect(mit, &QAction::triggered, this, &Listendruck::testlisteMitEntscheidung);
     QAction *ohne = testSchnelldruck->addAction(QStringLiteral("ohne Entscheidung"));
     ohne->setObjectName(QStringLiteral("oEnt"));
-    connect(ohne, &QAction::triggered, this, &Listendruck::oEntClick);
+    connect(ohne, &QAction::triggered, this, &Listendruck::testlisteOhneEntscheidung);
 }
 
-void Listendruck::mEntClick()
+void Listendruck::testlisteMitEntscheidung()
 {
     if (schnelldruck_.zensurenlisteBereit() && drucker)
         drucke(schnelldruck_.seiten(drucker, ZensurenMit));
 }
 
-void Listendruck::oEntClick()
+void Listendruck::testlisteOhneEntscheidung()
 {
     if (schnelldruck_.zensurenlisteBereit() && drucker)
         drucke(schnelldruck_.seiten(drucker, ZensurenOhne));
 }
 
-void Listendruck::bandlisteClick(int art)
+void Listendruck::listeWaehlen(int art)
 {
     if (!schnelldruck_.bandliste(art))
         return;
@@ -145,14 +145,14 @@ void Listendruck::bandlisteClick(int art)
     druckP_->UeberE()->selectAll();
 }
 
-void Listendruck::DruckBClick()
+void Listendruck::drucken()
 {
     schnelldruck_.ueberschrift = druckP_->UeberE()->text();
     druckP_->hide();
     drucke(schnelldruck_.seiten(drucker));
 }
 
-void Listendruck::VorschBClick()
+void Listendruck::vorschauZeigen()
 {
     schnelldruck_.ueberschrift = druckP_->UeberE()->text();
     druckP_->hide();

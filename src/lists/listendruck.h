@@ -15,7 +15,7 @@ class QPagedPaintDevice;
 
 namespace quenlar {
 
-class TPreviewForm;
+class Vorschaufenster;
 
 // The heading panel: the heading of the list and the buttons "Drucken", "Vorschau", "Abbruch".
 class DruckPanel : public QFrame {
@@ -25,8 +25,8 @@ public:
     QLineEdit *UeberE() const { return ueberE_; }
 
 signals:
-    void DruckBClick();
-    void VorschBClick();
+    void drucken();
+    void vorschauZeigen();
 
 private:
     QLineEdit *ueberE_;
@@ -49,14 +49,14 @@ public:
 
     Schnelldruck &schnelldruck() { return schnelldruck_; }
     DruckPanel *druckP() const { return druckP_; }
-    TPreviewForm *previewForm() const { return preview_; }
+    Vorschaufenster *previewForm() const { return preview_; }
 
-    void mEntClick();
-    void oEntClick();
+    void testlisteMitEntscheidung();
+    void testlisteOhneEntscheidung();
     // The band lists of the menu: kind 0..4.
-    void bandlisteClick(int art);
-    void DruckBClick();
-    void VorschBClick();
+    void listeWaehlen(int art);
+    void drucken();
+    void vorschauZeigen();
 
 private:
     void drucke(const Seitenlayout &seiten);
@@ -64,7 +64,7 @@ private:
     Schnelldruck schnelldruck_;
     Dialoge *dialoge_;
     DruckPanel *druckP_;
-    TPreviewForm *preview_;
+    Vorschaufenster *preview_;
 };
 
 } // namespace quenlar

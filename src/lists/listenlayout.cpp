@@ -21,7 +21,7 @@ QString klassentext(int c)
     return c == 10 ? QStringLiteral("10A") : c == 11 ? QStringLiteral("10B") : QString::number(c);
 }
 
-QString namenstext(const TFallSatz &r)
+QString namenstext(const Fallsatz &r)
 {
     const QString name = r.name().trimmed(), vorname = r.vorname().trimmed();
     return vorname.isEmpty() ? name : name + QStringLiteral(", ") + vorname;
@@ -50,9 +50,9 @@ double zensurenPunkt()
     return 10.0 * 10.0 / Textmass(10).hoehe();
 }
 
-TFallSatz::Spalte listenspalte(int art)
+Fallsatz::Spalte listenspalte(int art)
 {
-    return art == NachpruefungB ? TFallSatz::SpalteB : art == NachpruefungQV ? TFallSatz::SpalteQV : TFallSatz::SpalteA;
+    return art == NachpruefungB ? Fallsatz::SpalteB : art == NachpruefungQV ? Fallsatz::SpalteQV : Fallsatz::SpalteA;
 }
 
 void zensurenliste(Tabellensatz &l, Falltabelle &tabelle, bool mitEntscheidung, Regelwerk r)
@@ -87,7 +87,7 @@ void zensurenliste(Tabellensatz &l, Falltabelle &tabelle, bool mitEntscheidung, 
     }
     for (int i = 1; i <= tabelle.Fallanzahl; ++i) {
         zeilen.Exportzeile(i, false);
-        const TFallSatz &r = tabelle.fall(i);
+        const Fallsatz &r = tabelle.fall(i);
         QStringList z;
         for (int k = 1; k <= 34; ++k) {
             // Export columns 3..7 are slots 1..5, 9..22 slots 6..19; a grade that does not count
@@ -111,7 +111,7 @@ void zensurenliste(Tabellensatz &l, Falltabelle &tabelle, bool mitEntscheidung, 
         l.legende << QStringLiteral("F1A, F2A, F1B, F2B, F1Q, F2Q: Zahl der Fächer der Fächergruppe I (F1) und II (F2), "
                                     "in denen eine Nachprüfung zu A, B oder %1 (Q) führen kann.")
                          .arg(r == Regelwerk::apo2026
-                                  ? QStringLiteral("zur ") + entscheidungsname(Klasse10B, TFallSatz::SpalteQV, r)
+                                  ? QStringLiteral("zur ") + entscheidungsname(Klasse10B, Fallsatz::SpalteQV, r)
                                   : QStringLiteral("zum Qualifikationsvermerk"));
 }
 
@@ -120,7 +120,7 @@ void zensurenliste(Tabellensatz &l, Falltabelle &tabelle, bool mitEntscheidung, 
 QString listenname(int art, Regelwerk r)
 {
     if (art == NachpruefungQV && r == Regelwerk::apo2026)
-        return QStringLiteral("Nachprüfungen ") + entscheidungsname(Klasse10B, TFallSatz::SpalteQV, r);
+        return QStringLiteral("Nachprüfungen ") + entscheidungsname(Klasse10B, Fallsatz::SpalteQV, r);
     switch (art) {
     case NamenOhne: return QStringLiteral("Namensliste ohne Entscheidung");
     case NamenMit: return QStringLiteral("Namensliste mit Entscheidung");
@@ -133,7 +133,7 @@ QString listenname(int art, Regelwerk r)
     return QStringLiteral("Liste");
 }
 
-bool nachpruefungMoeglich(const TFallSatz &r, int art)
+bool nachpruefungMoeglich(const Fallsatz &r, int art)
 {
     if (art < NachpruefungA || art > NachpruefungQV)
         return false;
@@ -168,10 +168,10 @@ Tabellensatz listensatz(const Falltabelle &tabelle, int art, const QString &uebe
                                                 {"NP B", false}, {"QV", true}, {"NP QV", false}})
             l.spalten.push_back(entscheidung(titel, schattiert));
         if (r == Regelwerk::apo2026)
-            l.legende << QStringLiteral("QV: ") + entscheidungsname(Klasse10B, TFallSatz::SpalteQV, r) + u'.';
+            l.legende << QStringLiteral("QV: ") + entscheidungsname(Klasse10B, Fallsatz::SpalteQV, r) + u'.';
     } else {
         l.spalten.back().breite = 190;
-        const QString was = u'(' + (art == NachpruefungQV ? entscheidungsname(Klasse10B, TFallSatz::SpalteQV, r)
+        const QString was = u'(' + (art == NachpruefungQV ? entscheidungsname(Klasse10B, Fallsatz::SpalteQV, r)
                                     : art == NachpruefungB ? QStringLiteral("Versetzung B") : QStringLiteral("Versetzung A")) + u')';
         l.spalten.push_back(spalte("", 248));
         l.spalten.back().titel = QStringLiteral("Fächer für Nachprüfung ") + was;
@@ -180,7 +180,7 @@ Tabellensatz listensatz(const Falltabelle &tabelle, int art, const QString &uebe
 
     int n = 0;
     for (int i = 1; i <= tabelle.Fallanzahl; ++i) {
-        const TFallSatz &r = tabelle.fall(i);
+        const Fallsatz &r = tabelle.fall(i);
         if (art >= NachpruefungA && !nachpruefungMoeglich(r, art))
             continue;
         // The name lists count their rows; a Nachprüfung list names each pupil by its number in the
@@ -188,7 +188,7 @@ Tabellensatz listensatz(const Falltabelle &tabelle, int art, const QString &uebe
         ++n;
         QStringList z{QString::number(art >= NachpruefungA ? i : n), klassentext(r.klasse()), namenstext(r)};
         if (art == NamenMit)
-            for (TFallSatz::Spalte s : entscheidungsspalten)
+            for (Fallsatz::Spalte s : entscheidungsspalten)
                 z << gezeigteZelle(r, ergebniszelle(s)) << gezeigteZelle(r, nachpruefungszelle(s));
         else if (art >= NachpruefungA)
             z << faecherliste(r.nachpruefung(listenspalte(art)));

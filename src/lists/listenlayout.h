@@ -8,7 +8,7 @@
 namespace quenlar {
 
 class Falltabelle;
-class TFallSatz;
+class Fallsatz;
 
 // The list kinds; 0..4 are the kinds the heading panel stores.
 enum Listenart {
@@ -26,7 +26,7 @@ QString listenname(int art, Regelwerk r = Regelwerk::apo2005);
 
 // Whether a Nachprüfung list names this pupil: the class shows the column's Nachprüfung and the
 // decision allows one there.
-bool nachpruefungMoeglich(const TFallSatz &r, int art);
+bool nachpruefungMoeglich(const Fallsatz &r, int art);
 
 // The table of list `art`: heading, columns, one row per listed pupil in file order. Without a
 // heading the list's name is the heading, and the foot names the file and the day of printing.

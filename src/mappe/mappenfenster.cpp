@@ -22,10 +22,10 @@ Mappenoeffner::Mappenoeffner(const Arbeitskontext &kontext, QMenu *datei, QActio
     aktion_->setObjectName(QStringLiteral("Konferenzmappe"));
     aktion_->setEnabled(false);
     datei->insertAction(vor, aktion_);
-    connect(aktion_, &QAction::triggered, this, &Mappenoeffner::KonferenzmappeClick);
+    connect(aktion_, &QAction::triggered, this, &Mappenoeffner::mappeErstellen);
 }
 
-void Mappenoeffner::KonferenzmappeClick()
+void Mappenoeffner::mappeErstellen()
 {
     const Falltabelle &t = k_.tabelle;
     if (t.Fallanzahl < 1 || !alleEntschieden(t, &k_.dialoge))
@@ -43,7 +43,7 @@ void Mappenoeffner::KonferenzmappeClick()
         o.bemerkungTitel[size_t(k)] = k_.feldName ? k_.feldName(9 + k) : QString();
     const Mappeninhalt inhalt = mappeninhalt(t, o);
     if (!vorschau_) {
-        vorschau_ = new TPreviewForm(&k_.dialoge, k_.fenster);
+        vorschau_ = new Vorschaufenster(&k_.dialoge, k_.fenster);
         vorschau_->setObjectName(QStringLiteral("Mappenvorschau"));
         // Taller than a list's preview: a section reads best a whole page width at a time.
         vorschau_->resize(720, 760);

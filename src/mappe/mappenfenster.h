@@ -12,7 +12,7 @@ class QMenu;
 
 namespace quenlar {
 
-class TPreviewForm;
+class Vorschaufenster;
 
 class Mappenoeffner : public QObject {
     Q_OBJECT
@@ -21,14 +21,14 @@ public:
     Mappenoeffner(const Arbeitskontext &kontext, QMenu *datei, QAction *vor);
 
     QAction *aktion() const { return aktion_; }
-    TPreviewForm *vorschau() const { return vorschau_; }
+    Vorschaufenster *vorschau() const { return vorschau_; }
 
-    void KonferenzmappeClick();
+    void mappeErstellen();
 
 private:
     Arbeitskontext k_;
     QAction *aktion_;
-    TPreviewForm *vorschau_ = nullptr;
+    Vorschaufenster *vorschau_ = nullptr;
 };
 
 } // namespace quenlar

@@ -23,9 +23,9 @@ QString text(std::string_view s)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-QString kursText(TKurs k)
+QString kursText(Kurs k)
 {
-    return k == TKurs::E ? QStringLiteral("E") : QStringLiteral("G");
+    return k == Kurs::E ? QStringLiteral("E") : QStringLiteral("G");
 }
 
 Mappenuebersicht uebersicht(const Klassenuebersicht &modell)
@@ -81,12 +81,12 @@ Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)
     Falluebergabe uebergabe(modell, *kopie);
     uebergabe.jedenFallEntscheiden([&](int n) {
         const Notensatz ns = modell.notensatz();
-        const TFallSatz &r = kopie->fall(n);
+        const Fallsatz &r = kopie->fall(n);
         const int c = r.klasse();
 
         Mappenabschnitt a;
         bool besprechen = o.alle || gezeigteZelle(r, ergebniszelle(beschlussspalte(c))) == u"nein";
-        for (TFallSatz::Spalte s : entscheidungsspalten) {
+        for (Fallsatz::Spalte s : entscheidungsspalten) {
             if (!entscheidungGezeigt(c, s))
                 continue;
             const QString name = entscheidungsname(c, s, ns.regeln);

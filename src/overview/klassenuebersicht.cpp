@@ -118,13 +118,13 @@ QString Klassenuebersicht::spaltenname(int spalte, int klasse) const
     case Vorname: return QStringLiteral("Vorname");
     case Klasse: return QStringLiteral("Klasse");
     case MutterNote: return qtext(herkunftsspracheName(regeln_));
-    case VersA: return entscheidungsname(klasse, TFallSatz::SpalteA, regeln_);
+    case VersA: return entscheidungsname(klasse, Fallsatz::SpalteA, regeln_);
     case NachprA: return QStringLiteral("Nachprüfung A");
     case FaecherA: return QStringLiteral("Nachprüfungsfächer A");
-    case VersB: return entscheidungsname(klasse, TFallSatz::SpalteB, regeln_);
+    case VersB: return entscheidungsname(klasse, Fallsatz::SpalteB, regeln_);
     case NachprB: return QStringLiteral("Nachprüfung B");
     case FaecherB: return QStringLiteral("Nachprüfungsfächer B");
-    case Quali: return entscheidungsname(Klasse10B, TFallSatz::SpalteQV, regeln_);
+    case Quali: return entscheidungsname(Klasse10B, Fallsatz::SpalteQV, regeln_);
     case NachprQV: return QStringLiteral("Nachprüfung QV");
     case FaecherQV: return QStringLiteral("Nachprüfungsfächer QV");
     default: return {};
@@ -133,7 +133,7 @@ QString Klassenuebersicht::spaltenname(int spalte, int klasse) const
 
 Klassenuebersicht::Zeile Klassenuebersicht::baue(int n) const
 {
-    const TFallSatz &r = tabelle_.fall(n);
+    const Fallsatz &r = tabelle_.fall(n);
     const int c = r.klasse();
     Zeile z;
     z.klasse = c;
@@ -142,7 +142,7 @@ Klassenuebersicht::Zeile Klassenuebersicht::baue(int n) const
     z.text[Vorname] = r.vorname();
     z.text[Klasse] = istGueltigerJahrgang(c) ? qtext(jahrgangKurztext(c)) : QString::number(c);
 
-    for (int k = 1; k <= TFallSatz::Noten; ++k) {
+    for (int k = 1; k <= Fallsatz::Noten; ++k) {
         const int s = notenspalte(k);
         // The export's class rules: Arbeitslehre and Naturwissenschaften in class 10 Typ A only,
         // no WPU in class 6.
@@ -152,7 +152,7 @@ Klassenuebersicht::Zeile Klassenuebersicht::baue(int n) const
         if ((k == Mathematik && r.kursME()) || (k == Englisch && r.kursEE()))
             note += u'e';
         z.text[s] = note;
-        if (k == TFallSatz::MutterNote)
+        if (k == Fallsatz::MutterNote)
             continue;
         const Notenvermerk v = notenvermerk(r, k);
         z.papier[s] = papiernote(note, v);
@@ -170,11 +170,11 @@ Klassenuebersicht::Zeile Klassenuebersicht::baue(int n) const
     }
 
     // The one rule of which columns a class shows; the main column is the one a conference decides.
-    const bool a = entscheidungGezeigt(c, TFallSatz::SpalteA), b = entscheidungGezeigt(c, TFallSatz::SpalteB),
-               qv = entscheidungGezeigt(c, TFallSatz::SpalteQV);
-    const TFallSatz::Spalte beschluss = beschlussspalte(c);
+    const bool a = entscheidungGezeigt(c, Fallsatz::SpalteA), b = entscheidungGezeigt(c, Fallsatz::SpalteB),
+               qv = entscheidungGezeigt(c, Fallsatz::SpalteQV);
+    const Fallsatz::Spalte beschluss = beschlussspalte(c);
     const QString hauptZelle = r.zelle(ergebniszelle(beschluss)), npZelle = r.zelle(nachpruefungszelle(beschluss));
-    const int haupt = beschluss == TFallSatz::SpalteB ? VersB : VersA;
+    const int haupt = beschluss == Fallsatz::SpalteB ? VersB : VersA;
     if (r.zelle(1) == u"x" || !istErgebnis(hauptZelle)) {
         z.ausgang = Ausgang::Offen;
         z.text[haupt] = QString::fromLatin1(Unentschieden);
@@ -184,10 +184,10 @@ Klassenuebersicht::Zeile Klassenuebersicht::baue(int n) const
             bool da;
             int zelle;
             Spalte ergebnis, nachpruefung, faecher;
-            TFallSatz::Spalte gespeichert;
-        } spalten[] = {{a, 1, VersA, NachprA, FaecherA, TFallSatz::SpalteA},
-                       {b, 5, VersB, NachprB, FaecherB, TFallSatz::SpalteB},
-                       {qv, 9, Quali, NachprQV, FaecherQV, TFallSatz::SpalteQV}};
+            Fallsatz::Spalte gespeichert;
+        } spalten[] = {{a, 1, VersA, NachprA, FaecherA, Fallsatz::SpalteA},
+                       {b, 5, VersB, NachprB, FaecherB, Fallsatz::SpalteB},
+                       {qv, 9, Quali, NachprQV, FaecherQV, Fallsatz::SpalteQV}};
         for (const auto &sp : spalten) {
             if (!sp.da)
                 continue;
@@ -390,7 +390,7 @@ QString Klassenuebersicht::kopfname(int spalte, Regelwerk r) const
     auto beide = [&](std::initializer_list<int> abschluss, std::initializer_list<int> versetzung, const QString &name) {
         const bool ab = klasseDa(abschluss), vers = klasseDa(versetzung);
         if (r == Regelwerk::apo2026 && ab) {
-            const QString heute = entscheidungsname(Klasse10B, name == u"A" ? TFallSatz::SpalteA : TFallSatz::SpalteB, r);
+            const QString heute = entscheidungsname(Klasse10B, name == u"A" ? Fallsatz::SpalteA : Fallsatz::SpalteB, r);
             return vers ? QStringLiteral("Versetzung ") + name + u'/' + heute : heute;
         }
         return ab && vers ? QStringLiteral("Versetzung/Abschluss ") + name
@@ -535,9 +535,9 @@ QStringList uebersichtslegende(Regelwerk r)
     if (r == Regelwerk::apo2026)
         legende << QStringLiteral("WAW: %1. HSU: %2. Abschl. A: %3. Abschl. B: %4. QV: %5.")
                        .arg(qtext(fachName(Arbeitslehre, r)), qtext(herkunftsspracheName(r)),
-                            entscheidungsname(Klasse10A, TFallSatz::SpalteA, r),
-                            entscheidungsname(Klasse10B, TFallSatz::SpalteB, r),
-                            entscheidungsname(Klasse10B, TFallSatz::SpalteQV, r));
+                            entscheidungsname(Klasse10A, Fallsatz::SpalteA, r),
+                            entscheidungsname(Klasse10B, Fallsatz::SpalteB, r),
+                            entscheidungsname(Klasse10B, Fallsatz::SpalteQV, r));
     return legende;
 }
 

@@ -25,7 +25,7 @@
 
 namespace quenlar {
 
-Uebersichtsfenster::Uebersichtsfenster(const Falltabelle &tabelle, const TEinstellungen &einstellungen,
+Uebersichtsfenster::Uebersichtsfenster(const Falltabelle &tabelle, const Einstellungen &einstellungen,
                                        QWidget *eltern)
     : QWidget(eltern, Qt::Window), daten_(tabelle), einst_(einstellungen)
 {
@@ -189,7 +189,7 @@ void Uebersichtsfenster::auffrischen(int fall)
         close();
         return;
     }
-    modell_->setFarben(einst_.farbe(TEinstellungen::Ja), einst_.farbe(TEinstellungen::Nein));
+    modell_->setFarben(einst_.farbe(Einstellungen::Ja), einst_.farbe(Einstellungen::Nein));
     modell_->setRegelwerk(regelwerkImSchuljahr(einst_.schuljahr()));
     const int vorher = modell_->rowCount();
     if (fall > 0)
@@ -278,7 +278,7 @@ void Uebersichtsfenster::drucken()
     // The preview first, as for every document; it prints and saves the same pages.
     if (!vorschau_) {
         dialoge_ = std::make_unique<QtDialoge>(this);
-        vorschau_ = new TPreviewForm(dialoge_.get(), this);
+        vorschau_ = new Vorschaufenster(dialoge_.get(), this);
         vorschau_->setObjectName(QStringLiteral("Uebersichtsvorschau"));
         vorschau_->pdfZiel = [this](const QString &vorschlag) {
             return speicherZiel(*dialoge_, QStringLiteral("Klassenübersicht als PDF speichern"),

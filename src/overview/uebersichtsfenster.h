@@ -17,14 +17,14 @@ class QTableView;
 
 namespace quenlar {
 
-class TEinstellungen;
-class TPreviewForm;
+class Einstellungen;
+class Vorschaufenster;
 
 class Uebersichtsfenster : public QWidget {
     Q_OBJECT
 public:
     // `einstellungen` gives the teacher's colours; both must outlive the window.
-    Uebersichtsfenster(const Falltabelle &tabelle, const TEinstellungen &einstellungen, QWidget *eltern);
+    Uebersichtsfenster(const Falltabelle &tabelle, const Einstellungen &einstellungen, QWidget *eltern);
 
     Klassenuebersicht *modell() const { return modell_; }
     Uebersichtsfilter *filter() const { return filter_; }
@@ -45,7 +45,7 @@ public slots:
     void drucken();
     void pdfSpeichern();
 
-    TPreviewForm *vorschau() const { return vorschau_; }
+    Vorschaufenster *vorschau() const { return vorschau_; }
 
 public:
     // The table of what is shown, written as a PDF to `ziel`; false with a German message.
@@ -68,7 +68,7 @@ private:
     Seitenlayout seiten(const QMarginsF &mindestRand = {}) const;
 
     const Falltabelle &daten_;
-    const TEinstellungen &einst_;
+    const Einstellungen &einst_;
     Klassenuebersicht *modell_ = nullptr;
     Uebersichtsfilter *filter_ = nullptr;
     QTableView *tabelle_ = nullptr;
@@ -77,7 +77,7 @@ private:
     QLabel *hinweis_ = nullptr;
     QPushButton *kopieren_ = nullptr;
     std::unique_ptr<Dialoge> dialoge_;
-    TPreviewForm *vorschau_ = nullptr;
+    Vorschaufenster *vorschau_ = nullptr;
 };
 
 } // namespace quenlar

@@ -14,28 +14,28 @@ Bemerkungen::Bemerkungen(const Arbeitskontext &kontext)
 {
 }
 
-TBemPF *Bemerkungen::bemPF()
+Bemerkungsfenster *Bemerkungen::bemPF()
 {
     if (bemPF_)
         return bemPF_;
-    bemPF_ = new TBemPF(&k_.dialoge, k_.fenster);
-    std::array<QString, TBemPF::Seiten> namen;
-    for (int k = 1; k <= TBemPF::Seiten; ++k)
+    bemPF_ = new Bemerkungsfenster(&k_.dialoge, k_.fenster);
+    std::array<QString, Bemerkungsfenster::Seiten> namen;
+    for (int k = 1; k <= Bemerkungsfenster::Seiten; ++k)
         namen[k - 1] = k_.feldName(8 + k);
     bemPF_->setNamen(namen);
-    connect(bemPF_, &TBemPF::geaendert, this, &Bemerkungen::geaendert);
+    connect(bemPF_, &Bemerkungsfenster::geaendert, this, &Bemerkungen::geaendert);
     // Names 9 to 11 of the settings, written at program end.
-    connect(bemPF_, &TBemPF::umbenannt, this, [this](int k, const QString &t) { k_.setFeldName(8 + k, t); });
+    connect(bemPF_, &Bemerkungsfenster::umbenannt, this, [this](int k, const QString &t) { k_.setFeldName(8 + k, t); });
     zeigen();
     return bemPF_;
 }
 
-TBemAuswahl *Bemerkungen::bemAuswahl()
+Vorlagenfenster *Bemerkungen::bemAuswahl()
 {
     if (bemAuswahl_)
         return bemAuswahl_;
-    bemAuswahl_ = new TBemAuswahl(&k_.dialoge, k_.programmordner, k_.fenster, &k_.befehle.wache);
-    connect(bemAuswahl_, &TBemAuswahl::uebertragen, this, &Bemerkungen::uebertragen);
+    bemAuswahl_ = new Vorlagenfenster(&k_.dialoge, k_.programmordner, k_.fenster, &k_.befehle.wache);
+    connect(bemAuswahl_, &Vorlagenfenster::uebertragen, this, &Bemerkungen::uebertragen);
     zeigen();
     return bemAuswahl_;
 }
@@ -62,7 +62,7 @@ void Bemerkungen::testmodus(bool an)
         return;
     }
     if (std::exchange(pfVorTest_, false))
-        BBemClick();
+        bemerkungenUmschalten();
     if (std::exchange(auswahlVorTest_, false))
         bemAuswahl()->show();
 }
@@ -75,30 +75,30 @@ bool Bemerkungen::vorlagenFreigeben()
 void Bemerkungen::uebertragen(int k)
 {
     // The teacher sees where the passage went.
-    BBemClick();
+    bemerkungenUmschalten();
     bemPF()->einfuegen(k);
 }
 
-void Bemerkungen::BBemClick()
+void Bemerkungen::bemerkungenUmschalten()
 {
     bemPF()->show();
     bemPF_->raise();
 }
 
-void Bemerkungen::BemerkungeAuswahl1Click()
+void Bemerkungen::vorlagenfensterOeffnen()
 {
     bemAuswahl()->show();
     bemAuswahl_->raise();
 }
 
-void Bemerkungen::BemFenst_audClick()
+void Bemerkungen::bemerkungsfensterOeffnen()
 {
     // The remarks first: they get the best place, the templates and the list what is left.
     k_.nebeneinander({bemPF(), bemAuswahl(), k_.schuelerliste()});
     bemPF_->raise();
 }
 
-void Bemerkungen::BemFenst_zuClick()
+void Bemerkungen::bemerkungsfensterSchliessen()
 {
     if (bemAuswahl_)
         bemAuswahl_->close();

@@ -11,8 +11,8 @@
 
 namespace quenlar {
 
-class TBemAuswahl;
-class TBemPF;
+class Vorlagenfenster;
+class Bemerkungsfenster;
 
 class Bemerkungen : public QObject {
     Q_OBJECT
@@ -20,16 +20,16 @@ public:
     explicit Bemerkungen(const Arbeitskontext &kontext);
 
     // The windows, made on first use.
-    TBemPF *bemPF();
-    TBemAuswahl *bemAuswahl();
+    Bemerkungsfenster *bemPF();
+    Vorlagenfenster *bemAuswahl();
     // The windows if made already, else null.
-    TBemPF *bemPFWennDa() const { return bemPF_; }
-    TBemAuswahl *bemAuswahlWennDa() const { return bemAuswahl_; }
+    Bemerkungsfenster *bemPFWennDa() const { return bemPF_; }
+    Vorlagenfenster *bemAuswahlWennDa() const { return bemAuswahl_; }
 
-    void BBemClick();
-    void BemerkungeAuswahl1Click();
-    void BemFenst_audClick();
-    void BemFenst_zuClick();
+    void bemerkungenUmschalten();
+    void vorlagenfensterOeffnen();
+    void bemerkungsfensterOeffnen();
+    void bemerkungsfensterSchliessen();
 
     // The test mode shows drawn pupils of a Testdatei: remarks typed there would go nowhere. The
     // windows close for it (keeping their contents) and those that were open come back after it.
@@ -49,8 +49,8 @@ private:
     void uebertragen(int k);
 
     Arbeitskontext k_;
-    TBemPF *bemPF_ = nullptr;
-    TBemAuswahl *bemAuswahl_ = nullptr;
+    Bemerkungsfenster *bemPF_ = nullptr;
+    Vorlagenfenster *bemAuswahl_ = nullptr;
     bool pfVorTest_ = false, auswahlVorTest_ = false;
 };
 

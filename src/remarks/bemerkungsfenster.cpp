@@ -146,7 +146,7 @@ void Breitenregler::setPosition(int p)
     position_ = qBound(Min, p, Max);
 }
 
-TBemPF::TBemPF(Dialoge *dialoge, QWidget *eltern)
+Bemerkungsfenster::Bemerkungsfenster(Dialoge *dialoge, QWidget *eltern)
     : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint), dialoge_(dialoge)
 {
     setObjectName(QStringLiteral("BemPF"));
@@ -174,7 +174,7 @@ TBemPF::TBemPF(Dialoge *dialoge, QWidget *eltern)
             auto *m = new Bemerkungsmemo(k, seite);
             setBasis(m, memofarbe);
             m->setAccessibleName(QStringLiteral("Bemerkung %1").arg(k));
-            connect(m, &Bemerkungsmemo::bearbeitet, this, &TBemPF::geaendert);
+            connect(m, &Bemerkungsmemo::bearbeitet, this, &Bemerkungsfenster::geaendert);
             zeichenWachen(m, dialoge_);
             connect(m, &Bemerkungsmemo::zuLang, this, [this](const QString &t) {
                 if (dialoge_)
@@ -189,14 +189,14 @@ TBemPF::TBemPF(Dialoge *dialoge, QWidget *eltern)
             b->setAccessibleName(strich ? QStringLiteral("Trennstrich in Bemerkung %1 einfügen").arg(k)
                                         : QStringLiteral("Bemerkungsfenster schließen"));
             if (strich)
-                connect(b, &QPushButton::clicked, this, [this, k] { Strich1Click(k); });
+                connect(b, &QPushButton::clicked, this, [this, k] { strichEinfuegen(k); });
             else
                 connect(b, &QPushButton::clicked, this, &QWidget::hide);
             return b;
         }
         case Art::Eigen:
             upDown_ = new Breitenregler(seite);
-            connect(upDown_, &Breitenregler::geklickt, this, &TBemPF::UpDownClick);
+            connect(upDown_, &Breitenregler::geklickt, this, &Bemerkungsfenster::breiteAendern);
             return upDown_;
         default:
             pfb_ = new QLabel(QString::fromUtf8(s.text), seite);
@@ -217,16 +217,16 @@ TBemPF::TBemPF(Dialoge *dialoge, QWidget *eltern)
     upDown_->breiter()->setGeometry(r.width() / 2, 0, r.width() - r.width() / 2, r.height());
     seiten_->setCurrentIndex(0);
     setNamen({});
-    UpDownClick(StartPosition);
+    breiteAendern(StartPosition);
 }
 
-void TBemPF::setNamen(const std::array<QString, Seiten> &namen)
+void Bemerkungsfenster::setNamen(const std::array<QString, Seiten> &namen)
 {
     for (int k = 1; k <= Seiten; ++k)
         namen_[k - 1]->setText(namen[k - 1].isEmpty() ? QStringLiteral("Bemerkung %1").arg(k) : namen[k - 1]);
 }
 
-void TBemPF::zeigen(const std::array<QString, Seiten> &bemerkungen, const QString &titel)
+void Bemerkungsfenster::zeigen(const std::array<QString, Seiten> &bemerkungen, const QString &titel)
 {
     for (int k = 1; k <= Seiten; ++k)
         memos_[k - 1]->zeigeSatztext(bemerkungen[k - 1]);
@@ -234,7 +234,7 @@ void TBemPF::zeigen(const std::array<QString, Seiten> &bemerkungen, const QStrin
         setWindowTitle(titel);
 }
 
-void TBemPF::UpDownClick(int position)
+void Bemerkungsfenster::breiteAendern(int position)
 {
     upDown_->setPosition(position);
     const int a = upDown_->position() - 100;
@@ -249,7 +249,7 @@ void TBemPF::UpDownClick(int position)
     setFixedSize(Breite + a, Hoehe);
 }
 
-void TBemPF::Strich1Click(int k)
+void Bemerkungsfenster::strichEinfuegen(int k)
 {
     Bemerkungsmemo *m = memo(k);
     QTextCursor c = m->textCursor();
@@ -282,7 +282,7 @@ void TBemPF::Strich1Click(int k)
     m->setFocus(Qt::OtherFocusReason);
 }
 
-void TBemPF::einfuegen(int k)
+void Bemerkungsfenster::einfuegen(int k)
 {
     seiten_->setCurrentIndex(k - 1);
     memo(k)->paste();

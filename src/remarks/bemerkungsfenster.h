@@ -73,7 +73,7 @@ private:
     int position_ = Min;
 };
 
-class TBemPF : public QWidget {
+class Bemerkungsfenster : public QWidget {
     Q_OBJECT
 public:
     static constexpr int Seiten = 3;
@@ -91,7 +91,7 @@ public:
     }};
 
     // `dialoge` shows the memos' messages; it must outlive the window.
-    TBemPF(Dialoge *dialoge, QWidget *eltern);
+    Bemerkungsfenster(Dialoge *dialoge, QWidget *eltern);
 
     // k = 1..3.
     Bemerkungsmemo *memo(int k) const { return memos_[k - 1]; }
@@ -106,8 +106,8 @@ public:
     // keeps the window's own.
     void zeigen(const std::array<QString, Seiten> &bemerkungen, const QString &titel);
 
-    void UpDownClick(int position);
-    void Strich1Click(int k);
+    void breiteAendern(int position);
+    void strichEinfuegen(int k);
     // Pastes the clipboard into memo k at its caret, replacing its selection, and shows page k.
     void einfuegen(int k);
 

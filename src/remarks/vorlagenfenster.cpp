@@ -24,7 +24,7 @@ const QString filter = QStringLiteral("Bemerkungsdatei (*.bem)");
 const QString titel = QStringLiteral("Auswahl Bemerkungen");
 } // namespace
 
-TBemAuswahl::TBemAuswahl(Dialoge *dialoge, const QString &ordner, QWidget *eltern, Dateiwache *wache)
+Vorlagenfenster::Vorlagenfenster(Dialoge *dialoge, const QString &ordner, QWidget *eltern, Dateiwache *wache)
     : QMainWindow(eltern, Qt::Tool | Qt::WindowStaysOnTopHint), dialoge_(dialoge), wache_(wache), ordner_(ordner)
 {
     setObjectName(QStringLiteral("BemAuswahl"));
@@ -35,17 +35,17 @@ TBemAuswahl::TBemAuswahl(Dialoge *dialoge, const QString &ordner, QWidget *elter
 
     QMenu *datei = menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->setObjectName(QStringLiteral("VorlagenDatei"));
-    auto eintrag = [this, datei](const char *name, const QString &text, void (TBemAuswahl::*was)()) {
+    auto eintrag = [this, datei](const char *name, const QString &text, void (Vorlagenfenster::*was)()) {
         QAction *a = datei->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, was);
         return a;
     };
-    eintrag("Oeffnen1", QStringLiteral("Ö&ffnen"), &TBemAuswahl::Oeffnen1Click);
-    speichern_ = eintrag("Speichern1", QStringLiteral("&Speichern"), &TBemAuswahl::Speichern1Click);
+    eintrag("VorlagenOeffnen", QStringLiteral("Ö&ffnen"), &Vorlagenfenster::vorlagenOeffnen);
+    speichern_ = eintrag("VorlagenSpeichern", QStringLiteral("&Speichern"), &Vorlagenfenster::vorlagenSpeichern);
     speichern_->setEnabled(false);
-    eintrag("Speichernunter1", QStringLiteral("Speichern &unter"), &TBemAuswahl::Speichernunter1Click);
-    eintrag("Schlieen1", QStringLiteral("S&chließen"), &TBemAuswahl::Schlieen1Click);
+    eintrag("VorlagenSpeichernUnter", QStringLiteral("Speichern &unter"), &Vorlagenfenster::vorlagenSpeichernUnter);
+    eintrag("VorlagenSchliessen", QStringLiteral("S&chließen"), &Vorlagenfenster::vorlagenSchliessen);
 
     auto *flaeche = new QWidget(this);
     flaeche->setObjectName(QStringLiteral("BemAuswahlFlaeche"));
@@ -69,7 +69,7 @@ TBemAuswahl::TBemAuswahl(Dialoge *dialoge, const QString &ordner, QWidget *elter
         b->setEnabled(false);
         b->setAccessibleName(b->text());
         b->setAccessibleDescription(QStringLiteral("Fügt die markierte Stelle der Vorlage in Bemerkung %1 ein").arg(k));
-        connect(b, &QPushButton::clicked, this, [this, k] { Ueber1BClick(k); });
+        connect(b, &QPushButton::clicked, this, [this, k] { vorlageUebertragen(k); });
         return knoepfe_[k - 1] = b;
     };
     seiten_ = qobject_cast<QTabWidget *>(baueSteuerelemente(flaeche, {Tabelle, erzeuge, "TabSheet#"}).front());
@@ -79,13 +79,13 @@ TBemAuswahl::TBemAuswahl(Dialoge *dialoge, const QString &ordner, QWidget *elter
     standMerken();
 }
 
-void TBemAuswahl::standMerken()
+void Vorlagenfenster::standMerken()
 {
     for (int k = 0; k < Seiten; ++k)
         stand_[k] = memos_[k]->toPlainText();
 }
 
-bool TBemAuswahl::ungespeichert() const
+bool Vorlagenfenster::ungespeichert() const
 {
     for (int k = 0; k < Seiten; ++k)
         if (memos_[k]->toPlainText() != stand_[k])
@@ -93,7 +93,7 @@ bool TBemAuswahl::ungespeichert() const
     return false;
 }
 
-bool TBemAuswahl::trotzdemFortfahren()
+bool Vorlagenfenster::trotzdemFortfahren()
 {
     if (!ungespeichert())
         return true;
@@ -104,14 +104,14 @@ bool TBemAuswahl::trotzdemFortfahren()
         show();
         raise();
         if (datei_.isEmpty())
-            Speichernunter1Click();
+            vorlagenSpeichernUnter();
         else
-            Speichern1Click();
+            vorlagenSpeichern();
         return !ungespeichert();
     });
 }
 
-void TBemAuswahl::setUebertragen(bool an, const QString &caption)
+void Vorlagenfenster::setUebertragen(bool an, const QString &caption)
 {
     const QString text = caption.isEmpty() ? QStringLiteral("Übertragen") : caption;
     for (QPushButton *b : knoepfe_) {
@@ -123,7 +123,7 @@ void TBemAuswahl::setUebertragen(bool an, const QString &caption)
     }
 }
 
-void TBemAuswahl::Oeffnen1Click()
+void Vorlagenfenster::vorlagenOeffnen()
 {
     if (!dialoge_)
         return;
@@ -150,7 +150,7 @@ void TBemAuswahl::Oeffnen1Click()
     speichern_->setEnabled(true);
 }
 
-bool TBemAuswahl::passenAlle()
+bool Vorlagenfenster::passenAlle()
 {
     for (int k = 1; k <= Seiten; ++k) {
         const QString text = alsSatztext(memos_[k - 1]->toPlainText());
@@ -171,7 +171,7 @@ bool TBemAuswahl::passenAlle()
     return true;
 }
 
-bool TBemAuswahl::schreiben(const QString &pfad)
+bool Vorlagenfenster::schreiben(const QString &pfad)
 {
     // The bytes behind each zero byte are carried over from the file last read.
     Bemerkungsvorlagen neu = vorlagen_;
@@ -184,7 +184,7 @@ bool TBemAuswahl::schreiben(const QString &pfad)
     if (ergebnis == Dateiwache::Ergebnis::Fehlgeschlagen && dialoge_)
         dialoge_->meldung(Dialoge::Art::Fehler, fehler);
     if (ergebnis == Dateiwache::Ergebnis::AndererName)
-        Speichernunter1Click();
+        vorlagenSpeichernUnter();
     if (ergebnis != Dateiwache::Ergebnis::Geschrieben)
         return false;
     vorlagen_ = neu;
@@ -192,14 +192,14 @@ bool TBemAuswahl::schreiben(const QString &pfad)
     return true;
 }
 
-void TBemAuswahl::Speichern1Click()
+void Vorlagenfenster::vorlagenSpeichern()
 {
     if (datei_.isEmpty() || !passenAlle())
         return;
     schreiben(datei_);
 }
 
-void TBemAuswahl::Speichernunter1Click()
+void Vorlagenfenster::vorlagenSpeichernUnter()
 {
     if (!dialoge_ || !passenAlle())
         return;
@@ -217,13 +217,13 @@ void TBemAuswahl::Speichernunter1Click()
     setWindowTitle(titel + u' ' + info.fileName());
 }
 
-void TBemAuswahl::Schlieen1Click()
+void Vorlagenfenster::vorlagenSchliessen()
 {
     if (trotzdemFortfahren())
         hide();
 }
 
-void TBemAuswahl::Ueber1BClick(int k)
+void Vorlagenfenster::vorlageUebertragen(int k)
 {
     // Without a selection the clipboard holds something from elsewhere: it must not land in a
     // pupil's remark unseen.

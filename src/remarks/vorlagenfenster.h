@@ -19,7 +19,7 @@ namespace quenlar {
 class Dateiwache;
 class Dialoge;
 
-class TBemAuswahl : public QMainWindow {
+class Vorlagenfenster : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int Seiten = Bemerkungsvorlagen::Anzahl;
@@ -32,7 +32,7 @@ public:
 
     // `ordner` is the folder the file dialogs start in until a file is opened or saved; `wache`
     // keeps the window from writing over a template file that another program changed.
-    TBemAuswahl(Dialoge *dialoge, const QString &ordner, QWidget *eltern, Dateiwache *wache = nullptr);
+    Vorlagenfenster(Dialoge *dialoge, const QString &ordner, QWidget *eltern, Dateiwache *wache = nullptr);
 
     // k = 1..3.
     QPlainTextEdit *vorlage(int k) const { return memos_[k - 1]; }
@@ -52,13 +52,13 @@ public:
     // "Speichern" saves them first. False: the teacher keeps them.
     bool trotzdemFortfahren();
 
-    void Oeffnen1Click();
-    void Speichern1Click();
-    void Speichernunter1Click();
-    void Schlieen1Click();
+    void vorlagenOeffnen();
+    void vorlagenSpeichern();
+    void vorlagenSpeichernUnter();
+    void vorlagenSchliessen();
     // Copies template k's selection to the clipboard and asks for the clipboard to be pasted
     // into remark k; with nothing selected it says so and pastes nothing.
-    void Ueber1BClick(int k);
+    void vorlageUebertragen(int k);
 
 signals:
     void uebertragen(int k);

@@ -39,7 +39,7 @@ QCursor lupe()
 
 } // namespace
 
-tAlPreview::tAlPreview(QWidget *parent) : QScrollArea(parent)
+Vorschauansicht::Vorschauansicht(QWidget *parent) : QScrollArea(parent)
 {
     flaeche_ = new QWidget;
     flaeche_->setObjectName(QStringLiteral("PreviewFlaeche"));
@@ -55,7 +55,7 @@ tAlPreview::tAlPreview(QWidget *parent) : QScrollArea(parent)
     anordnen();
 }
 
-void tAlPreview::zeigeLayout(Seitenlayout l)
+void Vorschauansicht::zeigeLayout(Seitenlayout l)
 {
     layout_ = std::move(l);
     seite_ = 1;
@@ -64,7 +64,7 @@ void tAlPreview::zeigeLayout(Seitenlayout l)
     emit seiteGewechselt(seite_);
 }
 
-void tAlPreview::breiteEinpassen()
+void Vorschauansicht::breiteEinpassen()
 {
     if (!eingepasst_)
         return;
@@ -82,13 +82,13 @@ void tAlPreview::breiteEinpassen()
     }
 }
 
-void tAlPreview::resizeEvent(QResizeEvent *e)
+void Vorschauansicht::resizeEvent(QResizeEvent *e)
 {
     QScrollArea::resizeEvent(e);
     breiteEinpassen();
 }
 
-void tAlPreview::setSeite(int n)
+void Vorschauansicht::setSeite(int n)
 {
     if (n < 1 || n > anzahl() || n == seite_)
         return;
@@ -99,7 +99,7 @@ void tAlPreview::setSeite(int n)
     emit seiteGewechselt(seite_);
 }
 
-void tAlPreview::setZoom(int z)
+void Vorschauansicht::setZoom(int z)
 {
     if (z == zoom_ || z < 25 || z > 200)
         return;
@@ -108,7 +108,7 @@ void tAlPreview::setZoom(int z)
     anordnen();
 }
 
-void tAlPreview::zoomSchritt(bool groesser)
+void Vorschauansicht::zoomSchritt(bool groesser)
 {
     const auto *stelle = std::find(leiter.begin(), leiter.end(), zoom_);
     if (stelle == leiter.end())
@@ -119,13 +119,13 @@ void tAlPreview::zoomSchritt(bool groesser)
         setZoom(*(stelle - 1));
 }
 
-void tAlPreview::setShadow(bool an)
+void Vorschauansicht::setShadow(bool an)
 {
     shadow_ = an;
     anordnen();
 }
 
-QSize tAlPreview::boxGroesse() const
+QSize Vorschauansicht::boxGroesse() const
 {
     // The sheet at screen resolution; without pages a blank A4 page.
     const QSizeF blatt = layout_.blatt(seite_ - 1).size();
@@ -136,7 +136,7 @@ QSize tAlPreview::boxGroesse() const
     return g;
 }
 
-void tAlPreview::anordnen()
+void Vorschauansicht::anordnen()
 {
     const QSize g = boxGroesse();
     box_->setGeometry(rand, rand, g.width(), g.height());
@@ -144,7 +144,7 @@ void tAlPreview::anordnen()
     box_->update();
 }
 
-void tAlPreview::malen(QPainter &p)
+void Vorschauansicht::malen(QPainter &p)
 {
     const QRect box(QPoint(0, 0), box_->size());
     QRect blatt = box;
@@ -166,7 +166,7 @@ void tAlPreview::malen(QPainter &p)
     layout_.zeichneSeite(p, seite_ - 1);
 }
 
-bool tAlPreview::eventFilter(QObject *o, QEvent *e)
+bool Vorschauansicht::eventFilter(QObject *o, QEvent *e)
 {
     if (o != box_)
         return QScrollArea::eventFilter(o, e);

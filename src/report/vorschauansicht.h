@@ -9,10 +9,10 @@
 
 namespace quenlar {
 
-class tAlPreview : public QScrollArea {
+class Vorschauansicht : public QScrollArea {
     Q_OBJECT
 public:
-    explicit tAlPreview(QWidget *parent = nullptr);
+    explicit Vorschauansicht(QWidget *parent = nullptr);
 
     // The pages shown; owned by the view.
     const Seitenlayout &layout() const { return layout_; }

@@ -43,14 +43,14 @@ bool dokumentDrucken(const Seitenlayout &dokument, QPagedPaintDevice &geraet, QS
     return false;
 }
 
-TPreviewForm::TPreviewForm(Dialoge *dialoge, QWidget *parent) : QDialog(parent), dialoge_(dialoge)
+Vorschaufenster::Vorschaufenster(Dialoge *dialoge, QWidget *parent) : QDialog(parent), dialoge_(dialoge)
 {
     setObjectName(QStringLiteral("PreviewForm"));
     setWindowTitle(QStringLiteral("Namensliste"));
     setModal(true);
     resize(710, 503);
     setMinimumSize(420, 300);
-    preview_ = new tAlPreview(this);
+    preview_ = new Vorschauansicht(this);
     preview_->setObjectName(QStringLiteral("Preview"));
 
     const auto knopf = [this](const char *name, const QString &text) {
@@ -71,12 +71,12 @@ TPreviewForm::TPreviewForm(Dialoge *dialoge, QWidget *parent) : QDialog(parent),
     vor_->setAccessibleName(QStringLiteral("Nächste Seite"));
     zurueck_->setFixedWidth(32);
     vor_->setFixedWidth(32);
-    connect(pdf, &QPushButton::clicked, this, &TPreviewForm::pdfSpeichern);
+    connect(pdf, &QPushButton::clicked, this, &Vorschaufenster::pdfSpeichern);
     connect(zurueck_, &QPushButton::clicked, this, [this] { preview_->setSeite(preview_->seite() - 1); });
     connect(vor_, &QPushButton::clicked, this, [this] { preview_->setSeite(preview_->seite() + 1); });
-    connect(drucken, &QPushButton::clicked, this, &TPreviewForm::Button1Click);
-    connect(abbruch, &QPushButton::clicked, this, &TPreviewForm::Button2Click);
-    connect(preview_, &tAlPreview::seiteGewechselt, this, &TPreviewForm::seiteZeigen);
+    connect(drucken, &QPushButton::clicked, this, &Vorschaufenster::drucken);
+    connect(abbruch, &QPushButton::clicked, this, &Vorschaufenster::schliessen);
+    connect(preview_, &Vorschauansicht::seiteGewechselt, this, &Vorschaufenster::seiteZeigen);
     // Keys for what the mouse does: page keys turn the pages, + and - step the zoom.
     const auto taste = [this](QKeySequence k, auto wirkung) {
         auto *a = new QAction(this);
@@ -108,7 +108,7 @@ TPreviewForm::TPreviewForm(Dialoge *dialoge, QWidget *parent) : QDialog(parent),
     seiteZeigen(1);
 }
 
-void TPreviewForm::zeigen(Seitenlayout seiten, Neusatz neusatz, const QString &pdfName)
+void Vorschaufenster::zeigen(Seitenlayout seiten, Neusatz neusatz, const QString &pdfName)
 {
     setWindowTitle(seiten.titel.isEmpty() ? QStringLiteral("Namensliste") : seiten.titel);
     neusatz_ = std::move(neusatz);
@@ -119,7 +119,7 @@ void TPreviewForm::zeigen(Seitenlayout seiten, Neusatz neusatz, const QString &p
     preview_->zeigeLayout(std::move(seiten));
 }
 
-void TPreviewForm::seiteZeigen(int seite)
+void Vorschaufenster::seiteZeigen(int seite)
 {
     const int anzahl = preview_->anzahl();
     seiteL_->setText(QStringLiteral("Seite %1 von %2").arg(seite).arg(qMax(anzahl, 1)));
@@ -127,7 +127,7 @@ void TPreviewForm::seiteZeigen(int seite)
     vor_->setEnabled(seite < anzahl);
 }
 
-void TPreviewForm::Button1Click()
+void Vorschaufenster::drucken()
 {
     QPagedPaintDevice *geraet = druckerFrage ? druckerFrage() : nullptr;
     if (!geraet)
@@ -146,7 +146,7 @@ void TPreviewForm::Button1Click()
         dialoge_->meldung(Dialoge::Art::Fehler, fehler);
 }
 
-void TPreviewForm::pdfSpeichern()
+void Vorschaufenster::pdfSpeichern()
 {
     const QString ziel = pdfZiel ? pdfZiel(pdfName_) : QString();
     if (ziel.isEmpty())
@@ -156,7 +156,7 @@ void TPreviewForm::pdfSpeichern()
         dialoge_->meldung(Dialoge::Art::Fehler, fehler);
 }
 
-void TPreviewForm::Button2Click()
+void Vorschaufenster::schliessen()
 {
     close();
 }

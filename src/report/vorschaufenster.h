@@ -17,7 +17,7 @@ class QPushButton;
 namespace quenlar {
 
 class Dialoge;
-class tAlPreview;
+class Vorschauansicht;
 
 // The program's printer after its print dialog, titled `titel`; nullptr when cancelled.
 QPrinter *druckerWaehlen(QWidget *eltern, const QString &titel);
@@ -27,12 +27,12 @@ QPrinter *druckerWaehlen(QWidget *eltern, const QString &titel);
 // German message in `fehler`, when nothing or not all was printed.
 bool dokumentDrucken(const Seitenlayout &dokument, QPagedPaintDevice &geraet, QString &fehler);
 
-class TPreviewForm : public QDialog {
+class Vorschaufenster : public QDialog {
     Q_OBJECT
 public:
-    explicit TPreviewForm(Dialoge *dialoge, QWidget *parent = nullptr);
+    explicit Vorschaufenster(Dialoge *dialoge, QWidget *parent = nullptr);
 
-    tAlPreview *Preview() const { return preview_; }
+    Vorschauansicht *Preview() const { return preview_; }
 
     // Lays the document out anew for a printer's unprintable borders (mm).
     using Neusatz = std::function<Seitenlayout(const QMarginsF &mindestRand)>;
@@ -45,18 +45,18 @@ public:
     // Asks for the PDF's file (".pdf" added, replacing asked); empty when cancelled.
     std::function<QString(const QString &vorschlag)> pdfZiel;
 
-    void Button1Click();       // "Drucken …"
+    void drucken();       // "Drucken …"
     void pdfSpeichern();
 
 signals:
     void gedruckt();
 
 private:
-    void Button2Click();
+    void schliessen();
     void seiteZeigen(int seite);
 
     Dialoge *dialoge_;
-    tAlPreview *preview_;
+    Vorschauansicht *preview_;
     Neusatz neusatz_;
     QString pdfName_;
     QPushButton *zurueck_, *vor_;

@@ -13,7 +13,7 @@ namespace quenlar {
 
 namespace {
 // The outcome each decision item is compared with.
-bool ergebnisJa(const TEntscheidung &e, int j)
+bool ergebnisJa(const Entscheidung &e, int j)
 {
     switch (j) {
     case 1: return e.versA;
@@ -26,7 +26,7 @@ bool ergebnisJa(const TEntscheidung &e, int j)
 }
 
 // The two lists of subject item j.
-std::pair<const Kandidatenliste &, const Kandidatenliste &> listenVon(const TEntscheidung &e, int j)
+std::pair<const Kandidatenliste &, const Kandidatenliste &> listenVon(const Entscheidung &e, int j)
 {
     const int erste = 2 * (j / 3 - 1);
     return {e.listen[erste], e.listen[erste + 1]};
@@ -64,35 +64,35 @@ void Selbsttest::TestCheck_Anpassen(int first)
     }
 }
 
-void Selbsttest::AlleKlassenClick(bool an)
+void Selbsttest::alleKlassenWaehlen(bool an)
 {
     alleKlassen = an;
-    for (TJahrgang k = 6; k <= Klasse10B; ++k)
+    for (Jahrgang k = 6; k <= Klasse10B; ++k)
         klasseGewaehlt[k] = an;
 }
 
-void Selbsttest::Button6Click()
+void Selbsttest::einstellungenMerken()
 {
     TesteinstellungenSpeichern = true;
     if (dialoge_)
         dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Einstellungen werden abgespeichert."));
 }
 
-void Selbsttest::einstellungenUebernehmen(const TEinstellungen &e)
+void Selbsttest::einstellungenUebernehmen(const Einstellungen &e)
 {
     for (int j = 1; j <= Punkte; ++j)
         setGewaehlt(j, e.testWahl(j - 1));
-    for (int i = 0; i < TEinstellungen::KlassenWahlen; ++i)
+    for (int i = 0; i < Einstellungen::KlassenWahlen; ++i)
         klasseGewaehlt[6 + i] = e.klassenWahl(i);
 }
 
-void Selbsttest::einstellungenSichern(TEinstellungen &e) const
+void Selbsttest::einstellungenSichern(Einstellungen &e) const
 {
     if (!TesteinstellungenSpeichern)
         return;
     for (int j = 1; j <= Punkte; ++j)
         e.setTestWahl(j - 1, gewaehlt[j]);
-    for (int i = 0; i < TEinstellungen::KlassenWahlen; ++i)
+    for (int i = 0; i < Einstellungen::KlassenWahlen; ++i)
         e.setKlassenWahl(i, klasseGewaehlt[6 + i]);
 }
 
@@ -106,7 +106,7 @@ bool Selbsttest::teststartAktiv() const
     return !befehle_.testdateiPfad.isEmpty();
 }
 
-bool Selbsttest::LadenTestdatei1Click(const QString &programmordner)
+bool Selbsttest::testdateiLaden(const QString &programmordner)
 {
     if (!dialoge_)
         return false;
@@ -120,7 +120,7 @@ bool Selbsttest::LadenTestdatei1Click(const QString &programmordner)
     const int vorher = tabelle_.Fallanzahl;
     tabelle_.Fallanzahl = 0;
     QString fehler;
-    if (!tabelle_.lesenClick(QFileInfo(pfad).absoluteFilePath(), fehler)) {
+    if (!tabelle_.anhaengen(QFileInfo(pfad).absoluteFilePath(), fehler)) {
         tabelle_.Fallanzahl = vorher;
         dialoge_->meldung(Dialoge::Art::Fehler, fehler);
         return false;
@@ -150,7 +150,7 @@ void Selbsttest::Testfaelle_markieren()
 {
     AnzahlMoeglich = 0;
     for (int i = 1; i <= tabelle_.Fallanzahl; ++i) {
-        TFallSatz &r = tabelle_.fall(i);
+        Fallsatz &r = tabelle_.fall(i);
         const int k = r.klasse();
         const bool moeglich = k >= 6 && k <= Klasse10B && klasseGewaehlt[k];
         r.setTestmarke(moeglich ? 1 : 0);
@@ -158,12 +158,12 @@ void Selbsttest::Testfaelle_markieren()
     }
 }
 
-void Selbsttest::TeststartClick()
+void Selbsttest::testStarten()
 {
     tabelle_.Fallanzahl = 0;
     AnzahlGetestet = 0;
     QString fehler;
-    if (befehle_.testdateiPfad.isEmpty() || !tabelle_.lesenClick(befehle_.testdateiPfad, fehler)) {
+    if (befehle_.testdateiPfad.isEmpty() || !tabelle_.anhaengen(befehle_.testdateiPfad, fehler)) {
         if (dialoge_)
             dialoge_->meldung(Dialoge::Art::Warnung, QStringLiteral("Erst eine Falldatei laden"));
         return;
@@ -188,7 +188,7 @@ void Selbsttest::TeststartClick()
     neuerFallAktiv = false;
     loesungAktiv = false;
     berichtAktiv = true;
-    NeuerFallClick();
+    neuerTestfall();
 }
 
 int Selbsttest::ziehe()
@@ -201,7 +201,7 @@ int Selbsttest::ziehe()
     return k;
 }
 
-void Selbsttest::NeuerFallClick()
+void Selbsttest::neuerTestfall()
 {
     for (auto &spalte : marke)
         spalte.fill(false);
@@ -223,7 +223,7 @@ void Selbsttest::NeuerFallClick()
     nrEcht = k;
     for (int j = 1; j <= Punkte; ++j)
         TestReset(j);
-    modell_.EntscheidClick();
+    modell_.entscheide();
     modell_.fallLaden = false;
 
     // Withdraw the items that do not apply to the case's class.
@@ -238,7 +238,7 @@ void Selbsttest::NeuerFallClick()
             }
         }
     };
-    const TJahrgang klasse = modell_.aktuelleKlasse;
+    const Jahrgang klasse = modell_.aktuelleKlasse;
     if (klasse == Klasse10B)
         zurueckziehen(1, 3);
     else if (klasse == 9)
@@ -271,7 +271,7 @@ void Selbsttest::NPFach_wechseln(int k, int eintrag)
         marke[k][eintrag] = !marke[k][eintrag];
 }
 
-void Selbsttest::DeuClick(int slot)
+void Selbsttest::fachmarkenLoeschen(int slot)
 {
     if (!laeuft || slot < 1 || slot > FachAnzahl)
         return;
@@ -279,7 +279,7 @@ void Selbsttest::DeuClick(int slot)
         marke[k][slot] = false;
 }
 
-void Selbsttest::EntscheidBClick()
+void Selbsttest::antwortenBewerten()
 {
     entscheidBAktiv = false;
     if (AnzahlGetestet < AnzahlMoeglich)
@@ -335,14 +335,14 @@ bool Selbsttest::Faecher_pruefen(int j) const
     return score == n;
 }
 
-void Selbsttest::LoesungClick()
+void Selbsttest::loesungZeigen()
 {
     loesungGezeigt = true;
     // The button takes the place of the column the case does not use.
     zurueckTLinks = modell_.aktuelleKlasse == Klasse10B ? 32 : 216;
 }
 
-void Selbsttest::ZurueckTClick()
+void Selbsttest::loesungVerbergen()
 {
     loesungGezeigt = false;
 }
@@ -360,13 +360,13 @@ QString Selbsttest::berichtText() const
         + zeile(QStringLiteral("Anzahl der richtig entschiedenen Fälle:"), AnzahlRichtig) + QStringLiteral("</table>");
 }
 
-void Selbsttest::BerichtClick()
+void Selbsttest::berichtZeigen()
 {
     if (dialoge_)
         dialoge_->meldung(Dialoge::Art::Einfach, berichtText());
 }
 
-void Selbsttest::Ende_Click()
+void Selbsttest::testAbschliessen()
 {
     laeuft = false;
     loesungGezeigt = false;
@@ -378,7 +378,7 @@ void Selbsttest::modus(bool test)
     modell_.setAnbindung(test ? nullptr : &uebergabe_);
     // The Testdatei's answers were written by the rules of 2005, whatever the school year.
     modell_.regeln2005 = test;
-    Ende_Click();
+    testAbschliessen();
 }
 
 } // namespace quenlar

@@ -20,7 +20,7 @@ class Dateibefehle;
 class Falltabelle;
 class Falluebergabe;
 class Notenmodell;
-class TEinstellungen;
+class Einstellungen;
 
 enum class Statusfarbe { Silber, Gruen, Rot };
 enum class Antwort { Keine, Ja, Nein };
@@ -49,16 +49,16 @@ public:
     // Checking a box, by the user or in code: its click rule runs when the state changes.
     void setGewaehlt(int j, bool an);
     void TestCheck_Anpassen(int first);
-    void setKlasse(TJahrgang j, bool an) { klasseGewaehlt[j] = an; }
-    void AlleKlassenClick(bool an);
-    void Button6Click();
+    void setKlasse(Jahrgang j, bool an) { klasseGewaehlt[j] = an; }
+    void alleKlassenWaehlen(bool an);
+    void einstellungenMerken();
     // The choices of the settings record, in record order; written back only when asked to.
-    void einstellungenUebernehmen(const TEinstellungen &e);
-    void einstellungenSichern(TEinstellungen &e) const;
+    void einstellungenUebernehmen(const Einstellungen &e);
+    void einstellungenSichern(Einstellungen &e) const;
 
     // Asks for a Testdatei, starting in the folder of the file last used for a test, else in
     // `programmordner` (where the sample file lies). True when a file was read.
-    bool LadenTestdatei1Click(const QString &programmordner);
+    bool testdateiLaden(const QString &programmordner);
     // A Testdatei was loaded or a Falldatei opened: a test can start from it.
     bool teststartAktiv() const;
     QString testdatei() const;
@@ -88,22 +88,22 @@ public:
     // Tests draw reproducibly; otherwise every start seeds from the clock.
     std::optional<std::uint32_t> festerStartwert;
 
-    void TeststartClick();
-    void NeuerFallClick();
+    void testStarten();
+    void neuerTestfall();
     void TestReset(int j);
     // Combo of marker k (1..3): entry 0 "kein Fach", 1..19 a subject slot.
     void NPFach_wechseln(int k, int eintrag);
     // A click on a subject label while the test runs.
-    void DeuClick(int slot);
+    void fachmarkenLoeschen(int slot);
     void setAntwort(int j, Antwort a) { antwort[j] = a; }
-    void EntscheidBClick();
+    void antwortenBewerten();
     bool Gruppe_pruefen(int j);
     bool Faecher_pruefen(int j) const;
-    void LoesungClick();
-    void ZurueckTClick();
+    void loesungZeigen();
+    void loesungVerbergen();
     QString berichtText() const;
-    void BerichtClick();
-    void Ende_Click();
+    void berichtZeigen();
+    void testAbschliessen();
 
     // Entering (true) or leaving the test mode. While it lasts no decision is handed to a case:
     // the table holds the Testdatei, and a school year or colour change must not alter it.

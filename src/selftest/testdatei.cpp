@@ -52,7 +52,7 @@ const QStringList wahlpflicht{QStringLiteral("Französisch"), QStringLiteral("In
 
 // One pupil's entries as a teacher makes them.
 struct Eingabe {
-    TJahrgang klasse = 6;
+    Jahrgang klasse = 6;
     bool mE = false, eE = false;
     std::array<char, FachAnzahl + 1> note{};
     int deaktiviert = 0;      // slot double-clicked away, 0 for none
@@ -93,23 +93,23 @@ void eingeben(Notenmodell &m, const Eingabe &e)
     m.klasseKlick(e.klasse);
     m.aktuelleKlasse = e.klasse;
     if (m.kurseAktiv) {
-        m.setKursM(e.mE ? TKurs::E : TKurs::G);
-        m.setKursE(e.eE ? TKurs::E : TKurs::G);
+        m.setKursM(e.mE ? Kurs::E : Kurs::G);
+        m.setKursE(e.eE ? Kurs::E : Kurs::G);
     }
     for (int slot = 1; slot <= FachAnzahl; ++slot)
         if (m.fach[slot].feldSichtbar)
             m.fach[slot].note = QString(QChar::fromLatin1(e.note[slot]));
     if (e.deaktiviert)
-        m.RELDblClick(e.deaktiviert);
+        m.fachUmschalten(e.deaktiviert);
     if (e.ausgeschlossen)
-        m.DeuMouseDown(e.ausgeschlossen);
+        m.fachAusschliessen(e.ausgeschlossen);
     if (m.mutterSichtbar)
         m.mutter = e.mutter;
     m.fallLaden = false;
-    m.EntscheidClick();
+    m.entscheide();
 }
 
-Eingabe wuerfeln(Wuerfel &w, TJahrgang klasse, int nr)
+Eingabe wuerfeln(Wuerfel &w, Jahrgang klasse, int nr)
 {
     Eingabe e;
     e.klasse = klasse;
@@ -133,7 +133,7 @@ Eingabe wuerfeln(Wuerfel &w, TJahrgang klasse, int nr)
 
 // Which rules can decide a case of the class: column A everywhere, class 9's track B, and
 // certificate B and Qualifikationsvermerk in class 10 Typ B.
-bool klasseHat(TJahrgang klasse, const QString &schluessel)
+bool klasseHat(Jahrgang klasse, const QString &schluessel)
 {
     if (schluessel.startsWith(u"neu_"))
         return klasse == Klasse10B;
@@ -171,7 +171,7 @@ QStringList abschlussBSchluessel()
             QStringLiteral("neu_09"),  QStringLiteral("neu_10")};
 }
 
-QStringList schluessel(const TFallSatz &fall)
+QStringList schluessel(const Fallsatz &fall)
 {
     Falltabelle tabelle;
     tabelle.fall(1) = fall;
@@ -180,21 +180,21 @@ QStringList schluessel(const TFallSatz &fall)
     Falluebergabe uebergabe(m, tabelle);
     m.fallLaden = true;
     uebergabe.Zuordnen(1);
-    m.EntscheidClick();
+    m.entscheide();
     m.fallLaden = false;
     return {qtext(m.ergebnis.Fallanzeige), bSchluessel(m)};
 }
 
-QList<TFallSatz> faelle()
+QList<Fallsatz> faelle()
 {
     Wuerfel w;
     QSet<QString> gesehen;
     // Per class: how often each key was taken, so later pupils spread over the outcomes.
-    std::map<TJahrgang, std::map<QString, int>> haeufigkeit;
+    std::map<Jahrgang, std::map<QString, int>> haeufigkeit;
     Falltabelle tabelle;
-    QList<TFallSatz> ergebnis;
+    QList<Fallsatz> ergebnis;
     int nr = 0;
-    for (TJahrgang klasse = 6; klasse <= Klasse10B; ++klasse) {
+    for (Jahrgang klasse = 6; klasse <= Klasse10B; ++klasse) {
         for (int i = 0; i < anzahlJeKlasse[klasse]; ++i, ++nr) {
             Eingabe gewaehlt;
             int besteHaeufigkeit = INT_MAX;
@@ -220,10 +220,10 @@ QList<TFallSatz> faelle()
             }
 
             // The chosen pupil, entered once more with the case attached.
-            tabelle.fall(1) = TFallSatz();
+            tabelle.fall(1) = Fallsatz();
             tabelle.aktuellerFall = 1;
             tabelle.Fallanzahl = 1;
-            TFallSatz &r = tabelle.fall(1);
+            Fallsatz &r = tabelle.fall(1);
             r.setName(namen[(nr * 7) % namen.size()]);
             r.setVorname(vornamen[nr % vornamen.size()]);
             if (klasse >= 7)
@@ -244,7 +244,7 @@ QList<TFallSatz> faelle()
 
 bool schreiben(const QString &pfad, QString &fehler)
 {
-    const QList<TFallSatz> f = faelle();
+    const QList<Fallsatz> f = faelle();
     return Falldatei::schreiben(pfad, f.constData(), f.size(), fehler);
 }
 

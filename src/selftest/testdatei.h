@@ -15,7 +15,7 @@ namespace quenlar {
 namespace Testdatei {
 
 // The cases, the same on every run.
-QList<TFallSatz> faelle();
+QList<Fallsatz> faelle();
 
 // The rule keys a decision can end with, and the keys of the Typ B certificate step that the
 // Qualifikationsvermerk step of class 10 Typ B always follows.
@@ -24,7 +24,7 @@ QStringList abschlussBSchluessel();
 
 // The rule keys of a case decided as the self-test shows it: the key that decided it, and the
 // key the certificate B step gives a class 10 Typ B case (empty for other classes).
-QStringList schluessel(const TFallSatz &fall);
+QStringList schluessel(const Fallsatz &fall);
 
 bool schreiben(const QString &pfad, QString &fehler);
 

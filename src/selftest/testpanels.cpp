@@ -65,9 +65,9 @@ struct Fachzeile {
 };
 constexpr std::array<Fachzeile, 4> fachzeilen{{
     {},
-    {"NPACombo", "Label13", qRgb(0, 255, 255), "Nachprüfung A"},
-    {"NPBCombo", "Label19", qRgb(255, 0, 255), "Nachprüfung B"},
-    {"NPQVCombo", "Label20", qRgb(0, 128, 128), "Nachprüfung Qualifikation"},
+    {"NPACombo", "NPALabel", qRgb(0, 255, 255), "Nachprüfung A"},
+    {"NPBCombo", "NPBLabel", qRgb(255, 0, 255), "Nachprüfung B"},
+    {"NPQVCombo", "NPQVLabel", qRgb(0, 128, 128), "Nachprüfung Qualifikation"},
 }};
 
 struct Klassenzeile {
@@ -148,45 +148,45 @@ TestPanels::TestPanels(Selbsttest &test, QWidget *flaeche, Notenpanel *noten, Er
 {
     testBildP_ = neuesPanel(flaeche, "TestBildP", QRect(50, 75, 285, 249), QStringLiteral("Entscheiden Sie selbst"));
     auto *bild = new Zierbild(Zierbild::Motiv::Start, testBildP_);
-    bild->setObjectName(QStringLiteral("GIFImage3"));
+    bild->setObjectName(QStringLiteral("Testbild"));
     bild->setGeometry(2, 2, 281, 245);
-    auto *l14 = neuesLabel(testBildP_, "Label14", QStringLiteral("Entscheiden Sie selbst !"), QRect(10, 10, 265, 24), 16,
+    auto *testKopf = neuesLabel(testBildP_, "TestbildKopf", QStringLiteral("Entscheiden Sie selbst !"), QRect(10, 10, 265, 24), 16,
                            true, QColor(192, 192, 192));
-    l14->setAlignment(Qt::AlignCenter);
-    QPalette p = l14->palette();
+    testKopf->setAlignment(Qt::AlignCenter);
+    QPalette p = testKopf->palette();
     p.setColor(QPalette::WindowText, QColor(90, 90, 90));
-    l14->setPalette(p);
+    testKopf->setPalette(p);
     testBildP_->hide();
 
     baueEinstellungen(programmordner);
     baueAntworten();
     baueMarken();
 
-    connect(ergebnis_->zurueckT(), &QPushButton::clicked, this, &TestPanels::ZurueckTClick);
+    connect(ergebnis_->zurueckT(), &QPushButton::clicked, this, &TestPanels::loesungVerbergen);
     begruendungT_ = knopf(ergebnis_, "BegruendungT", QStringLiteral("Begründung"), QRect(216, 24, 96, 22));
     begruendungT_->setAccessibleName(QStringLiteral("Begründung der Lösung"));
     begruendungT_->hide();
-    connect(begruendungT_, &QPushButton::clicked, this, &TestPanels::BegruendungTClick);
+    connect(begruendungT_, &QPushButton::clicked, this, &TestPanels::begruendungZeigen);
     connect(noten_, &Notenpanel::labelLosgelassen, this,
             [this](int slot, Qt::KeyboardModifiers, Qt::MouseButtons) {
                 if (aktiv_ && test_.laeuft)
-                    fuehreAus([&] { test_.DeuClick(slot); });
+                    fuehreAus([&] { test_.fachmarkenLoeschen(slot); });
             });
-    testP1_->hide();
+    testeinstellungen_->hide();
     zeigen();
 }
 
 void TestPanels::baueEinstellungen(const QString &)
 {
-    testP1_ = neuesPanel(flaeche_, "TestP_1", QRect(336, 71, 321, 448), QStringLiteral("Testeinstellungen"));
-    auto *kopf = neuesLabel(testP1_, "TestKopf", QStringLiteral("Entscheiden Sie selbst"), QRect(0, 6, 321, 22), 16,
+    testeinstellungen_ = neuesPanel(flaeche_, "Testeinstellungen", QRect(336, 71, 321, 448), QStringLiteral("Testeinstellungen"));
+    auto *kopf = neuesLabel(testeinstellungen_, "TestKopf", QStringLiteral("Entscheiden Sie selbst"), QRect(0, 6, 321, 22), 16,
                             true, QColor(128, 0, 0));
     kopf->setAlignment(Qt::AlignCenter);
 
-    neuesLabel(testP1_, "Label10", QStringLiteral("Testen auf"), QRect(12, 36, 170, 18), 13, true);
+    neuesLabel(testeinstellungen_, "TestenAuf", QStringLiteral("Testen auf"), QRect(12, 36, 170, 18), 13, true);
     for (int j = 1; j <= Selbsttest::Punkte; ++j) {
         const Punktzeile &z = punktzeilen[j];
-        auto *c = new QCheckBox(QString::fromUtf8(z.text), testP1_);
+        auto *c = new QCheckBox(QString::fromUtf8(z.text), testeinstellungen_);
         c->setObjectName(QString::fromLatin1(z.check));
         c->setAccessibleName(QStringLiteral("Testen auf ") + QString::fromUtf8(z.zugang));
         const int stufe = (j - 1) % 3;
@@ -196,50 +196,50 @@ void TestPanels::baueEinstellungen(const QString &)
         checks_[j] = c;
     }
 
-    neuesLabel(testP1_, "Label21", QStringLiteral("Ausgewählte Klassen"), QRect(192, 36, 128, 18), 10, true);
+    neuesLabel(testeinstellungen_, "AusgewaehlteKlassen", QStringLiteral("Ausgewählte Klassen"), QRect(192, 36, 128, 18), 10, true);
     for (int i = 0; i < 6; ++i) {
-        const TJahrgang k = 6 + i;
-        auto *c = new QCheckBox(QString::fromUtf8(klassenzeilen[i].text), testP1_);
+        const Jahrgang k = 6 + i;
+        auto *c = new QCheckBox(QString::fromUtf8(klassenzeilen[i].text), testeinstellungen_);
         c->setObjectName(QString::fromLatin1(klassenzeilen[i].name));
         c->setGeometry(196, 58 + 24 * i, 120, 20);
         setSchrift(c, 11);
         connect(c, &QCheckBox::toggled, this, [this, k](bool an) { fuehreAus([&] { test_.setKlasse(k, an); }); });
         klassen_[k] = c;
     }
-    alleKlassen_ = new QCheckBox(QStringLiteral("Alle Klassen"), testP1_);
+    alleKlassen_ = new QCheckBox(QStringLiteral("Alle Klassen"), testeinstellungen_);
     alleKlassen_->setObjectName(QStringLiteral("AlleKlassen"));
     alleKlassen_->setGeometry(196, 58 + 24 * 6 + 6, 120, 20);
     setSchrift(alleKlassen_, 11, true);
     connect(alleKlassen_, &QCheckBox::clicked, this,
-            [this](bool an) { fuehreAus([&] { test_.AlleKlassenClick(an); }); });
+            [this](bool an) { fuehreAus([&] { test_.alleKlassenWaehlen(an); }); });
 
-    auto *laden = knopf(testP1_, "Button2", QStringLiteral("Testdatei laden"), QRect(12, 290, 140, 30));
-    connect(laden, &QPushButton::clicked, this, &TestPanels::LadenTestdatei1Click);
-    teststart_ = knopf(testP1_, "Teststart", QStringLiteral("Teststart"), QRect(168, 290, 140, 30));
+    auto *laden = knopf(testeinstellungen_, "TestdateiLadenKnopf", QStringLiteral("Testdatei laden"), QRect(12, 290, 140, 30));
+    connect(laden, &QPushButton::clicked, this, &TestPanels::testdateiLaden);
+    teststart_ = knopf(testeinstellungen_, "Teststart", QStringLiteral("Teststart"), QRect(168, 290, 140, 30));
     setSchrift(teststart_, 13, true);
-    connect(teststart_, &QPushButton::clicked, this, &TestPanels::TeststartClick);
-    auto *regeln = neuesLabel(testP1_, "TestRegeln",
+    connect(teststart_, &QPushButton::clicked, this, &TestPanels::testStarten);
+    auto *regeln = neuesLabel(testeinstellungen_, "TestRegeln",
                               QStringLiteral("Die Testfälle werden in jedem Schuljahr nach der APO-S I vom 29.4.2005 "
                                              "entschieden."),
                               QRect(12, 336, 297, 34), 10);
     regeln->setWordWrap(true);
-    auto *speichern = knopf(testP1_, "Button6", QStringLiteral("Einstellungen speichern"), QRect(12, 410, 170, 28));
-    connect(speichern, &QPushButton::clicked, this, [this] { fuehreAus([&] { test_.Button6Click(); }); });
-    auto *ende = knopf(testP1_, "TestEnde", QStringLiteral("Test beenden"), QRect(190, 410, 120, 28));
+    auto *speichern = knopf(testeinstellungen_, "EinstellungenSpeichern", QStringLiteral("Einstellungen speichern"), QRect(12, 410, 170, 28));
+    connect(speichern, &QPushButton::clicked, this, [this] { fuehreAus([&] { test_.einstellungenMerken(); }); });
+    auto *ende = knopf(testeinstellungen_, "TestEnde", QStringLiteral("Test beenden"), QRect(190, 410, 120, 28));
     connect(ende, &QPushButton::clicked, this, &TestPanels::testBeenden);
 }
 
 void TestPanels::baueAntworten()
 {
     // Covers the whole settings panel, "Test beenden" included: a test is left by its own button.
-    testP2_ = neuesPanel(testP1_, "TestP_2", QRect(2, 30, 317, 416), QStringLiteral("Antworten"), true);
+    antworten_ = neuesPanel(testeinstellungen_, "Antworten", QRect(2, 30, 317, 416), QStringLiteral("Antworten"), true);
 
-    neuesLabel(testP2_, "Label7", QStringLiteral("Klasse "), QRect(8, 6, 50, 20), 12, true);
-    testKlasse_ = neuesLabel(testP2_, "TestKlasse", QStringLiteral("TK"), QRect(58, 6, 40, 20), 12, true);
-    neuesLabel(testP2_, "Label6", QStringLiteral("Fall Nr.:"), QRect(104, 6, 60, 20), 12, true);
-    fallNr_ = neuesLabel(testP2_, "FallNr", QStringLiteral("0"), QRect(166, 6, 76, 20), 12, true);
+    neuesLabel(antworten_, "KlasseL", QStringLiteral("Klasse "), QRect(8, 6, 50, 20), 12, true);
+    testKlasse_ = neuesLabel(antworten_, "TestKlasse", QStringLiteral("TK"), QRect(58, 6, 40, 20), 12, true);
+    neuesLabel(antworten_, "FallNrL", QStringLiteral("Fall Nr.:"), QRect(104, 6, 60, 20), 12, true);
+    fallNr_ = neuesLabel(antworten_, "FallNr", QStringLiteral("0"), QRect(166, 6, 76, 20), 12, true);
     // Where the drawn case stands in the Testdatei, said in words: a bare red number read as a score.
-    nrEcht_ = neuesLabel(testP2_, "Nr_echt", QString(), QRect(242, 6, 70, 20), 10, false, QColor(64, 64, 64));
+    nrEcht_ = neuesLabel(antworten_, "Nr_echt", QString(), QRect(242, 6, 70, 20), 10, false, QColor(64, 64, 64));
     nrEcht_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     nrEcht_->setToolTip(QStringLiteral("Nummer dieses Falls in der Testdatei"));
 
@@ -247,7 +247,7 @@ void TestPanels::baueAntworten()
         const Punktzeile &z = punktzeilen[j];
         const int spalte = (j - 1) / 3, zeile = (j - 1) % 3;
         const bool fach = Selbsttest::istFachpunkt(j);
-        auto *g = new QGroupBox(QString::fromUtf8(z.caption), testP2_);
+        auto *g = new QGroupBox(QString::fromUtf8(z.caption), antworten_);
         g->setObjectName(QString::fromLatin1(z.gruppe));
         g->setAccessibleName(QString::fromUtf8(z.zugang));
         g->setGeometry(4 + 103 * spalte, 32 + 54 * zeile, 101, fach ? 84 : 52);
@@ -305,24 +305,24 @@ void TestPanels::baueAntworten()
         }
     }
 
-    entscheidB_ = knopf(testP2_, "EntscheidB", QStringLiteral("Entscheidung"), QRect(8, 250, 140, 30));
+    entscheidB_ = knopf(antworten_, "EntscheidB", QStringLiteral("Entscheidung"), QRect(8, 250, 140, 30));
     setSchrift(entscheidB_, 13, true);
-    connect(entscheidB_, &QPushButton::clicked, this, &TestPanels::EntscheidBClick);
-    loesung_ = knopf(testP2_, "Loesung", QStringLiteral("Lösung"), QRect(168, 250, 140, 30));
-    connect(loesung_, &QPushButton::clicked, this, &TestPanels::LoesungClick);
+    connect(entscheidB_, &QPushButton::clicked, this, &TestPanels::antwortenBewerten);
+    loesung_ = knopf(antworten_, "Loesung", QStringLiteral("Lösung"), QRect(168, 250, 140, 30));
+    connect(loesung_, &QPushButton::clicked, this, &TestPanels::loesungZeigen);
     // "Test beendet !" lies beneath "Neuer Fall" and shows once that is hidden after the last case.
-    panel11_ = knopf(testP2_, "Panel11", QStringLiteral("Test beendet !"), QRect(8, 290, 140, 30));
-    setSchrift(panel11_, 13, true);
-    setTextfarbe(panel11_, Qt::red);
-    panel11_->setAccessibleName(QStringLiteral("Test beendet, zurück zum Teststart"));
-    connect(panel11_, &QPushButton::clicked, this, &TestPanels::Ende_Click);
-    neuerFall_ = knopf(testP2_, "NeuerFall", QStringLiteral("Neuer Fall"), QRect(8, 290, 140, 30));
-    connect(neuerFall_, &QPushButton::clicked, this, &TestPanels::NeuerFallClick);
-    bericht_ = knopf(testP2_, "Bericht", QStringLiteral("Testbericht"), QRect(168, 290, 140, 30));
-    connect(bericht_, &QPushButton::clicked, this, &TestPanels::BerichtClick);
-    auto *ende = knopf(testP2_, "Ende_", QStringLiteral("Zurück zum Teststart"), QRect(8, 378, 300, 28));
-    connect(ende, &QPushButton::clicked, this, &TestPanels::Ende_Click);
-    testP2_->hide();
+    testBeendet_ = knopf(antworten_, "TestBeendet", QStringLiteral("Test beendet !"), QRect(8, 290, 140, 30));
+    setSchrift(testBeendet_, 13, true);
+    setTextfarbe(testBeendet_, Qt::red);
+    testBeendet_->setAccessibleName(QStringLiteral("Test beendet, zurück zum Teststart"));
+    connect(testBeendet_, &QPushButton::clicked, this, &TestPanels::testAbschliessen);
+    neuerFall_ = knopf(antworten_, "NeuerFall", QStringLiteral("Neuer Fall"), QRect(8, 290, 140, 30));
+    connect(neuerFall_, &QPushButton::clicked, this, &TestPanels::neuerTestfall);
+    bericht_ = knopf(antworten_, "Bericht", QStringLiteral("Testbericht"), QRect(168, 290, 140, 30));
+    connect(bericht_, &QPushButton::clicked, this, &TestPanels::berichtZeigen);
+    auto *ende = knopf(antworten_, "Ende_", QStringLiteral("Zurück zum Teststart"), QRect(8, 378, 300, 28));
+    connect(ende, &QPushButton::clicked, this, &TestPanels::testAbschliessen);
+    antworten_->hide();
 }
 
 void TestPanels::baueMarken()
@@ -395,14 +395,14 @@ void TestPanels::zeigen()
         checks_[j]->setChecked(t.gewaehlt[j]);
         checks_[j]->setVisible(t.angeboten[j]);
     }
-    for (TJahrgang k = 6; k <= Klasse10B; ++k) {
+    for (Jahrgang k = 6; k <= Klasse10B; ++k) {
         const QSignalBlocker b(klassen_[k]);
         klassen_[k]->setChecked(t.klasseGewaehlt[k]);
     }
     alleKlassen_->setChecked(t.alleKlassen);
     teststart_->setEnabled(t.teststartAktiv());
 
-    testP2_->setVisible(t.laeuft);
+    antworten_->setVisible(t.laeuft);
     testKlasse_->setText(t.testKlasse);
     fallNr_->setText(t.fallNr);
     nrEcht_->setText(t.nrEcht > 0 ? QStringLiteral("Datei-Nr. %1").arg(t.nrEcht) : QString());
@@ -431,7 +431,7 @@ void TestPanels::zeigen()
     entscheidB_->setEnabled(t.entscheidBAktiv);
     neuerFall_->setVisible(t.neuerFallSichtbar);
     neuerFall_->setEnabled(t.neuerFallAktiv);
-    panel11_->setVisible(!t.neuerFallSichtbar);
+    testBeendet_->setVisible(!t.neuerFallSichtbar);
     loesung_->setEnabled(t.loesungAktiv);
     bericht_->setEnabled(t.berichtAktiv);
 
@@ -450,14 +450,14 @@ void TestPanels::zeigen()
         return;
     testBildP_->setVisible(!t.laeuft);
     noten_->panel2()->setVisible(t.laeuft);
-    if (datei2_) {
-        QAction *datei = datei2_->menuAction();
+    if (testdateiMenue_) {
+        QAction *datei = testdateiMenue_->menuAction();
         datei->setEnabled(!t.laeuft);
         const QString warum = t.laeuft ? dateiGesperrt() : QString();
         datei->setToolTip(warum);
         datei->setStatusTip(warum);
     }
-    testP1_->setVisible(!t.loesungGezeigt);
+    testeinstellungen_->setVisible(!t.loesungGezeigt);
     if (t.loesungGezeigt) {
         // Both in the heading row, left and right of "Entscheidung": lower down they would cover
         // the heading of the column the case does not use, and in class 9 its warnings.
@@ -471,9 +471,9 @@ void TestPanels::zeigen()
     }
 }
 
-void TestPanels::LadenTestdatei1Click()
+void TestPanels::testdateiLaden()
 {
-    fuehreAus([&] { test_.LadenTestdatei1Click(programmordner_); });
+    fuehreAus([&] { test_.testdateiLaden(programmordner_); });
 }
 
 void TestPanels::neuerFallGezeigt()
@@ -484,39 +484,39 @@ void TestPanels::neuerFallGezeigt()
     entscheidB_->setFocus(Qt::OtherFocusReason);
 }
 
-void TestPanels::TeststartClick()
+void TestPanels::testStarten()
 {
-    fuehreAus([&] { test_.TeststartClick(); });
+    fuehreAus([&] { test_.testStarten(); });
     if (test_.laeuft)
         neuerFallGezeigt();
 }
 
-void TestPanels::NeuerFallClick()
+void TestPanels::neuerTestfall()
 {
-    fuehreAus([&] { test_.NeuerFallClick(); });
+    fuehreAus([&] { test_.neuerTestfall(); });
     neuerFallGezeigt();
 }
 
-void TestPanels::EntscheidBClick()
+void TestPanels::antwortenBewerten()
 {
-    fuehreAus([&] { test_.EntscheidBClick(); });
+    fuehreAus([&] { test_.antwortenBewerten(); });
     // The keyboard goes on where the next step is.
     QPushButton *weiter = neuerFall_->isVisible() && neuerFall_->isEnabled() ? neuerFall_ : loesung_;
     weiter->setFocus(Qt::OtherFocusReason);
 }
 
-void TestPanels::LoesungClick()
+void TestPanels::loesungZeigen()
 {
-    fuehreAus([&] { test_.LoesungClick(); });
+    fuehreAus([&] { test_.loesungZeigen(); });
     ergebnis_->zurueckT()->setFocus(Qt::OtherFocusReason);
     emit loesungAngezeigt();
 }
 
-void TestPanels::ZurueckTClick()
+void TestPanels::loesungVerbergen()
 {
     if (!aktiv_)
         return;
-    fuehreAus([&] { test_.ZurueckTClick(); });
+    fuehreAus([&] { test_.loesungVerbergen(); });
     ergebnis_->zurueckT()->hide();
     begruendungT_->hide();
     // The explanation belongs to this case's solution only.
@@ -526,21 +526,21 @@ void TestPanels::ZurueckTClick()
     emit loesungGeschlossen();
 }
 
-void TestPanels::BegruendungTClick()
+void TestPanels::begruendungZeigen()
 {
     if (begruendung_)
         begruendung_->close();
     begruendung_ = zeigeBegruendung(test_.modell().notensatz(), flaeche_->window());
 }
 
-void TestPanels::BerichtClick()
+void TestPanels::berichtZeigen()
 {
-    fuehreAus([&] { test_.BerichtClick(); });
+    fuehreAus([&] { test_.berichtZeigen(); });
 }
 
-void TestPanels::Ende_Click()
+void TestPanels::testAbschliessen()
 {
-    fuehreAus([&] { test_.Ende_Click(); });
+    fuehreAus([&] { test_.testAbschliessen(); });
     teststart_->setFocus(Qt::OtherFocusReason);
 }
 

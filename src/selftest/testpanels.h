@@ -50,25 +50,25 @@ public:
     TestPanels(Selbsttest &test, QWidget *flaeche, Notenpanel *noten, Ergebnisbereich *ergebnis,
                const QString &programmordner);
 
-    QFrame *testP1() const { return testP1_; }
+    QFrame *testeinstellungen() const { return testeinstellungen_; }
     QFrame *testBildP() const { return testBildP_; }
     // The menu "Datei" of the test mode: switched off while a test runs.
-    void setMenue(QMenu *datei2) { datei2_ = datei2; }
+    void setMenue(QMenu *datei2) { testdateiMenue_ = datei2; }
 
     // Entering (true) or leaving the test mode.
     void modus(bool test);
     void zeigen();
 
     // Handlers, named as the window's events.
-    void LadenTestdatei1Click();
-    void TeststartClick();
-    void NeuerFallClick();
-    void EntscheidBClick();
-    void LoesungClick();
-    void ZurueckTClick();
-    void BerichtClick();
-    void Ende_Click();
-    void BegruendungTClick();
+    void testdateiLaden();
+    void testStarten();
+    void neuerTestfall();
+    void antwortenBewerten();
+    void loesungZeigen();
+    void loesungVerbergen();
+    void berichtZeigen();
+    void testAbschliessen();
+    void begruendungZeigen();
 
     Punkt *statuspunkt(int j) const { return status_[j]; }
     Punkt *fachmarke(int k, int slot) const { return marken_[k][slot]; }
@@ -101,12 +101,12 @@ private:
     Notenpanel *noten_;
     Ergebnisbereich *ergebnis_;
     QString programmordner_;
-    QMenu *datei2_ = nullptr;
+    QMenu *testdateiMenue_ = nullptr;
     bool aktiv_ = false;
 
     QFrame *testBildP_ = nullptr;
-    QFrame *testP1_ = nullptr;
-    QFrame *testP2_ = nullptr;
+    QFrame *testeinstellungen_ = nullptr;
+    QFrame *antworten_ = nullptr;
     std::array<QCheckBox *, Selbsttest::Punkte + 1> checks_{};
     std::array<QCheckBox *, 12> klassen_{};
     QCheckBox *alleKlassen_ = nullptr;
@@ -117,7 +117,7 @@ private:
     std::array<QComboBox *, Selbsttest::Punkte + 1> combos_{};
     std::array<std::array<Punkt *, FachAnzahl + 1>, 4> marken_{};
     QLabel *testKlasse_ = nullptr, *fallNr_ = nullptr, *nrEcht_ = nullptr;
-    QPushButton *entscheidB_ = nullptr, *neuerFall_ = nullptr, *panel11_ = nullptr, *loesung_ = nullptr,
+    QPushButton *entscheidB_ = nullptr, *neuerFall_ = nullptr, *testBeendet_ = nullptr, *loesung_ = nullptr,
                 *bericht_ = nullptr;
     // In the decision panel while the solution is shown, with the window it opens.
     QPushButton *begruendungT_ = nullptr;

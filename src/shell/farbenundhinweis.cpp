@@ -60,17 +60,17 @@ const QStringList hinweisZeilen{
 };
 
 // Items of the colour panel, in order, and the setting each one changes.
-constexpr std::array<TEinstellungen::Farbe, 5> farbFelder{TEinstellungen::Gruppe1, TEinstellungen::Gruppe2,
-                                                          TEinstellungen::Ja, TEinstellungen::Nein,
-                                                          TEinstellungen::Hintergrund};
+constexpr std::array<Einstellungen::Farbe, 5> farbFelder{Einstellungen::Gruppe1, Einstellungen::Gruppe2,
+                                                          Einstellungen::Ja, Einstellungen::Nein,
+                                                          Einstellungen::Hintergrund};
 } // namespace
 
-void TZIMHaupt::baueFarbP(QWidget *flaeche)
+void Hauptfenster::baueFarbP(QWidget *flaeche)
 {
     farbP_ = neuesPanel(flaeche, "FarbP", QRect(193, 87, 225, 229), QStringLiteral("Farbeinstellung"), true);
     setHintergrund(farbP_, Qt::white);
     auto *bild = new Zierbild(Zierbild::Motiv::Start, farbP_);
-    bild->setObjectName(QStringLiteral("GIFImage1"));
+    bild->setObjectName(QStringLiteral("Farbbild"));
     bild->setGeometry(4, 4, 217, 54);
     auto *gruppe = new QGroupBox(QStringLiteral("Farbeinstellung"), farbP_);
     gruppe->setObjectName(QStringLiteral("Felder"));
@@ -86,66 +86,66 @@ void TZIMHaupt::baueFarbP(QWidget *flaeche)
         r->setGeometry(10, 21 + 21 * i, 190, 21);
         felder_->addButton(r, i);
     }
-    connect(felder_, &QButtonGroup::idClicked, this, &TZIMHaupt::FelderClick);
+    connect(felder_, &QButtonGroup::idClicked, this, &Hauptfenster::farbfeldWaehlen);
     auto *schliessen = new QPushButton(QStringLiteral("Schließen"), farbP_);
-    schliessen->setObjectName(QStringLiteral("Button1"));
+    schliessen->setObjectName(QStringLiteral("FarbenSchliessen"));
     schliessen->setGeometry(70, 195, 85, 28);
     connect(schliessen, &QPushButton::clicked, farbP_, &QWidget::hide);
     farbP_->hide();
 }
 
-void TZIMHaupt::baueHinweisP(QWidget *flaeche)
+void Hauptfenster::baueHinweisP(QWidget *flaeche)
 {
     hinweisP_ = neuesPanel(flaeche, "HinweisP", QRect(155, 72, 345, 249), QStringLiteral("Wichtiger Hinweis"));
     hinweisP_->setCursor(Qt::PointingHandCursor);
-    auto *kopf = neuesLabel(hinweisP_, "Label12", QStringLiteral("Wichtiger Hinweis"), QRect(0, 6, 345, 24), 16, true,
+    auto *kopf = neuesLabel(hinweisP_, "HinweisKopf", QStringLiteral("Wichtiger Hinweis"), QRect(0, 6, 345, 24), 16, true,
                             Qt::red);
     kopf->setAlignment(Qt::AlignCenter);
-    memo1_ = new QPlainTextEdit(hinweisP_);
-    memo1_->setObjectName(QStringLiteral("Memo1"));
-    memo1_->setAccessibleName(QStringLiteral("Wichtiger Hinweis"));
-    memo1_->setGeometry(6, 34, 333, 209);
-    memo1_->setReadOnly(true);
-    memo1_->setPlainText(hinweisZeilen.join(u'\n'));
-    memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hinweisText_ = new QPlainTextEdit(hinweisP_);
+    hinweisText_->setObjectName(QStringLiteral("HinweisText"));
+    hinweisText_->setAccessibleName(QStringLiteral("Wichtiger Hinweis"));
+    hinweisText_->setGeometry(6, 34, 333, 209);
+    hinweisText_->setReadOnly(true);
+    hinweisText_->setPlainText(hinweisZeilen.join(u'\n'));
+    hinweisText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    hinweisText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The twelve lines keep their breaks; a narrowed face fits the longest into the panel.
-    setSchrift(memo1_, 11);
-    QFont schmal = memo1_->font();
+    setSchrift(hinweisText_, 11);
+    QFont schmal = hinweisText_->font();
     schmal.setStretch(84);
-    memo1_->setFont(schmal);
-    QPalette p = memo1_->palette();
+    hinweisText_->setFont(schmal);
+    QPalette p = hinweisText_->palette();
     p.setColor(QPalette::Base, QColor(192, 192, 192));
-    memo1_->setPalette(p);
-    memo1_->viewport()->setCursor(Qt::PointingHandCursor);
-    memo1_->viewport()->installEventFilter(this);
-    memo1_->installEventFilter(this);
+    hinweisText_->setPalette(p);
+    hinweisText_->viewport()->setCursor(Qt::PointingHandCursor);
+    hinweisText_->viewport()->installEventFilter(this);
+    hinweisText_->installEventFilter(this);
     hinweisP_->installEventFilter(this);
     hinweisP_->hide();
 }
 
-void TZIMHaupt::Faerben()
+void Hauptfenster::Faerben()
 {
-    const qint32 g1 = einst_.farbwert(TEinstellungen::Gruppe1);
-    const qint32 g2 = einst_.farbwert(TEinstellungen::Gruppe2);
+    const qint32 g1 = einst_.farbwert(Einstellungen::Gruppe1);
+    const qint32 g2 = einst_.farbwert(Einstellungen::Gruppe2);
     qint32 englisch = g1;
     if (modell_.jahrgang == 8 || modell_.jahrgang == Klasse10A)
         englisch = g2;
     if (modell_.jahrgang == 9)
-        englisch = TEinstellungen::mittelwert(g1, g2);
+        englisch = Einstellungen::mittelwert(g1, g2);
     notenpanel_->faerben(farbeAusWert(g1), farbeAusWert(g2), farbeAusWert(englisch));
-    ergebnis_->faerben(einst_.farbe(TEinstellungen::Ja), einst_.farbe(TEinstellungen::Nein), farbeAusWert(g1),
+    ergebnis_->faerben(einst_.farbe(Einstellungen::Ja), einst_.farbe(Einstellungen::Nein), farbeAusWert(g1),
                        farbeAusWert(g2));
-    setHintergrund(flaeche_, einst_.farbe(TEinstellungen::Hintergrund));
+    setHintergrund(flaeche_, einst_.farbe(Einstellungen::Hintergrund));
 }
 
-void TZIMHaupt::FarbenClick()
+void Hauptfenster::farbenZeigen()
 {
     farbP_->show();
     farbP_->raise();
 }
 
-void TZIMHaupt::FelderClick(int index)
+void Hauptfenster::farbfeldWaehlen(int index)
 {
     if (index < 0 || index >= int(farbFelder.size()))
         return;
@@ -159,24 +159,24 @@ void TZIMHaupt::FelderClick(int index)
         b->setChecked(false);
     felder_->setExclusive(true);
     Faerben();
-    modell_.EntscheidClick();
+    modell_.entscheide();
     zeigeModell();
 }
 
-void TZIMHaupt::ErlauClick()
+void Hauptfenster::erlaeuterungenUmschalten()
 {
     // The action has toggled its own check mark already.
     hinweiseZeigen(flaeche_, erlau_->isChecked());
 }
 
-void TZIMHaupt::HinweisClick()
+void Hauptfenster::hinweisZeigen()
 {
     aufbauen();
     hinweisP_->show();
     hinweisP_->raise();
     // Escape, Enter and Space close it as a click does; the focus then goes back where it was.
     vorHinweis_ = QApplication::focusWidget();
-    memo1_->setFocus(Qt::OtherFocusReason);
+    hinweisText_->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace quenlar

@@ -61,7 +61,7 @@ const QString hilfedatei = QStringLiteral("PEVU.hlp");
 // Swallows keys, clicks and wheel turns for every window of the program, so that nothing the
 // teacher does while a change for all pupils runs acts on a half-shown case. Painting, timers
 // and mouse moves go on.
-class TZIMHaupt::Eingabesperre : public QObject {
+class Hauptfenster::Eingabesperre : public QObject {
 public:
     Eingabesperre()
     {
@@ -106,7 +106,7 @@ void deutscheDialogeLaden()
         QCoreApplication::installTranslator(&qtDeutsch);
 }
 
-TZIMHaupt::TZIMHaupt(const QString &programmordner, Dialoge *dialoge)
+Hauptfenster::Hauptfenster(const QString &programmordner, Dialoge *dialoge)
     : dialoge_(dialoge)
 {
     if (!dialoge_) {
@@ -136,14 +136,14 @@ TZIMHaupt::TZIMHaupt(const QString &programmordner, Dialoge *dialoge)
     FormCreate();
 }
 
-QList<QRect> TZIMHaupt::freizuhalten() const
+QList<QRect> Hauptfenster::freizuhalten() const
 {
     // The menu, the grade fields, the result and the pupil's data (its way to the next pupil), or
     // in the test the test's panel, as far as the window shows them; on the start screen the whole
     // window.
     QList<QRect> frei;
     const QRect fenster(mapToGlobal(QPoint(0, 0)), size());
-    for (const QWidget *w : std::initializer_list<const QWidget *>{notenpanel_, ergebnis_, datenP_, testP1_})
+    for (const QWidget *w : std::initializer_list<const QWidget *>{notenpanel_, ergebnis_, datenP_, testeinstellungen_})
         if (w && w->isVisible()) {
             const QRect r = QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) & fenster;
             if (!r.isEmpty())
@@ -157,14 +157,14 @@ QList<QRect> TZIMHaupt::freizuhalten() const
     return frei;
 }
 
-TZIMHaupt::~TZIMHaupt()
+Hauptfenster::~Hauptfenster()
 {
     sperre_.reset();
     delete information_;
     delete hilfe_;
 }
 
-void TZIMHaupt::FormCreate()
+void Hauptfenster::FormCreate()
 {
     setObjectName(QStringLiteral("ZIMHaupt"));
     setWindowTitle(QStringLiteral("Quenlar"));
@@ -184,13 +184,13 @@ void TZIMHaupt::FormCreate()
     // margin and the start menus. The rest waits for aufbauen().
     baueStartPanel(flaeche_);
     rand_ = new Zierbild(Zierbild::Motiv::Rand, flaeche_);
-    rand_->setObjectName(QStringLiteral("GIFImage4"));
+    rand_->setObjectName(QStringLiteral("Randbild"));
     rand_->setGeometry(688, 40, 97, 137);
-    schJahrForm_ = new Rahmenform(farbeAusWert(15592939), flaeche_);
-    schJahrForm_->setObjectName(QStringLiteral("SchJahr_3"));
-    schJahrForm_->setAccessibleName(QStringLiteral("Schuljahr"));
-    schJahrForm_->setGeometry(696, 270, 84, 39);
-    schJahrL_ = neuesLabel(schJahrForm_, "SchJahr_3L", QStringLiteral(" Schuljahr 2005/2006"), QRect(4, 2, 76, 35),
+    schuljahrAnzeige_ = new Rahmenform(farbeAusWert(15592939), flaeche_);
+    schuljahrAnzeige_->setObjectName(QStringLiteral("SchuljahrAnzeige"));
+    schuljahrAnzeige_->setAccessibleName(QStringLiteral("Schuljahr"));
+    schuljahrAnzeige_->setGeometry(696, 270, 84, 39);
+    schJahrL_ = neuesLabel(schuljahrAnzeige_, "SchJahr_3L", QStringLiteral(" Schuljahr 2005/2006"), QRect(4, 2, 76, 35),
                            12, true, Qt::red);
     schJahrL_->setWordWrap(true);
     schJahrL_->setAlignment(Qt::AlignCenter);
@@ -204,7 +204,7 @@ void TZIMHaupt::FormCreate()
     startPanel_->setFocus(Qt::OtherFocusReason);
 }
 
-void TZIMHaupt::aufbauen()
+void Hauptfenster::aufbauen()
 {
     if (aufgebaut_)
         return;
@@ -215,7 +215,7 @@ void TZIMHaupt::aufbauen()
     notenpanel_->setGeometry(44, 71, 293, 448);
     ergebnis_ = new Ergebnisbereich(modell_, flaeche_);
     ergebnis_->setGeometry(337, 71, 320, 237);
-    panel9_ = neuesPanel(flaeche_, "Panel9", QRect(337, 307, 320, 212), QStringLiteral("Klasse und Fälle"));
+    klasseUndFaelle_ = neuesPanel(flaeche_, "KlasseUndFaelle", QRect(337, 307, 320, 212), QStringLiteral("Klasse und Fälle"));
     klassen_ = new Klassenwahl(modell_, flaeche_);
     klassen_->setGeometry(346, 314, 172, 118);
     baueFallP();
@@ -223,7 +223,7 @@ void TZIMHaupt::aufbauen()
     baueBanner(flaeche_);
     // The margin pictures lie above everything built so far and below everything that follows.
     rand_->raise();
-    schJahrForm_->raise();
+    schuljahrAnzeige_->raise();
 
     aktivP_ = neuesPanel(flaeche_, "AktivP", QRect(240, 157, 300, 32), QStringLiteral("Fach aktiviert oder deaktiviert"));
     aktivL_ = neuesLabel(aktivP_, "AktivL", QString(), QRect(4, 4, 292, 24), 13, true);
@@ -234,8 +234,8 @@ void TZIMHaupt::aufbauen()
     baueFarbP(flaeche_);
     baueHinweisP(flaeche_);
     baueArbeitsmenues();
-    begruendung_ = new Begruendungsoeffner(modell_, extras1_, ergebnis_, this);
-    gifimage2Click(true);
+    begruendung_ = new Begruendungsoeffner(modell_, extrasMenue_, ergebnis_, this);
+    startbildschirmZeigen(true);
     listendruck_ = new Listendruck(tabelle_, dialoge_, flaeche_, this);
     listendruck_->menues(dsDruck_, testDruck_);
     listendruck_->dialogordner = [this] { return Dialogordner(); };
@@ -246,9 +246,9 @@ void TZIMHaupt::aufbauen()
             k->show();
 
     notenpanel_->menueErgaenzen = [this](QMenu *m) { ergebnis_->listenMenue(m); };
-    connect(notenpanel_, &Notenpanel::geaendert, this, &TZIMHaupt::zeigeModell);
+    connect(notenpanel_, &Notenpanel::geaendert, this, &Hauptfenster::zeigeModell);
     connect(notenpanel_, &Notenpanel::hinweis, this, [this](const QString &t) { statusBar()->showMessage(t, 6000); });
-    connect(ergebnis_, &Ergebnisbereich::geaendert, this, &TZIMHaupt::zeigeModell);
+    connect(ergebnis_, &Ergebnisbereich::geaendert, this, &Hauptfenster::zeigeModell);
     connect(klassen_, &Klassenwahl::geaendert, this, [this] {
         TabStoppen(this);
         zeigeModell();
@@ -263,29 +263,29 @@ void TZIMHaupt::aufbauen()
     // Otherwise the first command would ask about changes nobody made.
     tabelle_.aktuellerFall = 1;
     klassen_->knopf(6)->setChecked(true);
-    modell_.Jahr6Click(6);
+    modell_.klasseAuslegen(6);
     TabStoppen(this);
     zeigeModell();
     tabelle_.standMerken();
     // An activation that came before the build has its focus now.
     if (isActiveWindow())
-        FormActivate();
+        beimErstenAktivieren();
 }
 
-bool TZIMHaupt::event(QEvent *e)
+bool Hauptfenster::event(QEvent *e)
 {
     const bool r = QMainWindow::event(e);
     // The rest of the window is built right after the first frame, before any input is handled,
     // so the start screen shows without waiting for it.
     if (e->type() == QEvent::Paint && !aufgebaut_)
-        QTimer::singleShot(0, this, &TZIMHaupt::aufbauen);   // a second frame before it only asks again
+        QTimer::singleShot(0, this, &Hauptfenster::aufbauen);   // a second frame before it only asks again
     return r;
 }
 
-void TZIMHaupt::baueFallP()
+void Hauptfenster::baueFallP()
 {
     // Low enough that the small pupil data panel below it covers none of its buttons.
-    fallP_ = neuesPanel(panel9_, "FallP", QRect(184, 5, 131, 128), QStringLiteral("Fälle"), true);
+    fallP_ = neuesPanel(klasseUndFaelle_, "FallP", QRect(184, 5, 131, 128), QStringLiteral("Fälle"), true);
     auto knopf = [this](const char *name, const QString &text, int y, bool aktiv) {
         auto *b = umbruchKnopf(fallP_, name, text, QRect(4, y, 123, 29));
         b->setEnabled(aktiv);
@@ -295,39 +295,39 @@ void TZIMHaupt::baueFallP()
     neuerDateiFall_ = knopf("NeuerDateiFall", QStringLiteral("Neuer Fall für aktuelle Datei"), 3, false);
     fallloeschen_ = knopf("Fallloeschen", QStringLiteral("Aktuellen Fall in Datei löschen"), 34, false);
     testfallB_ = knopf("TestfallB", QStringLiteral("Fall in eine andere Datei speichern"), 65, true);
-    connect(neuerDateiFall_, &QPushButton::clicked, this, &TZIMHaupt::NeuerDateiFallClick);
-    connect(fallloeschen_, &QPushButton::clicked, this, &TZIMHaupt::FallloeschenClick);
-    connect(testfallB_, &QPushButton::clicked, this, &TZIMHaupt::TestfallBclick);
+    connect(neuerDateiFall_, &QPushButton::clicked, this, &Hauptfenster::neuerFall);
+    connect(fallloeschen_, &QPushButton::clicked, this, &Hauptfenster::fallLoeschen);
+    connect(testfallB_, &QPushButton::clicked, this, &Hauptfenster::fallInAndereDatei);
     notenende_ = knopf("Notenende", QStringLiteral("Noteneingabe beenden"), 96, true);
     notenende_->setFocusPolicy(Qt::ClickFocus);
     tasteFuer(notenende_, Qt::ALT | Qt::Key_T);
-    connect(notenende_, &QPushButton::clicked, this, &TZIMHaupt::NotenendeClick);
+    connect(notenende_, &QPushButton::clicked, this, &Hauptfenster::noteneingabeBeenden);
 }
 
-void TZIMHaupt::baueDatenP()
+void Hauptfenster::baueDatenP()
 {
     datenP_ = new DatenPanel(flaeche_);
     datenP_->hide();
     connect(datenP_, &DatenPanel::navigiert, this, [this](int k) {
         befehl([this, k] {
             switch (k) {
-            case 0: befehle_->anfangBClick(); break;
-            case 1: befehle_->obenBClick(); break;
-            case 2: befehle_->untenBClick(); break;
-            default: befehle_->endeBClick(); break;
+            case 0: befehle_->ersterFall(); break;
+            case 1: befehle_->vorherigerFall(); break;
+            case 2: befehle_->naechsterFall(); break;
+            default: befehle_->letzterFall(); break;
             }
         });
     });
     connect(datenP_, &DatenPanel::bearbeitet, this, [this](int zeile, const QString &t) {
         befehl([this, zeile, &t] {
             if (zeile == 0)
-                befehle_->NameEChange(t);
+                befehle_->nameGeaendert(t);
             else if (zeile == 1)
-                befehle_->VornameEChange(t);
+                befehle_->vornameGeaendert(t);
             else if (zeile == 2)
-                befehle_->Wpf2EChange(t);
+                befehle_->wpuTextGeaendert(t);
             else
-                befehle_->FeldEChange(zeile - 2, t);
+                befehle_->freiesFeldGeaendert(zeile - 2, t);
         });
     });
     // The next pupil from any grade field, without leaving it: the same subject for the next pupil.
@@ -342,62 +342,62 @@ void TZIMHaupt::baueDatenP()
         knopf->setToolTip(knopf->toolTip() + QStringLiteral(" (") + QString::fromUtf8(b.name) + u')');
     }
     connect(datenP_, &DatenPanel::umbenannt, this, [this](int n, const QString &t) { feldNamen_[n] = t; });
-    connect(datenP_, &DatenPanel::listeGeklickt, this, &TZIMHaupt::ListeBClick);
-    connect(datenP_, &DatenPanel::uebersichtGeklickt, this, &TZIMHaupt::KlassenuebersichtClick);
-    connect(datenP_, &DatenPanel::neuGeklickt, this, &TZIMHaupt::NeuerDateiFallClick);
-    connect(datenP_, &DatenPanel::groesseGeklickt, this, &TZIMHaupt::B_SpClick);
+    connect(datenP_, &DatenPanel::listeGeklickt, this, &Hauptfenster::schuelerlisteZeigen);
+    connect(datenP_, &DatenPanel::uebersichtGeklickt, this, &Hauptfenster::klassenuebersichtZeigen);
+    connect(datenP_, &DatenPanel::neuGeklickt, this, &Hauptfenster::neuerFall);
+    connect(datenP_, &DatenPanel::groesseGeklickt, this, &Hauptfenster::datenfeldGroesseWechseln);
 
     // Names and free fields go into the class file, which keeps Windows-1252.
     for (QLineEdit *e : datenP_->findChildren<QLineEdit *>())
         zeichenWachen(e, dialoge_);
     bemerkungen_ = new Bemerkungen(*kontext_);
-    connect(datenP_, &DatenPanel::bemerkungenGeklickt, bemerkungen_, &Bemerkungen::BBemClick);
+    connect(datenP_, &DatenPanel::bemerkungenGeklickt, bemerkungen_, &Bemerkungen::bemerkungenUmschalten);
     connect(bemerkungen_, &Bemerkungen::geaendert, this,
-            [this](int k, const QString &t) { befehl([&] { befehle_->BemerkungChange(k, t); }); });
+            [this](int k, const QString &t) { befehl([&] { befehle_->bemerkungGeaendert(k, t); }); });
 
-    connect(notenpanel_, &Notenpanel::labelLosgelassen, this, &TZIMHaupt::SpoMouseUp);
-    for (TJahrgang j = 6; j <= Klasse10B; ++j)
+    connect(notenpanel_, &Notenpanel::labelLosgelassen, this, &Hauptfenster::fachFuerAlleUmschalten);
+    for (Jahrgang j = 6; j <= Klasse10B; ++j)
         klassen_->knopf(j)->installEventFilter(this);
     // Queued: the button's own click switches the grade entry to its class first.
     connect(klassen_, &Klassenwahl::losgelassen, this,
-            [this](TJahrgang j, Qt::KeyboardModifiers mods) {
-                befehl([this, j, mods] { befehle_->Jahr11MouseUp(j, mods == Qt::ShiftModifier); });
+            [this](Jahrgang j, Qt::KeyboardModifiers mods) {
+                befehl([this, j, mods] { befehle_->klasseFuerAlleSetzen(j, mods == Qt::ShiftModifier); });
                 nachAllen();
             },
             Qt::QueuedConnection);
 }
 
-TListeForm *TZIMHaupt::listeForm()
+Schuelerliste *Hauptfenster::listeForm()
 {
     if (!listeForm_) {
-        listeForm_ = new TListeForm(this);
-        connect(listeForm_, &TListeForm::geklickt, this,
-                [this](int zeile) { befehl([this, zeile] { befehle_->ListenClick(zeile); }); });
+        listeForm_ = new Schuelerliste(this);
+        connect(listeForm_, &Schuelerliste::geklickt, this,
+                [this](int zeile) { befehl([this, zeile] { befehle_->fallAusListe(zeile); }); });
         listeForm_->fuellen(befehle_->liste, tabelle_.Fallanzahl > 0 ? tabelle_.aktuellerFall : 0);
     }
     return listeForm_;
 }
 
-TInformation *TZIMHaupt::information()
+Informationsfenster *Hauptfenster::information()
 {
     if (!information_)
-        information_ = new TInformation();
+        information_ = new Informationsfenster();
     return information_;
 }
 
-Hilfefenster *TZIMHaupt::hilfe()
+Hilfefenster *Hauptfenster::hilfe()
 {
     if (!hilfe_)
         hilfe_ = new Hilfefenster();
     return hilfe_;
 }
 
-QFrame *TZIMHaupt::datenP() const
+QFrame *Hauptfenster::datenP() const
 {
     return datenP_;
 }
 
-void TZIMHaupt::einstellungenLesen()
+void Hauptfenster::einstellungenLesen()
 {
     if (einst_.lesen(einstellungsPfad(programmordner_))) {
         // A position on no screen (a file from another monitor set-up) would hide the window.
@@ -407,7 +407,7 @@ void TZIMHaupt::einstellungenLesen()
         tabelle_.Dateiname = einst_.dateiname();
         gelesenerZustand_ = einst_.fensterZustand();
         setWindowTitle(QStringLiteral("Quenlar"));
-        for (int n = 1; n <= TEinstellungen::NamenAnzahl; ++n)
+        for (int n = 1; n <= Einstellungen::NamenAnzahl; ++n)
             feldNamen_[n] = einst_.name(n);
         selbsttest_->einstellungenUebernehmen(einst_);
         // A school year the file could not give is today's, as on a first start.
@@ -415,7 +415,7 @@ void TZIMHaupt::einstellungenLesen()
             einst_.setSchuljahr(schuljahrAm(QDate::currentDate()));
         einstellungenRepariert();
     } else {
-        einst_ = TEinstellungen();
+        einst_ = Einstellungen();
         // A teacher starting today decides by today's rules; 2005/2006 is only a choice in the menu.
         einst_.setSchuljahr(schuljahrAm(QDate::currentDate()));
         tabelle_.Dateiname = QStringLiteral("testdatei.hst");
@@ -424,11 +424,11 @@ void TZIMHaupt::einstellungenLesen()
             feldNamen_[n] = QStringLiteral("Feld%1").arg(n);
     }
     // The remark titles as shown ("Bemerkung n" for an empty name), so that is what is written back.
-    for (int n = 9; n <= TEinstellungen::NamenAnzahl; ++n)
+    for (int n = 9; n <= Einstellungen::NamenAnzahl; ++n)
         feldNamen_[n] = einst_.bemerkungTitel(n - 8);
 }
 
-void TZIMHaupt::einstellungenRepariert()
+void Hauptfenster::einstellungenRepariert()
 {
     const QStringList &zurueck = einst_.zurueckgesetzt();
     if (zurueck.isEmpty())
@@ -444,16 +444,16 @@ void TZIMHaupt::einstellungenRepariert()
     hinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void TZIMHaupt::einstellungenUebertragen()
+void Hauptfenster::einstellungenUebertragen()
 {
     testPanels_->zeigen();
-    std::array<QString, TFallSatz::Felder> namen;
-    for (int k = 1; k <= TFallSatz::Felder; ++k)
+    std::array<QString, Fallsatz::Felder> namen;
+    for (int k = 1; k <= Fallsatz::Felder; ++k)
         namen[k - 1] = k <= 8 ? feldNamen_[k] : QStringLiteral("Feld%1").arg(k);
     datenP_->setFeldnamen(namen);
 }
 
-void TZIMHaupt::zeigen()
+void Hauptfenster::zeigen()
 {
     // A stored or designed place that would put part of the window off the screen is moved onto it;
     // before the window manager has framed it, a title bar is reckoned in.
@@ -479,7 +479,7 @@ void TZIMHaupt::zeigen()
     wiederherstellungAnbieten();
 }
 
-void TZIMHaupt::zeigeModell()
+void Hauptfenster::zeigeModell()
 {
     if (!aufgebaut_)
         return;   // aufbauen() shows the model when it is done
@@ -499,18 +499,18 @@ void TZIMHaupt::zeigeModell()
     emit tabelleGeaendert(tabelle_.aktuellerFall);
 }
 
-void TZIMHaupt::Titel(const QString &text)
+void Hauptfenster::Titel(const QString &text)
 {
     titelDatei_ = text;
     setWindowTitle(fenstertitel());
 }
 
-bool TZIMHaupt::fallImTitel() const
+bool Hauptfenster::fallImTitel() const
 {
     return aufgebaut_ && !testmodus_ && befehle_->schalter.dateiButtons && tabelle_.Fallanzahl > 0;
 }
 
-QString TZIMHaupt::fenstertitel() const
+QString Hauptfenster::fenstertitel() const
 {
     // A file opened read-only says so wherever its name stands.
     const QString datei = befehle_->nurLesen && !titelDatei_.isEmpty()
@@ -522,7 +522,7 @@ QString TZIMHaupt::fenstertitel() const
         const QString n = t.trimmed();
         return n.count(u'-') == n.size() ? QString() : n;
     };
-    const TFallSatz &f = tabelle_.fall(tabelle_.aktuellerFall);
+    const Fallsatz &f = tabelle_.fall(tabelle_.aktuellerFall);
     QStringList wer;
     for (const QString &n : {name(f.name()), name(f.vorname())})
         if (!n.isEmpty())
@@ -537,10 +537,10 @@ QString TZIMHaupt::fenstertitel() const
     return teile.join(QStringLiteral(" \u2013 "));
 }
 
-void TZIMHaupt::Diverse(bool test)
+void Hauptfenster::Diverse(bool test)
 {
     const bool ausDemTest = testmodus_ && !test;
-    gifimage2Click(false);
+    startbildschirmZeigen(false);
     ergebnis_->zurueckT()->setVisible(test);
     testBildP_->setVisible(test);
     testmodus_ = test;
@@ -551,7 +551,7 @@ void TZIMHaupt::Diverse(bool test)
     notenende_->setVisible(!test);
     klassen_->setEnabled(!test);
     testL_->setVisible(test);
-    extras1_->menuAction()->setVisible(!test);
+    extrasMenue_->menuAction()->setVisible(!test);
     fallP_->setVisible(!test);
     // A file opened before the mode entry (a double click on it) is named at once, also while
     // a first start's colour question is still open.
@@ -567,7 +567,7 @@ void TZIMHaupt::Diverse(bool test)
         Zumachen();
 }
 
-void TZIMHaupt::VersEClick()
+void Hauptfenster::entscheidungsmodusStarten()
 {
     aufbauen();
     Hauptmenue(false);
@@ -575,40 +575,40 @@ void TZIMHaupt::VersEClick()
         notenpanel_->feld(Deutsch)->setFocus(Qt::OtherFocusReason);
 }
 
-void TZIMHaupt::NotenendeClick()
+void Hauptfenster::noteneingabeBeenden()
 {
     // Asked first: a teacher who keeps the file stays with it instead of facing the start screen.
     befehle_->testmodus = testmodus_;
     if (befehle_->alleLaeuft || !befehle_->trotzdemFortfahren())
         return;
-    gifimage2Click(true);
+    startbildschirmZeigen(true);
     Zumachen();
 }
 
-void TZIMHaupt::ProgrammendeClick()
+void Hauptfenster::programmBeenden()
 {
     // The close request asks the unsaved-changes question; asking here too would ask twice.
     close();
 }
 
-bool TZIMHaupt::trotzdemFortfahren()
+bool Hauptfenster::trotzdemFortfahren()
 {
     befehle_->testmodus = testmodus_;
     return befehle_->trotzdemFortfahren();
 }
 
-void TZIMHaupt::Zumachen()
+void Hauptfenster::Zumachen()
 {
     befehl([this] { befehle_->Zumachen(); });
 }
 
-void TZIMHaupt::DateiendeClick()
+void Hauptfenster::dateiSchliessen()
 {
     befehle_->testmodus = testmodus_;
-    befehl([this] { befehle_->DateiendeClick(); });
+    befehl([this] { befehle_->dateiSchliessen(); });
 }
 
-template <class F> void TZIMHaupt::befehl(F &&f)
+template <class F> void Hauptfenster::befehl(F &&f)
 {
     // A change for all pupils is running: the command waits for no one and is refused.
     if (befehle_->alleLaeuft)
@@ -619,7 +619,7 @@ template <class F> void TZIMHaupt::befehl(F &&f)
     zeigeDateien();
 }
 
-void TZIMHaupt::zeigeDateien()
+void Hauptfenster::zeigeDateien()
 {
     const Dateischalter &s = befehle_->schalter;
     datenP_->setVisible(s.datenPSichtbar);
@@ -651,54 +651,54 @@ void TZIMHaupt::zeigeDateien()
     bemerkungen_->zeigen();
 }
 
-void TZIMHaupt::NeueDateianlegen1Click()
+void Hauptfenster::neueDateiAnlegen()
 {
     befehl([this] {
-        befehle_->NeueDateianlegen1Click();
+        befehle_->neueDateiAnlegen();
         datenP_->nachOben();
     });
 }
 
-void TZIMHaupt::OeffnenClick()
+void Hauptfenster::dateiOeffnen()
 {
-    befehl([this] { befehle_->OeffnenClick(); });
+    befehl([this] { befehle_->dateiOeffnen(); });
 }
 
-void TZIMHaupt::SpeichernClick()
+void Hauptfenster::dateiSpeichern()
 {
-    befehl([this] { befehle_->SpeichernClick(); });
+    befehl([this] { befehle_->dateiSpeichern(); });
 }
 
-void TZIMHaupt::SpeichernUClick()
+void Hauptfenster::dateiSpeichernUnter()
 {
-    befehl([this] { befehle_->SpeichernUClick(); });
+    befehl([this] { befehle_->dateiSpeichernUnter(); });
 }
 
-void TZIMHaupt::TestfallBclick()
+void Hauptfenster::fallInAndereDatei()
 {
-    befehl([this] { befehle_->TestfallBclick(); });
+    befehl([this] { befehle_->fallInAndereDatei(); });
 }
 
-void TZIMHaupt::NachNamen1Click()
+void Hauptfenster::nachNamenSortieren()
 {
-    befehl([this] { befehle_->NachNamen1Click(); });
+    befehl([this] { befehle_->nachNamenSortieren(); });
 }
 
-void TZIMHaupt::NeuerDateiFallClick()
+void Hauptfenster::neuerFall()
 {
     befehl([this] {
         if (tabelle_.Fallanzahl < Falltabelle::Plaetze)
             datenP_->nachOben();
-        befehle_->NeuerDateiFallClick();
+        befehle_->neuerFall();
     });
 }
 
-void TZIMHaupt::FallloeschenClick()
+void Hauptfenster::fallLoeschen()
 {
-    befehl([this] { befehle_->FallloeschenClick(); });
+    befehl([this] { befehle_->fallLoeschen(); });
 }
 
-void TZIMHaupt::B_SpClick()
+void Hauptfenster::datenfeldGroesseWechseln()
 {
     befehl([this] {
         datenP_->setGross(!datenP_->gross());
@@ -706,64 +706,64 @@ void TZIMHaupt::B_SpClick()
     });
 }
 
-void TZIMHaupt::ListeBClick()
+void Hauptfenster::schuelerlisteZeigen()
 {
     befehl([this] { befehle_->ListeFuellen(); });
     listeForm()->show();
     listeForm_->raise();
 }
 
-void TZIMHaupt::KlassenuebersichtClick()
+void Hauptfenster::klassenuebersichtZeigen()
 {
     if (testmodus_ || !befehle_->schalter.dateiButtons || tabelle_.Fallanzahl < 1)
         return;
     if (!uebersicht_) {
         uebersicht_ = new Uebersichtsfenster(tabelle_, einst_, this);
-        connect(this, &TZIMHaupt::tabelleGeaendert, uebersicht_, &Uebersichtsfenster::aktualisieren);
+        connect(this, &Hauptfenster::tabelleGeaendert, uebersicht_, &Uebersichtsfenster::aktualisieren);
         // A row shows its case as the pupil list does.
         connect(uebersicht_, &Uebersichtsfenster::fallGewaehlt, this,
-                [this](int n) { befehl([this, n] { befehle_->ListenClick(n - 1); }); });
+                [this](int n) { befehl([this, n] { befehle_->fallAusListe(n - 1); }); });
     }
     uebersicht_->zeigen();
 }
 
-Exportbeschriftung TZIMHaupt::beschriftung() const
+Exportbeschriftung Hauptfenster::beschriftung() const
 {
     Exportbeschriftung b;
     for (int k = 1; k <= 8; ++k)
         b.felder[k - 1] = feldNamen_[k];
-    for (int k = 1; k <= TFallSatz::Bemerkungen; ++k)
+    for (int k = 1; k <= Fallsatz::Bemerkungen; ++k)
         if (!feldNamen_[8 + k].isEmpty())
             b.bemerkungen[k - 1] = feldNamen_[8 + k];
     return b;
 }
 
-void TZIMHaupt::NotenalsText1Click()
+void Hauptfenster::exportAlsText()
 {
-    befehl([this] { Textexport(tabelle_, dialoge_, beschriftung()).NotenalsText1Click(Dialogordner()); });
+    befehl([this] { Textexport(tabelle_, dialoge_, beschriftung()).exportAlsText(Dialogordner()); });
 }
 
-void TZIMHaupt::NotenalsZiffern1Click()
+void Hauptfenster::exportAlsZiffern()
 {
-    befehl([this] { Textexport(tabelle_, dialoge_, beschriftung()).NotenalsZiffern1Click(Dialogordner()); });
+    befehl([this] { Textexport(tabelle_, dialoge_, beschriftung()).exportAlsZiffern(Dialogordner()); });
 }
 
-void TZIMHaupt::SpoMouseUp(int slot, Qt::KeyboardModifiers mods, Qt::MouseButtons gehalten)
+void Hauptfenster::fachFuerAlleUmschalten(int slot, Qt::KeyboardModifiers mods, Qt::MouseButtons gehalten)
 {
     // Every group II label but WP carries the handler.
     if (slot < Religion || slot == WPU)
         return;
-    befehl([&] { befehle_->SpoMouseUp(slot, mods == Qt::ShiftModifier && gehalten == Qt::NoButton); });
+    befehl([&] { befehle_->fachFuerAlleUmschalten(slot, mods == Qt::ShiftModifier && gehalten == Qt::NoButton); });
     nachAllen();
 }
 
-void TZIMHaupt::Religion1Click(int position)
+void Hauptfenster::fachFuerAlleAusMenue(int position)
 {
-    befehl([&] { befehle_->Religion1Click(position); });
+    befehl([&] { befehle_->fachFuerAlleAusMenue(position); });
     nachAllen();
 }
 
-void TZIMHaupt::nachAllen()
+void Hauptfenster::nachAllen()
 {
     if (listenVersteckt_) {
         notenpanel_->panel2()->show();
@@ -777,7 +777,7 @@ void TZIMHaupt::nachAllen()
     zeigeModell();
 }
 
-void TZIMHaupt::zwischendurch()
+void Hauptfenster::zwischendurch()
 {
     if (!listenVersteckt_) {
         sperre_ = std::make_unique<Eingabesperre>();
@@ -799,7 +799,7 @@ void TZIMHaupt::zwischendurch()
     warten.exec();
 }
 
-void TZIMHaupt::Schuljahr(int index)
+void Hauptfenster::Schuljahr(int index)
 {
     if (index < 1 || index >= int(schuljahre_.size()))
         index = 1;
@@ -811,20 +811,20 @@ void TZIMHaupt::Schuljahr(int index)
     zeigeModell();
 }
 
-void TZIMHaupt::startdateiOeffnen(const QString &pfad)
+void Hauptfenster::startdateiOeffnen(const QString &pfad)
 {
     // The first activation's set-up (class 6 for a fresh start) must not come over the file.
     aufbauen();
-    FormActivate();
+    beimErstenAktivieren();
     bool offen = false;
     befehl([&] { offen = befehle_->oeffnen(QFileInfo(pfad).absoluteFilePath()); });
     if (!offen)
         return;   // the message has been shown; the start screen stays
-    VersEClick();
+    entscheidungsmodusStarten();
     Titel(tabelle_.Dateiname);
 }
 
-void TZIMHaupt::Inhalt1Click()
+void Hauptfenster::hilfeZeigen()
 {
     if (!hilfe()->laden(hilfePfad(programmordner_))) {
         dialoge_->meldung(Dialoge::Art::Fehler,
@@ -835,13 +835,13 @@ void TZIMHaupt::Inhalt1Click()
     hilfe_->zeigeInhalt();
 }
 
-void TZIMHaupt::Info1Click()
+void Hauptfenster::informationZeigen()
 {
     information()->show();
     information_->raise();
 }
 
-void TZIMHaupt::FormActivate()
+void Hauptfenster::beimErstenAktivieren()
 {
     if (!ersteAktivierung_ || !aufgebaut_)
         return;
@@ -849,16 +849,16 @@ void TZIMHaupt::FormActivate()
     notenpanel_->feld(Deutsch)->setFocus(Qt::OtherFocusReason);
 }
 
-void TZIMHaupt::changeEvent(QEvent *e)
+void Hauptfenster::changeEvent(QEvent *e)
 {
     if (e->type() == QEvent::WindowTitleChange)
         setAccessibleName(windowTitle().trimmed());
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
+        beimErstenAktivieren();
     QMainWindow::changeEvent(e);
 }
 
-bool TZIMHaupt::eventFilter(QObject *o, QEvent *e)
+bool Hauptfenster::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::MouseButtonPress && klassen_ && o->parent() == klassen_
         && o->property("Tag").toInt() > 100)
@@ -868,8 +868,8 @@ bool TZIMHaupt::eventFilter(QObject *o, QEvent *e)
         const int k = static_cast<QKeyEvent *>(e)->key();
         return k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
     };
-    if ((e->type() == QEvent::MouseButtonPress && (o == hinweisP_ || o == memo1_->viewport()))
-        || (e->type() == QEvent::KeyPress && o == memo1_ && schliessendeTaste())) {
+    if ((e->type() == QEvent::MouseButtonPress && (o == hinweisP_ || o == hinweisText_->viewport()))
+        || (e->type() == QEvent::KeyPress && o == hinweisText_ && schliessendeTaste())) {
         hinweisP_->hide();
         if (vorHinweis_ && vorHinweis_->isVisible())
             vorHinweis_->setFocus(Qt::OtherFocusReason);
@@ -878,12 +878,12 @@ bool TZIMHaupt::eventFilter(QObject *o, QEvent *e)
     return QMainWindow::eventFilter(o, e);
 }
 
-bool TZIMHaupt::FormCloseQuery()
+bool Hauptfenster::FormCloseQuery()
 {
     return trotzdemFortfahren() && bemerkungen_->vorlagenFreigeben();
 }
 
-void TZIMHaupt::closeEvent(QCloseEvent *e)
+void Hauptfenster::closeEvent(QCloseEvent *e)
 {
     // Closed before the first frame was followed by the rest: ending sees the state it always saw.
     aufbauen();
@@ -904,7 +904,7 @@ void TZIMHaupt::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
-void TZIMHaupt::FormClose()
+void Hauptfenster::FormClose()
 {
     // The restored place, also while maximised, so the window comes back where it was.
     const QPoint ort = isMaximized() ? normalGeometry().topLeft() - (geometry().topLeft() - pos()) : pos();
@@ -912,7 +912,7 @@ void TZIMHaupt::FormClose()
     einst_.setDateiname(tabelle_.Dateiname.left(30));
     einst_.setFensterZustand(isMaximized() ? 2 : isMinimized() ? 1 : 0);
     einst_.setSchuljahr(modell_.schuljahr);
-    for (int n = 1; n <= TEinstellungen::NamenAnzahl; ++n)
+    for (int n = 1; n <= Einstellungen::NamenAnzahl; ++n)
         einst_.setName(n, feldNamen_[n].left(50));
     selbsttest_->einstellungenSichern(einst_);
     QString fehler;

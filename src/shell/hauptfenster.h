@@ -40,21 +40,21 @@ class Halbjahresoeffner;
 class Notenpanel;
 class Selbsttest;
 class TestPanels;
-class TInformation;
-class TListeForm;
+class Informationsfenster;
+class Schuelerliste;
 class Uebersichtsfenster;
 class Wiederherstellung;
 
 // Loads Qt's German translations when installed, so file and colour dialogs speak German.
 void deutscheDialogeLaden();
 
-class TZIMHaupt : public QMainWindow {
+class Hauptfenster : public QMainWindow {
     Q_OBJECT
 public:
     // `programmordner` holds "PEVU.ein" and "PEVU.hlp" (the executable's folder in the program).
     // Without `dialoge` the window asks with Qt dialogs.
-    explicit TZIMHaupt(const QString &programmordner, Dialoge *dialoge = nullptr);
-    ~TZIMHaupt() override;
+    explicit Hauptfenster(const QString &programmordner, Dialoge *dialoge = nullptr);
+    ~Hauptfenster() override;
 
     // Shows the window in the state the settings stored.
     void zeigen();
@@ -68,13 +68,13 @@ public:
     void startdateiOeffnen(const QString &pfad);
 
     Notenmodell &modell() { return modell_; }
-    TEinstellungen &einstellungen() { return einst_; }
+    Einstellungen &einstellungen() { return einst_; }
     Dialoge &dialoge() { return *dialoge_; }
     Notenpanel *notenpanel() const { return notenpanel_; }
     Ergebnisbereich *ergebnisbereich() const { return ergebnis_; }
     Klassenwahl *klassenwahl() const { return klassen_; }
     // Windows that are not shown at start are built when first needed, so they cost the start nothing.
-    TInformation *information();
+    Informationsfenster *information();
     Hilfefenster *hilfe();
 
     // The pupil files: the case table, the transfer and the file commands.
@@ -82,15 +82,15 @@ public:
     Falluebergabe &uebergabe() { return *uebergabe_; }
     Dateibefehle &befehle() { return *befehle_; }
     DatenPanel *datenPanel() const { return datenP_; }
-    TListeForm *listeForm();
+    Schuelerliste *listeForm();
     Bemerkungen *bemerkungen() const { return bemerkungen_; }
     Listendruck *listendruck() const { return listendruck_; }
     Mappenoeffner *mappe() const { return mappe_; }
     Halbjahresoeffner *halbjahr() const { return halbjahr_; }
     QFrame *datenP() const;
     QFrame *fallP() const { return fallP_; }
-    QMenu *dateiMenue() const { return datei1_; }
-    QFrame *testP1() const { return testP1_; }
+    QMenu *dateiMenue() const { return dateiMenue_; }
+    QFrame *testeinstellungen() const { return testeinstellungen_; }
     Selbsttest &selbsttest() { return *selbsttest_; }
     TestPanels *testPanels() const { return testPanels_; }
 
@@ -123,48 +123,48 @@ public:
     // The caption: the program, the file, and the number and name of the pupil shown, so the
     // teacher always sees whose grades are being typed ("Quenlar – klasse8.hst – Nr. 3: Müller, Anna").
     QString fenstertitel() const;
-    void gifimage2Click(bool zeigen);
+    void startbildschirmZeigen(bool zeigen);
     void Diverse(bool test);
     void Menue(bool test);
     void Hauptmenue(bool test);
-    void VersEClick();
-    void EntTestClick();
-    void NotenendeClick();
-    void EndeTestClick();
-    void ProgrammendeClick();
+    void entscheidungsmodusStarten();
+    void selbsttestStarten();
+    void noteneingabeBeenden();
+    void selbsttestBeenden();
+    void programmBeenden();
     void Faerben();
-    void FarbenClick();
-    void FelderClick(int index);
+    void farbenZeigen();
+    void farbfeldWaehlen(int index);
     void Schuljahr(int index);
-    void ErlauClick();
-    void HinweisClick();
-    void Inhalt1Click();
-    void Info1Click();
-    void FormActivate();
+    void erlaeuterungenUmschalten();
+    void hinweisZeigen();
+    void hilfeZeigen();
+    void informationZeigen();
+    void beimErstenAktivieren();
 
     virtual bool trotzdemFortfahren();
     virtual void Zumachen();
-    virtual void DateiendeClick();
+    virtual void dateiSchliessen();
 
     // The pupil-file commands of the window: each runs the command and shows the new state.
-    void NeueDateianlegen1Click();
-    void OeffnenClick();
-    void SpeichernClick();
-    void SpeichernUClick();
-    void TestfallBclick();
-    void NachNamen1Click();
-    void NeuerDateiFallClick();
-    void FallloeschenClick();
-    void B_SpClick();
-    void ListeBClick();
-    void NotenalsText1Click();
-    void NotenalsZiffern1Click();
+    void neueDateiAnlegen();
+    void dateiOeffnen();
+    void dateiSpeichern();
+    void dateiSpeichernUnter();
+    void fallInAndereDatei();
+    void nachNamenSortieren();
+    void neuerFall();
+    void fallLoeschen();
+    void datenfeldGroesseWechseln();
+    void schuelerlisteZeigen();
+    void exportAlsText();
+    void exportAlsZiffern();
     // "Klassenübersicht": built when first opened, then shown and hidden.
-    void KlassenuebersichtClick();
+    void klassenuebersichtZeigen();
     Uebersichtsfenster *uebersicht() const { return uebersicht_; }
     // Shift-release on a group II label; the menu item at position 0..13.
-    void SpoMouseUp(int slot, Qt::KeyboardModifiers mods, Qt::MouseButtons gehalten);
-    void Religion1Click(int position);
+    void fachFuerAlleUmschalten(int slot, Qt::KeyboardModifiers mods, Qt::MouseButtons gehalten);
+    void fachFuerAlleAusMenue(int position);
 
     // Shows the model's state everywhere.
     void zeigeModell();
@@ -231,8 +231,8 @@ private:
     std::unique_ptr<Falluebergabe> uebergabe_;
     std::unique_ptr<Dateibefehle> befehle_;
     std::unique_ptr<Wiederherstellung> wiederherstellung_;
-    TEinstellungen einst_;
-    std::array<QString, TEinstellungen::NamenAnzahl + 1> feldNamen_;
+    Einstellungen einst_;
+    std::array<QString, Einstellungen::NamenAnzahl + 1> feldNamen_;
     bool ersteAktivierung_ = true;
     bool aufgebaut_ = false;
     int gelesenerZustand_ = 0;
@@ -245,10 +245,10 @@ private:
     QLabel *fallanzeige_ = nullptr;
     QLabel *testL_ = nullptr;
     QFrame *startPanel_ = nullptr;
-    QFrame *panel9_ = nullptr;
+    QFrame *klasseUndFaelle_ = nullptr;
     QFrame *fallP_ = nullptr;
     DatenPanel *datenP_ = nullptr;
-    TListeForm *listeForm_ = nullptr;
+    Schuelerliste *listeForm_ = nullptr;
     Uebersichtsfenster *uebersicht_ = nullptr;
     QAction *klassenuebersicht_ = nullptr;
     Bemerkungen *bemerkungen_ = nullptr;
@@ -264,28 +264,28 @@ private:
     QPushButton *notenende_ = nullptr;
     std::unique_ptr<Selbsttest> selbsttest_;
     TestPanels *testPanels_ = nullptr;
-    QFrame *testP1_ = nullptr;
+    QFrame *testeinstellungen_ = nullptr;
     QFrame *testBildP_ = nullptr;
     QFrame *farbP_ = nullptr;
     QButtonGroup *felder_ = nullptr;
     QFrame *hinweisP_ = nullptr;
-    QPlainTextEdit *memo1_ = nullptr;
+    QPlainTextEdit *hinweisText_ = nullptr;
     QFrame *aktivP_ = nullptr;
     QLabel *aktivL_ = nullptr;
     QLabel *schJahrL_ = nullptr;
     QLabel *regelnL_ = nullptr;     // the start screen's rules
-    QWidget *rand_ = nullptr, *schJahrForm_ = nullptr;
+    QWidget *rand_ = nullptr, *schuljahrAnzeige_ = nullptr;
     QPointer<QWidget> vorHinweis_;   // had the focus before the notice was shown
 
-    QMenu *datei3_ = nullptr, *datei1_ = nullptr, *datei2_ = nullptr, *einstellungenM_ = nullptr,
-          *extras1_ = nullptr, *schuljahr1_ = nullptr, *hilfeM_ = nullptr;
+    QMenu *startMenue_ = nullptr, *dateiMenue_ = nullptr, *testdateiMenue_ = nullptr, *einstellungenM_ = nullptr,
+          *extrasMenue_ = nullptr, *schuljahrMenue_ = nullptr, *hilfeM_ = nullptr;
     QAction *hinweis_ = nullptr, *erlau_ = nullptr;
     QAction *speichern_ = nullptr, *speichernU_ = nullptr, *dateiende_ = nullptr;
     QMenu *sortieren_ = nullptr, *exportV_ = nullptr, *aktivierenM_ = nullptr;
     // Index 1 (2005/2006) to the year after today's; index 0 unused.
     std::vector<QAction *> schuljahre_;
 
-    TInformation *information_ = nullptr;
+    Informationsfenster *information_ = nullptr;
     Hilfefenster *hilfe_ = nullptr;
     Begruendungsoeffner *begruendung_ = nullptr;
 };

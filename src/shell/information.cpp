@@ -10,7 +10,7 @@
 
 namespace quenlar {
 
-TInformation::TInformation(QWidget *eltern)
+Informationsfenster::Informationsfenster(QWidget *eltern)
     : QWidget(eltern, Qt::Window)
 {
     setObjectName(QStringLiteral("Information"));
@@ -19,7 +19,7 @@ TInformation::TInformation(QWidget *eltern)
     setFixedSize(293, 307);
     move(252, 90);
 
-    auto *panel = neuesPanel(this, "Panel1", QRect(4, 4, 285, 299), QStringLiteral("Information"), true);
+    auto *panel = neuesPanel(this, "Informationstafel", QRect(4, 4, 285, 299), QStringLiteral("Information"), true);
     setHintergrund(panel, QColor(192, 192, 192));
     panel->setCursor(Qt::PointingHandCursor);
     const QColor navy(0, 0, 128);
@@ -31,26 +31,26 @@ TInformation::TInformation(QWidget *eltern)
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         return l;
     };
-    zeile("Label1", QStringLiteral("Ausbildungs- und Prüfungsordnung\nSekundarstufe I\nAPO-SI"), 10, 52, 13, true, navy);
-    zeile("Label2", QStringLiteral("vom 29. April 2005, geändert 13. Juli 2005,\nund in der Fassung vom 1. August 2026"),
+    zeile("Verordnung", QStringLiteral("Ausbildungs- und Prüfungsordnung\nSekundarstufe I\nAPO-SI"), 10, 52, 13, true, navy);
+    zeile("Fassungen", QStringLiteral("vom 29. April 2005, geändert 13. Juli 2005,\nund in der Fassung vom 1. August 2026"),
           66, 34, 11, false, navy);
-    zeile("Label4", QStringLiteral("Quenlar – Entscheidungshilfe für Versetzungen an der Hauptschule"), 108, 34, 12,
+    zeile("Programmname", QStringLiteral("Quenlar – Entscheidungshilfe für Versetzungen an der Hauptschule"), 108, 34, 12,
           true, Qt::black);
-    zeile("Label3", QStringLiteral("Entwickelt vom Quenlar-Team"), 146, 18, 11, false, Qt::black);
-    zeile("Label6", QStringLiteral("Fachliche Grundlage: APO-S I NRW, Fassung nach dem Schuljahr"),
+    zeile("Entwickler", QStringLiteral("Entwickelt vom Quenlar-Team"), 146, 18, 11, false, Qt::black);
+    zeile("Grundlage", QStringLiteral("Fachliche Grundlage: APO-S I NRW, Fassung nach dem Schuljahr"),
           166, 34, 11, false, Qt::black);
-    zeile("Label5", QStringLiteral("Version 0.1"), 202, 18, 11, false, Qt::black);
-    zeile("Label7",
+    zeile("Version", QStringLiteral("Version 0.1"), 202, 18, 11, false, Qt::black);
+    zeile("Anpassungshinweis",
           QStringLiteral("Bei Änderungen in der APO-SI bzw. in den ergänzenden Vorschriften soll das Programm möglichst "
                          "zügig angepasst werden."),
           226, 64, 12, false, Qt::red);
     panel->installEventFilter(this);
 }
 
-bool TInformation::eventFilter(QObject *o, QEvent *e)
+bool Informationsfenster::eventFilter(QObject *o, QEvent *e)
 {
     // Panel1Click: a click on the panel closes the window.
-    if (e->type() == QEvent::MouseButtonRelease && o->objectName() == QStringLiteral("Panel1")) {
+    if (e->type() == QEvent::MouseButtonRelease && o->objectName() == QStringLiteral("Informationstafel")) {
         close();
         return true;
     }

@@ -7,10 +7,10 @@ class QTextBrowser;
 
 namespace quenlar {
 
-class TInformation : public QWidget {
+class Informationsfenster : public QWidget {
     Q_OBJECT
 public:
-    explicit TInformation(QWidget *eltern = nullptr);
+    explicit Informationsfenster(QWidget *eltern = nullptr);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

@@ -83,42 +83,42 @@ QMenu *untermenue(QMenu *menue, const char *name, const QString &text)
 // The subject labels of the menu "Fach aktivieren/deaktivieren alle Schüler", in item order;
 // item i selects slot i + 6.
 const std::array<std::pair<const char *, const char *>, 14> aktivierenEintraege{{
-    {"Religion1", "Religion"}, {"Geschichtrepolitik1", "Geschichte/Politik"}, {"Erdkunde1", "Erdkunde"},
-    {"Biologie1", "Biologie"}, {"P", "Physik"}, {"Chemie1", "Chemie"},
-    {"Wahlpflichtunterricht1", "Wahlpflichtunterricht"}, {"Technik2", "Technik"}, {"Technik1", "Wirtschaft"},
-    {"Hauswirtschaft2", "Hauswirtschaft"}, {"Hauswirtschaft1", "Musik"}, {"Kunst1", "Kunst"},
-    {"Textilgestaltung1", "Textilgestaltung"}, {"Sport1", "Sport"}}};
+    {"AlleReligion", "Religion"}, {"AlleGeschichte", "Geschichte/Politik"}, {"AlleErdkunde", "Erdkunde"},
+    {"AlleBiologie", "Biologie"}, {"AllePhysik", "Physik"}, {"AlleChemie", "Chemie"},
+    {"AlleWPU", "Wahlpflichtunterricht"}, {"AlleTechnik", "Technik"}, {"AlleWirtschaft", "Wirtschaft"},
+    {"AlleHauswirtschaft", "Hauswirtschaft"}, {"AlleMusik", "Musik"}, {"AlleKunst", "Kunst"},
+    {"AlleTextilgestaltung", "Textilgestaltung"}, {"AlleSport", "Sport"}}};
 } // namespace
 
-void TZIMHaupt::baueStartmenues()
+void Hauptfenster::baueStartmenues()
 {
     // The menus carry Alt shortcuts, so the keyboard reaches every command.
     QMenuBar *leiste = menuBar();
-    leiste->setObjectName(QStringLiteral("MainMenu1"));
+    leiste->setObjectName(QStringLiteral("Menueleiste"));
 
-    datei3_ = leiste->addMenu(QStringLiteral("&Datei"));
-    datei3_->setObjectName(QStringLiteral("Datei3"));
-    kuerzelNurWennSichtbar(datei3_);
-    connect(eintrag(datei3_, "VersE", QStringLiteral("Versetzungsentscheidung")), &QAction::triggered, this,
-            &TZIMHaupt::VersEClick);
-    connect(eintrag(datei3_, "EntTest", QStringLiteral("Entscheiden Sie selbst")), &QAction::triggered, this,
-            &TZIMHaupt::EntTestClick);
-    connect(eintrag(datei3_, "Programmende1", QStringLiteral("Programmende")), &QAction::triggered, this,
-            &TZIMHaupt::ProgrammendeClick);
+    startMenue_ = leiste->addMenu(QStringLiteral("&Datei"));
+    startMenue_->setObjectName(QStringLiteral("StartMenue"));
+    kuerzelNurWennSichtbar(startMenue_);
+    connect(eintrag(startMenue_, "VersE", QStringLiteral("Versetzungsentscheidung")), &QAction::triggered, this,
+            &Hauptfenster::entscheidungsmodusStarten);
+    connect(eintrag(startMenue_, "EntTest", QStringLiteral("Entscheiden Sie selbst")), &QAction::triggered, this,
+            &Hauptfenster::selbsttestStarten);
+    connect(eintrag(startMenue_, "StartProgrammende", QStringLiteral("Programmende")), &QAction::triggered, this,
+            &Hauptfenster::programmBeenden);
 
     hinweis_ = leiste->addAction(QStringLiteral("&Hinweis"));
     hinweis_->setObjectName(QStringLiteral("Hinweis"));
-    connect(hinweis_, &QAction::triggered, this, &TZIMHaupt::HinweisClick);
+    connect(hinweis_, &QAction::triggered, this, &Hauptfenster::hinweisZeigen);
 
-    schuljahr1_ = leiste->addMenu(QStringLiteral("&Schuljahr"));
-    schuljahr1_->setObjectName(QStringLiteral("Schuljahr1"));
+    schuljahrMenue_ = leiste->addMenu(QStringLiteral("&Schuljahr"));
+    schuljahrMenue_->setObjectName(QStringLiteral("SchuljahrMenue"));
     auto *jahre = new QActionGroup(this);
     jahre->setExclusive(true);
     const int letztes = letztesSchuljahr(QDate::currentDate());
     schuljahre_.assign(size_t(letztes) + 1, nullptr);
     for (int i = 1; i <= letztes; ++i) {
         const QString name = QStringLiteral("N%1").arg(2004 + i);
-        QAction *a = schuljahr1_->addAction(schuljahrText(i));
+        QAction *a = schuljahrMenue_->addAction(schuljahrText(i));
         a->setObjectName(name);
         a->setCheckable(true);
         jahre->addAction(a);
@@ -128,12 +128,12 @@ void TZIMHaupt::baueStartmenues()
 
     hilfeM_ = leiste->addMenu(QStringLiteral("Hi&lfe"));
     hilfeM_->setObjectName(QStringLiteral("Hilfe"));
-    connect(eintrag(hilfeM_, "Inhalt1", QStringLiteral("Inhalt")), &QAction::triggered, this, &TZIMHaupt::Inhalt1Click);
-    connect(eintrag(hilfeM_, "Info1", QStringLiteral("Info")), &QAction::triggered, this, &TZIMHaupt::Info1Click);
+    connect(eintrag(hilfeM_, "HilfeInhalt", QStringLiteral("Inhalt")), &QAction::triggered, this, &Hauptfenster::hilfeZeigen);
+    connect(eintrag(hilfeM_, "HilfeInfo", QStringLiteral("Info")), &QAction::triggered, this, &Hauptfenster::informationZeigen);
 }
 
 
-QMenu *TZIMHaupt::arbeitsmenue(const char *name, const QString &titel)
+QMenu *Hauptfenster::arbeitsmenue(const char *name, const QString &titel)
 {
     // Between the start menu and "Hinweis", where the working menus have always stood.
     auto *m = new QMenu(titel, menuBar());
@@ -144,91 +144,91 @@ QMenu *TZIMHaupt::arbeitsmenue(const char *name, const QString &titel)
     return m;
 }
 
-void TZIMHaupt::baueArbeitsmenues()
+void Hauptfenster::baueArbeitsmenues()
 {
     // The file commands, quick prints, export, import and remarks come with their own windows.
-    datei1_ = arbeitsmenue("Datei1", QStringLiteral("&Datei"));
-    connect(eintrag(datei1_, "NeueDateianlegen1", QStringLiteral("&Neue Datei anlegen")), &QAction::triggered, this,
-            &TZIMHaupt::NeueDateianlegen1Click);
-    connect(eintrag(datei1_, "Oeffnen", QStringLiteral("Datei ö&ffnen")), &QAction::triggered, this,
-            &TZIMHaupt::OeffnenClick);
-    speichern_ = eintrag(datei1_, "Speichern", QStringLiteral("Datei &speichern"), false);
+    dateiMenue_ = arbeitsmenue("DateiMenue", QStringLiteral("&Datei"));
+    connect(eintrag(dateiMenue_, "NeueDatei", QStringLiteral("&Neue Datei anlegen")), &QAction::triggered, this,
+            &Hauptfenster::neueDateiAnlegen);
+    connect(eintrag(dateiMenue_, "Oeffnen", QStringLiteral("Datei ö&ffnen")), &QAction::triggered, this,
+            &Hauptfenster::dateiOeffnen);
+    speichern_ = eintrag(dateiMenue_, "Speichern", QStringLiteral("Datei &speichern"), false);
     speichern_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    connect(speichern_, &QAction::triggered, this, &TZIMHaupt::SpeichernClick);
-    speichernU_ = eintrag(datei1_, "SpeichernU", QStringLiteral("Datei speichern &unter"), false);
-    connect(speichernU_, &QAction::triggered, this, &TZIMHaupt::SpeichernUClick);
-    sortieren_ = untermenue(datei1_, "Sortieren", QStringLiteral("Daten s&ortieren"));
-    connect(eintrag(sortieren_, "NachNamen1", QStringLiteral("Nach &Namen")), &QAction::triggered, this,
-            &TZIMHaupt::NachNamen1Click);
-    dateiende_ = eintrag(datei1_, "Dateiende", QStringLiteral("Datei s&chließen"), false);
-    connect(dateiende_, &QAction::triggered, this, &TZIMHaupt::DateiendeClick);
-    datei1_->addSeparator();
-    dsDruck_ = untermenue(datei1_, "DS_Druck", QStringLiteral("Datei Schnelldruck"));
-    mappe_ = new Mappenoeffner(*kontext_, datei1_, nullptr);
-    QAction *nachMappe = datei1_->addSeparator();
-    connect(eintrag(datei1_, "EndeNoten", QStringLiteral("Ende Noteneingabe")), &QAction::triggered, this,
-            &TZIMHaupt::NotenendeClick);
-    connect(eintrag(datei1_, "Ende", QStringLiteral("Programmende")), &QAction::triggered, this,
-            &TZIMHaupt::ProgrammendeClick);
+    connect(speichern_, &QAction::triggered, this, &Hauptfenster::dateiSpeichern);
+    speichernU_ = eintrag(dateiMenue_, "SpeichernU", QStringLiteral("Datei speichern &unter"), false);
+    connect(speichernU_, &QAction::triggered, this, &Hauptfenster::dateiSpeichernUnter);
+    sortieren_ = untermenue(dateiMenue_, "Sortieren", QStringLiteral("Daten s&ortieren"));
+    connect(eintrag(sortieren_, "NachNamen", QStringLiteral("Nach &Namen")), &QAction::triggered, this,
+            &Hauptfenster::nachNamenSortieren);
+    dateiende_ = eintrag(dateiMenue_, "Dateiende", QStringLiteral("Datei s&chließen"), false);
+    connect(dateiende_, &QAction::triggered, this, &Hauptfenster::dateiSchliessen);
+    dateiMenue_->addSeparator();
+    dsDruck_ = untermenue(dateiMenue_, "DS_Druck", QStringLiteral("Datei Schnelldruck"));
+    mappe_ = new Mappenoeffner(*kontext_, dateiMenue_, nullptr);
+    QAction *nachMappe = dateiMenue_->addSeparator();
+    connect(eintrag(dateiMenue_, "EndeNoten", QStringLiteral("Ende Noteneingabe")), &QAction::triggered, this,
+            &Hauptfenster::noteneingabeBeenden);
+    connect(eintrag(dateiMenue_, "Ende", QStringLiteral("Programmende")), &QAction::triggered, this,
+            &Hauptfenster::programmBeenden);
 
-    datei2_ = arbeitsmenue("Datei2", QStringLiteral("&Datei"));
-    connect(eintrag(datei2_, "LadenTestdatei1", QStringLiteral("Laden Testdatei")), &QAction::triggered, testPanels_,
-            &TestPanels::LadenTestdatei1Click);
-    testPanels_->setMenue(datei2_);
-    testDruck_ = untermenue(datei2_, "Drucken", QStringLiteral("Schnelldruck Testdatei"));
-    connect(eintrag(datei2_, "EndeTest", QStringLiteral("Ende Test")), &QAction::triggered, this,
-            &TZIMHaupt::EndeTestClick);
-    connect(eintrag(datei2_, "Prrogrammende1", QStringLiteral("Programmende")), &QAction::triggered, this,
-            &TZIMHaupt::ProgrammendeClick);
+    testdateiMenue_ = arbeitsmenue("TestdateiMenue", QStringLiteral("&Datei"));
+    connect(eintrag(testdateiMenue_, "TestdateiLaden", QStringLiteral("Laden Testdatei")), &QAction::triggered, testPanels_,
+            &TestPanels::testdateiLaden);
+    testPanels_->setMenue(testdateiMenue_);
+    testDruck_ = untermenue(testdateiMenue_, "Drucken", QStringLiteral("Schnelldruck Testdatei"));
+    connect(eintrag(testdateiMenue_, "EndeTest", QStringLiteral("Ende Test")), &QAction::triggered, this,
+            &Hauptfenster::selbsttestBeenden);
+    connect(eintrag(testdateiMenue_, "TestProgrammende", QStringLiteral("Programmende")), &QAction::triggered, this,
+            &Hauptfenster::programmBeenden);
 
     einstellungenM_ = arbeitsmenue("Einstellungen", QStringLiteral("&Einstellungen"));
     erlau_ = eintrag(einstellungenM_, "Erlau", QStringLiteral("Erläuterung"));
     erlau_->setCheckable(true);
     erlau_->setChecked(true);
-    connect(erlau_, &QAction::triggered, this, &TZIMHaupt::ErlauClick);
+    connect(erlau_, &QAction::triggered, this, &Hauptfenster::erlaeuterungenUmschalten);
     connect(eintrag(einstellungenM_, "Farben", QStringLiteral("Farben")), &QAction::triggered, this,
-            &TZIMHaupt::FarbenClick);
+            &Hauptfenster::farbenZeigen);
     aktivierenM_ = untermenue(einstellungenM_, "aktivieren", QStringLiteral("Fach aktivieren/deaktivieren alle Schüler"));
     for (int i = 0; i < int(aktivierenEintraege.size()); ++i)
         connect(eintrag(aktivierenM_, aktivierenEintraege[i].first, QString::fromUtf8(aktivierenEintraege[i].second)),
-                &QAction::triggered, this, [this, i] { Religion1Click(i); });
-    halbjahr_ = new Halbjahresoeffner(*kontext_, datei1_, nachMappe, einstellungenM_);
+                &QAction::triggered, this, [this, i] { fachFuerAlleAusMenue(i); });
+    halbjahr_ = new Halbjahresoeffner(*kontext_, dateiMenue_, nachMappe, einstellungenM_);
 
-    extras1_ = arbeitsmenue("Extras1", QStringLiteral("E&xtras"));
-    exportV_ = untermenue(extras1_, "ExportV", QStringLiteral("Export als Textdatei"));
-    connect(eintrag(exportV_, "NotenalsText1", QStringLiteral("Noten als Text")), &QAction::triggered, this,
-            &TZIMHaupt::NotenalsText1Click);
-    connect(eintrag(exportV_, "NotenalsZiffern1", QStringLiteral("Noten als Ziffern")), &QAction::triggered, this,
-            &TZIMHaupt::NotenalsZiffern1Click);
-    klassenuebersicht_ = eintrag(extras1_, "Klassenuebersicht1", QStringLiteral("&Klassenübersicht"));
-    connect(klassenuebersicht_, &QAction::triggered, this, &TZIMHaupt::KlassenuebersichtClick);
-    new Importanbindung(*kontext_, extras1_);
-    connect(eintrag(extras1_, "BemerkungeAuswahl1", QStringLiteral("Bemerkungen Auswahl")), &QAction::triggered,
-            bemerkungen_, &Bemerkungen::BemerkungeAuswahl1Click);
-    connect(eintrag(extras1_, "BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen")), &QAction::triggered,
-            bemerkungen_, &Bemerkungen::BemFenst_audClick);
-    connect(eintrag(extras1_, "BemFenst_zu", QStringLiteral("Bemerkungsfenster schließen")), &QAction::triggered,
-            bemerkungen_, &Bemerkungen::BemFenst_zuClick);
+    extrasMenue_ = arbeitsmenue("ExtrasMenue", QStringLiteral("E&xtras"));
+    exportV_ = untermenue(extrasMenue_, "ExportV", QStringLiteral("Export als Textdatei"));
+    connect(eintrag(exportV_, "NotenAlsText", QStringLiteral("Noten als Text")), &QAction::triggered, this,
+            &Hauptfenster::exportAlsText);
+    connect(eintrag(exportV_, "NotenAlsZiffern", QStringLiteral("Noten als Ziffern")), &QAction::triggered, this,
+            &Hauptfenster::exportAlsZiffern);
+    klassenuebersicht_ = eintrag(extrasMenue_, "KlassenuebersichtOeffnen", QStringLiteral("&Klassenübersicht"));
+    connect(klassenuebersicht_, &QAction::triggered, this, &Hauptfenster::klassenuebersichtZeigen);
+    new Importanbindung(*kontext_, extrasMenue_);
+    connect(eintrag(extrasMenue_, "VorlagenfensterOeffnen", QStringLiteral("Bemerkungen Auswahl")), &QAction::triggered,
+            bemerkungen_, &Bemerkungen::vorlagenfensterOeffnen);
+    connect(eintrag(extrasMenue_, "BemFenst_aud", QStringLiteral("Bemerkungsfenster öffnen")), &QAction::triggered,
+            bemerkungen_, &Bemerkungen::bemerkungsfensterOeffnen);
+    connect(eintrag(extrasMenue_, "BemFenst_zu", QStringLiteral("Bemerkungsfenster schließen")), &QAction::triggered,
+            bemerkungen_, &Bemerkungen::bemerkungsfensterSchliessen);
 }
 
-void TZIMHaupt::Menue(bool test)
+void Hauptfenster::Menue(bool test)
 {
-    datei2_->menuAction()->setVisible(test);
-    datei1_->menuAction()->setVisible(!test);
+    testdateiMenue_->menuAction()->setVisible(test);
+    dateiMenue_->menuAction()->setVisible(!test);
     einstellungenM_->menuAction()->setVisible(!test);
 }
 
-void TZIMHaupt::Hauptmenue(bool test)
+void Hauptfenster::Hauptmenue(bool test)
 {
-    datei3_->menuAction()->setVisible(false);
+    startMenue_->menuAction()->setVisible(false);
     Diverse(test);
     Menue(test);
-    testP1_->setVisible(test);
+    testeinstellungen_->setVisible(test);
     if (test)
-        testP1_->raise();
+        testeinstellungen_->raise();
     zeigeDateien();
     if (erststart_ && dialoge_->frage(QStringLiteral("Wollen Sie zuerst Farbein-\rstellungen vornehmen?")))
-        FarbenClick();
+        farbenZeigen();
 }
 
 } // namespace quenlar

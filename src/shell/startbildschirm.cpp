@@ -44,9 +44,9 @@
 
 namespace quenlar {
 
-void TZIMHaupt::baueBanner(QWidget *flaeche)
+void Hauptfenster::baueBanner(QWidget *flaeche)
 {
-    auto *banner = neuesPanel(flaeche, "Panel8", QRect(44, 1, 613, 71), QStringLiteral("Kopfzeile"));
+    auto *banner = neuesPanel(flaeche, "Kopfzeile", QRect(44, 1, 613, 71), QStringLiteral("Kopfzeile"));
     auto land = [banner](const char *name, const QColor &farbe, int dx) {
         auto *l = neuesLabel(banner, name, QStringLiteral("Nordrhein-Westfalen"), QRect(8 + dx, -12 + dx, 480, 60), 48,
                              false, farbe);
@@ -59,7 +59,7 @@ void TZIMHaupt::baueBanner(QWidget *flaeche)
     land("_grau", QColor(128, 128, 128), 4)->hide();
     land("_hellgrau", QColor(192, 192, 192), 2);
     land("_weiss", QColor(0, 128, 0), 0);
-    auto *titel = neuesLabel(banner, "Label3", QStringLiteral("Hauptschule"), QRect(150, 33, 240, 37), 32, true,
+    auto *titel = neuesLabel(banner, "Schulform", QStringLiteral("Hauptschule"), QRect(150, 33, 240, 37), 32, true,
                              QColor(0, 0, 128));
     titel->setAccessibleName(QStringLiteral("Versetzung Hauptschule in Nordrhein-Westfalen"));
     testL_ = neuesLabel(banner, "TestL", QStringLiteral("Test"), QRect(466, -4, 145, 74), 64, false, QColor(128, 0, 0));
@@ -68,37 +68,37 @@ void TZIMHaupt::baueBanner(QWidget *flaeche)
     fallanzeige_->hide();
 }
 
-void TZIMHaupt::baueStartPanel(QWidget *flaeche)
+void Hauptfenster::baueStartPanel(QWidget *flaeche)
 {
     startPanel_ = neuesPanel(flaeche, "StartPanel", QRect(1, 1, 648, 520), QStringLiteral("Startbildschirm"));
     auto *bild = new Zierbild(Zierbild::Motiv::Start, startPanel_);
-    bild->setObjectName(QStringLiteral("GIFImage2"));
+    bild->setObjectName(QStringLiteral("Startbild"));
     bild->setGeometry(0, 0, 680, 520);
 
     auto *name = neuesLabel(startPanel_, "StartTitel", QStringLiteral("Quenlar"), QRect(30, 16, 400, 50), 40, true,
                             QColor(0, 0, 128));
     name->setAccessibleName(QStringLiteral("Quenlar"));
-    auto *l26 = neuesLabel(startPanel_, "Label26",
+    auto *untertitel = neuesLabel(startPanel_, "StartUntertitel",
                            QStringLiteral("nach  der Ausbildungs- und Prüfungsordnung Sekundarstufe I in "
                                           "Nordrhein-Westfalen"),
                            QRect(32, 70, 330, 40), 14, false, QColor(96, 96, 96));
-    l26->setWordWrap(true);
-    auto *l27 = neuesLabel(startPanel_, "Label27",
+    untertitel->setWordWrap(true);
+    auto *bestimmungen = neuesLabel(startPanel_, "StartBestimmungen",
                            QStringLiteral("Besondere Versetzungsbestimmungen für die  Hauptschule"),
                            QRect(32, 112, 330, 66), 18, true, QColor(128, 0, 0));
-    l27->setWordWrap(true);
-    auto *l25 = neuesLabel(startPanel_, "Label25",
+    bestimmungen->setWordWrap(true);
+    auto *leitsatz = neuesLabel(startPanel_, "StartLeitsatz",
                            QStringLiteral("Jede Note zählt – die Entscheidung trifft die Konferenz."),
                            QRect(32, 182, 330, 44), 15, true, QColor(128, 0, 0));
-    l25->setWordWrap(true);
-    QFont f = l25->font();
+    leitsatz->setWordWrap(true);
+    QFont f = leitsatz->font();
     f.setItalic(true);
-    l25->setFont(f);
+    leitsatz->setFont(f);
     // Which rules decide; the school year sets the text.
     regelnL_ = neuesLabel(startPanel_, "StartRegeln", QString(), QRect(32, 230, 330, 40), 13, true, QColor(0, 0, 128));
     regelnL_->setWordWrap(true);
 
-    auto wahl = [this](const char *label, const QString &text, const char *spot, const QRect &ort, void (TZIMHaupt::*was)()) {
+    auto wahl = [this](const char *label, const QString &text, const char *spot, const QRect &ort, void (Hauptfenster::*was)()) {
         // The caption may be wider than its hot spot; both share the centre.
         auto *l = neuesLabel(startPanel_, label, text, QRect(ort.center().x() - 130, ort.top(), 260, ort.height()), 16,
                              true, QColor(128, 0, 0));
@@ -106,15 +106,15 @@ void TZIMHaupt::baueStartPanel(QWidget *flaeche)
         auto *h = new Hotspot(spot, text, ort, startPanel_);
         connect(h, &Hotspot::pressed, this, was);
     };
-    wahl("Label28", QStringLiteral("Versetzungsentscheidung"), "ShapeVers", QRect(278, 404, 180, 31),
-         &TZIMHaupt::VersEClick);
-    wahl("Label9", QStringLiteral("Testen Sie sich selbst"), "ShapeTest", QRect(179, 440, 164, 29),
-         &TZIMHaupt::EntTestClick);
-    wahl("Label29", QStringLiteral("Ende"), "ShapeEnde", QRect(107, 475, 113, 27), &TZIMHaupt::ProgrammendeClick);
+    wahl("StartVersetzung", QStringLiteral("Versetzungsentscheidung"), "ShapeVers", QRect(278, 404, 180, 31),
+         &Hauptfenster::entscheidungsmodusStarten);
+    wahl("StartTest", QStringLiteral("Testen Sie sich selbst"), "ShapeTest", QRect(179, 440, 164, 29),
+         &Hauptfenster::selbsttestStarten);
+    wahl("StartEnde", QStringLiteral("Ende"), "ShapeEnde", QRect(107, 475, 113, 27), &Hauptfenster::programmBeenden);
     startPanel_->raise();
 }
 
-void TZIMHaupt::gifimage2Click(bool zeigen)
+void Hauptfenster::startbildschirmZeigen(bool zeigen)
 {
     // The three pictures are drawn alike, so there is nothing to copy between them.
     startPanel_->setVisible(zeigen);
@@ -129,10 +129,10 @@ void TZIMHaupt::gifimage2Click(bool zeigen)
     fallP_->setEnabled(!zeigen);
     if (zeigen)
         startPanel_->setFocus(Qt::OtherFocusReason);
-    datei1_->menuAction()->setVisible(false);
-    datei2_->menuAction()->setVisible(false);
+    dateiMenue_->menuAction()->setVisible(false);
+    testdateiMenue_->menuAction()->setVisible(false);
     einstellungenM_->menuAction()->setVisible(false);
-    datei3_->menuAction()->setVisible(zeigen);
+    startMenue_->menuAction()->setVisible(zeigen);
 }
 
 } // namespace quenlar

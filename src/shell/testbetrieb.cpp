@@ -44,13 +44,13 @@
 
 namespace quenlar {
 
-void TZIMHaupt::baueTestPanels(QWidget *flaeche)
+void Hauptfenster::baueTestPanels(QWidget *flaeche)
 {
     testPanels_ = new TestPanels(*selbsttest_, flaeche, notenpanel_, ergebnis_, programmordner_);
-    testP1_ = testPanels_->testP1();
+    testeinstellungen_ = testPanels_->testeinstellungen();
     testBildP_ = testPanels_->testBildP();
-    connect(testPanels_, &TestPanels::geaendert, this, &TZIMHaupt::zeigeModell);
-    connect(testPanels_, &TestPanels::geaendert, this, &TZIMHaupt::zeigeDateien);
+    connect(testPanels_, &TestPanels::geaendert, this, &Hauptfenster::zeigeModell);
+    connect(testPanels_, &TestPanels::geaendert, this, &Hauptfenster::zeigeDateien);
     // The greyed "Datei" says why in the status line for as long as the case is on screen.
     connect(testPanels_, &TestPanels::geaendert, this, [this] {
         if (testmodus_ && selbsttest_->laeuft)
@@ -58,10 +58,10 @@ void TZIMHaupt::baueTestPanels(QWidget *flaeche)
         else if (statusBar()->currentMessage() == dateiGesperrt())
             statusBar()->clearMessage();
     });
-    connect(testPanels_, &TestPanels::testBeenden, this, &TZIMHaupt::EndeTestClick);
+    connect(testPanels_, &TestPanels::testBeenden, this, &Hauptfenster::selbsttestBeenden);
 }
 
-void TZIMHaupt::EntTestClick()
+void Hauptfenster::selbsttestStarten()
 {
     aufbauen();
     if (!trotzdemFortfahren())
@@ -70,15 +70,15 @@ void TZIMHaupt::EntTestClick()
     Hauptmenue(true);
 }
 
-void TZIMHaupt::EndeTestClick()
+void Hauptfenster::selbsttestBeenden()
 {
-    gifimage2Click(true);
-    testP1_->hide();
+    startbildschirmZeigen(true);
+    testeinstellungen_->hide();
     // The Testdatei goes with the test: "Datei speichern" must never write cases over it that the
     // teacher did not see in the decision mode.
     Zumachen();
     setWindowTitle(QStringLiteral("Quenlar"));
-    notenpanel_->NormierenClick();
+    notenpanel_->notenNormieren();
 }
 
 } // namespace quenlar

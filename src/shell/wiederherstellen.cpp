@@ -16,14 +16,14 @@ namespace {
 constexpr int StatusMs = 30 * 1000;
 } // namespace
 
-void TZIMHaupt::wiederherstellungEinrichten()
+void Hauptfenster::wiederherstellungEinrichten()
 {
     befehle_->status = [this](const QString &t) { statusZeile(t); };
     wiederherstellung_ = std::make_unique<Wiederherstellung>(Wiederherstellung::standardOrdner(), tabelle_);
     // The self-test's Testdatei is never edited, and a file opened read-only is not ours to keep.
     wiederherstellung_->erlaubt = [this] { return !testmodus_ && !befehle_->nurLesen; };
     wiederherstellung_->melden = [this](const QString &t) { statusZeile(t); };
-    connect(this, &TZIMHaupt::tabelleGeaendert, this, [this] { wiederherstellung_->geaendert(); });
+    connect(this, &Hauptfenster::tabelleGeaendert, this, [this] { wiederherstellung_->geaendert(); });
 
     QStatusBar *zeile = statusBar();
     zeile->setObjectName(QStringLiteral("Statuszeile"));
@@ -33,12 +33,12 @@ void TZIMHaupt::wiederherstellungEinrichten()
     connect(zeile, &QStatusBar::messageChanged, zeile, [zeile](const QString &t) { zeile->setVisible(!t.isEmpty()); });
 }
 
-void TZIMHaupt::statusZeile(const QString &text)
+void Hauptfenster::statusZeile(const QString &text)
 {
     statusBar()->showMessage(text, StatusMs);
 }
 
-void TZIMHaupt::wiederherstellungAnbieten()
+void Hauptfenster::wiederherstellungAnbieten()
 {
     for (const Wiederherstellungskopie &k : wiederherstellung_->verwaiste()) {
         const QString frage = QStringLiteral("Ungesicherte Änderungen an %1 vom %2 wiederherstellen?")
@@ -55,7 +55,7 @@ void TZIMHaupt::wiederherstellungAnbieten()
             continue;   // asked again at the next start
         // Opened as a double click on the file opens it, in the decision mode.
         aufbauen();
-        FormActivate();
+        beimErstenAktivieren();
         const bool offen = befehle_->wiederherstellen(k);
         TabStoppen(this);
         zeigeModell();
@@ -65,7 +65,7 @@ void TZIMHaupt::wiederherstellungAnbieten()
         // Opened read-only it gets no copy of its own: the old one stays for the next start.
         if (!befehle_->nurLesen)
             wiederherstellung_->uebernehmen(k);
-        VersEClick();
+        entscheidungsmodusStarten();
         Titel(tabelle_.Dateiname);
         // One table is open at a time; the other copies wait for the next start.
         return;

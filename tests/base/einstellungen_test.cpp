@@ -25,20 +25,20 @@ bool schreibeDatei(const QString &pfad, const QByteArray &b)
 TEST(Einstellungen, StandardwerteOhneDatei)
 {
     QTemporaryDir dir;
-    TEinstellungen e;
+    Einstellungen e;
     EXPECT_FALSE(e.lesen(dir.filePath("PEVU.ein")));
     EXPECT_EQ(e.dateiname(), "testdatei.hst");
-    EXPECT_EQ(e.farbwert(TEinstellungen::Gruppe1), 101103);
-    EXPECT_EQ(e.farbwert(TEinstellungen::Gruppe2), 9820663);
-    EXPECT_EQ(e.farbwert(TEinstellungen::Ja), 32768);
-    EXPECT_EQ(e.farbwert(TEinstellungen::Nein), 255);
-    EXPECT_EQ(e.farbwert(TEinstellungen::Hintergrund), 12240081);
+    EXPECT_EQ(e.farbwert(Einstellungen::Gruppe1), 101103);
+    EXPECT_EQ(e.farbwert(Einstellungen::Gruppe2), 9820663);
+    EXPECT_EQ(e.farbwert(Einstellungen::Ja), 32768);
+    EXPECT_EQ(e.farbwert(Einstellungen::Nein), 255);
+    EXPECT_EQ(e.farbwert(Einstellungen::Hintergrund), 12240081);
     EXPECT_EQ(e.schuljahr(), 1);
     EXPECT_EQ(e.name(1), "Feld1");
     EXPECT_EQ(e.name(8), "Feld8");
     EXPECT_EQ(e.bemerkungTitel(2), "Bemerkung 2");
-    EXPECT_EQ(e.farbe(TEinstellungen::Nein), QColor(255, 0, 0));
-    EXPECT_EQ(TEinstellungen::mittelwert(101103, 9820663), 0x004BB273);
+    EXPECT_EQ(e.farbe(Einstellungen::Nein), QColor(255, 0, 0));
+    EXPECT_EQ(Einstellungen::mittelwert(101103, 9820663), 0x004BB273);
 
     // The next end writes a complete record.
     ASSERT_TRUE(e.schreiben(dir.filePath("PEVU.ein")));
@@ -50,9 +50,9 @@ TEST(Einstellungen, KurzeDateiGiltAlsFehlendUndAenderntNichts)
     QTemporaryDir dir;
     const QString pfad = dir.filePath("PEVU.ein");
     ASSERT_TRUE(schreibeDatei(pfad, QByteArray(847, '\x07')));
-    TEinstellungen e;
+    Einstellungen e;
     EXPECT_FALSE(e.lesen(pfad));
-    EXPECT_EQ(e.farbwert(TEinstellungen::Gruppe1), 101103);
+    EXPECT_EQ(e.farbwert(Einstellungen::Gruppe1), 101103);
 }
 
 TEST(Einstellungen, NurAusGewoehnlicherDatei)
@@ -67,9 +67,9 @@ TEST(Einstellungen, NurAusGewoehnlicherDatei)
     QProcess schreiber;
     schreiber.start(QStringLiteral("/bin/sh"), {"-c", "sleep 3; head -c 848 /dev/zero > \"$0\"", fifo});
     for (const QString &pfad : {fifo, geraet}) {
-        TEinstellungen e;
+        Einstellungen e;
         EXPECT_FALSE(e.lesen(pfad)) << pfad.toStdString();
-        EXPECT_EQ(e.farbwert(TEinstellungen::Gruppe1), 101103);
+        EXPECT_EQ(e.farbwert(Einstellungen::Gruppe1), 101103);
     }
     schreiber.kill();
     schreiber.waitForFinished();
@@ -94,7 +94,7 @@ TEST(Einstellungen, UnberuehrteBytesUeberlebenLesenUndSchreiben)
         roh[82 + 51 * n] = 0;
     ASSERT_TRUE(schreibeDatei(pfad, roh));
 
-    TEinstellungen e;
+    Einstellungen e;
     ASSERT_TRUE(e.lesen(pfad));
     EXPECT_TRUE(e.zurueckgesetzt().isEmpty()) << e.zurueckgesetzt().join(", ").toStdString();
     EXPECT_EQ(e.schuljahr(), 3);
@@ -114,7 +114,7 @@ TEST(Einstellungen, UnberuehrteBytesUeberlebenLesenUndSchreiben)
     EXPECT_EQ(neu.mid(1, 30), QByteArray("Klasse 9b mit einem sehr lange"));
     EXPECT_EQ(neu.mid(82 + 102, 7), QByteArray("\x06Stra\xDF" "e"));
 
-    TEinstellungen wieder;
+    Einstellungen wieder;
     ASSERT_TRUE(wieder.lesen(pfad));
     EXPECT_EQ(wieder.dateiname(), "Klasse 9b mit einem sehr lange");
     EXPECT_EQ(wieder.name(3), QStringLiteral("Straße"));
@@ -143,7 +143,7 @@ TEST(Einstellungen, SchuljahrBisZumJahrNachDemHeutigen)
 {
     const int letztes = letztesSchuljahr(QDate::currentDate());
     ASSERT_GE(letztes, 22);   // this test was written in 2026/2027
-    TEinstellungen e;
+    Einstellungen e;
     // The values the old menu knew keep their meaning; every later year up to the next one is kept.
     for (int index : {1, 2, 6, 7, 21, letztes}) {
         e.setSchuljahr(index);
@@ -159,7 +159,7 @@ TEST(Einstellungen, SchuljahrBisZumJahrNachDemHeutigen)
 TEST(Einstellungen, FehlgeschlagenesSchreibenMeldetDenGrund)
 {
     QTemporaryDir dir;
-    TEinstellungen e;
+    Einstellungen e;
     QString fehler;
     EXPECT_FALSE(e.schreiben(dir.filePath("fehlt/PEVU.ein"), &fehler));
     EXPECT_FALSE(fehler.isEmpty());
@@ -173,7 +173,7 @@ TEST(Einstellungen, BeschaedigteEinstellungenGeltenMitIhremGrundwert)
 {
     QTemporaryDir dir;
     const QString pfad = dir.filePath("PEVU.ein");
-    const TEinstellungen standard;
+    const Einstellungen standard;
     QByteArray gut = standard.bytes();
     gut[81] = 4;
     gut.replace(82, 6, QByteArray("\x05Klass", 6));
@@ -203,7 +203,7 @@ TEST(Einstellungen, BeschaedigteEinstellungenGeltenMitIhremGrundwert)
         QByteArray b = gut;
         b.replace(f.off, f.bytes.size(), f.bytes);
         ASSERT_TRUE(schreibeDatei(pfad, b));
-        TEinstellungen e;
+        Einstellungen e;
         ASSERT_TRUE(e.lesen(pfad));
         EXPECT_EQ(e.zurueckgesetzt(), QStringList{QString::fromUtf8(f.name)});
         // The damaged field alone takes its default; all else stays as read.
@@ -217,20 +217,20 @@ TEST(Einstellungen, BeschaedigteEinstellungenGeltenMitIhremGrundwert)
     // 848 bytes of 0xFF: every setting named once, the colours and names their defaults, the
     // reserved bytes as they were; the record written back is sound.
     ASSERT_TRUE(schreibeDatei(pfad, QByteArray(848, '\xFF')));
-    TEinstellungen e;
+    Einstellungen e;
     ASSERT_TRUE(e.lesen(pfad));
     // The position -1, -1 is a place on a screen's edge, not damage.
     QStringList namen = e.zurueckgesetzt();
     EXPECT_EQ(namen.size(), 21) << namen.join(", ").toStdString();
     EXPECT_EQ(namen.removeDuplicates(), 0);
-    EXPECT_EQ(e.farbwert(TEinstellungen::Hintergrund), 12240081);
-    EXPECT_EQ(e.farbwert(TEinstellungen::Reserviert), -1);
+    EXPECT_EQ(e.farbwert(Einstellungen::Hintergrund), 12240081);
+    EXPECT_EQ(e.farbwert(Einstellungen::Reserviert), -1);
     EXPECT_EQ(e.schuljahr(), 1);
     EXPECT_EQ(e.name(3), "Feld3");
     EXPECT_EQ(e.bemerkungTitel(1), "Bemerkung 1");
     EXPECT_EQ(e.dateiname(), "testdatei.hst");
     ASSERT_TRUE(e.schreiben(pfad));
-    TEinstellungen wieder;
+    Einstellungen wieder;
     ASSERT_TRUE(wieder.lesen(pfad));
     EXPECT_TRUE(wieder.zurueckgesetzt().isEmpty());
     EXPECT_EQ(wieder.bytes(), e.bytes());

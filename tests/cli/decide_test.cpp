@@ -278,24 +278,24 @@ TEST(Decide, EntscheidetWieDieKlicksImFenster)
         m.Schuljahr(schuljahr);
         m.klasseKlick(klasse);
         if (klasse == 9 && hsa9)
-            m.HS9RBClick();
-        m.kursKlickM(mE ? TKurs::E : TKurs::G);
-        m.kursKlickE(eE ? TKurs::E : TKurs::G);
+            m.aufAbschluss9Pruefen();
+        m.kursKlickM(mE ? Kurs::E : Kurs::G);
+        m.kursKlickE(eE ? Kurs::E : Kurs::G);
         for (int k = 1; k <= FachAnzahl; ++k)
             m.fach[k].note = QString::fromUtf8(noten[size_t(k - 1)]);
         m.mutter = QString::fromUtf8(mutter);
         for (int s : aus)
-            m.RELDblClick(s);
+            m.fachUmschalten(s);
         for (int s : rot)
-            m.DeuMouseDown(s);
-        m.EntscheidClick();
+            m.fachAusschliessen(s);
+        m.entscheide();
 
         SCOPED_TRACE(zeile);
         // The explanation is slow to build, so only some lines carry it.
         const bool mitBegruendung = fall % 8 == 0;
         const std::string antwort = antwortZeile(zeile, mitBegruendung ? begruendungsfelder() : Zusatzfelder());
         const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(antwort)).object();
-        const TEntscheidung &r = m.ergebnis;
+        const Entscheidung &r = m.ergebnis;
         ASSERT_EQ(o.value("key").toString().toStdString(), r.Fallanzeige);
         regeln.insert(std::string(r.Fallanzeige));
         const std::pair<const char *, bool> spalten[] = {{"versA", r.versA}, {"NPRa", r.NPRa}, {"versB", r.versB},

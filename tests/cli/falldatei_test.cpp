@@ -38,9 +38,9 @@ Lauf starte(const QStringList &args, const QString &programm = QStringLiteral(QU
             p.readAllStandardError()};
 }
 
-TFallSatz beispiel()
+Fallsatz beispiel()
 {
-    TFallSatz r = importfall(QString::fromUtf8("Müller"), 9);
+    Fallsatz r = importfall(QString::fromUtf8("Müller"), 9);
     r.setNote(Mathematik, "2");
     r.setNote(20, "1");
     r.setKursME(true);
@@ -48,15 +48,15 @@ TFallSatz beispiel()
     r.setWpu(QString::fromUtf8("Französisch"));
     r.setFeld(12, "\"zitiert\"");
     r.setBemerkung(2, QString::fromUtf8("Zeile 1\r\nZeile 2 €"));
-    r.setNachpruefung(TFallSatz::SpalteQV, "QV");
-    r.setNachpruefung(TFallSatz::SpalteB, "B");
+    r.setNachpruefung(Fallsatz::SpalteQV, "QV");
+    r.setNachpruefung(Fallsatz::SpalteB, "B");
     return r;
 }
 
 // The example with its first outcome cell filled: decided, as the list and export commands need.
-TFallSatz entschiedenesBeispiel()
+Fallsatz entschiedenesBeispiel()
 {
-    TFallSatz r = beispiel();
+    Fallsatz r = beispiel();
     r.setZelle(1, "ja");
     return r;
 }
@@ -65,7 +65,7 @@ TFallSatz entschiedenesBeispiel()
 
 TEST(Show, JsonZeileMitFesterSchluesselfolge)
 {
-    TFallSatz r = beispiel();
+    Fallsatz r = beispiel();
     QByteArray b = r.bytes();
     b[43] = char(0x80);    // any byte but 0 is true
     b[105] = char(99);     // Vorname's length byte beyond its field
@@ -124,7 +124,7 @@ TEST(Show, DateiUndFehler)
     EXPECT_EQ(l.code, 0);
     EXPECT_TRUE(l.aus.isEmpty());
 
-    QList<TFallSatz> viele(101, importfall("x"));
+    QList<Fallsatz> viele(101, importfall("x"));
     ASSERT_TRUE(schreibeDatei(dir.filePath("viele.hst"), alsDatei(viele)));
     const struct {
         QStringList args;
@@ -150,12 +150,12 @@ TEST(DecideFile, EntscheidetJedenFallWieDerImport)
 {
     QTemporaryDir dir;
     const QString ein = dir.filePath("ein.hst"), aus = dir.filePath("aus.hst");
-    TFallSatz zehnB = importfall("Zehn", 11);
+    Fallsatz zehnB = importfall("Zehn", 11);
     zehnB.setNote(Deutsch, "5");
-    TFallSatz englischAus = importfall("Englisch", 8);
+    Fallsatz englischAus = importfall("Englisch", 8);
     englischAus.setStatus(Englisch, 3);
     englischAus.setNote(Englisch, "6");
-    const QList<TFallSatz> saetze{beispiel(), englischAus, importfall("Sechs"), zehnB, importfall("Neun", 9)};
+    const QList<Fallsatz> saetze{beispiel(), englischAus, importfall("Sechs"), zehnB, importfall("Neun", 9)};
     ASSERT_TRUE(schreibeDatei(ein, alsDatei(saetze)));
 
     Lauf l = starte({"decide-file", ein, "-o", aus});
@@ -173,7 +173,7 @@ TEST(DecideFile, EntscheidetJedenFallWieDerImport)
     ASSERT_EQ(ergebnis.size(), saetze.size() * 4670);
     for (int i = 0; i < saetze.size(); ++i) {
         SCOPED_TRACE(i);
-        TFallSatz r;
+        Fallsatz r;
         r.setBytes(ergebnis.mid(i * 4670, 4670));
         EXPECT_EQ(r, t.fall(i + 1));
         EXPECT_EQ(unberuehrtVerschieden(r, saetze[i]), "");
@@ -213,7 +213,7 @@ TEST(ExportBefehl, PruefungDateiUndBeschriftung)
 {
     QTemporaryDir dir;
     const QString ein = dir.filePath("klasse.hst"), aus = dir.filePath("noten.txt");
-    const TFallSatz entschieden = entschiedenesBeispiel();
+    const Fallsatz entschieden = entschiedenesBeispiel();
     ASSERT_TRUE(schreibeDatei(ein, alsDatei({entschieden, importfall("Neu")})));
 
     // Undecided: the check's message, exit 2, no file.
@@ -238,7 +238,7 @@ TEST(ExportBefehl, PruefungDateiUndBeschriftung)
     const QString werkzeug = dir.filePath("werkzeug");
     ASSERT_TRUE(QDir(dir.path()).mkdir("werkzeug"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(QUENLAR_CLI), werkzeug + "/quenlar-cli"));
-    TEinstellungen e;
+    Einstellungen e;
     e.setName(2, "Klassenlehrer");
     e.setName(10, "Sozialverhalten");
     ASSERT_TRUE(e.schreiben(werkzeug + "/PEVU.ein"));
@@ -274,7 +274,7 @@ TEST(Robustheit, AbgeschnitteneDateiWeistJederBefehlAb)
     // command says so with the window's message, exits 1 and writes nothing, not even over its input.
     QTemporaryDir dir;
     const QString ein = dir.filePath("kurz.hst"), txt = dir.filePath("aus.txt"), pdf = dir.filePath("aus.pdf");
-    const TFallSatz a = entschiedenesBeispiel();
+    const Fallsatz a = entschiedenesBeispiel();
     const QByteArray ganz = alsDatei({a, a});
     for (const QByteArray &inhalt : {ganz.left(ganz.size() - 1), QByteArray(4000, 'x')}) {
         SCOPED_TRACE(inhalt.size());
@@ -326,7 +326,7 @@ TEST(Robustheit, ZufallsdateienUeberAlleBefehle)
         }
         // Sound records with random bytes wherever the program allows any.
         for (qsizetype off = 0; off + 4670 <= b.size(); off += 4670) {
-            TFallSatz r;
+            Fallsatz r;
             r.setBytes(b.mid(off, 4670));
             heilen(r, 6 + n % 6);
             b.replace(off, 4670, r.bytes());
@@ -356,7 +356,7 @@ TEST(Schreibfehler, JederBefehlNenntDenWahrenGrundUndDieAlteDateiBleibt)
 {
     QTemporaryDir dir;
     const QString ein = dir.filePath("klasse.hst"), liste = dir.filePath("liste.txt");
-    const TFallSatz a = entschiedenesBeispiel();
+    const Fallsatz a = entschiedenesBeispiel();
     ASSERT_TRUE(schreibeDatei(ein, alsDatei({a, a, a})));
     ASSERT_TRUE(schreibeDatei(liste, "Name;Vorname\r\nAbel;Ada\r\nBerg;Ben\r\n"));
     const auto befehl = [&](const char *was, const QString &ziel) -> QStringList {
@@ -413,7 +413,7 @@ TEST(Schreibfehler, NeueDateienNurFuerDenBesitzer)
     // Class files, exports and lists hold pupils' data: others on the machine cannot read them.
     QTemporaryDir dir;
     const QString ein = dir.filePath("klasse.hst"), liste = dir.filePath("liste.txt");
-    const TFallSatz a = entschiedenesBeispiel();
+    const Fallsatz a = entschiedenesBeispiel();
     ASSERT_TRUE(schreibeDatei(ein, alsDatei({a})));
     ASSERT_TRUE(schreibeDatei(liste, "Name;Vorname\r\nAbel;Ada\r\n"));
     const QList<QStringList> aufrufe{
@@ -437,7 +437,7 @@ TEST(Schreibfehler, VollesNurLesbaresUndGesperrtesZiel)
     // where they are missing.
     QTemporaryDir dir;
     const QString ein = dir.filePath("klasse.hst"), punkt = dir.filePath("m");
-    const TFallSatz a = entschiedenesBeispiel();
+    const Fallsatz a = entschiedenesBeispiel();
     ASSERT_TRUE(schreibeDatei(ein, alsDatei({a, a, a})));
     ASSERT_TRUE(QDir().mkpath(punkt));
     if (QProcess::execute(QStringLiteral("unshare"), {"-m", "true"}) != 0)

@@ -49,9 +49,9 @@ struct Stroeme : ::testing::Test {
 
     void SetUp() override
     {
-        QList<TFallSatz> faelle;
+        QList<Fallsatz> faelle;
         for (const char *n : {"Abel", "Berg", "Cohn"}) {
-            TFallSatz r = importfall(QString::fromLatin1(n), 7);
+            Fallsatz r = importfall(QString::fromLatin1(n), 7);
             r.setZelle(1, QStringLiteral("ja"));
             faelle << r;
         }
@@ -163,7 +163,7 @@ TEST_F(Stroeme, StrichSchreibtAufDieStandardausgabe)
 TEST_F(Stroeme, VolleStandardausgabeEndetMitCodeEins)
 {
     // Large output (more than the buffer) and small, through fwrite and through the last flush.
-    ASSERT_TRUE(schreibeDatei(dir.filePath("gross.hst"), alsDatei(QList<TFallSatz>(100, gelesen(dir.filePath("k.hst")).first()))));
+    ASSERT_TRUE(schreibeDatei(dir.filePath("gross.hst"), alsDatei(QList<Fallsatz>(100, gelesen(dir.filePath("k.hst")).first()))));
     const char *const befehle[] = {
         "\"$q\" show gross.hst", "\"$q\" show k.hst", "echo '{\"klasse\": 7}' | \"$q\" decide",
         "\"$q\" export k.hst --ziffern -o -", "\"$q\" liste k.hst --art namen-ohne -o -",

@@ -100,7 +100,7 @@ struct Regelfall {
 std::vector<Regelfall> regelfaelle()
 {
     using enum Spalte;
-    constexpr TKurs E = TKurs::E;
+    constexpr Kurs E = Kurs::E;
     constexpr int K10B = Klasse10B;
     return {
         {"HS_01", A, {.klasse = 8, .noten = {{Deutsch, '6'}}}},
@@ -163,7 +163,7 @@ TEST(Begruendung, NenntDieRegelUndDieGezaehltenFaecherFuerJedenSchluessel)
         Entscheider e;
         e.setProtokoll(&p);
         Notensatz kopie = ns;
-        const bool ja = spalteJa(e.EntscheidClick(kopie), rf.spalte);
+        const bool ja = spalteJa(e.entscheide(kopie), rf.spalte);
         const Protokollschritt *s = schrittDerSpalte(p, ns, rf.spalte);
         ASSERT_NE(s, nullptr);
         ASSERT_EQ(s->key, rf.key);
@@ -174,7 +174,7 @@ TEST(Begruendung, NenntDieRegelUndDieGezaehltenFaecherFuerJedenSchluessel)
         const bool ausschluss = rf.key == "HS_01" || rf.key == "neu_01";
         EXPECT_EQ(enthaelt(block, "Regel " + rf.key + ": " + std::string(regelText(rf.key, ja))), !ausschluss);
         EXPECT_TRUE(enthaelt(block, "Regel " + rf.key + ": " + (ausschluss ? "Nicht erreicht, keine Nachprüfung: " : "")));
-        for (TFachgruppe g : {Gruppe1, Gruppe2}) {
+        for (Fachgruppe g : {Gruppe1, Gruppe2}) {
             std::set<std::string> erwartet;
             for (int k = 1; k <= FachAnzahl; ++k)
                 if (s->gruppe[k] == g)
@@ -223,7 +223,7 @@ TEST(Begruendung, Npq10B4NenntDieFaecherDieDieEntscheidungAnbietet)
     // The engine offers the group I subject with 3 beside the group II subjects with 3.
     const Notensatz ns = Fall{.klasse = 9,
                               .noten = {{Mathematik, '2'}, {Deutsch, '3'}, {Englisch, '2'}, {Religion, '2'}, {Biologie, '3'}},
-                              .kursM = TKurs::E}
+                              .kursM = Kurs::E}
                              .satz();
     const Zeilen b = spaltenBlock(ns, Spalte::B);
     EXPECT_TRUE(enthaelt(b, "Nachgeprüft wird das Fach der Fächergruppe I mit 3 oder ein Fach der Fächergruppe II mit 3."));
@@ -265,14 +265,14 @@ TEST(Begruendung, SagtWarumEinFachNichtNachgeprueftWird)
                                          {Religion, '2'}}, .rest = '3', .schuljahr = 2}, Spalte::QV,
          {"Mathematik (ausreichend): Deutsch, Mathematik und Englisch werden in Klasse 10 ab dem Schuljahr "
           "2006/2007 nicht nachgeprüft."}},
-        {{.klasse = 9, .noten = {{Englisch, '6'}}, .kursM = TKurs::E}, Spalte::B,
+        {{.klasse = 9, .noten = {{Englisch, '6'}}, .kursM = Kurs::E}, Spalte::B,
          {"Versetzung in Klasse 10 Typ B: nein, Nachprüfung: nein",
           "Mit der Note 6 in Englisch wird Typ B nicht geprüft: nicht erreicht, keine Nachprüfung."}},
         {{.klasse = 9}, Spalte::B, {"Kein Erweiterungskurs eingetragen: Mathematik und Englisch sind im G-Kurs."}},
         {{.klasse = Klasse10B, .noten = {{Deutsch, '6'}}}, Spalte::B,
          {"Bitte prüfen Sie die Entscheidung für Klasse 10 Typ A."}},
         // Class 9 track B without any rule: the A key stands, the column stays "nein".
-        {{.klasse = 9, .kursM = TKurs::E}, Spalte::B,
+        {{.klasse = 9, .kursM = Kurs::E}, Spalte::B,
          {"Keine Regel für Typ B trifft zu: nicht erreicht, keine Nachprüfung."}},
     };
     for (const auto &f : faelle) {
@@ -307,8 +307,8 @@ TEST(Begruendung, ProtokollAendertKeineEntscheidung)
     std::uniform_int_distribution<int> note(0, 6), klasse(6, 11), sj(1, 3);
     for (int i = 0; i < 500; ++i) {
         Fall f{.klasse = klasse(zufall), .schuljahr = sj(zufall)};
-        f.kursM = i % 2 ? TKurs::E : TKurs::G;
-        f.kursE = i % 3 ? TKurs::G : TKurs::E;
+        f.kursM = i % 2 ? Kurs::E : Kurs::G;
+        f.kursE = i % 3 ? Kurs::G : Kurs::E;
         f.mutter = i % 5 ? "" : "2";
         f.regeln = i % 4 < 2 ? Regelwerk::apo2005 : Regelwerk::apo2026;
         for (int k = 1; k <= FachAnzahl; ++k)
@@ -317,7 +317,7 @@ TEST(Begruendung, ProtokollAendertKeineEntscheidung)
         Entscheider ohne, mit;
         Entscheidungsprotokoll p;
         mit.setProtokoll(&p);
-        const TEntscheidung &x = ohne.EntscheidClick(a), &y = mit.EntscheidClick(b);
+        const Entscheidung &x = ohne.entscheide(a), &y = mit.entscheide(b);
         EXPECT_EQ(x.Fallanzeige, y.Fallanzeige);
         EXPECT_EQ(std::tie(x.versA, x.NPRa, x.versB, x.NPRb, x.quali, x.QPR, x.labelErw, x.label10a),
                   std::tie(y.versA, y.NPRa, y.versB, y.NPRb, y.quali, y.QPR, y.labelErw, y.label10a));
@@ -375,7 +375,7 @@ TEST(Begruendung2026, NenntZuJederRegelIhreParagraphen)
          "Regel HS_03 (§ 40 (2) mit § 25 (1) und (2), § 44 (2) Nr. 1): "},
         {{.klasse = 9}, Spalte::B, "Regel HS_04 (§ 25 (3) Satz 2): "},
         {{.klasse = 9, .noten = {{Mathematik, '2'}, {Deutsch, '3'}, {Englisch, '4'}, {Religion, '2'}, {Geschichte, '2'},
-                                 {Erdkunde, '2'}, {Biologie, '3'}}, .kursM = TKurs::E},
+                                 {Erdkunde, '2'}, {Biologie, '3'}}, .kursM = Kurs::E},
          Spalte::B, "Regel npq10B3 (§ 25 (3), § 44 (2) Nr. 2): "},
         {{.klasse = Klasse10B, .noten = {{Musik, '5'}, {Deutsch, '5'}}}, Spalte::B,
          "Regel neu_07 (§ 42 (1) mit § 26, § 44 (2) Nr. 1): "},
@@ -417,11 +417,11 @@ TEST(Begruendung2026, NenntDieLesartenUndGruendeMitParagraph)
          "Religion (ungenügend): Fächer mit der Note 6 werden nie zur Nachprüfung angeboten (nur von mangelhaft auf "
          "ausreichend, § 23 (1))."},
         {{.klasse = 9, .noten = {{Mathematik, '2'}, {Deutsch, '3'}, {Englisch, '4'}, {Religion, '2'}, {Geschichte, '2'},
-                                 {Erdkunde, '2'}, {Biologie, '3'}}, .kursM = TKurs::E},
+                                 {Erdkunde, '2'}, {Biologie, '3'}}, .kursM = Kurs::E},
          Spalte::B, "Lesart: Die Nachprüfung für Klasse 10 Typ B verbessert eine Note um eine Stufe (§ 44 (2) Nr. 2)"},
         // npq10B1 no longer offers the E course that is good enough already.
         {{.klasse = 9, .noten = {{Englisch, '2'}, {Deutsch, '4'}, {Mathematik, '4'}, {Religion, '2'}, {Geschichte, '2'},
-                                 {Erdkunde, '1'}, {Biologie, '2'}}, .kursE = TKurs::E},
+                                 {Erdkunde, '1'}, {Biologie, '2'}}, .kursE = Kurs::E},
          Spalte::B, "Englisch (gut): auch eine Stufe besser reichte es nicht für Typ B (§ 44 (2) Nr. 2)."},
         {{.klasse = Klasse10B, .noten = {{Deutsch, '2'}, {Mathematik, '2'}, {Englisch, '4'}, {Physik, '5'}, {Musik, '5'},
                                          {Kunst, '4'}, {Religion, '2'}}, .rest = '3'},

@@ -18,22 +18,22 @@ using Texte = std::vector<std::string>;
 
 namespace {
 
-Texte texte(const TEntscheidung &e, int liste) { return e.liste(liste).texte(); }
+Texte texte(const Entscheidung &e, int liste) { return e.liste(liste).texte(); }
 
 const Texte leer{};
 
 constexpr auto alt = Regelwerk::apo2005;
 constexpr auto neu = Regelwerk::apo2026;
 
-TEntscheidung entscheide(Fall f, Regelwerk r)
+Entscheidung entscheide(Fall f, Regelwerk r)
 {
     f.regeln = r;
     Notensatz ns = f.satz();
     Entscheider e;
-    return e.EntscheidClick(ns);
+    return e.entscheide(ns);
 }
 
-bool gleich(const TEntscheidung &a, const TEntscheidung &b)
+bool gleich(const Entscheidung &a, const Entscheidung &b)
 {
     return a.Fallanzeige == b.Fallanzeige
         && std::tie(a.versA, a.NPRa, a.versB, a.NPRb, a.quali, a.QPR, a.labelErw, a.label10a)
@@ -173,7 +173,7 @@ TEST(RegelnA, Beispiele)
     for (const auto &c : faelle) {
         Notensatz ns = c.fall.satz();
         Entscheider e;
-        e.EntscheidClick(ns);
+        e.entscheide(ns);
         const auto &r = e.ergebnis();
         SCOPED_TRACE(c.key);
         if (c.fall.klasse != 9) {
@@ -191,7 +191,7 @@ TEST(RegelnA, KlasseNeunSetztDanachEinenEigenenSchluessel)
 {
     Notensatz ns = Fall{.klasse = 9, .noten = {{Deutsch, '5'}, {Religion, '5'}, {Englisch, '5'}}}.satz();
     Entscheider e;
-    e.EntscheidClick(ns);
+    e.entscheide(ns);
     EXPECT_EQ(e.ergebnis().Fallanzeige, "HS_04");
     EXPECT_TRUE(e.ergebnis().labelErw);
 }
@@ -199,7 +199,7 @@ TEST(RegelnA, KlasseNeunSetztDanachEinenEigenenSchluessel)
 // Class 9, track B.
 TEST(Klasse9B, Beispiele)
 {
-    constexpr auto E = TKurs::E;
+    constexpr auto E = Kurs::E;
     const struct {
         Fall fall;
         const char *key;
@@ -239,7 +239,7 @@ TEST(Klasse9B, Beispiele)
     for (const auto &c : faelle) {
         Notensatz ns = c.fall.satz();
         Entscheider e;
-        e.EntscheidClick(ns);
+        e.entscheide(ns);
         const auto &r = e.ergebnis();
         SCOPED_TRACE(c.key);
         EXPECT_EQ(r.Fallanzeige, c.key);
@@ -258,7 +258,7 @@ TEST(Klasse9B, OhneBSchrittBeiEnglischSechs)
 {
     Notensatz ns = Fall{.klasse = 9, .noten = {{Englisch, '6'}}}.satz();
     Entscheider e;
-    e.EntscheidClick(ns);
+    e.entscheide(ns);
     EXPECT_EQ(e.ergebnis().Fallanzeige, "HS_02");   // the A key: a 6 in group II alone promotes
     EXPECT_FALSE(e.ergebnis().labelErw);
     EXPECT_FALSE(e.ergebnis().versB);
@@ -270,11 +270,11 @@ TEST(Klasse9B, RegelFuenfNenntJedesFachNurEinmal)
     Notensatz ns = Fall{.klasse = 9,
                         .noten = {{Deutsch, '4'}, {Mathematik, '3'}, {Englisch, '4'}, {Religion, '2'}, {Geschichte, '2'},
                                   {Erdkunde, '2'}, {Biologie, '2'}},
-                        .kursM = TKurs::E, .kursE = TKurs::E}
+                        .kursM = Kurs::E, .kursE = Kurs::E}
                        .satz();
     // anz123FG1 = 1 (Mathematik), anz4FG1 = 2: second branch; (b) names Deutsch, Englisch; (c) Englisch, Mathematik.
     Entscheider e;
-    e.EntscheidClick(ns);
+    e.entscheide(ns);
     EXPECT_EQ(e.ergebnis().Fallanzeige, "npq10B1");
     EXPECT_EQ(texte(e.ergebnis(), 3), (Texte{"Deutsch", "Englisch", "Mathematik"}));
 
@@ -282,9 +282,9 @@ TEST(Klasse9B, RegelFuenfNenntJedesFachNurEinmal)
     ns = Fall{.klasse = 9,
               .noten = {{Deutsch, '4'}, {Mathematik, '4'}, {Englisch, '3'}, {Religion, '2'}, {Geschichte, '2'},
                         {Erdkunde, '2'}, {Biologie, '2'}},
-              .kursM = TKurs::E, .kursE = TKurs::E}
+              .kursM = Kurs::E, .kursE = Kurs::E}
              .satz();
-    e.EntscheidClick(ns);
+    e.entscheide(ns);
     EXPECT_EQ(e.ergebnis().Fallanzeige, "npq10B1");
     EXPECT_EQ(texte(e.ergebnis(), 3), (Texte{"Deutsch", "Mathematik", "Englisch"}));
 }
@@ -327,7 +327,7 @@ TEST(AbschlussB, Beispiele)
         // The whole decision keeps what this step set in column B.
         Notensatz ganz = Fall{.klasse = Klasse10B, .noten = c.noten}.satz();
         Entscheider e;
-        e.EntscheidClick(ganz);
+        e.entscheide(ganz);
         const auto &r = e.ergebnis();
         EXPECT_EQ(r.Fallanzeige.substr(0, 5), "neu_1");
         EXPECT_EQ(r.versB, c.versB);
@@ -343,13 +343,13 @@ TEST(AbschlussB, SchuljahrUndEnglischbefreiung)
 {
     Entscheider e;
     Notensatz ns = Fall{.klasse = Klasse10B, .noten = {{Deutsch, '5'}, {Mathematik, '5'}, {Englisch, '3'}}, .schuljahr = 2}.satz();
-    e.EntscheidClick(ns);
+    e.entscheide(ns);
     EXPECT_FALSE(e.ergebnis().versB);
     EXPECT_FALSE(e.ergebnis().NPRb);   // rule 2 said "ja", but nobody is left to be examined
     EXPECT_TRUE(e.ergebnis().liste(3).empty());
 
     ns = Fall{.klasse = Klasse10B, .noten = {{Englisch, '5'}}, .mutter = "1"}.satz();
-    e.EntscheidClick(ns);
+    e.entscheide(ns);
     EXPECT_TRUE(e.ergebnis().versB);
     EXPECT_FALSE(e.ergebnis().label10a);
     EXPECT_EQ(ns.gruppe[Englisch], Gruppe2);   // given back after the decision
@@ -392,7 +392,7 @@ TEST(Qualifikationsvermerk, Beispiele)
         auchNach2026(fall, c.anders2026);
         Notensatz ns = fall.satz();
         Entscheider e;
-        e.EntscheidClick(ns);
+        e.entscheide(ns);
         const auto &r = e.ergebnis();
         EXPECT_EQ(r.Fallanzeige, c.key);
         EXPECT_EQ(r.quali, c.quali);
@@ -422,14 +422,14 @@ TEST(Treiber, KlasseZehnBZiehtWPUZurueckUndEntscheidetDannGleich)
     // A step sees two 6s in group II, the later ones one.
     Notensatz ns = Fall{.klasse = Klasse10B, .noten = {{WPU, '6'}, {Religion, '6'}}}.satz();
     Entscheider e;
-    e.EntscheidClick(ns);
+    e.entscheide(ns);
     EXPECT_FALSE(e.ergebnis().versA);
     EXPECT_EQ(ns.gruppe[WPU], NichtGezaehlt);
     EXPECT_TRUE(ns.wpuZurueckgezogen);
-    e.EntscheidClick(ns);
+    e.entscheide(ns);
     EXPECT_TRUE(e.ergebnis().versA);
-    const TEntscheidung zweite = e.ergebnis();
-    e.EntscheidClick(ns);
+    const Entscheidung zweite = e.ergebnis();
+    e.entscheide(ns);
     EXPECT_EQ(e.ergebnis().Fallanzeige, zweite.Fallanzeige);
     EXPECT_EQ(e.ergebnis().listen, zweite.listen);
     EXPECT_EQ(e.ergebnis().versA, zweite.versA);
@@ -439,22 +439,22 @@ TEST(Treiber, Warnungen)
 {
     Entscheider e;
     Notensatz ns = Fall{.klasse = 9, .rest = '1'}.satz();
-    e.EntscheidClick(ns);
+    e.entscheide(ns);
     EXPECT_TRUE(e.ergebnis().versA);
     EXPECT_FALSE(e.ergebnis().versB);
     EXPECT_TRUE(e.ergebnis().labelErw);
 
     ns = Fall{.klasse = 9, .noten = {{Englisch, '6'}}, .rest = '1'}.satz();
-    e.EntscheidClick(ns);
+    e.entscheide(ns);
     EXPECT_FALSE(e.ergebnis().labelErw);
 
     ns = Fall{.klasse = Klasse10B, .noten = {{Deutsch, '6'}}}.satz();
-    e.EntscheidClick(ns);
+    e.entscheide(ns);
     EXPECT_FALSE(e.ergebnis().versB);
     EXPECT_TRUE(e.ergebnis().label10a);
 
     ns = Fall{.klasse = 8, .noten = {{Deutsch, '6'}}}.satz();
-    e.EntscheidClick(ns);
+    e.entscheide(ns);
     EXPECT_FALSE(e.ergebnis().label10a);
     EXPECT_FALSE(e.ergebnis().labelErw);
 }
@@ -494,8 +494,8 @@ TEST(Regeln2026, Par44Abs3Nr1_DeutschMathematikEnglischInKlasseZehnNieNachpruefu
     };
     for (const auto &c : faelle) {
         SCOPED_TRACE(c.nr);
-        const TEntscheidung a = entscheide(c.fall, alt), b = entscheide(c.fall, neu);
-        const auto npr = [&](const TEntscheidung &r) { return c.nr <= 2 ? r.NPRa : c.nr <= 4 ? r.NPRb : r.QPR; };
+        const Entscheidung a = entscheide(c.fall, alt), b = entscheide(c.fall, neu);
+        const auto npr = [&](const Entscheidung &r) { return c.nr <= 2 ? r.NPRa : c.nr <= 4 ? r.NPRb : r.QPR; };
         EXPECT_EQ(npr(a), c.npr2005);
         EXPECT_EQ(texte(a, c.nr), c.liste2005);
         EXPECT_EQ(npr(b), c.npr2026);
@@ -541,8 +541,8 @@ TEST(Regeln2026, Par5Abs3_SprachpruefungErsetztEnglischFuenfBeiJedemAbschluss)
     const Fall b{.klasse = 9,
                  .noten = {{Mathematik, '2'}, {Deutsch, '2'}, {Englisch, '5'}, {Religion, '2'}, {Geschichte, '2'},
                            {Erdkunde, '2'}, {Biologie, '2'}},
-                 .kursM = TKurs::E, .mutter = "1"};
-    const TEntscheidung b05 = entscheide(b, alt), b26 = entscheide(b, neu);
+                 .kursM = Kurs::E, .mutter = "1"};
+    const Entscheidung b05 = entscheide(b, alt), b26 = entscheide(b, neu);
     EXPECT_EQ(b26.Fallanzeige, "eine_5");
     EXPECT_TRUE(gleich(b05, b26));
     EXPECT_EQ(texte(b26, 3), Texte{"Englisch"});
@@ -550,7 +550,7 @@ TEST(Regeln2026, Par5Abs3_SprachpruefungErsetztEnglischFuenfBeiJedemAbschluss)
     // Class 10 Typ B gives Englisch back its group after the A step too.
     Notensatz ns = Fall{.klasse = Klasse10B, .noten = dre, .mutter = "1", .regeln = neu}.satz();
     Entscheider e;
-    e.EntscheidClick(ns);
+    e.entscheide(ns);
     EXPECT_EQ(ns.gruppe[Englisch], Gruppe2);
 }
 
@@ -560,7 +560,7 @@ TEST(Regeln2026, Par23Abs1_KeineNachpruefungAmEndeDerKlasseSechs)
                               std::map<int, char>{{Deutsch, '5'}, {Physik, '5'}, {Musik, '5'}},
                               std::map<int, char>{{Religion, '6'}, {Kunst, '5'}, {Musik, '5'}}}) {
         const Fall f{.klasse = 6, .noten = noten};
-        const TEntscheidung a = entscheide(f, alt), b = entscheide(f, neu);
+        const Entscheidung a = entscheide(f, alt), b = entscheide(f, neu);
         EXPECT_EQ(a.Fallanzeige, "HS_03");
         EXPECT_TRUE(a.NPRa);
         EXPECT_EQ(b.Fallanzeige, "HS_03_K6");
@@ -600,7 +600,7 @@ TEST(Regeln2026, Par44Abs2Nr2_QualifikationsvermerkEineSechsAufFuenf)
     for (const auto &c : faelle) {
         SCOPED_TRACE(c.key2026);
         const Fall f{.klasse = Klasse10B, .noten = c.noten, .rest = '3'};
-        const TEntscheidung a = entscheide(f, alt), b = entscheide(f, neu);
+        const Entscheidung a = entscheide(f, alt), b = entscheide(f, neu);
         EXPECT_EQ(a.Fallanzeige, "neu_100");
         EXPECT_FALSE(a.QPR);
         EXPECT_EQ(b.Fallanzeige, c.key2026);
@@ -615,7 +615,7 @@ TEST(Regeln2026, Par44Abs2Nr2_QualifikationsvermerkEineSechsAufFuenf)
 // npq10B1 lists only the subjects whose grade, one step better, reaches class 10 Typ B.
 TEST(Regeln2026, Par25Abs3_Npq10B1NurFaecherDieEineStufeBesserReichen)
 {
-    constexpr auto E = TKurs::E;
+    constexpr auto E = Kurs::E;
     const struct {
         Fall fall;
         Texte l3alt, l3neu;
@@ -636,7 +636,7 @@ TEST(Regeln2026, Par25Abs3_Npq10B1NurFaecherDieEineStufeBesserReichen)
          {"Deutsch"}, {"Deutsch"}},
     };
     for (const auto &c : faelle) {
-        const TEntscheidung a = entscheide(c.fall, alt), b = entscheide(c.fall, neu);
+        const Entscheidung a = entscheide(c.fall, alt), b = entscheide(c.fall, neu);
         EXPECT_EQ(a.Fallanzeige, "npq10B1");
         EXPECT_EQ(b.Fallanzeige, "npq10B1");
         EXPECT_EQ(texte(a, 3), c.l3alt);
@@ -660,7 +660,7 @@ TEST(Regeln2026, Par43Abs1_Neu120MitZweiFuenfenOhneNachpruefung)
                  .noten = {{Deutsch, '2'}, {Mathematik, '2'}, {Englisch, '4'}, {Physik, '5'}, {Musik, '5'}, {Kunst, '4'},
                            {Religion, '2'}},
                  .rest = '3'};
-    const TEntscheidung a = entscheide(f, alt), b = entscheide(f, neu);
+    const Entscheidung a = entscheide(f, alt), b = entscheide(f, neu);
     EXPECT_EQ(a.Fallanzeige, "neu_120");
     EXPECT_TRUE(a.QPR);
     EXPECT_EQ(b.Fallanzeige, "neu_100");
@@ -687,7 +687,7 @@ TEST(Regelwerke, UnterscheidenSichNurWoEineAenderungGilt)
         return ns.note[Englisch] == '5' && !m.empty() && std::string_view("12").find(m) != std::string_view::npos
             && !ns.rot[Englisch];
     };
-    const auto spalte = [](const TEntscheidung &r, int erste) {
+    const auto spalte = [](const Entscheidung &r, int erste) {
         const bool v = erste == 1 ? r.versA : erste == 3 ? r.versB : r.quali;
         const bool n = erste == 1 ? r.NPRa : erste == 3 ? r.NPRb : r.QPR;
         return std::tuple(v, n, r.liste(erste).texte(), r.liste(erste + 1).texte());
@@ -695,8 +695,8 @@ TEST(Regelwerke, UnterscheidenSichNurWoEineAenderungGilt)
     std::map<std::string, int> anders;
     for (int i = 0; i < 6000; ++i) {
         Fall f{.klasse = 6 + int(zufall() % 6), .schuljahr = 1 + int(zufall() % 6)};
-        f.kursM = zufall() % 2 ? TKurs::E : TKurs::G;
-        f.kursE = zufall() % 2 ? TKurs::E : TKurs::G;
+        f.kursM = zufall() % 2 ? Kurs::E : Kurs::G;
+        f.kursE = zufall() % 2 ? Kurs::E : Kurs::G;
         f.mutter = mutterwahl[zufall() % 6];
         f.hsa9 = zufall() % 3 == 0;
         for (int k = 1; k <= FachAnzahl; ++k) {
@@ -704,7 +704,7 @@ TEST(Regelwerke, UnterscheidenSichNurWoEineAenderungGilt)
             f.noten[k] = n ? char('0' + n) : '\0';
         }
         const Notensatz ns = f.satz();
-        const TEntscheidung a = entscheide(f, alt), b = entscheide(f, neu);
+        const Entscheidung a = entscheide(f, alt), b = entscheide(f, neu);
         SCOPED_TRACE(testing::Message() << "Satz " << i << ", Klasse " << f.klasse << ", 2005 " << a.Fallanzeige
                                         << ", 2026 " << b.Fallanzeige);
         Fall erstesJahr = f;

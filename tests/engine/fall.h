@@ -10,11 +10,11 @@ namespace quenlar {
 
 // A grade set as the class layout leaves it: every grade `rest` unless named.
 struct Fall {
-    TJahrgang klasse = 7;
+    Jahrgang klasse = 7;
     std::map<int, char> noten;
     char rest = '4';
-    TKurs kursM = TKurs::G;
-    TKurs kursE = TKurs::G;
+    Kurs kursM = Kurs::G;
+    Kurs kursE = Kurs::G;
     std::string mutter;
     int schuljahr = 1;
     bool hsa9 = false;

@@ -34,7 +34,7 @@ bool ja(Notensatz ns, const std::vector<int> &besser, Spalte s)
     for (int slot : besser)
         ns.note[slot] -= 1;
     Entscheider e;
-    return spalteJa(e.EntscheidClick(ns), s);
+    return spalteJa(e.entscheide(ns), s);
 }
 
 std::optional<Saetze> sucheLangsam(const Notensatz &ns, Spalte s)
@@ -69,8 +69,8 @@ TEST(WasFehlt, GleichDerLangsamenSucheAufZufaelligenNotensaetzen)
     int gefragt = 0, mitPaaren = 0;
     for (int i = 0; i < 400; ++i) {
         Fall f{.klasse = klasse(zufall), .schuljahr = sj(zufall)};
-        f.kursM = i % 2 ? TKurs::E : TKurs::G;
-        f.kursE = i % 3 ? TKurs::G : TKurs::E;
+        f.kursM = i % 2 ? Kurs::E : Kurs::G;
+        f.kursE = i % 3 ? Kurs::G : Kurs::E;
         f.mutter = i % 5 ? "" : "12";
         f.hsa9 = i % 4 == 0;
         f.regeln = i % 2 ? Regelwerk::apo2026 : Regelwerk::apo2005;   // "Was fehlt?" asks the rules in force

@@ -213,7 +213,7 @@ TEST_F(Eingabe, TabReihenfolgeUeberFelderUndGewaehlteKursknoepfe)
 {
     klasse(9);
     waehle("RadioME");
-    EXPECT_EQ(w->modell().kursM, TKurs::E);
+    EXPECT_EQ(w->modell().kursM, Kurs::E);
     fokus(Deutsch);
     QStringList weg;
     for (int i = 0; i < 7; ++i) {
@@ -292,8 +292,8 @@ TEST_F(Eingabe, KlassenwechselLegtPanelUndErgebnisbereichUm)
         EXPECT_TRUE(feld(Biologie)->isVisible());
         EXPECT_TRUE(w->klassenwahl()->knopf(f.klasse)->isChecked());
     }
-    EXPECT_EQ(text("Label35"), u"Klasse 10  B");
-    EXPECT_EQ(text("Label8"), u"Klasse 11");
+    EXPECT_EQ(text("KlB"), u"Klasse 10  B");
+    EXPECT_EQ(text("KlQV"), u"Klasse 11");
 }
 
 TEST_F(Eingabe, KurseUndPruefenAufEntscheidenNeu)
@@ -317,7 +317,7 @@ TEST_F(Eingabe, KurseUndPruefenAufEntscheidenNeu)
     // Class 6: the course buttons take no clicks.
     klasse(6);
     waehle("RadioME");
-    EXPECT_EQ(w->modell().kursM, TKurs::G);
+    EXPECT_EQ(w->modell().kursM, Kurs::G);
 }
 
 TEST_F(Eingabe, DoppelklickUndRechtsklickAufFachlabels)
@@ -416,7 +416,7 @@ TEST_F(Eingabe, ErgebnisbereichFarbenUndZugangsnamen)
     EXPECT_EQ(finde<QWidget>("MutterUnt")->accessibleName(), u"muttersprachlicher Unterricht");
 
     // Class 10 Typ B with B refused shows the check hint in column A's place.
-    w->notenpanel()->NormierenClick();
+    w->notenpanel()->notenNormieren();
     fokus(Religion);
     feld(Religion)->selectAll();
     tippe("6");
@@ -447,7 +447,7 @@ TEST_F(Eingabe, UnterDenRegelnVon2026HeissenAbschluesseUndFelderWieHeute)
               QStringLiteral("Nachprüfung Berechtigung zum Besuch der gymnasialen Oberstufe: ") + text("QPR"));
     EXPECT_EQ(finde<QWidget>("MutterUnt")->accessibleName(), u"Herkunftssprachlicher Unterricht");
     // Every name fits its place, in a smaller type where it must.
-    for (const char *name : {"LabelA", "KlA", "LabelB", "Label35", "LabelQV", "Label8", "Mutter"}) {
+    for (const char *name : {"LabelA", "KlA", "LabelB", "KlB", "LabelQV", "KlQV", "Mutter"}) {
         const QLabel *l = finde<QLabel>(name);
         const QRect noetig = l->fontMetrics().boundingRect(l->contentsRect(), int(l->alignment()) | Qt::TextWordWrap,
                                                            l->text());
@@ -463,8 +463,8 @@ TEST_F(Eingabe, UnterDenRegelnVon2026HeissenAbschluesseUndFelderWieHeute)
 
 TEST_F(Eingabe, ImTestmodusSindDieFelderNurLesbar)
 {
-    w->NotenendeClick();
-    w->EntTestClick();
+    w->noteneingabeBeenden();
+    w->selbsttestStarten();
     ASSERT_TRUE(w->testmodus());
     EXPECT_TRUE(feld(Deutsch)->isReadOnly());
     QTest::keyClick(feld(Deutsch), '5');
@@ -474,7 +474,7 @@ TEST_F(Eingabe, ImTestmodusSindDieFelderNurLesbar)
     doppelklick(Kunst);
     EXPECT_TRUE(w->modell().fach[Kunst].feldSichtbar);
 
-    w->EndeTestClick();
+    w->selbsttestBeenden();
     entscheidungsmodus();
     EXPECT_FALSE(feld(Deutsch)->isReadOnly());
     fokus(Deutsch);

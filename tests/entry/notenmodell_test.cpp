@@ -15,10 +15,10 @@ namespace {
 class MerkFall : public FallAnbindung {
 public:
     void zumNotensatz() override { ++uebergaben; }
-    void zustandSchreiben(int slot, TFachgruppe g) override { zustaende.push_back({slot, g}); }
+    void zustandSchreiben(int slot, Fachgruppe g) override { zustaende.push_back({slot, g}); }
     QString name() const override { return QStringLiteral("Meier"); }
     int uebergaben = 0;
-    std::vector<std::pair<int, TFachgruppe>> zustaende;
+    std::vector<std::pair<int, Fachgruppe>> zustaende;
 };
 
 struct Modell : ::testing::Test {
@@ -45,11 +45,11 @@ QStringList texte(const Kandidatenliste &l)
 TEST_F(Modell, KlassenwechselLegtFeldUndErgebnisbereichAn)
 {
     const struct {
-        TJahrgang j;
+        Jahrgang j;
         const char *labelA, *klA;
         bool labelAAktiv, labelBAktiv, labelQVAktiv, panelA, panelB, panelQV;
         bool wpu, arbeitslehre, mutter, kurse, nachprA;
-        TFachgruppe englisch, biologie;
+        Fachgruppe englisch, biologie;
     } faelle[] = {
         {6, "Versetzung  in die", "Klasse 7", true, false, false, true, false, false, false, false, false, false, false, 1, 2},
         {7, "Versetzung  in die", "Klasse 8", true, false, false, true, false, false, true, false, false, true, true, 1, 2},
@@ -92,10 +92,10 @@ TEST_F(Modell, ErsteEntscheidungInZehnBZaehltWPUNochMit)
     noten({{WPU, "6"}, {Religion, "6"}});
     m.klasseKlick(Klasse10B);
     EXPECT_FALSE(m.ergebnis.versA);   // two 6s in group II
-    m.EntscheidClick();
+    m.entscheide();
     EXPECT_TRUE(m.ergebnis.versA);
-    const TEntscheidung zweite = m.ergebnis;
-    m.EntscheidClick();
+    const Entscheidung zweite = m.ergebnis;
+    m.entscheide();
     EXPECT_EQ(m.ergebnis.Fallanzeige, zweite.Fallanzeige);
     EXPECT_EQ(m.ergebnis.listen, zweite.listen);
     EXPECT_EQ(m.ergebnis.versB, zweite.versB);
@@ -105,16 +105,16 @@ TEST_F(Modell, ErsteEntscheidungInZehnBZaehltWPUNochMit)
 TEST_F(Modell, KlassenwechselSetztKurseZurueckUndBehaeltTexte)
 {
     m.klasseKlick(9);
-    m.kursKlickM(TKurs::E);
+    m.kursKlickM(Kurs::E);
     EXPECT_FALSE(m.ergebnis.labelErw);
     m.klasseKlick(8);
     m.klasseKlick(9);
-    EXPECT_EQ(m.kursM, TKurs::G);
+    EXPECT_EQ(m.kursM, Kurs::G);
     EXPECT_TRUE(m.ergebnis.labelErw);
 
     m.klasseKlick(6);
-    m.kursKlickM(TKurs::E);   // disabled buttons take no click
-    EXPECT_EQ(m.kursM, TKurs::G);
+    m.kursKlickM(Kurs::E);   // disabled buttons take no click
+    EXPECT_EQ(m.kursM, Kurs::G);
 
     m.klasseKlick(Klasse10A);
     noten({{Arbeitslehre, "2"}});
@@ -133,17 +133,17 @@ TEST_F(Modell, PruefenAufSchaltetSpalteAUm)
     m.klasseKlick(9);
     noten({{Deutsch, "5"}, {Religion, "5"}, {Englisch, "5"}});
     m.mutter = QStringLiteral("1");
-    m.HS9RBClick();
+    m.aufAbschluss9Pruefen();
     EXPECT_EQ(m.labelA, u" Abschluss    nach");
     EXPECT_EQ(m.klA, u"Klasse 9");
     EXPECT_TRUE(m.ergebnis.versA);   // Englisch exempted
-    m.HS10aRBClick();
+    m.aufVersetzung10APruefen();
     EXPECT_EQ(m.labelA, u"Versetzung  in die");
     EXPECT_EQ(m.klA, u"Klasse 10A");
     EXPECT_FALSE(m.ergebnis.versA);
     EXPECT_TRUE(m.ergebnis.NPRa);
 
-    m.HS9RBClick();
+    m.aufAbschluss9Pruefen();
     m.klasseKlick(8);
     m.klasseKlick(9);
     EXPECT_FALSE(m.abschluss);
@@ -156,10 +156,10 @@ TEST_F(Modell, DoppelklickDeaktiviertUndAktiviert)
     m.setAnbindung(&fall);
     m.klasseKlick(7);
     noten({{Religion, "5"}, {Physik, "5"}, {Musik, "5"}, {Kunst, "5"}});
-    m.EntscheidClick();
+    m.entscheide();
     EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_01");   // four 5s in group II
 
-    m.RELDblClick(Religion);
+    m.fachUmschalten(Religion);
     EXPECT_EQ(m.fach[Religion].farbe, LabelFarbe::Grau);
     EXPECT_FALSE(m.fach[Religion].feldSichtbar);
     EXPECT_TRUE(m.fach[Religion].note.isEmpty());
@@ -167,17 +167,17 @@ TEST_F(Modell, DoppelklickDeaktiviertUndAktiviert)
     EXPECT_EQ(m.aktivText, u"Religion für Meier deaktiviert");
     EXPECT_TRUE(m.aktivDeaktiviert);
     ASSERT_EQ(fall.zustaende.size(), 1u);
-    EXPECT_EQ(fall.zustaende[0], (std::pair<int, TFachgruppe>{Religion, 0}));
+    EXPECT_EQ(fall.zustaende[0], (std::pair<int, Fachgruppe>{Religion, 0}));
 
-    m.RELDblClick(Religion);
+    m.fachUmschalten(Religion);
     EXPECT_EQ(m.fach[Religion].farbe, LabelFarbe::Schwarz);
     EXPECT_TRUE(m.fach[Religion].feldSichtbar);
     EXPECT_TRUE(m.fach[Religion].note.isEmpty());
     EXPECT_EQ(m.aktivText, u"Religion für Meier aktiviert");
-    EXPECT_FALSE(m.DeutschExit(Religion));   // an empty field keeps the focus
+    EXPECT_FALSE(m.noteVerlassen(Religion));   // an empty field keeps the focus
 
     // A class change brings a deactivated subject back, still empty.
-    m.RELDblClick(Kunst);
+    m.fachUmschalten(Kunst);
     m.klasseKlick(8);
     EXPECT_EQ(m.fach[Kunst].gruppe, Gruppe2);
     EXPECT_TRUE(m.fach[Kunst].feldSichtbar);
@@ -188,20 +188,20 @@ TEST_F(Modell, RechtsklickSchliesstAusUndMeldungenBeiFalscherReihenfolge)
 {
     m.klasseKlick(7);
     noten({{Deutsch, "6"}});
-    m.EntscheidClick();
+    m.entscheide();
     EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_01");
-    m.DeuMouseDown(Deutsch);
+    m.fachAusschliessen(Deutsch);
     EXPECT_EQ(m.fach[Deutsch].farbe, LabelFarbe::Rot);
     EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_02");
-    m.DeuMouseDown(Deutsch);
+    m.fachAusschliessen(Deutsch);
     EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_01");
 
-    m.DeuMouseDown(Physik);
-    m.RELDblClick(Physik);
+    m.fachAusschliessen(Physik);
+    m.fachUmschalten(Physik);
     EXPECT_EQ(m.fach[Physik].gruppe, Gruppe2);
-    m.DeuMouseDown(Physik);
-    m.RELDblClick(Musik);
-    m.DeuMouseDown(Musik);
+    m.fachAusschliessen(Physik);
+    m.fachUmschalten(Musik);
+    m.fachAusschliessen(Musik);
     EXPECT_EQ(m.fach[Musik].farbe, LabelFarbe::Grau);
     EXPECT_EQ(dialoge.meldungen,
               (QStringList{QStringLiteral("Erst mit rechter Maustaste Fach anklicken."),
@@ -209,8 +209,8 @@ TEST_F(Modell, RechtsklickSchliesstAusUndMeldungenBeiFalscherReihenfolge)
 
     // Disabled labels get no mouse input.
     m.klasseKlick(6);
-    m.RELDblClick(WPU);
-    m.DeuMouseDown(Arbeitslehre);
+    m.fachUmschalten(WPU);
+    m.fachAusschliessen(Arbeitslehre);
     EXPECT_EQ(m.fach[WPU].gruppe, NichtGezaehlt);
     EXPECT_EQ(m.fach[Arbeitslehre].farbe, LabelFarbe::Schwarz);
     EXPECT_EQ(dialoge.meldungen.size(), 2);
@@ -219,8 +219,8 @@ TEST_F(Modell, RechtsklickSchliesstAusUndMeldungenBeiFalscherReihenfolge)
 TEST_F(Modell, EnglischAusschlussUeberstehtKlassenwechsel)
 {
     m.klasseKlick(7);
-    m.DeuMouseDown(Englisch);
-    m.DeuMouseDown(Physik);
+    m.fachAusschliessen(Englisch);
+    m.fachAusschliessen(Physik);
     m.klasseKlick(8);
     EXPECT_EQ(m.fach[Englisch].farbe, LabelFarbe::Rot);
     EXPECT_EQ(m.fach[Physik].farbe, LabelFarbe::Schwarz);
@@ -230,9 +230,9 @@ TEST_F(Modell, KursiveFaecherInZehnAZaehlenErstNachDoppelklick)
 {
     m.klasseKlick(Klasse10A);
     noten({{Biologie, "6"}, {Religion, "6"}});
-    m.EntscheidClick();
+    m.entscheide();
     EXPECT_TRUE(m.ergebnis.versA);
-    m.RELDblClick(Biologie);
+    m.fachUmschalten(Biologie);
     EXPECT_EQ(m.fach[Biologie].gruppe, Gruppe2);
     EXPECT_TRUE(m.fach[Biologie].kursiv);
     EXPECT_FALSE(m.ergebnis.versA);
@@ -253,7 +253,7 @@ TEST_F(Modell, Pfeiltasten)
     for (const auto &c : faelle)
         EXPECT_EQ(m.Pfeiltest(c.von, c.key), c.ziel) << c.von << " " << c.key;
 
-    m.RELDblClick(Sport);
+    m.fachUmschalten(Sport);
     EXPECT_EQ(m.Pfeiltest(Deutsch, BildRunter), int(Textilgestaltung));
     m.klasseKlick(6);
     EXPECT_EQ(m.Pfeiltest(Englisch, Rechts), int(Technik));   // WPU hidden in class 6
@@ -265,25 +265,25 @@ TEST_F(Modell, TastenEntscheidenSofort)
     m.setAnbindung(&fall);
     m.klasseKlick(7);
     const int vorher = fall.uebergaben;
-    EXPECT_TRUE(m.DeutschKeyPress(Physik, u'5'));
+    EXPECT_TRUE(m.noteEingegeben(Physik, u'5'));
     EXPECT_EQ(m.fach[Physik].note, u"5");
     EXPECT_EQ(texte(m.ergebnis.liste(6)), QStringList{});   // HS_02 empties the lists
     EXPECT_EQ(fall.uebergaben, vorher + 1);
 
     m.fallLaden = true;
-    m.EntscheidClick();
+    m.entscheide();
     EXPECT_EQ(fall.uebergaben, vorher + 1);   // withheld from the case while it is loaded
     // "7" is no grade: nothing is decided; leaving the field keeps the focus there.
     m.fach[Physik].note = QStringLiteral("7");
-    EXPECT_TRUE(m.DeutschKeyPress(Physik, u'7'));
+    EXPECT_TRUE(m.noteEingegeben(Physik, u'7'));
     EXPECT_TRUE(m.fallLaden);
-    EXPECT_FALSE(m.DeutschKeyPress(Physik, u'\r'));
+    EXPECT_FALSE(m.noteEingegeben(Physik, u'\r'));
     EXPECT_FALSE(m.fallLaden);   // leaving a field switches it off
     EXPECT_EQ(fall.uebergaben, vorher + 1);
 
     m.testLaeuft = true;
     m.fach[Physik].note = QStringLiteral("4");
-    m.DeutschKeyPress(Physik, u'6');
+    m.noteEingegeben(Physik, u'6');
     EXPECT_EQ(m.fach[Physik].note, u"4");
     EXPECT_EQ(dialoge.meldungen, QStringList{QStringLiteral("Während des Tests lassen sich\rkeine Noten eingeben !")});
 }
@@ -292,7 +292,7 @@ TEST_F(Modell, NormierenSetztAuchVerborgeneFelder)
 {
     m.klasseKlick(7);
     noten({{Arbeitslehre, ""}, {Deutsch, "1"}});
-    m.NormierenClick();
+    m.notenNormieren();
     EXPECT_EQ(m.fach[Arbeitslehre].note, u"4");
     EXPECT_EQ(m.fach[Deutsch].note, u"4");
     EXPECT_EQ(m.fach[Arbeitslehre].gruppe, NichtGezaehlt);
@@ -302,9 +302,9 @@ TEST_F(Modell, MuttersprachlicherUnterricht)
 {
     m.klasseKlick(9);
     m.mutter = QStringLiteral("x");
-    EXPECT_FALSE(m.MutterUntExit());
+    EXPECT_FALSE(m.herkunftsspracheVerlassen());
     m.mutter.clear();
-    EXPECT_TRUE(m.MutterUntExit());
+    EXPECT_TRUE(m.herkunftsspracheVerlassen());
     m.mutter = QStringLiteral("2");
     m.klasseKlick(8);
     EXPECT_TRUE(m.mutter.isEmpty());
@@ -315,7 +315,7 @@ TEST_F(Modell, SchuljahrEntscheidetNeu)
 {
     m.klasseKlick(Klasse10A);
     noten({{Deutsch, "5"}, {Religion, "5"}, {Musik, "5"}});
-    m.EntscheidClick();
+    m.entscheide();
     ASSERT_EQ(m.ergebnis.Fallanzeige, "HS_03");
     EXPECT_EQ(texte(m.ergebnis.liste(1)), QStringList{QStringLiteral(" Deutsch")});
 
@@ -325,9 +325,9 @@ TEST_F(Modell, SchuljahrEntscheidetNeu)
     EXPECT_EQ(texte(m.ergebnis.liste(1)), QStringList{QStringLiteral(" Deutsch")});
 
     m.klasseKlick(9);
-    m.kursKlickM(TKurs::E);
+    m.kursKlickM(Kurs::E);
     m.Schuljahr(3);
-    EXPECT_EQ(m.kursM, TKurs::G);
+    EXPECT_EQ(m.kursM, Kurs::G);
 }
 
 // The school year chooses the rule set: class 6 with two 5s in group I has a Nachprüfung under

@@ -52,7 +52,7 @@ TEST_F(Begruendung, ErstBeimOeffnenGebautAusExtrasUndErgebnisbereich)
 {
     EXPECT_EQ(fenster(), nullptr);
     QAction *a = finde<QAction>("BegruendungM");
-    EXPECT_TRUE(finde<QMenu>("Extras1")->actions().contains(a));
+    EXPECT_TRUE(finde<QMenu>("ExtrasMenue")->actions().contains(a));
     QWidget *ergebnis = w->findChild<Ergebnisbereich *>();
     EXPECT_TRUE(ergebnis->actions().contains(a));
     EXPECT_EQ(ergebnis->contextMenuPolicy(), Qt::ActionsContextMenu);

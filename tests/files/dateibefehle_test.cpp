@@ -18,14 +18,14 @@ struct Befehle : Befehlsstapel {
         b.titel = [this](const QString &s) { titel.append(s); };
     }
 
-    QString datei(const QString &name, const QList<TFallSatz> &faelle)
+    QString datei(const QString &name, const QList<Fallsatz> &faelle)
     {
         const QString pfad = dir.filePath(name);
         EXPECT_TRUE(schreibeDatei(pfad, alsDatei(faelle)));
         return pfad;
     }
     // A file of decided cases, as the program saves them.
-    QString entschiedeneDatei(const QString &name, const QList<TFallSatz> &faelle)
+    QString entschiedeneDatei(const QString &name, const QList<Fallsatz> &faelle)
     {
         Notenmodell m2;
         Falltabelle t2;
@@ -42,11 +42,11 @@ struct Befehle : Befehlsstapel {
     {
         t.standMerken();
         dialoge.antwortName = pfad;
-        b.OeffnenClick();
+        b.dateiOeffnen();
     }
-    QList<TFallSatz> klasse(const QStringList &namen, int k = 7)
+    QList<Fallsatz> klasse(const QStringList &namen, int k = 7)
     {
-        QList<TFallSatz> l;
+        QList<Fallsatz> l;
         for (const auto &n : namen)
             l.append(importfall(n, k));
         return l;
@@ -74,7 +74,7 @@ TEST_F(Befehle, OeffnenEntscheidetFallEinsUndFragtBeimSchliessen)
 
     // Closing asks; "Nein" keeps everything.
     dialoge.antworten = {false};
-    b.DateiendeClick();
+    b.dateiSchliessen();
     EXPECT_EQ(dialoge.fragen.last(), "Datei oder Fall noch nicht gespeichert!\r         Trotzdem fortfahren? ");
     EXPECT_EQ(t.Fallanzahl, 3);
     // In the test mode nobody is asked.
@@ -88,37 +88,37 @@ TEST_F(Befehle, SpeichernOhneAenderungSchreibtDieselbenBytes)
     const QString pfad = entschiedeneDatei("gleich.hst", klasse({"Abel", "Brandt", "Celik", "Dorn"}, 9));
     const QByteArray vorher = leseDatei(pfad);
     oeffne(pfad);
-    b.untenBClick();
-    b.untenBClick();
-    b.endeBClick();
-    b.untenBClick();
-    b.obenBClick();
-    b.anfangBClick();
-    b.SpeichernClick();
+    b.naechsterFall();
+    b.naechsterFall();
+    b.letzterFall();
+    b.naechsterFall();
+    b.vorherigerFall();
+    b.ersterFall();
+    b.dateiSpeichern();
     EXPECT_EQ(leseDatei(pfad), vorher);
     EXPECT_FALSE(t.ungespeichert());
 }
 
 TEST_F(Befehle, NavigationZeigtUndUeberschreibtNichts)
 {
-    QList<TFallSatz> faelle = klasse({"Abel", "Brandt", "Celik", "Dorn", "Ernst"});
+    QList<Fallsatz> faelle = klasse({"Abel", "Brandt", "Celik", "Dorn", "Ernst"});
     faelle[3].setKlasse(11);
     faelle[3].setNote(Deutsch, QStringLiteral("6"));
     const QString pfad = datei("nav.hst", faelle);
     oeffne(pfad);
     t.standMerken();
-    const TFallSatz vier = t.fall(4);
+    const Fallsatz vier = t.fall(4);
 
     const struct { void (Dateibefehle::*knopf)(); int fall; } schritte[] = {
-        {&Dateibefehle::obenBClick, 1}, {&Dateibefehle::untenBClick, 2}, {&Dateibefehle::endeBClick, 5},
-        {&Dateibefehle::untenBClick, 5}, {&Dateibefehle::obenBClick, 4}, {&Dateibefehle::anfangBClick, 1},
+        {&Dateibefehle::vorherigerFall, 1}, {&Dateibefehle::naechsterFall, 2}, {&Dateibefehle::letzterFall, 5},
+        {&Dateibefehle::naechsterFall, 5}, {&Dateibefehle::vorherigerFall, 4}, {&Dateibefehle::ersterFall, 1},
     };
     for (const auto &s : schritte) {
         (b.*s.knopf)();
         EXPECT_EQ(t.aktuellerFall, s.fall);
     }
-    b.endeBClick();
-    b.obenBClick();
+    b.letzterFall();
+    b.vorherigerFall();
     EXPECT_EQ(m.jahrgang, Klasse10B);
     EXPECT_TRUE(m.ergebnis.label10a);     // case 4 decided for the eye
     EXPECT_EQ(t.fall(4), vier);           // but not stored
@@ -126,11 +126,11 @@ TEST_F(Befehle, NavigationZeigtUndUeberschreibtNichts)
     EXPECT_EQ(u.daten().JahrgP, "Klasse 10B");
 
     // The pupil list shows the case and decides it into the record.
-    b.ListenClick(1);
+    b.fallAusListe(1);
     EXPECT_EQ(t.aktuellerFall, 2);
     EXPECT_TRUE(t.ungespeichert());
     EXPECT_EQ(t.fall(2).zelle(1), "ja");
-    b.ListenClick(-1);
+    b.fallAusListe(-1);
     EXPECT_EQ(t.aktuellerFall, 2);
 }
 
@@ -138,14 +138,14 @@ TEST_F(Befehle, FehlgeschlagenesOeffnenBehaeltDieOffeneDatei)
 {
     const QString gut = datei("gut.hst", klasse({"Abel", "Brandt"}));
     oeffne(gut);
-    const TFallSatz eins = t.fall(1);
-    QList<TFallSatz> zuviel;
+    const Fallsatz eins = t.fall(1);
+    QList<Fallsatz> zuviel;
     for (int i = 0; i < 101; ++i)
         zuviel.append(importfall(QStringLiteral("N%1").arg(i)));
     QDir(dir.path()).mkdir("ordner.hst");
     // A file cut off inside its second record would lose that record at the next save.
     const QString angebrochen = dir.filePath("angebrochen.hst");
-    ASSERT_TRUE(schreibeDatei(angebrochen, alsDatei(klasse({"Abel", "Brandt"})).left(TFallSatz::Groesse + 100)));
+    ASSERT_TRUE(schreibeDatei(angebrochen, alsDatei(klasse({"Abel", "Brandt"})).left(Fallsatz::Groesse + 100)));
     for (const QString &schlecht : {datei("zuviel.hst", zuviel), dir.filePath("fehlt.hst"), dir.filePath("ordner.hst"),
                                     angebrochen}) {
         const int meldungen = int(dialoge.meldungen.size());
@@ -155,12 +155,12 @@ TEST_F(Befehle, FehlgeschlagenesOeffnenBehaeltDieOffeneDatei)
         EXPECT_EQ(t.Dateiname, "gut.hst");
         EXPECT_EQ(t.fall(1), eins);
     }
-    b.SpeichernClick();
-    QList<TFallSatz> gelesen;
+    b.dateiSpeichern();
+    QList<Fallsatz> gelesen;
     QString fehler;
     ASSERT_TRUE(Falldatei::lesen(gut, 100, gelesen, fehler));
     EXPECT_EQ(gelesen.size(), 2);
-    EXPECT_EQ(leseDatei(dir.filePath("zuviel.hst")).size(), 101 * TFallSatz::Groesse);
+    EXPECT_EQ(leseDatei(dir.filePath("zuviel.hst")).size(), 101 * Fallsatz::Groesse);
     EXPECT_EQ(dialoge.meldungen.last(), "Die Datei angebrochen.hst ist keine Falldatei oder ist unvollständig; sie bleibt "
                                         "unverändert.\r(Ihre Länge von 4770 Bytes ist kein Vielfaches der Falllänge von "
                                         "4670 Bytes.)");
@@ -168,11 +168,11 @@ TEST_F(Befehle, FehlgeschlagenesOeffnenBehaeltDieOffeneDatei)
 
 TEST_F(Befehle, NeuerFallErbtDieKlasseUndDasLimit)
 {
-    QList<TFallSatz> faelle = klasse({"Abel", "Brandt", "Celik", "Dorn"});
+    QList<Fallsatz> faelle = klasse({"Abel", "Brandt", "Celik", "Dorn"});
     faelle[3].setKlasse(11);
     oeffne(datei("neu.hst", faelle));
-    b.endeBClick();
-    b.NeuerDateiFallClick();
+    b.letzterFall();
+    b.neuerFall();
     EXPECT_EQ(t.Fallanzahl, 5);
     EXPECT_EQ(t.aktuellerFall, 5);
     EXPECT_EQ(t.fall(5).klasse(), 11);
@@ -184,7 +184,7 @@ TEST_F(Befehle, NeuerFallErbtDieKlasseUndDasLimit)
     EXPECT_EQ(b.liste.size(), 5);
 
     t.Fallanzahl = 100;
-    b.NeuerDateiFallClick();
+    b.neuerFall();
     EXPECT_EQ(dialoge.meldungen.last(), "Mehr als 100 Datensätze nicht möglich!");
     EXPECT_EQ(t.Fallanzahl, 100);
 }
@@ -192,9 +192,9 @@ TEST_F(Befehle, NeuerFallErbtDieKlasseUndDasLimit)
 TEST_F(Befehle, LoeschenRuecktNach)
 {
     oeffne(datei("fuenf.hst", klasse({"Abel", "Brandt", "Celik", "Dorn", "Ernst"})));
-    b.untenBClick();
+    b.naechsterFall();
     dialoge.antworten = {true};
-    b.FallloeschenClick();
+    b.fallLoeschen();
     EXPECT_EQ(dialoge.fragen.last(), "Nr.2 löschen?");
     EXPECT_EQ(t.Fallanzahl, 4);
     QStringList namen;
@@ -206,11 +206,11 @@ TEST_F(Befehle, LoeschenRuecktNach)
     EXPECT_EQ(b.liste.first(), "  1  Abel, Vorname Abel");
 
     // "Nein" keeps the case; the last case cannot go.
-    b.FallloeschenClick();
+    b.fallLoeschen();
     EXPECT_EQ(t.Fallanzahl, 4);
     t.Fallanzahl = 1;
     dialoge.antworten = {true};
-    b.FallloeschenClick();
+    b.fallLoeschen();
     EXPECT_EQ(dialoge.meldungen.last(), "Satz lässt sich nicht löschen!");
     EXPECT_EQ(t.Fallanzahl, 1);
 }
@@ -224,11 +224,11 @@ TEST_F(Befehle, SortiertWieEinTelefonbuch)
         {{"B", "B", "A"}, {"A", "B", "B"}},
     };
     for (const auto &c : faelle) {
-        QList<TFallSatz> saetze = klasse(c.namen);
+        QList<Fallsatz> saetze = klasse(c.namen);
         for (int i = 0; i < saetze.size(); ++i)
             saetze[i].setVorname(QString::number(i + 1));
         oeffne(datei("sort.hst", saetze));
-        b.NachNamen1Click();
+        b.nachNamenSortieren();
         QStringList namen;
         for (int i = 1; i <= t.Fallanzahl; ++i)
             namen.append(t.fall(i).name());
@@ -247,7 +247,7 @@ TEST_F(Befehle, NeueDateiUeberschreibtDieAltenPlaetze)
         namen.append(QStringLiteral("Name%1").arg(i));
     oeffne(datei("dreissig.hst", klasse(namen)));
     dialoge.antworten = {true};
-    b.NeueDateianlegen1Click();
+    b.neueDateiAnlegen();
     EXPECT_EQ(t.Fallanzahl, 1);
     // The old pupils are gone from every slot, not only from the count.
     for (int i = 2; i <= 30; ++i) {
@@ -262,18 +262,18 @@ TEST_F(Befehle, NeueDateiUeberschreibtDieAltenPlaetze)
     EXPECT_EQ(titel.last(), "");
     // The unnamed file can only be saved under a name: the old file stays as it was.
     const QByteArray alt = leseDatei(dir.filePath("dreissig.hst"));
-    b.SpeichernClick();
+    b.dateiSpeichern();
     EXPECT_EQ(leseDatei(dir.filePath("dreissig.hst")), alt);
 
     dialoge.antwortName = dir.filePath("neu.txt");
-    b.SpeichernUClick();
+    b.dateiSpeichernUnter();
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("neu.hst")));
     EXPECT_EQ(t.Dateiname, "neu.hst");
     EXPECT_TRUE(b.schalter.speichernAktiv);
     EXPECT_FALSE(t.ungespeichert());
     dialoge.antwortName = dir.filePath("ohne");
-    b.SpeichernUClick();
-    EXPECT_EQ(leseDatei(dir.filePath("ohne.hst")).size(), TFallSatz::Groesse);
+    b.dateiSpeichernUnter();
+    EXPECT_EQ(leseDatei(dir.filePath("ohne.hst")).size(), Fallsatz::Groesse);
 }
 
 TEST_F(Befehle, SchliessenSperrtSpeichern)
@@ -282,7 +282,7 @@ TEST_F(Befehle, SchliessenSperrtSpeichern)
     oeffne(pfad);
     const QByteArray alt = leseDatei(pfad);
     dialoge.antworten = {true};
-    b.DateiendeClick();
+    b.dateiSchliessen();
     EXPECT_EQ(t.Fallanzahl, 0);
     EXPECT_FALSE(b.schalter.dateiButtons);
     EXPECT_FALSE(b.schalter.speichernAktiv);
@@ -290,7 +290,7 @@ TEST_F(Befehle, SchliessenSperrtSpeichern)
     EXPECT_FALSE(t.ungespeichert());
     EXPECT_EQ(b.schalter.testfallCaption, "Fall in eine Datei speichern");
     b.DateiButtons(true);   // whatever switches the commands on again, nothing is open to write to
-    b.SpeichernClick();
+    b.dateiSpeichern();
     EXPECT_EQ(leseDatei(pfad), alt);
 }
 
@@ -298,15 +298,15 @@ TEST_F(Befehle, FallAnEineAndereDateiAnhaengen)
 {
     // Into a new file, into a file of 7 and while a file is open: the open file stays as it was.
     oeffne(datei("offen.hst", klasse({"Abel", "Brandt"})));
-    const TFallSatz offen = t.fall(1);
+    const Fallsatz offen = t.fall(1);
     const int offenAnzahl = t.Fallanzahl;
     const struct { QString name; int vorher; } faelle[] = {{"neu", 0}, {"sieben.hst", 7}};
     datei("sieben.hst", klasse({"1", "2", "3", "4", "5", "6", "7"}));
     for (const auto &c : faelle) {
         dialoge.antwortName = dir.filePath(c.name);
-        b.TestfallBclick();
+        b.fallInAndereDatei();
         const QString ziel = mitEndung(dir.filePath(c.name), ".hst");
-        EXPECT_EQ(leseDatei(ziel).size(), (c.vorher + 1) * TFallSatz::Groesse);
+        EXPECT_EQ(leseDatei(ziel).size(), (c.vorher + 1) * Fallsatz::Groesse);
         EXPECT_EQ(dialoge.meldungen.last(),
                   QStringLiteral("Die Falldatei %1 wurde auf \r%2 Fälle erweitert !").arg(QFileInfo(ziel).fileName()).arg(c.vorher + 1));
     }
@@ -315,7 +315,7 @@ TEST_F(Befehle, FallAnEineAndereDateiAnhaengen)
     EXPECT_EQ(t.fall(1).name(), offen.name());
 
     // A full file and an unreadable one are refused and stay whole.
-    QList<TFallSatz> hundert;
+    QList<Fallsatz> hundert;
     for (int i = 0; i < 100; ++i)
         hundert.append(importfall(QString::number(i)));
     const QString voll = datei("voll.hst", hundert);
@@ -327,7 +327,7 @@ TEST_F(Befehle, FallAnEineAndereDateiAnhaengen)
         const QByteArray vorher = leseDatei(ziel);
         dialoge.antwortName = ziel;
         const int meldungen = int(dialoge.meldungen.size());
-        b.TestfallBclick();
+        b.fallInAndereDatei();
         EXPECT_EQ(dialoge.meldungen.size(), meldungen + 1);
         EXPECT_EQ(leseDatei(ziel), vorher);
     }
@@ -337,7 +337,7 @@ TEST_F(Befehle, FallAnEineAndereDateiAnhaengen)
     // Class 9 without an E course cannot be stored elsewhere.
     m.klasseKlick(9);
     dialoge.antwortName = dir.filePath("neun.hst");
-    b.TestfallBclick();
+    b.fallInAndereDatei();
     EXPECT_EQ(dialoge.meldungen.last(), "Nicht abspeicherbar, da\rErweiterungskurs fehlt!");
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("neun.hst")));
 }
@@ -348,17 +348,17 @@ TEST_F(Befehle, FachFuerAlleSchueler)
     for (int i = 0; i < 20; ++i)
         namen.append(QStringLiteral("S%1").arg(i, 2, 10, QChar(u'0')));
     oeffne(datei("zwanzig.hst", klasse(namen, 8)));
-    b.untenBClick();
-    b.untenBClick();
+    b.naechsterFall();
+    b.naechsterFall();
     int pausen = 0;
     b.zwischendurch = [&] { ++pausen; };
 
     // Without Shift nothing is asked and nothing changes.
-    b.SpoMouseUp(Musik, false);
+    b.fachFuerAlleUmschalten(Musik, false);
     EXPECT_TRUE(dialoge.fragen.isEmpty());
 
     dialoge.antworten = {true};
-    b.SpoMouseUp(Musik, true);
+    b.fachFuerAlleUmschalten(Musik, true);
     EXPECT_EQ(dialoge.fragen.last(), "Musik für alle Schüler\rdeaktivieren?");
     EXPECT_EQ(pausen, 20);
     for (int i = 1; i <= 20; ++i) {
@@ -373,25 +373,25 @@ TEST_F(Befehle, FachFuerAlleSchueler)
 
     // The menu item "Wirtschaft" is slot 14.
     dialoge.antworten = {true};
-    b.Religion1Click(8);
+    b.fachFuerAlleAusMenue(8);
     EXPECT_EQ(dialoge.fragen.last(), "Wirtschaft für alle Schüler\rdeaktivieren?");
     EXPECT_EQ(t.fall(20).status(Wirtschaft), 0);
 }
 
-static QString klassenText(TJahrgang j)
+static QString klassenText(Jahrgang j)
 {
     return QString::fromLatin1(jahrgangKurztext(j).data(), qsizetype(jahrgangKurztext(j).size()));
 }
 
 // One pupil in each class 6 to 10B as the program stores them, with what a teacher sets by hand:
 // Kunst switched off, Sport excluded, both E courses, and grades that decide differently by class.
-static QList<TFallSatz> jedeKlasse()
+static QList<Fallsatz> jedeKlasse()
 {
-    QList<TFallSatz> l;
+    QList<Fallsatz> l;
     const char *noten[] = {"3452432535242453332", "2435234524255323345", "5542333224532243553",
                            "2224332432244233532", "3342523432534242232", "2532332532243322543"};
     for (int i = 0; i < 6; ++i) {
-        TFallSatz r = importfall(QStringLiteral("Kind%1").arg(6 + i), 6 + i);
+        Fallsatz r = importfall(QStringLiteral("Kind%1").arg(6 + i), 6 + i);
         for (int k = 1; k <= FachAnzahl; ++k)
             r.setNote(k, QString(QChar(u'0' + (noten[i][k - 1] - '0'))));
         r.setStatus(Kunst, NichtGezaehlt);
@@ -413,11 +413,11 @@ static QList<TFallSatz> jedeKlasse()
 TEST_F(Befehle, KlasseFuerAlleSchuelerLegtJedenFallNeuAnUndEntscheidetIhn)
 {
     const QString pfad = entschiedeneDatei("jede.hst", jedeKlasse());
-    const QList<TFallSatz> vorher = gelesen(pfad);
-    for (TJahrgang neu = 6; neu <= Klasse10B; ++neu) {
+    const QList<Fallsatz> vorher = gelesen(pfad);
+    for (Jahrgang neu = 6; neu <= Klasse10B; ++neu) {
         SCOPED_TRACE(neu);
         oeffne(pfad);
-        b.untenBClick();
+        b.naechsterFall();
         dialoge.fragen.clear();
         int pausen = 0;
         b.zwischendurch = [&] {
@@ -426,7 +426,7 @@ TEST_F(Befehle, KlasseFuerAlleSchuelerLegtJedenFallNeuAnUndEntscheidetIhn)
             EXPECT_TRUE(m.aktivSichtbar);
             EXPECT_EQ(m.aktivText, QStringLiteral("Klasse %1 für Kind%2").arg(klassenText(neu)).arg(5 + pausen));
         };
-        b.Jahr11MouseUp(neu, false);
+        b.klasseFuerAlleSetzen(neu, false);
         EXPECT_TRUE(dialoge.fragen.isEmpty());
         EXPECT_EQ(t.fall(4).bytes(), vorher[3].bytes());
 
@@ -435,7 +435,7 @@ TEST_F(Befehle, KlasseFuerAlleSchuelerLegtJedenFallNeuAnUndEntscheidetIhn)
         b.KlasseGedrueckt();
         if (m.jahrgang != neu)
             m.klasseKlick(neu);
-        b.Jahr11MouseUp(neu, true);
+        b.klasseFuerAlleSetzen(neu, true);
         EXPECT_EQ(dialoge.fragen.last(), QStringLiteral("Alle Datensätze auf Klasse %1 setzen?").arg(klassenText(neu)));
         EXPECT_EQ(pausen, 6);
         EXPECT_FALSE(b.alleLaeuft);
@@ -452,13 +452,13 @@ TEST_F(Befehle, KlasseFuerAlleSchuelerLegtJedenFallNeuAnUndEntscheidetIhn)
         t2.Fallanzahl = 6;
         for (int i = 1; i <= 6; ++i) {
             SCOPED_TRACE(i);
-            const TFallSatz &r = t.fall(i);
+            const Fallsatz &r = t.fall(i);
             EXPECT_EQ(r.klasse(), neu);
             t2.aktuellerFall = i;
             m2.fallLaden = true;
             u2.Zuordnen(i);
             m2.fallLaden = false;
-            m2.EntscheidClick();
+            m2.entscheide();
             EXPECT_EQ(t2.fall(i).bytes(), r.bytes());
             EXPECT_NE(r.zelle(1), "x");
             for (int k = 1; k <= FachAnzahl; ++k)
@@ -478,11 +478,11 @@ TEST_F(Befehle, KlasseFuerAlleSchuelerLegtJedenFallNeuAnUndEntscheidetIhn)
 TEST_F(Befehle, KlasseFuerAlleAbgelehntAendertNurDenGezeigtenFall)
 {
     oeffne(datei("klassen.hst", klasse({"Abel", "Brandt", "Celik"}, 6)));
-    const TFallSatz zwei = t.fall(2);
+    const Fallsatz zwei = t.fall(2);
     dialoge.antworten = {false};
     b.KlasseGedrueckt();
     m.klasseKlick(9);
-    b.Jahr11MouseUp(9, true);
+    b.klasseFuerAlleSetzen(9, true);
     EXPECT_EQ(t.fall(1).klasse(), 9);
     EXPECT_EQ(t.fall(2).bytes(), zwei.bytes());
 }
@@ -491,22 +491,22 @@ TEST_F(Befehle, EingabenGehenSofortInDenFall)
 {
     oeffne(datei("edit.hst", klasse({"Abel", "Brandt"})));
     t.standMerken();
-    b.NameEChange(QStringLiteral("Ein sehr langer Nachname der nicht passt"));
+    b.nameGeaendert(QStringLiteral("Ein sehr langer Nachname der nicht passt"));
     EXPECT_EQ(t.fall(1).name(), "Ein sehr langer Nach");
     EXPECT_EQ(b.liste.first(), "  1  Ein sehr langer Nach, Vorname Abel");
     EXPECT_EQ(b.bemerkungenTitel, " Bemerkungen:  Ein sehr langer Nach, Vorname Abel");
     EXPECT_EQ(b.uebertragenTitel, "Übertragen nach Ein sehr langer Nach, Vorname Abel");
     EXPECT_TRUE(t.ungespeichert());
-    b.FeldEChange(3, QString(90, u'x'));
+    b.freiesFeldGeaendert(3, QString(90, u'x'));
     EXPECT_EQ(t.fall(1).feld(3), QString(80, u'x'));
 
     // The WPU designation names the elective in the stored subjects at once.
     for (int k : {int(Deutsch), int(WPU), int(Musik)})
         m.fach[k].note = QStringLiteral("5");
-    m.EntscheidClick();
+    m.entscheide();
     ASSERT_EQ(m.ergebnis.Fallanzeige, "HS_03");
-    b.Wpf2EChange(QStringLiteral("Informatik"));
-    EXPECT_EQ(t.fall(1).nachpruefung(TFallSatz::SpalteA), " Deutsch,  Wahlpflichtunterricht(Informatik),  Musik");
+    b.wpuTextGeaendert(QStringLiteral("Informatik"));
+    EXPECT_EQ(t.fall(1).nachpruefung(Fallsatz::SpalteA), " Deutsch,  Wahlpflichtunterricht(Informatik),  Musik");
 }
 
 TEST_F(Befehle, ListenzeilenSindRechtsbuendig)

@@ -111,7 +111,7 @@ TEST_F(Dateien, SelbsttestFragtSchliesstDieDateiUndLaesstNichtsZumUeberschreiben
 
 TEST_F(Dateien, JederNavigationsknopfZeigtSeinenFallOhneIhnZuAendern)
 {
-    QList<TFallSatz> l{importfall("Anna", 6), importfall("Ben", 7), importfall("Cem", 9), importfall("Dora", 11)};
+    QList<Fallsatz> l{importfall("Anna", 6), importfall("Ben", 7), importfall("Cem", 9), importfall("Dora", 11)};
     oeffne(datei("vier.hst", l));
     t().standMerken();
     const struct {
@@ -138,7 +138,7 @@ TEST_F(Dateien, JederNavigationsknopfZeigtSeinenFallOhneIhnZuAendern)
 
 TEST_F(Dateien, NeuerFallErbtDieKlasseUndHundertIstDieGrenze)
 {
-    QList<TFallSatz> l = faelle({"A", "B", "C", "D", "E"});
+    QList<Fallsatz> l = faelle({"A", "B", "C", "D", "E"});
     l[3] = importfall("D", 11);
     oeffne(datei("fuenf.hst", l));
     klick("endeB");
@@ -192,18 +192,18 @@ TEST_F(Dateien, SortierenNachNamenWieImTelefonbuch)
     oeffne(datei("vier.hst", faelle({"Zander", "Ärmel", "adam", "Adam"})));
     t().standMerken();
     klick("untenB");
-    aktion("NachNamen1")->trigger();
+    aktion("NachNamen")->trigger();
     EXPECT_EQ(namenDerTabelle(), (QStringList{"adam", "Adam", "Ärmel", "Zander"}));
     EXPECT_EQ(text("NrL"), u"1[4]");
     EXPECT_EQ(datenfeld("NameE"), u"adam");
     EXPECT_TRUE(t().ungespeichert());
 
     // The exchange sort is not stable: the B of former slot 2 comes before that of slot 1.
-    QList<TFallSatz> l = faelle({"B", "B", "A"});
+    QList<Fallsatz> l = faelle({"B", "B", "A"});
     l[0].setVorname(QStringLiteral("eins"));
     l[1].setVorname(QStringLiteral("zwei"));
     oeffne(datei("drei.hst", l));
-    aktion("NachNamen1")->trigger();
+    aktion("NachNamen")->trigger();
     EXPECT_EQ(namenDerTabelle(), (QStringList{"A", "B", "B"}));
     EXPECT_EQ(t().fall(2).vorname(), u"zwei");
     EXPECT_EQ(t().fall(3).vorname(), u"eins");
@@ -214,7 +214,7 @@ TEST_F(Dateien, NeueDateiMitDreissigOffenenFaellen)
     const QString p = datei("dreissig.hst", nummeriert(30, 9));
     oeffne(p);
     dialoge.antworten = {true};
-    aktion("NeueDateianlegen1")->trigger();
+    aktion("NeueDatei")->trigger();
     EXPECT_EQ(dialoge.fragen.last(), frageUngespeichert);
     EXPECT_EQ(t().Fallanzahl, 1);
     // The old pupils are gone from every slot: all hold the new case as it was before class 6.
@@ -235,7 +235,7 @@ TEST_F(Dateien, NeueDateiMitDreissigOffenenFaellen)
     EXPECT_EQ(dialoge.dateiTitel.last(), u"Datei speichern unter");
     EXPECT_EQ(leseDatei(p), alsDatei(nummeriert(30, 9)));
     // ".txt" was replaced by ".hst".
-    EXPECT_EQ(leseDatei(pfad("neu.hst")).size(), TFallSatz::Groesse);
+    EXPECT_EQ(leseDatei(pfad("neu.hst")).size(), Fallsatz::Groesse);
     EXPECT_EQ(w->windowTitle(), u"Quenlar – neu.hst – Nr. 1");
     EXPECT_TRUE(aktion("Speichern")->isEnabled());
     EXPECT_FALSE(t().ungespeichert());
@@ -246,14 +246,14 @@ TEST_F(Dateien, FallInEineDateiSpeichernNeuSiebenUndBeiOffenerDatei)
     // Without a file: into a new file, then into a file of 7.
     dialoge.namen = {pfad("neu")};
     klick("TestfallB");
-    EXPECT_EQ(leseDatei(pfad("neu.hst")).size(), TFallSatz::Groesse);
+    EXPECT_EQ(leseDatei(pfad("neu.hst")).size(), Fallsatz::Groesse);
     EXPECT_EQ(dialoge.meldungen.last(), u"Die Falldatei neu.hst wurde auf \r1 Fälle erweitert !");
     const QString sieben = datei("sieben.hst", nummeriert(7));
     dialoge.namen = {sieben};
     klick("TestfallB");
-    EXPECT_EQ(leseDatei(sieben).size(), 8 * TFallSatz::Groesse);
+    EXPECT_EQ(leseDatei(sieben).size(), 8 * Fallsatz::Groesse);
     EXPECT_EQ(dialoge.meldungen.last(), u"Die Falldatei sieben.hst wurde auf \r8 Fälle erweitert !");
-    EXPECT_EQ(leseDatei(sieben).left(7 * TFallSatz::Groesse), alsDatei(nummeriert(7)));
+    EXPECT_EQ(leseDatei(sieben).left(7 * Fallsatz::Groesse), alsDatei(nummeriert(7)));
 
     // With a file open: the open file keeps its cases, count and name; Ctrl+S writes it.
     const QString offen = datei("offen.hst", faelle({"Abel", "Brandt"}));
@@ -261,19 +261,19 @@ TEST_F(Dateien, FallInEineDateiSpeichernNeuSiebenUndBeiOffenerDatei)
     klick("untenB");
     dialoge.namen = {sieben};
     klick("TestfallB");
-    EXPECT_EQ(leseDatei(sieben).size(), 9 * TFallSatz::Groesse);
+    EXPECT_EQ(leseDatei(sieben).size(), 9 * Fallsatz::Groesse);
     EXPECT_EQ(t().Fallanzahl, 2);
     EXPECT_EQ(t().aktuellerFall, 2);
     EXPECT_EQ(w->windowTitle(), u"Quenlar – offen.hst – Nr. 2: Brandt, Vorname Brandt");
     speichernMitStrgS();
-    EXPECT_EQ(leseDatei(offen).size(), 2 * TFallSatz::Groesse);
-    EXPECT_EQ(leseDatei(sieben).size(), 9 * TFallSatz::Groesse);
+    EXPECT_EQ(leseDatei(offen).size(), 2 * Fallsatz::Groesse);
+    EXPECT_EQ(leseDatei(sieben).size(), 9 * Fallsatz::Groesse);
     EXPECT_FALSE(t().ungespeichert());
 }
 
 TEST_F(Dateien, SpeichernNachOeffnenUndBlaetternGibtDieselbenBytes)
 {
-    QList<TFallSatz> l{importfall("Anna", 7), importfall("Ben", 9), importfall("Cem", 11)};
+    QList<Fallsatz> l{importfall("Anna", 7), importfall("Ben", 9), importfall("Cem", 11)};
     l[1].setNote(Physik, QStringLiteral("5"));
     l[2].setKursME(true);
     const QString p = datei("klasse.hst", l);
@@ -283,7 +283,7 @@ TEST_F(Dateien, SpeichernNachOeffnenUndBlaetternGibtDieselbenBytes)
     speichernMitStrgS();
     EXPECT_FALSE(t().ungespeichert());
     EXPECT_EQ(w->windowTitle(), u"Quenlar – klasse.hst – Nr. 1: Anna, Vorname Anna");
-    QList<TFallSatz> gelesen;
+    QList<Fallsatz> gelesen;
     QString fehler;
     ASSERT_TRUE(Falldatei::lesen(p, 100, gelesen, fehler));
     ASSERT_EQ(gelesen.size(), 3);
@@ -295,13 +295,13 @@ TEST_F(Dateien, SpeichernNachOeffnenUndBlaetternGibtDieselbenBytes)
 
 TEST_F(Dateien, FehlgeschlageneDateibefehleLassenDateienUndTabelleStehen)
 {
-    const QList<TFallSatz> gutL = faelle({"Abel", "Brandt"});
+    const QList<Fallsatz> gutL = faelle({"Abel", "Brandt"});
     const QString gut = datei("gut.hst", gutL);
     oeffne(gut);
     klick("untenB");
     QDir(ordner.path()).mkdir(QStringLiteral("ordner.hst"));
     const QString angebrochen = pfad("angebrochen.hst");
-    ASSERT_TRUE(schreibeDatei(angebrochen, alsDatei(faelle({"X", "Y"})).left(TFallSatz::Groesse + 1000)));
+    ASSERT_TRUE(schreibeDatei(angebrochen, alsDatei(faelle({"X", "Y"})).left(Fallsatz::Groesse + 1000)));
     const QString zuviel = datei("zuviel.hst", nummeriert(101));
     const struct {
         QString pfad;
@@ -357,7 +357,7 @@ TEST_F(Dateien, FehlgeschlageneDateibefehleLassenDateienUndTabelleStehen)
 
     speichernMitStrgS();
     EXPECT_FALSE(t().ungespeichert());
-    EXPECT_EQ(leseDatei(gut).size(), 2 * TFallSatz::Groesse);
+    EXPECT_EQ(leseDatei(gut).size(), 2 * Fallsatz::Groesse);
 }
 
 TEST_F(Dateien, FachUndKlasseFuerAlleZwanzigSchueler)
@@ -410,11 +410,11 @@ TEST_F(Dateien, FachUndKlasseFuerAlleZwanzigSchueler)
     // The menu item "Wirtschaft" changes slot 14; "Nein" changes nothing.
     w->setPause(0);
     dialoge.antworten = {false};
-    finde<QAction>("Technik1")->trigger();
+    finde<QAction>("AlleWirtschaft")->trigger();
     EXPECT_EQ(dialoge.fragen.last(), u"Wirtschaft für alle Schüler\rdeaktivieren?");
     EXPECT_EQ(t().fall(20).status(Wirtschaft), 2);
     dialoge.antworten = {true};
-    finde<QAction>("Technik1")->trigger();
+    finde<QAction>("AlleWirtschaft")->trigger();
     for (int i = 1; i <= 20; ++i)
         EXPECT_EQ(t().fall(i).status(Wirtschaft), 0) << i;
 
@@ -433,7 +433,7 @@ TEST_F(Dateien, FachUndKlasseFuerAlleZwanzigSchueler)
 TEST_F(Dateien, ExportVerweigertUnentschiedeneFaelleUndTraegtDieBeschriftungen)
 {
     oeffne(datei("drei.hst", faelle({"Abel", "Brandt", "Celik"})));
-    aktion("NotenalsZiffern1")->trigger();
+    aktion("NotenAlsZiffern")->trigger();
     EXPECT_EQ(dialoge.arten.last(), Dialoge::Art::Warnung);
     EXPECT_EQ(dialoge.meldungen.last(), u"  Sie müssen erst bei allen Schülern die\r  Versetzungsentscheidung prüfen! "
                                         u"Geben Sie\r  bei jedem Schüler mindestens eine Note ein.");
@@ -458,7 +458,7 @@ TEST_F(Dateien, ExportVerweigertUnentschiedeneFaelleUndTraegtDieBeschriftungen)
     QTest::keyClicks(feld1N, QStringLiteral("Klasse"));
     EXPECT_EQ(finde<QLineEdit>("Feld1E")->accessibleName(), u"Klasse");
     dialoge.namen = {pfad("export")};
-    aktion("NotenalsText1")->trigger();
+    aktion("NotenAlsText")->trigger();
     const QByteArray aus = leseDatei(pfad("export.txt"));
     const QList<QByteArray> zeilen = aus.split('\n');
     ASSERT_EQ(zeilen.size(), 5);
@@ -467,14 +467,14 @@ TEST_F(Dateien, ExportVerweigertUnentschiedeneFaelleUndTraegtDieBeschriftungen)
 
     dialoge.antworten = {true};
     w->close();
-    TEinstellungen e;
+    Einstellungen e;
     ASSERT_TRUE(e.lesen(pfad("PEVU.ein")));
     EXPECT_EQ(e.name(1), u"Klasse");
 }
 
 TEST_F(Dateien, DatenfelderSchreibenSofortUndHabenTastenUndNamen)
 {
-    aktion("NeueDateianlegen1")->trigger();
+    aktion("NeueDatei")->trigger();
     ASSERT_TRUE(w->datenP()->isVisible());
 
     const struct {
@@ -534,7 +534,7 @@ TEST_F(Dateien, DatenfelderSchreibenSofortUndHabenTastenUndNamen)
 
     // The size button: large over the class box, small again.
     auto *p = w->datenP();
-    auto *scroll = finde<QScrollArea>("ScrollBox1");
+    auto *scroll = finde<QScrollArea>("Datenbereich");
     klick("B_Sp");
     EXPECT_EQ(p->geometry(), QRect(346, 215, 299, 301));
     EXPECT_EQ(scroll->height(), 271);   // the remarks button stands beneath the rows

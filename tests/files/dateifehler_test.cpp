@@ -71,8 +71,8 @@ TEST(Dateifehler, EchteFehlerAuchFuerRoot)
     QTemporaryDir dir;
     ASSERT_TRUE(schreibeDatei(dir.filePath("datei"), "x"));
     QDir(dir.path()).mkdir("ordner.hst");
-    const QList<TFallSatz> einer{TFallSatz()};
-    QList<TFallSatz> gelesen;
+    const QList<Fallsatz> einer{Fallsatz()};
+    QList<Fallsatz> gelesen;
     QString fehler;
 
     const struct {
@@ -107,8 +107,8 @@ TEST(Dateifehler, DateigroessenGrenzeUndVollesGeraet)
     // old file stays whole.
     QTemporaryDir dir;
     const QString pfad = dir.filePath("alt.hst");
-    ASSERT_TRUE(schreibeDatei(pfad, TFallSatz().bytes()));
-    const QList<TFallSatz> zwei{TFallSatz(), TFallSatz()};
+    ASSERT_TRUE(schreibeDatei(pfad, Fallsatz().bytes()));
+    const QList<Fallsatz> zwei{Fallsatz(), Fallsatz()};
     QString fehler;
     bool ok = true;
     {
@@ -118,7 +118,7 @@ TEST(Dateifehler, DateigroessenGrenzeUndVollesGeraet)
     ASSERT_FALSE(ok);
     EXPECT_TRUE(fehler.startsWith(u"Die Datei alt.hst lässt sich nicht speichern:\rDie Datei wäre größer, als das System erlaubt."))
         << fehler.toStdString();
-    EXPECT_EQ(leseDatei(pfad), TFallSatz().bytes());
+    EXPECT_EQ(leseDatei(pfad), Fallsatz().bytes());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"alt.hst"});
 
     // A device that is always full, written through Qt as any file is.
@@ -221,13 +221,13 @@ TEST(Falldateilesen, StroemeWieDateien)
 {
     // A pipe has no size: it is read to its end, so a class file comes through it whole.
     QTemporaryDir dir;
-    QList<TFallSatz> faelle;
+    QList<Fallsatz> faelle;
     for (const char *n : {"Abel", "Berg", "Cohn"})
         faelle << importfall(QString::fromLatin1(n));
     const QString datei = dir.filePath("klasse.hst"), fifo = dir.filePath("rohr");
     ASSERT_TRUE(schreibeDatei(datei, alsDatei(faelle)));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const auto durchRohr = [&](const QByteArray &inhalt, qsizetype hoechstens, QList<TFallSatz> &saetze, QString &fehler) {
+    const auto durchRohr = [&](const QByteArray &inhalt, qsizetype hoechstens, QList<Fallsatz> &saetze, QString &fehler) {
         // The writer is a process of its own: opening a pipe waits for the other end.
         const QString quelle = dir.filePath("quelle");
         EXPECT_TRUE(schreibeDatei(quelle, inhalt));
@@ -238,7 +238,7 @@ TEST(Falldateilesen, StroemeWieDateien)
         schreiber.waitForFinished();
         return ok;
     };
-    QList<TFallSatz> saetze;
+    QList<Fallsatz> saetze;
     QString fehler;
     ASSERT_TRUE(durchRohr(alsDatei(faelle), 100, saetze, fehler)) << fehler.toStdString();
     EXPECT_EQ(saetze, faelle);

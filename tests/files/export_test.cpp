@@ -25,15 +25,15 @@ const char *const kopf =
     "F1Q;F2Q;Typ;GE_KursE;GE_KursM;NPverF;NPverBF;NPqvF;Name;Vorname;WPUBez;";
 
 // A decided case with every decision cell filled, so that the class rules show.
-TFallSatz entschieden(int klasse)
+Fallsatz entschieden(int klasse)
 {
-    TFallSatz r = importfall("Meier", klasse);
+    Fallsatz r = importfall("Meier", klasse);
     const char *zellen[] = {"ja", "nein", "1", "2", "ja", "ja", "3", "0", "nein", "ja", "1", "1"};
     for (int j = 1; j <= 12; ++j)
         r.setZelle(j, zellen[j - 1]);
-    r.setNachpruefung(TFallSatz::SpalteA, "Deutsch");
-    r.setNachpruefung(TFallSatz::SpalteQV, "Chemie");
-    r.setNachpruefung(TFallSatz::SpalteB, "Kunst");
+    r.setNachpruefung(Fallsatz::SpalteA, "Deutsch");
+    r.setNachpruefung(Fallsatz::SpalteQV, "Chemie");
+    r.setNachpruefung(Fallsatz::SpalteB, "Kunst");
     r.setWpu("Informatik");
     return r;
 }
@@ -53,7 +53,7 @@ TEST(Export, Kopfzeile)
     EXPECT_EQ(standard.Kopfzeile(true), erwartet);
     EXPECT_EQ(erwartet.count(u';'), 58);
 
-    TEinstellungen e;
+    Einstellungen e;
     e.setName(1, "Klasse");
     e.setName(8, QString::fromUtf8("Förderung"));
     e.setName(9, "Zeugnis");
@@ -72,17 +72,17 @@ TEST(Export, Kopfzeile)
 
 TEST(Export, ZeileNachKlassenregeln)
 {
-    using Pruefung = std::function<void(const QStringList &, const TFallSatz &)>;
+    using Pruefung = std::function<void(const QStringList &, const Fallsatz &)>;
     const struct {
         const char *was;
         int klasse;
         bool worte;
-        std::function<void(TFallSatz &)> setze;
+        std::function<void(Fallsatz &)> setze;
         Pruefung pruefe;
     } faelle[] = {
         {"Klasse 9 mit Ziffern", 9, false,
-         [](TFallSatz &r) { r.setNote(Mathematik, "2"); r.setKursME(true); r.setNote(Englisch, "4"); },
-         [](const QStringList &s, const TFallSatz &) {
+         [](Fallsatz &r) { r.setNote(Mathematik, "2"); r.setKursME(true); r.setNote(Englisch, "4"); },
+         [](const QStringList &s, const Fallsatz &) {
              EXPECT_EQ(s[1], "9");
              EXPECT_EQ(s[3], "2e");
              EXPECT_EQ(s[6], "4");
@@ -94,8 +94,8 @@ TEST(Export, ZeileNachKlassenregeln)
              EXPECT_EQ(s.mid(37, 3), (QStringList{"Deutsch", "Kunst", "Chemie"}));
          }},
         {"Klasse 9 mit Worten", 9, true,
-         [](TFallSatz &r) { r.setNote(Mathematik, "2"); r.setKursME(true); r.setNote(Englisch, "4"); r.setNote(Kunst, ""); r.setNote(Sport, "x"); },
-         [](const QStringList &s, const TFallSatz &) {
+         [](Fallsatz &r) { r.setNote(Mathematik, "2"); r.setKursME(true); r.setNote(Englisch, "4"); r.setNote(Kunst, ""); r.setNote(Sport, "x"); },
+         [](const QStringList &s, const Fallsatz &) {
              EXPECT_EQ(s[2], "ausreichend");
              EXPECT_EQ(s[3], "gut");
              EXPECT_EQ(s[6], "ausreichend");
@@ -104,19 +104,19 @@ TEST(Export, ZeileNachKlassenregeln)
              EXPECT_EQ(s[21], "----------");
          }},
         {"Worte für alle Noten", 7, true,
-         [](TFallSatz &r) { const char *n[] = {"1", "2", "3", "4", "5", "6"}; for (int k = 1; k <= 6; ++k) r.setNote(5 + k, n[k - 1]); },
-         [](const QStringList &s, const TFallSatz &) {
+         [](Fallsatz &r) { const char *n[] = {"1", "2", "3", "4", "5", "6"}; for (int k = 1; k <= 6; ++k) r.setNote(5 + k, n[k - 1]); },
+         [](const QStringList &s, const Fallsatz &) {
              EXPECT_EQ(s.mid(8, 6), (QStringList{"sehr gut", "gut", "befriedigend", "ausreichend", "mangelhaft",
                                                  QString::fromUtf8("ungenügend")}));
          }},
         {"leere Note im E-Kurs", 8, false,
-         [](TFallSatz &r) { r.setNote(Englisch, ""); r.setKursEE(true); },
-         [](const QStringList &s, const TFallSatz &) {
+         [](Fallsatz &r) { r.setNote(Englisch, ""); r.setKursEE(true); },
+         [](const QStringList &s, const Fallsatz &) {
              EXPECT_EQ(s[6], "e");
              EXPECT_EQ(s[35], "Erweiterungskurs");
          }},
-        {"Klasse 8", 8, false, [](TFallSatz &) {},
-         [](const QStringList &s, const TFallSatz &r) {
+        {"Klasse 8", 8, false, [](Fallsatz &) {},
+         [](const QStringList &s, const Fallsatz &r) {
              EXPECT_EQ(s[4] + s[5], "");
              EXPECT_EQ(s.mid(26, 8).join(""), "");
              EXPECT_EQ(s[34], "Typ A");
@@ -124,33 +124,33 @@ TEST(Export, ZeileNachKlassenregeln)
              EXPECT_EQ(s[37], "Deutsch");   // the stored texts are written as they are
              EXPECT_EQ(r.versz(), "");
          }},
-        {"Klasse 6", 6, false, [](TFallSatz &r) { r.setZelle(1, "nein"); },
-         [](const QStringList &s, const TFallSatz &r) {
+        {"Klasse 6", 6, false, [](Fallsatz &r) { r.setZelle(1, "nein"); },
+         [](const QStringList &s, const Fallsatz &r) {
              EXPECT_EQ(s[14], "");
              EXPECT_EQ(s.mid(22, 4), (QStringList{"nein", "", "", ""}));
              EXPECT_EQ(r.versz(), "nicht");
              EXPECT_EQ(s[58], "nicht");
          }},
-        {"Klasse 10A", 10, false, [](TFallSatz &r) { r.setNote(Arbeitslehre, "3"); },
-         [](const QStringList &s, const TFallSatz &) {
+        {"Klasse 10A", 10, false, [](Fallsatz &r) { r.setNote(Arbeitslehre, "3"); },
+         [](const QStringList &s, const Fallsatz &) {
              EXPECT_EQ(s[1], "10A");
              EXPECT_EQ(s[4], "3");
              EXPECT_EQ(s[5], "4");
              EXPECT_EQ(s.mid(26, 8).join(""), "");
          }},
-        {"Klasse 10B, NPA nein", 11, false, [](TFallSatz &) {},
-         [](const QStringList &s, const TFallSatz &r) {
+        {"Klasse 10B, NPA nein", 11, false, [](Fallsatz &) {},
+         [](const QStringList &s, const Fallsatz &r) {
              EXPECT_EQ(s[1], "10B");
              EXPECT_EQ(s.mid(22, 12), (QStringList{"ja", "nein", "1", "2", "ja", "ja", "3", "0", "nein", "ja", "1", "1"}));
              EXPECT_EQ(r.versz(), "nicht");
          }},
-        {"Klasse 10B, NPA ja", 11, false, [](TFallSatz &r) { r.setZelle(1, "nein"); r.setZelle(2, "ja"); },
-         [](const QStringList &s, const TFallSatz &r) {
+        {"Klasse 10B, NPA ja", 11, false, [](Fallsatz &r) { r.setZelle(1, "nein"); r.setZelle(2, "ja"); },
+         [](const QStringList &s, const Fallsatz &r) {
              EXPECT_EQ(r.versz(), "");
              EXPECT_EQ(s[58], "");
          }},
-        {"Klasse 9 nicht versetzt", 9, false, [](TFallSatz &r) { r.setZelle(1, "nein"); r.setZelle(5, "nein"); },
-         [](const QStringList &s, const TFallSatz &r) {
+        {"Klasse 9 nicht versetzt", 9, false, [](Fallsatz &r) { r.setZelle(1, "nein"); r.setZelle(5, "nein"); },
+         [](const QStringList &s, const Fallsatz &r) {
              EXPECT_EQ(r.versz(), "nicht");
              EXPECT_EQ(s[34], "Typ A");
          }},
@@ -173,7 +173,7 @@ TEST(Export, ZeileNachKlassenregeln)
         // The line carries versz; the record keeps its "alt", so the file has nothing to save.
         EXPECT_FALSE(t.ungespeichert());
         EXPECT_EQ(t.fall(3).versz(), "alt");
-        TFallSatz mitVersz = t.fall(3);
+        Fallsatz mitVersz = t.fall(3);
         mitVersz.setVersz(s[58]);
         f.pruefe(s, mitVersz);
         // The cells that the printed list reads hold the same texts.
@@ -227,18 +227,18 @@ TEST(Export, BefehlMitPruefungUndFehlermeldung)
 
     // Undecided: the warning, no file dialog.
     d.antwortName = dir.filePath("noten.hst");
-    EXPECT_FALSE(x.NotenalsZiffern1Click(dir.path()));
+    EXPECT_FALSE(x.exportAlsZiffern(dir.path()));
     EXPECT_EQ(d.arten, QList<Dialoge::Art>{Dialoge::Art::Warnung});
     EXPECT_TRUE(d.filter_.isEmpty());
 
     // Decided: the chosen name gets ".txt".
     t.fall(2).setZelle(1, "ja");
-    EXPECT_TRUE(x.NotenalsText1Click(dir.path()));
+    EXPECT_TRUE(x.exportAlsText(dir.path()));
     EXPECT_EQ(d.filter_, "Exportdateien (*.txt)|*.txt");
     EXPECT_TRUE(QFile::exists(dir.filePath("noten.txt")));
     EXPECT_FALSE(QFile::exists(dir.filePath("noten.hst")));
     d.antwortName.clear();
-    EXPECT_FALSE(x.NotenalsText1Click(dir.path()));   // cancelled
+    EXPECT_FALSE(x.exportAlsText(dir.path()));   // cancelled
     EXPECT_EQ(d.meldungen.size(), 1);
 
     // A write that fails: the message, the old file whole.
@@ -319,7 +319,7 @@ TEST(Export, TexteMitSemikolonUndAnfuehrungszeichenBleibenInIhrerSpalte)
                             QStringLiteral("\""), QStringLiteral(";"), QStringLiteral("\"Kunz\""),
                             QStringLiteral("a\r\nb"), QStringLiteral("Ende;"), QStringLiteral("  ;  "), QString()};
     for (int i = 1; i <= 9; ++i) {
-        TFallSatz r = entschieden(6 + i % 6);
+        Fallsatz r = entschieden(6 + i % 6);
         r.setName(texte[(i + 0) % 9]);
         r.setVorname(texte[(i + 1) % 9]);
         r.setWpu(texte[(i + 2) % 9]);
@@ -327,9 +327,9 @@ TEST(Export, TexteMitSemikolonUndAnfuehrungszeichenBleibenInIhrerSpalte)
             r.setFeld(k, texte[(i + k) % 9]);
         for (int k = 1; k <= 3; ++k)
             r.setBemerkung(k, texte[(i + 3 * k) % 9] + texte[(i + k) % 9]);
-        r.setNachpruefung(TFallSatz::SpalteA, texte[(i + 4) % 9]);
-        r.setNachpruefung(TFallSatz::SpalteB, texte[(i + 5) % 9]);
-        r.setNachpruefung(TFallSatz::SpalteQV, texte[(i + 6) % 9]);
+        r.setNachpruefung(Fallsatz::SpalteA, texte[(i + 4) % 9]);
+        r.setNachpruefung(Fallsatz::SpalteB, texte[(i + 5) % 9]);
+        r.setNachpruefung(Fallsatz::SpalteQV, texte[(i + 6) % 9]);
         t.fall(i) = r;
     }
     t.Fallanzahl = 9;
@@ -352,11 +352,11 @@ TEST(Export, TexteMitSemikolonUndAnfuehrungszeichenBleibenInIhrerSpalte)
     for (int i = 1; i <= 9; ++i) {
         SCOPED_TRACE(i);
         y.Exportzeile(i, false);
-        const TFallSatz &r = t.fall(i);
+        const Fallsatz &r = t.fall(i);
         QStringList erwartet;
         for (int k = 1; k <= Spaltentabelle::Notenzellen; ++k)
             erwartet.append(y.spalten[k]);
-        for (auto sp : {TFallSatz::SpalteA, TFallSatz::SpalteB, TFallSatz::SpalteQV})
+        for (auto sp : {Fallsatz::SpalteA, Fallsatz::SpalteB, Fallsatz::SpalteQV})
             erwartet.append(r.nachpruefung(sp));
         erwartet << r.name() << r.vorname() << r.wpu();
         for (int k = 1; k <= 12; ++k)

@@ -31,10 +31,10 @@ QByteArray zufallsbytes(qsizetype n, unsigned saat)
 }
 
 // Random bytes wherever the program allows any, so every byte's way through a read and a write shows.
-TFallSatz zufallssatz(unsigned saat)
+Fallsatz zufallssatz(unsigned saat)
 {
-    TFallSatz r;
-    r.setBytes(zufallsbytes(TFallSatz::Groesse, saat));
+    Fallsatz r;
+    r.setBytes(zufallsbytes(Fallsatz::Groesse, saat));
     heilen(r, 6 + int(saat % 6));
     return r;
 }
@@ -65,38 +65,38 @@ TEST(Fallsatz, JedesFeldLiegtAnSeinemOffset)
 {
     const struct {
         const char *was;
-        std::function<void(TFallSatz &)> setze;
+        std::function<void(Fallsatz &)> setze;
         qsizetype offset;
         QByteArray bytes;
     } faelle[] = {
-        {"Klasse 10B", [](TFallSatz &r) { r.setKlasse(11); }, 0, "\x0b"},
-        {"Deutsch", [](TFallSatz &r) { r.setNote(1, "3"); }, 1, "\x01" "3"},
-        {"Sport", [](TFallSatz &r) { r.setNote(19, "5"); }, 37, "\x01" "5"},
-        {"Muttersprache", [](TFallSatz &r) { r.setNote(20, "2"); }, 39, "\x01\x32"},
-        {"Testmarke", [](TFallSatz &r) { r.setTestmarke(1); }, 41, "\x01"},
-        {"Mathe E, Englisch G", [](TFallSatz &r) { r.setKursME(true); r.setKursEE(false); }, 42, QByteArray("\x01\x00", 2)},
-        {"Englisch E", [](TFallSatz &r) { r.setKursEE(true); }, 43, "\x01"},
-        {"kursiv Biologie", [](TFallSatz &r) { r.setGezeigtNichtGezaehlt(9, true); }, 52, "\x01"},
-        {"WPU", [](TFallSatz &r) { r.setWpu("Informatik"); }, 63, "\x0aInformatik"},
-        {"Name", [](TFallSatz &r) { r.setName(QString::fromUtf8("Müller")); }, 84, "\x06M\xfcller"},
-        {"Vorname", [](TFallSatz &r) { r.setVorname("Anna"); }, 105, "\x04" "Anna"},
-        {"Feld 1", [](TFallSatz &r) { r.setFeld(1, "9b"); }, 126, "\x02" "9b"},
-        {"Feld 12", [](TFallSatz &r) { r.setFeld(12, "x"); }, 1017, "\x01x"},
-        {"Status Deutsch", [](TFallSatz &r) { r.setStatus(1, 1); }, 1098, "\x01"},
-        {"Status 20", [](TFallSatz &r) { r.setStatus(20, 2); }, 1117, "\x02"},
-        {"versz", [](TFallSatz &r) { r.setVersz("nicht"); }, 1118, "\x05nicht"},
-        {"Zelle 1", [](TFallSatz &r) { r.setZelle(1, "nein"); }, 1124, "\x04nein"},
-        {"Zelle 12", [](TFallSatz &r) { r.setZelle(12, "2"); }, 1179, "\x01" "2"},
-        {"Nachprüfung A", [](TFallSatz &r) { r.setNachpruefung(TFallSatz::SpalteA, "Deutsch"); }, 1184, "\x07" "Deutsch"},
-        {"Nachprüfung QV vor B", [](TFallSatz &r) { r.setNachpruefung(TFallSatz::SpalteQV, "Chemie"); }, 1345, "\x06" "Chemie"},
-        {"Nachprüfung B", [](TFallSatz &r) { r.setNachpruefung(TFallSatz::SpalteB, "Kunst"); }, 1506, "\x05Kunst"},
-        {"Bemerkung 1", [](TFallSatz &r) { r.setBemerkung(1, "a\r\nb"); }, 1667, QByteArray("a\r\nb\0", 5)},
-        {"Bemerkung 2", [](TFallSatz &r) { r.setBemerkung(2, QString::fromUtf8("„€–")); }, 2668, QByteArray("\x84\x80\x96\0", 4)},
-        {"Bemerkung 3", [](TFallSatz &r) { r.setBemerkung(3, "z"); }, 3669, QByteArray("z\0", 2)},
+        {"Klasse 10B", [](Fallsatz &r) { r.setKlasse(11); }, 0, "\x0b"},
+        {"Deutsch", [](Fallsatz &r) { r.setNote(1, "3"); }, 1, "\x01" "3"},
+        {"Sport", [](Fallsatz &r) { r.setNote(19, "5"); }, 37, "\x01" "5"},
+        {"Muttersprache", [](Fallsatz &r) { r.setNote(20, "2"); }, 39, "\x01\x32"},
+        {"Testmarke", [](Fallsatz &r) { r.setTestmarke(1); }, 41, "\x01"},
+        {"Mathe E, Englisch G", [](Fallsatz &r) { r.setKursME(true); r.setKursEE(false); }, 42, QByteArray("\x01\x00", 2)},
+        {"Englisch E", [](Fallsatz &r) { r.setKursEE(true); }, 43, "\x01"},
+        {"kursiv Biologie", [](Fallsatz &r) { r.setGezeigtNichtGezaehlt(9, true); }, 52, "\x01"},
+        {"WPU", [](Fallsatz &r) { r.setWpu("Informatik"); }, 63, "\x0aInformatik"},
+        {"Name", [](Fallsatz &r) { r.setName(QString::fromUtf8("Müller")); }, 84, "\x06M\xfcller"},
+        {"Vorname", [](Fallsatz &r) { r.setVorname("Anna"); }, 105, "\x04" "Anna"},
+        {"Feld 1", [](Fallsatz &r) { r.setFeld(1, "9b"); }, 126, "\x02" "9b"},
+        {"Feld 12", [](Fallsatz &r) { r.setFeld(12, "x"); }, 1017, "\x01x"},
+        {"Status Deutsch", [](Fallsatz &r) { r.setStatus(1, 1); }, 1098, "\x01"},
+        {"Status 20", [](Fallsatz &r) { r.setStatus(20, 2); }, 1117, "\x02"},
+        {"versz", [](Fallsatz &r) { r.setVersz("nicht"); }, 1118, "\x05nicht"},
+        {"Zelle 1", [](Fallsatz &r) { r.setZelle(1, "nein"); }, 1124, "\x04nein"},
+        {"Zelle 12", [](Fallsatz &r) { r.setZelle(12, "2"); }, 1179, "\x01" "2"},
+        {"Nachprüfung A", [](Fallsatz &r) { r.setNachpruefung(Fallsatz::SpalteA, "Deutsch"); }, 1184, "\x07" "Deutsch"},
+        {"Nachprüfung QV vor B", [](Fallsatz &r) { r.setNachpruefung(Fallsatz::SpalteQV, "Chemie"); }, 1345, "\x06" "Chemie"},
+        {"Nachprüfung B", [](Fallsatz &r) { r.setNachpruefung(Fallsatz::SpalteB, "Kunst"); }, 1506, "\x05Kunst"},
+        {"Bemerkung 1", [](Fallsatz &r) { r.setBemerkung(1, "a\r\nb"); }, 1667, QByteArray("a\r\nb\0", 5)},
+        {"Bemerkung 2", [](Fallsatz &r) { r.setBemerkung(2, QString::fromUtf8("„€–")); }, 2668, QByteArray("\x84\x80\x96\0", 4)},
+        {"Bemerkung 3", [](Fallsatz &r) { r.setBemerkung(3, "z"); }, 3669, QByteArray("z\0", 2)},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.was);
-        TFallSatz r;
+        Fallsatz r;
         f.setze(r);
         EXPECT_EQ(r.bytes().size(), 4670);
         EXPECT_EQ(r.bytes().mid(f.offset, f.bytes.size()), f.bytes);
@@ -109,7 +109,7 @@ TEST(Fallsatz, JedesFeldLiegtAnSeinemOffset)
 
 TEST(Fallsatz, LesenWieGespeichertUndBeschaedigteLaengen)
 {
-    TFallSatz r = zufallssatz(1);
+    Fallsatz r = zufallssatz(1);
     QByteArray b = r.bytes();
     b[84] = char(200);                       // length byte larger than the field
     b[1] = char(7);                          // a grade "of 7 characters"
@@ -142,7 +142,7 @@ TEST(Falldatei, RundreiseUndBruchstueck)
 {
     QTemporaryDir dir;
     const QString pfad = dir.filePath("klasse.hst");
-    const QList<TFallSatz> saetze{zufallssatz(1), zufallssatz(2), zufallssatz(3)};
+    const QList<Fallsatz> saetze{zufallssatz(1), zufallssatz(2), zufallssatz(3)};
 
     // faelle -1: refused as cut off, the file and the table stay as they were.
     const struct {
@@ -171,7 +171,7 @@ TEST(Falldatei, RundreiseUndBruchstueck)
             EXPECT_EQ(t.Fallanzahl, 1);
             EXPECT_TRUE(t.Dateiname.isEmpty());
             // Appending reads through the same check.
-            EXPECT_FALSE(t.lesenClick(pfad, fehler));
+            EXPECT_FALSE(t.anhaengen(pfad, fehler));
             EXPECT_EQ(t.Fallanzahl, 1);
             EXPECT_EQ(leseDatei(pfad), f.datei);
             continue;
@@ -211,12 +211,12 @@ TEST(Falldatei, WasDasProgrammNieSchreibtWirdAbgelehnt)
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.off);
-        QList<TFallSatz> saetze{importfall("Eins"), importfall("Zwei")};
+        QList<Fallsatz> saetze{importfall("Eins"), importfall("Zwei")};
         QByteArray b = saetze[1].bytes();
         b.replace(f.off, f.bytes.size(), f.bytes);
         ASSERT_TRUE(saetze[1].setBytes(b));
         ASSERT_TRUE(schreibeDatei(pfad, alsDatei(saetze)));
-        QList<TFallSatz> gelesen{importfall("bleibt")};
+        QList<Fallsatz> gelesen{importfall("bleibt")};
         QString fehler;
         const bool gut = Falldatei::lesen(pfad, 100, gelesen, fehler);
         if (QStringView(f.grund).isEmpty()) {
@@ -236,7 +236,7 @@ TEST(Falldatei, LesenHaengtAnUndZuVieleFaelleWerdenAbgelehnt)
     QTemporaryDir dir;
     const QString sechzig = dir.filePath("sechzig.hst"), hundert = dir.filePath("hundert.hst"),
                   zuviel = dir.filePath("zuviel.hst");
-    QList<TFallSatz> saetze;
+    QList<Fallsatz> saetze;
     for (int i = 0; i < 101; ++i)
         saetze.append(importfall(QString::number(i + 1)));
     ASSERT_TRUE(schreibeDatei(sechzig, alsDatei(saetze.mid(0, 60))));
@@ -258,11 +258,11 @@ TEST(Falldatei, LesenHaengtAnUndZuVieleFaelleWerdenAbgelehnt)
     // Appending: 60 behind 60 would overrun the table.
     t.Fallanzahl = 60;
     t.fall(61).setName("bleibt");
-    EXPECT_FALSE(t.lesenClick(sechzig, fehler));
+    EXPECT_FALSE(t.anhaengen(sechzig, fehler));
     EXPECT_EQ(t.Fallanzahl, 60);
     EXPECT_EQ(t.fall(61).name(), "bleibt");
     t.Fallanzahl = 40;
-    ASSERT_TRUE(t.lesenClick(sechzig, fehler));
+    ASSERT_TRUE(t.anhaengen(sechzig, fehler));
     EXPECT_EQ(t.Fallanzahl, 100);
     EXPECT_EQ(t.fall(41).name(), "1");
     EXPECT_EQ(t.fall(100).name(), "60");

@@ -20,13 +20,13 @@ using namespace quenlar::test;
 namespace {
 
 // A record of random bytes, made sound (as the program could have written it) unless `kaputt`.
-TFallSatz erzeuge(std::mt19937 &z, bool kaputt)
+Fallsatz erzeuge(std::mt19937 &z, bool kaputt)
 {
     auto zahl = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(z); };
-    QByteArray b(TFallSatz::Groesse, '\0');
+    QByteArray b(Fallsatz::Groesse, '\0');
     for (auto &c : b)
         c = char(zahl(0, 255));
-    TFallSatz r;
+    Fallsatz r;
     r.setBytes(b);
     heilen(r, zahl(6, 11));
     if (kaputt) {
@@ -57,7 +57,7 @@ TEST(Robustheit, ErzeugteDateien)
         const int anzahl = std::uniform_int_distribution<int>(0, 4)(z);
         // Every fourth file holds one damaged record.
         const int kaputt = durchlauf % 4 == 0 && anzahl > 0 ? std::uniform_int_distribution<int>(1, anzahl)(z) : 0;
-        QList<TFallSatz> saetze;
+        QList<Fallsatz> saetze;
         for (int i = 1; i <= anzahl; ++i)
             saetze.append(erzeuge(z, i == kaputt));
         QByteArray datei = alsDatei(saetze);
@@ -136,7 +136,7 @@ TEST(Robustheit, EntscheidenIstStabilUndLoeschtKeineNote)
         auto t = std::make_unique<Falltabelle>();
         const int anzahl = zahl(1, 6);
         for (int i = 1; i <= anzahl; ++i) {
-            TFallSatz r = erzeuge(z, false);
+            Fallsatz r = erzeuge(z, false);
             QByteArray b = r.bytes();
             for (int k = 1; k <= 19; ++k) {
                 b[43 + k] = char(zahl(0, 3) == 0);                   // shown but not counted
@@ -152,7 +152,7 @@ TEST(Robustheit, EntscheidenIstStabilUndLoeschtKeineNote)
         Falltabelle vorher = *t;
         entscheiden(*t);
         for (int i = 1; i <= anzahl; ++i)
-            for (int k = 1; k <= TFallSatz::Noten; ++k)
+            for (int k = 1; k <= Fallsatz::Noten; ++k)
                 if (!vorher.fall(i).note(k).isEmpty()) {
                     EXPECT_EQ(t->fall(i).note(k), vorher.fall(i).note(k)) << "Fall " << i << ", Fach " << k;
                 }

@@ -31,7 +31,7 @@ const QString kindDaten = QStringLiteral("QUENLAR_GETOETETES_DATEN");
 const QStringList lockKnoepfe{QStringLiteral("Nur lesen"), QStringLiteral("Trotzdem bearbeiten"), QStringLiteral("Abbrechen")};
 const QString geaendertFrage = QStringLiteral("Die Datei klasse.hst wurde seit dem Öffnen von einem anderen Programm geändert.");
 
-Handtakt *handtakt(TZIMHaupt &f)
+Handtakt *handtakt(Hauptfenster &f)
 {
     auto t = std::make_unique<Handtakt>();
     Handtakt *p = t.get();
@@ -100,18 +100,18 @@ struct Mehrere : Dateien {
         w->close();
     }
     // A second program on the same folder.
-    std::unique_ptr<TZIMHaupt> zweites(SkriptDialoge &d)
+    std::unique_ptr<Hauptfenster> zweites(SkriptDialoge &d)
     {
-        auto z = std::make_unique<TZIMHaupt>(ordner.path(), &d);
+        auto z = std::make_unique<Hauptfenster>(ordner.path(), &d);
         z->zeigen();
         z->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(z.get()));
         EXPECT_TRUE(QTest::qWaitFor([&] { return z->aufgebaut(); }));
-        z->VersEClick();
+        z->entscheidungsmodusStarten();
         d.fragen.clear();
         return z;
     }
-    static void oeffneIn(TZIMHaupt &z, SkriptDialoge &d, const QString &p)
+    static void oeffneIn(Hauptfenster &z, SkriptDialoge &d, const QString &p)
     {
         d.namen.push_back(p);
         QAction *oeffnen = z.findChild<QAction *>(QStringLiteral("Oeffnen"));
@@ -194,7 +194,7 @@ TEST_F(Mehrere, TrotzdemBearbeitenSpeichertUndLaesstDieFremdeSperreStehen)
     d.auswahlAntworten = {1};
     oeffneIn(*zweiter, d, p);
     EXPECT_FALSE(zweiter->windowTitle().contains(QStringLiteral("schreibgeschützt")));
-    zweiter->SpeichernClick();
+    zweiter->dateiSpeichern();
     EXPECT_FALSE(d.dateiTitel.contains(QStringLiteral("Datei speichern unter"))) << "saved in place";
     EXPECT_TRUE(d.meldungen.isEmpty()) << d.meldungen.join(u'|').toStdString();
     zweiter.reset();
@@ -239,21 +239,21 @@ TEST_F(Mehrere, VorlagendateiGeaendertFragtVorDemSpeichern)
     v.setText(1, QStringLiteral("alt"));
     QString fehler;
     ASSERT_TRUE(v.schreiben(bem, fehler));
-    TBemAuswahl *f = w->bemerkungen()->bemAuswahl();
+    Vorlagenfenster *f = w->bemerkungen()->bemAuswahl();
     dialoge.namen = {bem};
-    f->Oeffnen1Click();
+    f->vorlagenOeffnen();
     f->vorlage(1)->setPlainText(QStringLiteral("meine"));
     v.setText(2, QStringLiteral("von nebenan"));
     ASSERT_TRUE(v.schreiben(bem, fehler));
     const QByteArray fremd = leseDatei(bem);
 
     dialoge.auswahlAntworten = {2};
-    f->Speichern1Click();
+    f->vorlagenSpeichern();
     EXPECT_EQ(dialoge.fragen.last(), QStringLiteral("Die Datei vorlagen.bem wurde seit dem Öffnen von einem anderen Programm geändert."));
     EXPECT_EQ(leseDatei(bem), fremd);
     EXPECT_TRUE(f->ungespeichert());
     dialoge.auswahlAntworten = {0};
-    f->Speichern1Click();
+    f->vorlagenSpeichern();
     ASSERT_TRUE(v.lesen(bem, fehler));
     EXPECT_EQ(v.text(1), u"meine");
 }

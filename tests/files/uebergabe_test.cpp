@@ -20,7 +20,7 @@ struct Uebergabe : ::testing::Test {
     Falltabelle t;
     Falluebergabe u{m, t, &dialoge};
 
-    void faelle(const QList<TFallSatz> &saetze)
+    void faelle(const QList<Fallsatz> &saetze)
     {
         fuellen(t, saetze);
     }
@@ -33,10 +33,10 @@ struct Uebergabe : ::testing::Test {
     }
 };
 
-TFallSatz fall(int klasse, std::initializer_list<std::pair<int, const char *>> noten = {},
+Fallsatz fall(int klasse, std::initializer_list<std::pair<int, const char *>> noten = {},
                std::initializer_list<std::pair<int, int>> status = {})
 {
-    TFallSatz r = importfall(QStringLiteral("Schüler"), klasse);
+    Fallsatz r = importfall(QStringLiteral("Schüler"), klasse);
     for (auto [k, n] : noten)
         r.setNote(k, QString::fromLatin1(n));
     for (auto [k, s] : status)
@@ -46,30 +46,30 @@ TFallSatz fall(int klasse, std::initializer_list<std::pair<int, const char *>> n
 
 // The decision a teacher gets by typing the case into a freshly started program, stored as the
 // hand-over stores it.
-TFallSatz frischEntschieden(const TFallSatz &r, const std::function<void(Notenmodell &)> &vorDerEntscheidung = {})
+Fallsatz frischEntschieden(const Fallsatz &r, const std::function<void(Notenmodell &)> &vorDerEntscheidung = {})
 {
     Notenmodell m;
     Falltabelle t;
     Falluebergabe u(m, t);
     t.fall(1) = r;
     m.klasseKlick(r.klasse());
-    m.kursKlickM(r.kursME() ? TKurs::E : TKurs::G);
-    m.kursKlickE(r.kursEE() ? TKurs::E : TKurs::G);
+    m.kursKlickM(r.kursME() ? Kurs::E : Kurs::G);
+    m.kursKlickE(r.kursEE() ? Kurs::E : Kurs::G);
     for (int k = 1; k <= FachAnzahl; ++k)
         m.fach[k].note = r.note(k);
     m.mutter = r.note(20);
     if (vorDerEntscheidung)
         vorDerEntscheidung(m);
-    m.EntscheidClick();
+    m.entscheide();
     return t.fall(1);
 }
 
-QStringList entscheidung(const TFallSatz &r)
+QStringList entscheidung(const Fallsatz &r)
 {
     QStringList z;
     for (int j = 1; j <= 12; ++j)
         z.append(r.zelle(j));
-    z << r.nachpruefung(TFallSatz::SpalteA) << r.nachpruefung(TFallSatz::SpalteQV) << r.nachpruefung(TFallSatz::SpalteB);
+    z << r.nachpruefung(Fallsatz::SpalteA) << r.nachpruefung(Fallsatz::SpalteQV) << r.nachpruefung(Fallsatz::SpalteB);
     return z;
 }
 
@@ -119,14 +119,14 @@ TEST_F(Uebergabe, ZumNotensatzSpeichertWasDasFeldZeigt)
     t.fall(1) = importfall("Meier");
     t.fall(1).setWpu("Informatik");
     t.fall(1).setTestmarke(1);
-    const TFallSatz vorher = t.fall(1);
+    const Fallsatz vorher = t.fall(1);
 
     // The result area as the candidate lists of every column would show it.
     m.klasseKlick(9);
-    m.kursKlickM(TKurs::E);
+    m.kursKlickM(Kurs::E);
     m.fach[Religion].note = "5";
-    m.RELDblClick(Kunst);          // deactivated: grey, no grade
-    m.DeuMouseDown(Physik);        // excluded: red
+    m.fachUmschalten(Kunst);          // deactivated: grey, no grade
+    m.fachAusschliessen(Physik);        // excluded: red
     m.mutter = "2";
     m.ergebnis.liste(1) = liste({{Deutsch, false}});
     m.ergebnis.liste(2) = liste({{WPU, true}});
@@ -143,7 +143,7 @@ TEST_F(Uebergabe, ZumNotensatzSpeichertWasDasFeldZeigt)
     t.standMerken();
     u.zumNotensatz(1);
 
-    const TFallSatz &r = t.fall(1);
+    const Fallsatz &r = t.fall(1);
     EXPECT_TRUE(t.ungespeichert());
     EXPECT_EQ(r.klasse(), 9);
     EXPECT_TRUE(r.kursME());
@@ -162,16 +162,16 @@ TEST_F(Uebergabe, ZumNotensatzSpeichertWasDasFeldZeigt)
 
     // Which columns a class level stores.
     const struct {
-        TJahrgang klasse;
+        Jahrgang klasse;
         bool a, b, qv;
     } klassen[] = {{6, false, false, false}, {7, true, false, false}, {8, true, false, false},
                    {9, true, true, false},   {10, true, true, false}, {11, true, true, true}};
     for (const auto &k : klassen) {
         m.aktuelleKlasse = k.klasse;
         u.zumNotensatz(1);
-        EXPECT_EQ(!r.nachpruefung(TFallSatz::SpalteA).isEmpty(), k.a) << k.klasse;
-        EXPECT_EQ(!r.nachpruefung(TFallSatz::SpalteB).isEmpty(), k.b) << k.klasse;
-        EXPECT_EQ(!r.nachpruefung(TFallSatz::SpalteQV).isEmpty(), k.qv) << k.klasse;
+        EXPECT_EQ(!r.nachpruefung(Fallsatz::SpalteA).isEmpty(), k.a) << k.klasse;
+        EXPECT_EQ(!r.nachpruefung(Fallsatz::SpalteB).isEmpty(), k.b) << k.klasse;
+        EXPECT_EQ(!r.nachpruefung(Fallsatz::SpalteQV).isEmpty(), k.qv) << k.klasse;
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(Uebergabe, ZehnAKursiveFaecherUndEntscheidungGehenZumAktuellenFall)
     t.fall(1) = importfall("Arbeitsfall");
     t.fall(2) = importfall("Fremd");
     t.Fallanzahl = 2;
-    const TFallSatz fremd = t.fall(2);
+    const Fallsatz fremd = t.fall(2);
     m.klasseKlick(Klasse10A);     // decides: handed to case 1
     EXPECT_EQ(t.fall(1).klasse(), 10);
     EXPECT_EQ(t.fall(1).zelle(1), m.ergebnis.versA ? "ja" : "nein");
@@ -192,7 +192,7 @@ TEST_F(Uebergabe, ZehnAKursiveFaecherUndEntscheidungGehenZumAktuellenFall)
     EXPECT_FALSE(t.fall(1).gezeigtNichtGezaehlt(Religion));
     EXPECT_EQ(t.fall(1).status(Arbeitslehre), 1);
     // A double click makes Biologie count; the case's state byte follows at once.
-    m.RELDblClick(Biologie);
+    m.fachUmschalten(Biologie);
     EXPECT_EQ(t.fall(1).status(Biologie), 2);
     EXPECT_FALSE(t.fall(1).gezeigtNichtGezaehlt(Biologie));
     EXPECT_EQ(m.aktivText, QString::fromUtf8("Biologie für Arbeitsfall aktiviert"));
@@ -201,13 +201,13 @@ TEST_F(Uebergabe, ZehnAKursiveFaecherUndEntscheidungGehenZumAktuellenFall)
     // FallLaden keeps the decision from the case.
     t.fall(1).setZelle(1, "x");
     m.fallLaden = true;
-    m.EntscheidClick();
+    m.entscheide();
     EXPECT_EQ(t.fall(1).zelle(1), "x");
 }
 
 TEST_F(Uebergabe, ZuordnenZeigtDenFallUndLaesstIhnMitFallLadenUnveraendert)
 {
-    TFallSatz b = fall(11, {{Mathematik, "5"}, {Englisch, "3"}, {Kunst, "2"}}, {{Musik, 0}, {Physik, 3}});
+    Fallsatz b = fall(11, {{Mathematik, "5"}, {Englisch, "3"}, {Kunst, "2"}}, {{Musik, 0}, {Physik, 3}});
     b.setNote(Musik, "");
     b.setNote(20, "1");
     b.setName("Yilmaz");
@@ -215,15 +215,15 @@ TEST_F(Uebergabe, ZuordnenZeigtDenFallUndLaesstIhnMitFallLadenUnveraendert)
     b.setWpu("Informatik");
     b.setFeld(12, "Feld zwölf");
     b.setBemerkung(2, "Zeile 1\r\nZeile 2");
-    TFallSatz neun = fall(9, {{Deutsch, "2"}}, {});
+    Fallsatz neun = fall(9, {{Deutsch, "2"}}, {});
     neun.setKursEE(true);
-    TFallSatz zehnA = fall(10, {}, {{Biologie, 0}, {Physik, 0}});
+    Fallsatz zehnA = fall(10, {}, {{Biologie, 0}, {Physik, 0}});
     zehnA.setGezeigtNichtGezaehlt(Biologie, true);
     faelle({fall(7), b, neun, zehnA});
 
     for (int n : {2, 3, 4, 1, 2}) {
         SCOPED_TRACE(n);
-        const TFallSatz vorher = t.fall(n);
+        const Fallsatz vorher = t.fall(n);
         zeigen(n);
         EXPECT_EQ(t.fall(n), vorher);
         EXPECT_EQ(m.aktuelleKlasse, vorher.klasse());
@@ -249,8 +249,8 @@ TEST_F(Uebergabe, ZuordnenZeigtDenFallUndLaesstIhnMitFallLadenUnveraendert)
 
     zeigen(3);
     EXPECT_EQ(u.daten().JahrgP, "Klasse 9");
-    EXPECT_EQ(m.kursE, TKurs::E);
-    EXPECT_EQ(m.kursM, TKurs::G);
+    EXPECT_EQ(m.kursE, Kurs::E);
+    EXPECT_EQ(m.kursM, Kurs::G);
     EXPECT_EQ(m.fach[Physik].farbe, LabelFarbe::Schwarz);   // case 2's exclusion is gone
     EXPECT_EQ(m.fach[Musik].farbe, LabelFarbe::Schwarz);
 
@@ -268,12 +268,12 @@ TEST_F(Uebergabe, AusgeschlossenesFachZaehltNachRechtsklickWieder)
 {
     faelle({fall(8, {{Religion, "6"}, {Physik, "6"}}, {{Physik, 3}})});
     zeigen(1);
-    m.EntscheidClick();
+    m.entscheide();
     EXPECT_EQ(m.fach[Physik].farbe, LabelFarbe::Rot);
     EXPECT_EQ(t.fall(1).status(Physik), 3);
     const QStringList ohnePhysik = entscheidung(t.fall(1));
 
-    m.DeuMouseDown(Physik);
+    m.fachAusschliessen(Physik);
     EXPECT_EQ(m.fach[Physik].farbe, LabelFarbe::Schwarz);
     EXPECT_EQ(m.fach[Physik].gruppe, Gruppe2);
     EXPECT_EQ(t.fall(1).status(Physik), 2);
@@ -284,12 +284,12 @@ TEST_F(Uebergabe, AusgeschlossenesFachZaehltNachRechtsklickWieder)
 TEST_F(Uebergabe, MehrereSchuelerInEinemLauf)
 {
     // Englisch excluded for the first pupil only: the second and third must count their 6.
-    const TFallSatz englischAus = fall(8, {{Englisch, "6"}, {Religion, "6"}}, {{Englisch, 3}});
-    const TFallSatz englisch6 = fall(8, {{Englisch, "6"}, {Religion, "6"}});
+    const Fallsatz englischAus = fall(8, {{Englisch, "6"}, {Religion, "6"}}, {{Englisch, 3}});
+    const Fallsatz englisch6 = fall(8, {{Englisch, "6"}, {Religion, "6"}});
     // Imported (group I for slots 1..5) and set to class 9: Arbeitslehre and
     // Naturwissenschaften must not count there, whatever grades they carry.
-    const TFallSatz neunMitAL = fall(9, {{Arbeitslehre, "6"}, {Naturwissenschaften, "6"}});
-    TFallSatz sechsMitWpu = fall(6, {{WPU, "6"}});
+    const Fallsatz neunMitAL = fall(9, {{Arbeitslehre, "6"}, {Naturwissenschaften, "6"}});
+    Fallsatz sechsMitWpu = fall(6, {{WPU, "6"}});
     faelle({englischAus, englisch6, neunMitAL, englisch6, sechsMitWpu, englischAus});
     u.jedenFallEntscheiden();
 
@@ -306,7 +306,7 @@ TEST_F(Uebergabe, MehrereSchuelerInEinemLauf)
     }
     // The faults would have shown: the two decisions differ.
     EXPECT_NE(entscheidung(t.fall(1)), entscheidung(t.fall(2)));
-    const TFallSatz mitAL = frischEntschieden(neunMitAL, [](Notenmodell &x) {
+    const Fallsatz mitAL = frischEntschieden(neunMitAL, [](Notenmodell &x) {
         x.fach[Arbeitslehre].gruppe = Gruppe1;
         x.fach[Naturwissenschaften].gruppe = Gruppe1;
     });
@@ -332,14 +332,14 @@ TEST_F(Uebergabe, MehrereSchuelerInEinemLauf)
 
 TEST_F(Uebergabe, BeschaedigteKlassenUndStatusbytes)
 {
-    TFallSatz r = fall(42, {{Religion, "5"}}, {{Religion, 9}, {Musik, 200}});
+    Fallsatz r = fall(42, {{Religion, "5"}}, {{Religion, 9}, {Musik, 200}});
     faelle({r});
     zeigen(1);
     EXPECT_EQ(m.jahrgang, 6);
     EXPECT_EQ(u.daten().JahrgP, "Klasse 6");
     EXPECT_EQ(m.fach[Religion].gruppe, Gruppe2);
     EXPECT_EQ(m.fach[Religion].farbe, LabelFarbe::Schwarz);
-    m.EntscheidClick();
+    m.entscheide();
     EXPECT_EQ(t.fall(1).klasse(), 6);
     EXPECT_EQ(t.fall(1).status(Religion), 2);
     EXPECT_EQ(t.fall(1).status(Musik), 2);
@@ -351,7 +351,7 @@ TEST_F(Uebergabe, Abspeicherbar)
     EXPECT_FALSE(u.abspeicherbar());
     ASSERT_EQ(dialoge.meldungen, QStringList{"Nicht abspeicherbar, da\rErweiterungskurs fehlt!"});
     EXPECT_EQ(dialoge.arten[0], Dialoge::Art::Fehler);
-    m.kursKlickE(TKurs::E);
+    m.kursKlickE(Kurs::E);
     EXPECT_TRUE(u.abspeicherbar());
     m.klasseKlick(8);
     EXPECT_TRUE(u.abspeicherbar());

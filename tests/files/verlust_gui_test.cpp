@@ -60,7 +60,7 @@ TEST_F(Verlust, NamenDerSchuelerZweiBisVierFuehrenZurFrage)
     w->close();
     EXPECT_EQ(dialoge.fragen.last(), frageUngespeichert);
     EXPECT_FALSE(w->isVisible());
-    QList<TFallSatz> gelesen;
+    QList<Fallsatz> gelesen;
     QString fehler;
     ASSERT_TRUE(Falldatei::lesen(p, 100, gelesen, fehler)) << fehler.toStdString();
     EXPECT_EQ(gelesen[1].name(), u"Yilmaz");
@@ -108,7 +108,7 @@ TEST_F(Verlust, JedeAenderungDerTabelleUndNurSie)
              schreibe("NameE", "Zander");
              speichernMitStrgS();
              ASSERT_FALSE(t().ungespeichert());
-             w->NachNamen1Click();
+             w->nachNamenSortieren();
              EXPECT_EQ(t().fall(1).name(), u"Kind003");
          }},
         {"Note", [&] {
@@ -131,7 +131,7 @@ TEST_F(Verlust, JedeAenderungDerTabelleUndNurSie)
 TEST_F(Verlust, DieFrageHatDreiAntwortenUndSpeichernOhneDateiFragtNachDemNamen)
 {
     dialoge.antworten = {};
-    aktion("NeueDateianlegen1")->trigger();
+    aktion("NeueDatei")->trigger();
     // A new file that nothing was typed into closes without a question.
     EXPECT_FALSE(t().ungespeichert());
     schreibe("NameE", "Neumann");
@@ -156,7 +156,7 @@ TEST_F(Verlust, DieFrageHatDreiAntwortenUndSpeichernOhneDateiFragtNachDemNamen)
     aktion("Dateiende")->trigger();
     EXPECT_EQ(t().Fallanzahl, 0);
     EXPECT_FALSE(w->datenP()->isVisible());
-    QList<TFallSatz> gelesen;
+    QList<Fallsatz> gelesen;
     QString fehler;
     ASSERT_TRUE(Falldatei::lesen(pfad("neu.hst"), 100, gelesen, fehler));
     EXPECT_EQ(gelesen.value(0).name(), u"Neumann");
@@ -170,7 +170,7 @@ TEST_F(Verlust, DieFrageHatDreiAntwortenUndSpeichernOhneDateiFragtNachDemNamen)
     dialoge.namen = {pfad("einzeln")};
     w->close();
     EXPECT_EQ(dialoge.dateiTitel.last(), u"Fall in eine Datei speichern");
-    EXPECT_EQ(leseDatei(pfad("einzeln.hst")).size(), TFallSatz::Groesse);
+    EXPECT_EQ(leseDatei(pfad("einzeln.hst")).size(), Fallsatz::Groesse);
     EXPECT_FALSE(w->isVisible());
 }
 
@@ -202,7 +202,7 @@ TEST_F(Verlust, LeereDateiBekommtEinenFallDerGespeichertWird)
     tippe("3");
     speichernMitStrgS();
     EXPECT_FALSE(t().ungespeichert());
-    QList<TFallSatz> gelesen;
+    QList<Fallsatz> gelesen;
     QString fehler;
     ASSERT_TRUE(Falldatei::lesen(p, 100, gelesen, fehler)) << fehler.toStdString();
     ASSERT_EQ(gelesen.size(), 1);
@@ -228,7 +228,7 @@ TEST_F(Verlust, AnhaengenAnDieGeoeffneteDateiWirdAbgelehnt)
     dialoge.namen = {andere};
     klick("TestfallB");
     EXPECT_TRUE(dialoge.fragen.isEmpty());
-    EXPECT_EQ(leseDatei(andere).size(), 2 * TFallSatz::Groesse);
+    EXPECT_EQ(leseDatei(andere).size(), 2 * Fallsatz::Groesse);
 }
 
 TEST_F(Verlust, SpeicherdialogeFragenNachDerWirklichGeschriebenenDatei)
@@ -267,7 +267,7 @@ TEST_F(Verlust, SpeicherdialogeFragenNachDerWirklichGeschriebenenDatei)
     dialoge.fragen.clear();
     dialoge.namen = {pfad("notiz")};
     dialoge.antworten = {false};
-    w->NotenalsZiffern1Click();
+    w->exportAlsZiffern();
     EXPECT_EQ(dialoge.fragen, QStringList{QStringLiteral("Die Datei notiz.txt ist schon vorhanden.\rSoll sie ersetzt werden?")});
     EXPECT_EQ(leseDatei(pfad("notiz.txt")), "Notiz");
 }
@@ -276,7 +276,7 @@ TEST_F(Verlust, FehlgeschlageneSicherungenLassenDateiUndTabelleGanz)
 {
     // The file's folder vanishes between opening and saving.
     QDir(ordner.path()).mkdir("weg");
-    const QList<TFallSatz> l = faelle({"A", "B"});
+    const QList<Fallsatz> l = faelle({"A", "B"});
     const QString p = pfad("weg/k.hst");
     ASSERT_TRUE(schreibeDatei(p, alsDatei(l)));
     oeffne(p);
@@ -301,16 +301,16 @@ TEST_F(Verlust, FehlgeschlageneSicherungenLassenDateiUndTabelleGanz)
     dialoge.namen = {pfad("gerettet")};
     aktion("SpeichernU")->trigger();
     EXPECT_FALSE(t().ungespeichert());
-    EXPECT_EQ(leseDatei(pfad("gerettet.hst")).size(), 2 * TFallSatz::Groesse);
+    EXPECT_EQ(leseDatei(pfad("gerettet.hst")).size(), 2 * Fallsatz::Groesse);
 }
 
 TEST_F(Verlust, FremdeDateiDerRichtigenLaengeWirdAbgelehnt)
 {
     const QByteArray zeile = QByteArrayLiteral("4;Schüler3;Vorname3;V;l;;;;;;;;;;;;;;;;;;;;;ja\r\n");
     QByteArray text;
-    while (text.size() < 3 * TFallSatz::Groesse)
+    while (text.size() < 3 * Fallsatz::Groesse)
         text += zeile;
-    text.truncate(3 * TFallSatz::Groesse);
+    text.truncate(3 * Fallsatz::Groesse);
     const QString p = pfad("liste.hst");
     ASSERT_TRUE(schreibeDatei(p, text));
     oeffne(p);
@@ -334,7 +334,7 @@ struct Anzeige : Fenster {
     void SetUp() override
     {
         Fenster::SetUp();
-        w->VersEClick();
+        w->entscheidungsmodusStarten();
         QApplication::processEvents();
     }
     void note(int slot, const char *n)
@@ -364,7 +364,7 @@ TEST_F(Anzeige, EinBlickAufTypBBehaeltDieNotenVonTypA)
 
     // Normieren in Typ B is a change by the teacher: the way back shows it, not the old grades.
     klasse(Klasse10B);
-    w->notenpanel()->NormierenClick();
+    w->notenpanel()->notenNormieren();
     klasse(Klasse10A);
     EXPECT_EQ(feld(Arbeitslehre)->text(), u"4");
     EXPECT_EQ(text("versA"), u"ja");
@@ -385,12 +385,12 @@ TEST_F(Anzeige, MutterspracheWirdBeiJedemVerlassenGeprueft)
         EXPECT_TRUE(QTest::qWaitFor([&] { return fokusName() == u"MutterUnt"; }));
         EXPECT_EQ(m->text(), u"7");
     }
-    EXPECT_EQ(w->tabelle().fall(1).note(TFallSatz::MutterNote), u"");
+    EXPECT_EQ(w->tabelle().fall(1).note(Fallsatz::MutterNote), u"");
 }
 
 TEST_F(Anzeige, StartbildschirmNimmtKeineEingaben)
 {
-    w->NotenendeClick();
+    w->noteneingabeBeenden();
     QApplication::processEvents();
     ASSERT_TRUE(finde<QWidget>("StartPanel")->isVisible());
     const Notensatz vorher = w->modell().notensatz();
@@ -406,7 +406,7 @@ TEST_F(Anzeige, StartbildschirmNimmtKeineEingaben)
     EXPECT_FALSE(w->tabelle().ungespeichert());
 
     // In the decision mode Alt+7 changes the class, and its release does not move the cursor.
-    w->VersEClick();
+    w->entscheidungsmodusStarten();
     QApplication::processEvents();
     feld(Mathematik)->setFocus();
     QTest::keyPress(feld(Mathematik), Qt::Key_7, Qt::AltModifier);

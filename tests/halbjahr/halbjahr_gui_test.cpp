@@ -17,9 +17,9 @@ using namespace quenlar::test;
 
 namespace {
 
-TFallSatz gefaehrdet(const QString &name, const char *deutsch, const char *mathe)
+Fallsatz gefaehrdet(const QString &name, const char *deutsch, const char *mathe)
 {
-    TFallSatz r = importfall(name, 8);
+    Fallsatz r = importfall(name, 8);
     r.setNote(Deutsch, QString::fromLatin1(deutsch));
     r.setNote(Mathematik, QString::fromLatin1(mathe));
     return r;

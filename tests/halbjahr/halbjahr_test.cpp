@@ -29,17 +29,17 @@ using namespace quenlar::test;
 
 namespace {
 
-std::unique_ptr<Falltabelle> tabelle(const QList<TFallSatz> &faelle)
+std::unique_ptr<Falltabelle> tabelle(const QList<Fallsatz> &faelle)
 {
     auto t = std::make_unique<Falltabelle>();
-    for (const TFallSatz &r : faelle)
+    for (const Fallsatz &r : faelle)
         t->fall(++t->Fallanzahl) = r;
     return t;
 }
 
-TFallSatz mitNoten(const QString &name, int klasse, std::initializer_list<std::pair<int, const char *>> noten)
+Fallsatz mitNoten(const QString &name, int klasse, std::initializer_list<std::pair<int, const char *>> noten)
 {
-    TFallSatz r = importfall(name, klasse);
+    Fallsatz r = importfall(name, klasse);
     if (klasse >= 7 && klasse <= 9)
         r.setKursEE(true);   // class 9 needs an E course to be decided
     for (const auto &[slot, note] : noten)
@@ -48,9 +48,9 @@ TFallSatz mitNoten(const QString &name, int klasse, std::initializer_list<std::p
 }
 
 // Every class level with no deficit, one, two and three.
-QList<TFallSatz> jedeKlasse()
+QList<Fallsatz> jedeKlasse()
 {
-    QList<TFallSatz> l;
+    QList<Fallsatz> l;
     for (int k : {6, 7, 8, 9, 10, 11}) {
         const QString n = QStringLiteral("K%1").arg(k);
         l << mitNoten(n + "a", k, {});
@@ -72,7 +72,7 @@ std::map<int, bool> gefaehrdetNachZellen(const Falltabelle &t, int schuljahr)
     uebergabe.jedenFallEntscheiden();
     std::map<int, bool> nein;
     for (int n = 1; n <= kopie->Fallanzahl; ++n) {
-        const TFallSatz &r = kopie->fall(n);
+        const Fallsatz &r = kopie->fall(n);
         nein[n] = (r.klasse() == Klasse10B ? r.zelle(5) : r.zelle(1)) == u"nein";
     }
     return nein;
@@ -108,7 +108,7 @@ TEST(Gefaehrdung, GenauDieFaelleMitNeinInDerEntscheidendenSpalte)
 
 TEST(Gefaehrdung, ArtUndGezaehlteFaecherMitFuenfOderSechs)
 {
-    TFallSatz r = mitNoten("Albers", 7, {{Mathematik, "5"}, {Englisch, "6"}, {Musik, "5"}, {Kunst, "6"}, {Sport, "5"}});
+    Fallsatz r = mitNoten("Albers", 7, {{Mathematik, "5"}, {Englisch, "6"}, {Musik, "5"}, {Kunst, "6"}, {Sport, "5"}});
     r.setStatus(Musik, 3);                  // excluded
     r.setGezeigtNichtGezaehlt(Kunst, true); // shown, not counted
     r.setStatus(Kunst, 0);
@@ -146,8 +146,8 @@ TEST(Gefaehrdung, VergleichNenntNurWasSeitherAufFuenfOderSechsFiel)
                                 mitNoten("Berg", 8, {{Deutsch, "6"}}),
                                 mitNoten("Cem", 8, {{Deutsch, "6"}, {Erdkunde, "5"}}),
                                 mitNoten("Doppelt", 8, {{Deutsch, "6"}, {Erdkunde, "6"}})});
-    TFallSatz doppelt = mitNoten("Doppelt", 8, {{Deutsch, "5"}});
-    TFallSatz albers = mitNoten(" albers ", 8, {{Deutsch, "5"}});
+    Fallsatz doppelt = mitNoten("Doppelt", 8, {{Deutsch, "5"}});
+    Fallsatz albers = mitNoten(" albers ", 8, {{Deutsch, "5"}});
     albers.setVorname(QStringLiteral("vorname albers "));
     const auto halbjahr = tabelle({albers, mitNoten("Berg", 8, {{Deutsch, "5"}}),
                                    doppelt, doppelt});

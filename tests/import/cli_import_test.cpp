@@ -43,7 +43,7 @@ struct CliImport : ::testing::Test {
         aus = QString::fromLocal8Bit(p.readAllStandardOutput());
         fehler = QString::fromLocal8Bit(p.readAllStandardError());
     }
-    QList<TFallSatz> faelle() const { return gelesen(ziel); }
+    QList<Fallsatz> faelle() const { return gelesen(ziel); }
 };
 
 TEST_F(CliImport, SchreibtEntschiedeneFaelle)

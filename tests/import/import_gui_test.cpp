@@ -102,18 +102,18 @@ void pruefeTabelle(QWidget *fenster, std::span<const Steuerzeile> tabelle)
 TEST_F(ImportFenster, FensterErstBeimOeffnenUndNachTabelle)
 {
     ASSERT_NE(anbindung(), nullptr);
-    EXPECT_EQ(w->findChild<TImportForm *>(), nullptr);
-    EXPECT_EQ(w->findChild<TVerknuepfForm *>(), nullptr);
+    EXPECT_EQ(w->findChild<Importfenster *>(), nullptr);
+    EXPECT_EQ(w->findChild<Verknuepfungsfenster *>(), nullptr);
     EXPECT_FALSE(finde<QAction>("UmordnenM")->isEnabled());
     EXPECT_EQ(finde<QAction>("NeuimportM")->text(), QStringLiteral("&Neu importieren"));
 
     dialoge.namen = {klassenliste("liste.txt", 3)};
     ausloesen("NeuimportM");
-    auto *form = w->findChild<TImportForm *>();
+    auto *form = w->findChild<Importfenster *>();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible() && form->isModal());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Importieren"));
-    pruefeTabelle(form, TImportForm::steuerelemente());
+    pruefeTabelle(form, Importfenster::steuerelemente());
     EXPECT_EQ(liste("FelderBox").size(), 11);
     EXPECT_EQ(liste("FelderBox").first(), QStringLiteral("Name"));
     EXPECT_EQ(liste("FelderBox").last(), QStringLiteral("Bemerk."));
@@ -128,18 +128,18 @@ TEST_F(ImportFenster, FensterErstBeimOeffnenUndNachTabelle)
         EXPECT_TRUE(ziele->viewport()->rect().contains(ziele->visualItemRect(ziele->item(r)))) << r;
     EXPECT_FALSE(finde<QPushButton>("UmordnenB")->isEnabled());
     EXPECT_TRUE(finde<QLineEdit>("Filter1E")->isReadOnly());
-    EXPECT_EQ(text("StatusBar1"), QStringLiteral(" ") + ordner.filePath("liste.txt"));
+    EXPECT_EQ(text("ImportStatus"), QStringLiteral(" ") + ordner.filePath("liste.txt"));
     klick("ImpEnde");
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(finde<QAction>("UmordnenM")->isEnabled());
 
     ausloesen("Verkuepf");
-    auto *verk = w->findChild<TVerknuepfForm *>();
+    auto *verk = w->findChild<Verknuepfungsfenster *>();
     ASSERT_NE(verk, nullptr);
-    pruefeTabelle(verk, TVerknuepfForm::steuerelemente());
+    pruefeTabelle(verk, Verknuepfungsfenster::steuerelemente());
     dialoge.namen = {ordner.filePath("liste.txt")};
     klick("Dat1_B");
-    EXPECT_EQ(text("StatusBar3"), QStringLiteral("Datei 1: ") + ordner.filePath("liste.txt"));
+    EXPECT_EQ(text("ErsteDateiStatus"), QStringLiteral("Datei 1: ") + ordner.filePath("liste.txt"));
     EXPECT_EQ(dialoge.meldungen.last(), QStringLiteral("Die Datei liste.txt enthält 4 Datensätze"));
     klick("VEnde");
     EXPECT_FALSE(verk->isVisible());
@@ -172,7 +172,7 @@ TEST_F(ImportFenster, KlasseMitFilterImportierenSpeichernUndOeffnen)
     EXPECT_TRUE(finde<QPushButton>("UmordnenB")->isEnabled());
     EXPECT_FALSE(finde<QWidget>("FilterP")->isEnabled());
     // Its work done, the window closes itself; the import stays.
-    EXPECT_FALSE(w->findChild<TImportForm *>()->isVisible());
+    EXPECT_FALSE(w->findChild<Importfenster *>()->isVisible());
     EXPECT_TRUE(w->datenP()->isVisible());
     EXPECT_EQ(finde<QLineEdit>("NameE")->text(), QStringLiteral("Sch\u00FCler01"));
     EXPECT_TRUE(w->tabelle().Dateipfad.isEmpty());
@@ -189,7 +189,7 @@ TEST_F(ImportFenster, KlasseMitFilterImportierenSpeichernUndOeffnen)
     ausloesen("Oeffnen");
     ASSERT_EQ(w->tabelle().Fallanzahl, 13);
     for (int i = 1; i <= 13; ++i) {
-        const TFallSatz &r = w->tabelle().fall(i);
+        const Fallsatz &r = w->tabelle().fall(i);
         EXPECT_EQ(r.zelle(1), QStringLiteral("ja")) << i;
         EXPECT_EQ(r.name(), QStringLiteral("Sch\u00FCler%1").arg(2 * i - 1, 2, 10, QChar(u'0'))) << i;
         EXPECT_EQ(r.feld(1), QStringLiteral("---------")) << i;
@@ -204,7 +204,7 @@ TEST_F(ImportFenster, KlasseMitFilterImportierenSpeichernUndOeffnen)
 TEST_F(ImportFenster, UmordnenBehaeltGetippteNoten)
 {
     importiereNamen(3);
-    ASSERT_FALSE(w->findChild<TImportForm *>()->isVisible());
+    ASSERT_FALSE(w->findChild<Importfenster *>()->isVisible());
 
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -226,7 +226,7 @@ TEST_F(ImportFenster, UmordnenBehaeltGetippteNoten)
 
 TEST_F(ImportFenster, AbbruchLaesstDieOffeneDateiOffen)
 {
-    QList<TFallSatz> faelle{importfall(QStringLiteral("Offen"), 8)};
+    QList<Fallsatz> faelle{importfall(QStringLiteral("Offen"), 8)};
     const QString klasse = ordner.filePath("klasse8.hst");
     ASSERT_TRUE(schreibeDatei(klasse, alsDatei(faelle)));
     dialoge.namen = {klasse};
@@ -242,7 +242,7 @@ TEST_F(ImportFenster, AbbruchLaesstDieOffeneDateiOffen)
     ausloesen("NeuimportM");
     EXPECT_EQ(dialoge.fragen.first(), QStringLiteral("ACHTUNG! Alle Daten werden gelöscht!\rTrotzdem importieren?"));
     EXPECT_EQ(dialoge.fragArten.first(), Dialoge::Art::Warnung);
-    auto *form = w->findChild<TImportForm *>();
+    auto *form = w->findChild<Importfenster *>();
     ASSERT_TRUE(form->isVisible());
     klick("ImpEnde");
     EXPECT_FALSE(form->isVisible());
@@ -298,7 +298,7 @@ TEST_F(ImportFenster, ImportierteKlasseMitUmschaltklickAufKlasseNeun)
     QTest::mouseClick(finde<QAbstractButton>("anfangB"), Qt::LeftButton);
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
-        const TFallSatz &r = w->tabelle().fall(i);
+        const Fallsatz &r = w->tabelle().fall(i);
         EXPECT_EQ(r.klasse(), 9);
         EXPECT_EQ(r.status(WPU), 2);
         EXPECT_EQ(r.note(WPU), u"4");

@@ -36,16 +36,16 @@ struct Import : Befehlsstapel {
     void neuImport(const QString &pfad)
     {
         dialoge.antwortName = pfad;
-        im.NeuimportMClick();
+        im.neuimportStarten();
     }
     void ordne(const QStringList &namen)
     {
         for (const QString &n : namen)
-            im.hinzuBClick(int(im.importListe.indexOf(n)));
+            im.feldHinzufuegen(int(im.importListe.indexOf(n)));
     }
     void filter(const QString &spalte, const QString &text, bool gleich = false)
     {
-        im.Filter1PClick(int(im.importListe.indexOf(spalte)));
+        im.filterWaehlen(int(im.importListe.indexOf(spalte)));
         im.filter.text = text;
         im.filter.gleich = gleich;
     }
@@ -93,12 +93,12 @@ TEST_F(Import, FragenVorDemNeuenImport)
     const int fragen = int(dialoge.fragen.size());
     ordne({"Name"});
     filter("Klasse", "7");
-    EXPECT_FALSE(im.ImportBClick());
+    EXPECT_FALSE(im.neuimportAusfuehren());
     EXPECT_EQ(dialoge.meldungen.last(), u"Keinen  Datensatz gefunden!");
     EXPECT_EQ(t.fall(2).name(), u"Alt2");
     filter("Klasse", "");
     im.filter.spalte = 31;
-    EXPECT_TRUE(im.ImportBClick());
+    EXPECT_TRUE(im.neuimportAusfuehren());
     EXPECT_EQ(dialoge.fragen.size(), fragen);
     EXPECT_EQ(t.Fallanzahl, 3);
     EXPECT_EQ(t.fall(1).name(), u"Schüler1");
@@ -117,9 +117,9 @@ TEST_F(Import, AbbruchLaesstDieOffeneDateiUndDerNaechsteImportFragtWieder)
 
     // "Felder umordnen" shows the window again: importing now asks first, "Nein" keeps the table.
     ordne({"Name"});
-    im.UmordnenMClick();
+    im.umordnenStarten();
     dialoge.fragen.clear();
-    EXPECT_FALSE(im.ImportBClick());
+    EXPECT_FALSE(im.neuimportAusfuehren());
     EXPECT_EQ(dialoge.fragen, QStringList{"ACHTUNG! Alle Daten werden gelöscht!\rTrotzdem importieren?"});
     EXPECT_EQ(t.fall(1).name(), u"Offen");
 }
@@ -149,37 +149,37 @@ TEST_F(Import, KopfzeileMitMehrFeldernAlsZuzuordnenSind)
 TEST_F(Import, ZuordnenMitKnoepfen)
 {
     neuImport(datei("liste.txt", klassenliste(1)));
-    im.hinzuBClick(-1);
+    im.feldHinzufuegen(-1);
     EXPECT_EQ(dialoge.meldungen, QStringList{"Erst Feldnamen auswählen!"});
     ordne({"Name", "Vorname", "Klasse", "Name"});
     EXPECT_EQ(im.feldlisteNS, (QStringList{"Name", "Vorname", "Klasse", "Name"}));
-    im.wegBClick(-1);
-    im.wegBClick(3);
+    im.feldEntfernen(-1);
+    im.feldEntfernen(3);
     EXPECT_EQ(im.feldlisteNS, (QStringList{"Name", "Vorname", "Klasse"}));
 
-    im.FeldlisteNSClick(2);
-    im.aufClick();
-    im.aufClick();
-    im.aufClick();   // at the top: stays
+    im.feldpositionWaehlen(2);
+    im.feldNachOben();
+    im.feldNachOben();
+    im.feldNachOben();   // at the top: stays
     EXPECT_EQ(im.feldlisteNS, (QStringList{"Klasse", "Name", "Vorname"}));
     EXPECT_EQ(im.position, 0);
-    im.abClick();
+    im.feldNachUnten();
     EXPECT_EQ(im.feldlisteNS, (QStringList{"Name", "Klasse", "Vorname"}));
-    im.FeldlisteNSClick(2);
-    im.abClick();   // at the bottom: stays
+    im.feldpositionWaehlen(2);
+    im.feldNachUnten();   // at the bottom: stays
     EXPECT_EQ(im.position, 2);
 
     for (int i = 0; i < 8; ++i)
-        im.hinzuBClick(0);
+        im.feldHinzufuegen(0);
     EXPECT_EQ(im.feldlisteNS.size(), 11);
     dialoge.meldungen.clear();
-    im.hinzuBClick(0);
+    im.feldHinzufuegen(0);
     EXPECT_EQ(im.feldlisteNS.size(), 11);
     EXPECT_EQ(dialoge.meldungen, QStringList{"Maximal 9 Felder"});
 
-    im.Filter1PClick(-1);
+    im.filterWaehlen(-1);
     EXPECT_FALSE(im.filterBearbeitbar);
-    im.Filter1PClick(4);
+    im.filterWaehlen(4);
     EXPECT_EQ(im.filterName, QStringLiteral("Leerfeld"));
     EXPECT_EQ(im.filter.spalte, Importtext::LeereSpalte);
     EXPECT_TRUE(im.filterBearbeitbar);
@@ -188,14 +188,14 @@ TEST_F(Import, ZuordnenMitKnoepfen)
 TEST_F(Import, ImportEntscheidetJedenFall)
 {
     neuImport(datei("liste.txt", klassenliste(25)));
-    im.ImportBClick();
+    im.neuimportAusfuehren();
     EXPECT_EQ(dialoge.meldungen, QStringList{"Erst Feldnamen auswählen!"});
     EXPECT_EQ(t.Fallanzahl, 0);
 
     ordne({"Name", "Vorname", "WPU", "Klasse"});
     filter("Klasse", "9");
     dialoge.meldungen.clear();
-    im.ImportBClick();
+    im.neuimportAusfuehren();
     EXPECT_EQ(dialoge.meldungen, QStringList{"13 Datensätze erfolgreich importiert! "});
     ASSERT_EQ(t.Fallanzahl, 13);
     for (int i = 1; i <= 13; ++i) {
@@ -221,26 +221,26 @@ TEST_F(Import, UmordnenBehaeltNotenUndEntscheidetNeu)
 {
     neuImport(datei("liste.txt", klassenliste(4)));
     ordne({"Name", "Vorname"});
-    im.ImportBClick();
+    im.neuimportAusfuehren();
     ASSERT_EQ(t.Fallanzahl, 4);
 
     // The teacher gives pupil 2 three fives and a note in remark 2.
     b.zeigeFall(2, true);
     for (int slot : {Deutsch, Mathematik, Englisch})
         m.fach[slot].note = QStringLiteral("5");
-    m.EntscheidClick();
-    b.BemerkungChange(2, QStringLiteral("Elterngespräch"));
+    m.entscheide();
+    b.bemerkungGeaendert(2, QStringLiteral("Elterngespräch"));
     const QString noteVorher = t.fall(2).note(Deutsch);
     ASSERT_EQ(noteVorher, QStringLiteral("5"));
     ASSERT_EQ(t.fall(2).zelle(1), QStringLiteral("nein"));
     t.fall(2).setZelle(1, QStringLiteral("x"));   // shows that the repeated import decides anew
 
-    im.wegBClick(0);
+    im.feldEntfernen(0);
     ordne({"Name"});   // now Vorname, Name
     dialoge.meldungen.clear();
-    im.UmordnenBClick();
+    im.umordnenAusfuehren();
     EXPECT_EQ(dialoge.meldungen, QStringList{"4 Datensätze erfolgreich importiert! "});
-    const TFallSatz &r = t.fall(2);
+    const Fallsatz &r = t.fall(2);
     EXPECT_EQ(r.name(), QStringLiteral("Vorname2"));
     EXPECT_EQ(r.vorname(), QStringLiteral("Sch\u00FCler2"));
     EXPECT_EQ(r.note(Deutsch), noteVorher);
@@ -254,7 +254,7 @@ TEST_F(Import, KeinDatensatzLaesstAllesStehen)
     neuImport(datei("liste.txt", klassenliste(4)));
     ordne({"Name"});
     filter("Klasse", "7");
-    im.ImportBClick();
+    im.neuimportAusfuehren();
     EXPECT_EQ(dialoge.meldungen, QStringList{"Keinen  Datensatz gefunden!"});
     EXPECT_EQ(t.Fallanzahl, 0);
     EXPECT_TRUE(im.importAktiv && im.frisch);
@@ -266,20 +266,20 @@ TEST_F(Import, ZuordnungOhneFeldImportiertNichts)
     // Only "Leerfeld": every case would be nameless.
     neuImport(datei("liste.txt", klassenliste(3)));
     ordne({"Leerfeld", "Leerfeld"});
-    im.ImportBClick();
+    im.neuimportAusfuehren();
     EXPECT_EQ(dialoge.meldungen, QStringList{"Erst Feldnamen auswählen!"});
     EXPECT_EQ(t.Fallanzahl, 0);
     EXPECT_TRUE(im.importAktiv && im.frisch);
 
     // "Umordnen" after an import, with the assignment emptied: the imported class stays.
-    im.wegBClick(0);
-    im.wegBClick(0);
+    im.feldEntfernen(0);
+    im.feldEntfernen(0);
     ordne({"Name"});
-    im.ImportBClick();
+    im.neuimportAusfuehren();
     ASSERT_EQ(t.Fallanzahl, 3);
-    im.wegBClick(0);
+    im.feldEntfernen(0);
     dialoge.meldungen.clear();
-    im.UmordnenBClick();
+    im.umordnenAusfuehren();
     EXPECT_EQ(dialoge.meldungen, QStringList{"Erst Feldnamen auswählen!"});
     EXPECT_EQ(t.Fallanzahl, 3);
     EXPECT_EQ(t.fall(1).name(), QStringLiteral("Sch\u00FCler1"));
@@ -291,12 +291,12 @@ TEST_F(Import, ImportNachGeoeffneterDateiFragtErneut)
     neuImport(datei("liste.txt", klassenliste(2)));
     ordne({"Name"});
     fuellen(t, {importfall("Offen")});   // not saved
-    im.UmordnenMClick();
-    im.ImportBClick();
+    im.umordnenStarten();
+    im.neuimportAusfuehren();
     EXPECT_EQ(t.fall(1).name(), QStringLiteral("Offen"));
     EXPECT_EQ(dialoge.fragen.size(), 1);
     dialoge.antworten = {true, true};
-    im.ImportBClick();
+    im.neuimportAusfuehren();
     EXPECT_EQ(t.Fallanzahl, 2);
     EXPECT_EQ(t.fall(1).name(), QStringLiteral("Sch\u00FCler1"));
 }
@@ -306,10 +306,10 @@ TEST_F(Import, LesefehlerBeimImportLaesstTabelle)
     const QString pfad = datei("liste.txt", klassenliste(2));
     neuImport(pfad);
     ordne({"Name"});
-    im.ImportBClick();
+    im.neuimportAusfuehren();
     ASSERT_EQ(t.Fallanzahl, 2);
     ASSERT_TRUE(QFile::remove(pfad));
-    im.UmordnenBClick();
+    im.umordnenAusfuehren();
     EXPECT_TRUE(dialoge.meldungen.last().startsWith(QStringLiteral("Die Datei liste.txt lässt sich nicht öffnen:")));
     EXPECT_EQ(t.Fallanzahl, 2);
 }
@@ -328,12 +328,12 @@ struct Verknuepfen : ::testing::Test {
     void waehle(int k, const QString &pfad)
     {
         dialoge.antwortName = pfad;
-        v.DatBClick(k);
+        v.dateiWaehlen(k);
     }
     QByteArray verknuepfe(const QString &ziel)
     {
         dialoge.antwortName = ziel;
-        v.VerknuepfBClick();
+        v.verknuepfen();
         return leseDatei(ziel);
     }
 };
@@ -365,7 +365,7 @@ TEST_F(Verknuepfen, ZeileFuerZeile)
 
 TEST_F(Verknuepfen, VerweigerungenUndVerloreneZeilen)
 {
-    v.VerknuepfBClick();
+    v.verknuepfen();
     EXPECT_EQ(dialoge.meldungen.last(), QStringLiteral("Erst beide Dateien wählen: \"1. Datei\" und \"2. Datei\"!"));
     EXPECT_TRUE(dialoge.dateiTitel.isEmpty());
 
@@ -373,7 +373,7 @@ TEST_F(Verknuepfen, VerweigerungenUndVerloreneZeilen)
     waehle(1, a);
     waehle(2, datei("b.txt", "L\r\n1\r\n"));
     dialoge.antwortName = dir.filePath("ab.txt");
-    v.VerknuepfBClick();
+    v.verknuepfen();
     EXPECT_EQ(dialoge.meldungen.last(),
               QStringLiteral("Die Dateien können nicht verknüpft werden\rDie Anzahl der Datensätze stimmt nicht überein!"));
     EXPECT_FALSE(QFile::exists(dir.filePath("ab.txt")));
@@ -388,7 +388,7 @@ TEST_F(Verknuepfen, VerweigerungenUndVerloreneZeilen)
     // A target in a "folder" that is a file: the message, no file.
     const QString kaputt = a + QStringLiteral("/ab.txt");
     dialoge.antwortName = kaputt;
-    v.VerknuepfBClick();
+    v.verknuepfen();
     EXPECT_TRUE(dialoge.meldungen.last().startsWith(QStringLiteral("Die Datei ") + kaputt)) << dialoge.meldungen.last().toStdString();
 }
 

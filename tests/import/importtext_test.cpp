@@ -177,7 +177,7 @@ TEST_F(Fuellen, NeuerFallUndLeereZiele)
     ASSERT_EQ(e.anzahl, 1);
     EXPECT_FALSE(e.begrenzt);
     EXPECT_EQ(t.Fallanzahl, 1);
-    const TFallSatz &r = t.fall(1);
+    const Fallsatz &r = t.fall(1);
     EXPECT_EQ(r.klasse(), 6);
     for (int k = 1; k <= 19; ++k) {
         EXPECT_EQ(r.note(k), QStringLiteral("4")) << k;
@@ -274,7 +274,7 @@ TEST(Rueckweg, ExportKommtUnveraendertZurueck)
     // remark come back as they were, ";", quotes and line breaks included.
     Falltabelle t;
     for (int i = 1; i <= 3; ++i) {
-        TFallSatz &r = t.fall(i);
+        Fallsatz &r = t.fall(i);
         r = importfall(QStringLiteral("Name %1").arg(i));
         r.setZelle(1, QStringLiteral("ja"));
         r.setVorname(QStringLiteral("\"Rufname\"; %1").arg(i));
@@ -325,7 +325,7 @@ TEST_F(Fuellen, WiederholterImportBehaeltNotenUndBemerkungen)
 
     // One case kept: a line beyond the earlier import starts fresh.
     fuelle(z, {"Rufname", "Nachname", "", "Klasse"}, {}, 1);
-    const TFallSatz &r = t.fall(1);
+    const Fallsatz &r = t.fall(1);
     EXPECT_EQ(r.name(), QStringLiteral("Ada"));
     EXPECT_EQ(r.feld(1), QStringLiteral("9a"));
     EXPECT_EQ(r.note(1), QStringLiteral("2"));

@@ -36,7 +36,7 @@ struct Druck : Fenster {
         w->listendruck()->drucker = pdf.get();
     }
     // Writes the cases as a file and opens it through the menu.
-    void oeffne(const QList<TFallSatz> &faelle)
+    void oeffne(const QList<Fallsatz> &faelle)
     {
         const QString p = ordner.filePath("klasse.hst");
         ASSERT_TRUE(schreibeDatei(p, alsDatei(faelle)));
@@ -59,14 +59,14 @@ struct Druck : Fenster {
     {
         return int(QString::fromLatin1(puffer.data()).count(QRegularExpression("/Type\\s*/Page[^s]")));
     }
-    static QList<TFallSatz> klasse(int n)
+    static QList<Fallsatz> klasse(int n)
     {
-        QList<TFallSatz> l;
+        QList<Fallsatz> l;
         for (int i = 1; i <= n; ++i)
             l << entschieden(QStringLiteral("Kind%1").arg(i), 7, i % 2 ? "ja" : "nein");
         return l;
     }
-    TPreviewForm *vorschau() const { return w->listendruck()->previewForm(); }
+    Vorschaufenster *vorschau() const { return w->listendruck()->previewForm(); }
     // The preview's buttons by name.
     QPushButton *knopf(const char *name) const
     {
@@ -74,7 +74,7 @@ struct Druck : Fenster {
         EXPECT_NE(k, nullptr) << name;
         return k;
     }
-    tAlPreview *ansicht() const { return vorschau()->Preview(); }
+    Vorschauansicht *ansicht() const { return vorschau()->Preview(); }
     // The printed PDF's text, page by page, as pdftotext reads it.
     QStringList pdfTexte() const
     {
@@ -240,7 +240,7 @@ TEST_F(Druck, DruckenImPanelDrucktOhneVorschau)
     // The list names the children with a Nachprüfung A as the table holds them (case 1 was decided anew).
     const QString text = pdfTexte().join(u'\n');
     for (int i = 1; i <= w->tabelle().Fallanzahl; ++i) {
-        const TFallSatz &r = w->tabelle().fall(i);
+        const Fallsatz &r = w->tabelle().fall(i);
         EXPECT_EQ(text.contains(r.name() + ", " + r.vorname()), r.zelle(2) == u"ja") << i;
     }
 }
@@ -248,7 +248,7 @@ TEST_F(Druck, DruckenImPanelDrucktOhneVorschau)
 TEST_F(Druck, ZensurenlisteDruckenAendertDieDateiNicht)
 {
     entscheidungsmodus();
-    QList<TFallSatz> faelle = klasse(40);
+    QList<Fallsatz> faelle = klasse(40);
     faelle[1].setZelle(1, "nein");   // its export row says versz "nicht"; its record says nothing
     oeffne(faelle);
     ausloesen("Speichern");   // the decisions made on opening are in the file now

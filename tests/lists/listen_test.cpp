@@ -27,7 +27,7 @@ using namespace quenlar::test;
 
 namespace {
 
-std::unique_ptr<Falltabelle> tabelle(const QList<TFallSatz> &faelle)
+std::unique_ptr<Falltabelle> tabelle(const QList<Fallsatz> &faelle)
 {
     auto t = std::make_unique<Falltabelle>();
     fuellen(*t, faelle);
@@ -135,7 +135,7 @@ TEST(Listen, NamenUndFaecherWerdenUmbrochenNieGekuerzt)
     const Seitenlayout np = listenlayout(*t, NachpruefungA, "x");
     const QString faecher = spaltentexte(np, 3)[0];
     EXPECT_GE(faecher.count(u'\n'), 1);
-    EXPECT_EQ(faecher.split(u'\n').join(u' '), t->fall(1).nachpruefung(TFallSatz::SpalteA));
+    EXPECT_EQ(faecher.split(u'\n').join(u' '), t->fall(1).nachpruefung(Fallsatz::SpalteA));
     EXPECT_EQ(listensatz(*t, NachpruefungA, "x").spalten[3].titel,
               QString::fromUtf8("Fächer für Nachprüfung (Versetzung A)"));
 }
@@ -153,7 +153,7 @@ TEST(Listen, OhneUeberschriftNenntDerFussDieDateiUndDenTag)
 
 TEST(Listen, NichtGezaehlteNotenStehenInKlammern)
 {
-    TFallSatz r = entschieden("Anna", 8);
+    Fallsatz r = entschieden("Anna", 8);
     r.setNote(1, "5");   // Deutsch
     r.setStatus(1, 3);   // excluded
     auto t = tabelle({r});
@@ -164,7 +164,7 @@ TEST(Listen, NichtGezaehlteNotenStehenInKlammern)
 
 TEST(Zensurenliste, ZweiunddreissigFaelleJeSeiteInZehnPunktZellenOhneDieTabelleZuAendern)
 {
-    QList<TFallSatz> faelle;
+    QList<Fallsatz> faelle;
     for (int i = 1; i <= 40; ++i)
         faelle << entschieden(QStringLiteral("S%1").arg(i), 7);
     faelle[0].setNote(20, "2");
@@ -251,7 +251,7 @@ TEST(Listen, GemalteSeiteBleibtInDenRaendernUndSchattierungOhneLuecken)
 
 TEST(Schnelldruck, AlleEntschiedenVorDenListenAusserNamenOhne)
 {
-    TFallSatz offen = importfall("Offen", 7);
+    Fallsatz offen = importfall("Offen", 7);
     auto t = tabelle({entschieden("A", 7), offen});
     SkriptDialoge d;
     Schnelldruck s(*t, &d);
@@ -327,7 +327,7 @@ TEST_F(Kommandozeile, JedeListeWirdEinePdf)
 
 TEST_F(Kommandozeile, DiePdfHatDieSeitenDesFenstersMitJedemKindUndJedemFach)
 {
-    const QList<TFallSatz> faelle = konferenzklasse(64);
+    const QList<Fallsatz> faelle = konferenzklasse(64);
     ASSERT_TRUE(schreibeDatei(datei, alsDatei(faelle)));
     Falltabelle t;
     fuellen(t, faelle);
@@ -428,7 +428,7 @@ TEST(Listen, DieRegelnVon2026NennenAbschluesseUndFaecherMitIhrenHeutigenNamen)
             QStringLiteral("Nr;Kla;D;M;%1;NW;E;%2;RL;").arg(QLatin1String(f.arbeitslehre), QLatin1String(f.mutter))));
     }
     // The school year in the settings chooses the captions of every export.
-    TEinstellungen e;
+    Einstellungen e;
     e.setSchuljahr(ersteSchuljahrApo2026);
     EXPECT_EQ(Exportbeschriftung::aus(e).regeln, Regelwerk::apo2026);
     e.setSchuljahr(ersteSchuljahrApo2026 - 1);

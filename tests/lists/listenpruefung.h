@@ -12,16 +12,16 @@ namespace quenlar::test {
 // A class with the hard cases: pupil 1 may take a Nachprüfung in every subject, pupils 2 and 3
 // have long names alike but for the last letters, every sixth is in class 6 with a stored but
 // hidden Nachprüfung A "ja".
-inline QList<TFallSatz> konferenzklasse(int n)
+inline QList<Fallsatz> konferenzklasse(int n)
 {
-    QList<TFallSatz> l;
+    QList<Fallsatz> l;
     for (int i = 1; i <= n; ++i) {
         const int klasse = (i - 1) % 6 == 5 ? 6 : 7 + (i - 1) % 6;   // 7, 8, 9, 10A, 10B, 6, ...
-        TFallSatz r = entschieden(QStringLiteral("Kind%1").arg(i), klasse, i % 2 || klasse == 6 ? "ja" : "nein");
+        Fallsatz r = entschieden(QStringLiteral("Kind%1").arg(i), klasse, i % 2 || klasse == 6 ? "ja" : "nein");
         if (i == 1) {
             const QString alle = QStringLiteral("Deutsch, Mathematik, Englisch, Arbeitslehre, Naturwissenschaften, "
                                                 "Religion, Geschichte, Erdkunde, Biologie, Physik, Chemie, WPU");
-            for (auto s : {TFallSatz::SpalteA, TFallSatz::SpalteB, TFallSatz::SpalteQV})
+            for (auto s : {Fallsatz::SpalteA, Fallsatz::SpalteB, Fallsatz::SpalteQV})
                 r.setNachpruefung(s, alle);
         }
         if (i == 2 || i == 3) {

@@ -19,7 +19,7 @@ namespace {
 
 struct Mappe : Dateien {
     QAction *mappe() const { return aktion("Konferenzmappe"); }
-    TPreviewForm *vorschau() const { return w->mappe()->vorschau(); }
+    Vorschaufenster *vorschau() const { return w->mappe()->vorschau(); }
 };
 
 } // namespace
@@ -48,7 +48,7 @@ TEST_F(Mappe, VorschauBlaettertUndSpeichertPdfOhneDieDateiZuAendern)
     QTest::mouseClick(vorschau()->findChild<QPushButton *>(QStringLiteral("VorB")), Qt::LeftButton);
     EXPECT_EQ(seite->text(), QStringLiteral("Seite 2 von %1").arg(m));
     // The whole width of the sheet is in view, and no thumbnail.
-    tAlPreview *ansicht = vorschau()->Preview();
+    Vorschauansicht *ansicht = vorschau()->Preview();
     EXPECT_LE(ansicht->seitenbox()->width(), ansicht->viewport()->width());
     EXPECT_GE(ansicht->seitenbox()->width(), ansicht->viewport()->width() * 2 / 3);
 

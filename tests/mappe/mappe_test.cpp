@@ -50,8 +50,8 @@ QString spalteVon(const QString &name)
 {
     for (Regelwerk r : {Regelwerk::apo2005, Regelwerk::apo2026})
         for (int c = 6; c <= Klasse10B; ++c)
-            for (auto [s, buchstabe] : {std::pair{TFallSatz::SpalteA, "A"}, {TFallSatz::SpalteB, "B"},
-                                        {TFallSatz::SpalteQV, "QV"}})
+            for (auto [s, buchstabe] : {std::pair{Fallsatz::SpalteA, "A"}, {Fallsatz::SpalteB, "B"},
+                                        {Fallsatz::SpalteQV, "QV"}})
                 if (entscheidungsname(c, s, r) == name)
                     return QString::fromLatin1(buchstabe);
     return {};
@@ -60,7 +60,7 @@ QString spalteVon(const QString &name)
 TEST(Konferenzmappe, JederTeilSagtDieEineEntscheidungUnterDemSchuljahrDesDeckblatts)
 {
     const Falltabelle t = testdatei();
-    QList<TFallSatz> vorher;
+    QList<Fallsatz> vorher;
     for (int i = 1; i <= t.Fallanzahl; ++i)
         vorher << t.fall(i);
     for (int jahr : {1, 2, 5, 22}) {
@@ -97,7 +97,7 @@ TEST(Konferenzmappe, JederTeilSagtDieEineEntscheidungUnterDemSchuljahrDesDeckbla
     EXPECT_EQ(mappeninhalt(t, alle).ueberschrift, u"Zeugniskonferenz testdatei");
 
     // Making a Mappe never changes the open table.
-    QList<TFallSatz> nachher;
+    QList<Fallsatz> nachher;
     for (int i = 1; i <= t.Fallanzahl; ++i)
         nachher << t.fall(i);
     EXPECT_EQ(alsDatei(nachher), alsDatei(vorher));
@@ -107,9 +107,9 @@ TEST(Konferenzmappe, AbschnittNurWennDieBeschlussspalteNeinSagtOderEineNachpruef
 {
     // Grades that reach A but not B in class 9, and B but not the QV in class 10 Typ B: no section;
     // class 7 with three fives: not promoted, a section.
-    TFallSatz neun = importfall(QStringLiteral("Neun"), 9), zehn = importfall(QStringLiteral("Zehn"), 11),
+    Fallsatz neun = importfall(QStringLiteral("Neun"), 9), zehn = importfall(QStringLiteral("Zehn"), 11),
               sieben = importfall(QStringLiteral("Sieben"), 7);
-    for (TFallSatz *r : {&neun, &zehn})
+    for (Fallsatz *r : {&neun, &zehn})
         for (int k = 1; k <= 19; ++k)
             r->setNote(k, QStringLiteral("3"));
     for (int k : {Deutsch, Mathematik})

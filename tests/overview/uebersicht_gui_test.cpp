@@ -26,13 +26,13 @@ using K = Klassenuebersicht;
 
 // A class 7 of n pupils, decided as the program decides them; case 7 has a 3 everywhere, the others
 // one to three 5s, so the class holds every outcome.
-QList<TFallSatz> entschiedeneKlasse(int n)
+QList<Fallsatz> entschiedeneKlasse(int n)
 {
     Falltabelle t;
     Notenmodell modell;
     Falluebergabe uebergabe(modell, t);
     for (int i = 1; i <= n; ++i) {
-        TFallSatz &r = t.fall(i);
+        Fallsatz &r = t.fall(i);
         r.setKlasse(7);
         for (int k = 1; k <= FachAnzahl; ++k) {
             r.setStatus(k, klassenGruppe(7, k));
@@ -47,7 +47,7 @@ QList<TFallSatz> entschiedeneKlasse(int n)
     }
     t.Fallanzahl = n;
     uebergabe.jedenFallEntscheiden();
-    QList<TFallSatz> l;
+    QList<Fallsatz> l;
     for (int i = 1; i <= n; ++i)
         l << t.fall(i);
     return l;
@@ -62,7 +62,7 @@ struct Uebersicht : Dateien {
     }
     Uebersichtsfenster *ueberMenue()
     {
-        QAction *a = finde<QAction>("Klassenuebersicht1");
+        QAction *a = finde<QAction>("KlassenuebersichtOeffnen");
         EXPECT_TRUE(a->isEnabled());
         a->trigger();
         QApplication::processEvents();
@@ -172,7 +172,7 @@ TEST_F(Uebersicht, KnopfNebenListeFilterEnterKopierenUndDasEndeMitDerDatei)
     schliessen->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(u->isVisible());
-    EXPECT_FALSE(finde<QAction>("Klassenuebersicht1")->isEnabled());
+    EXPECT_FALSE(finde<QAction>("KlassenuebersichtOeffnen")->isEnabled());
 }
 
 TEST_F(Uebersicht, FolgtDenFarbenUndSchliesstSichVorDemSelbsttest)
@@ -181,17 +181,17 @@ TEST_F(Uebersicht, FolgtDenFarbenUndSchliesstSichVorDemSelbsttest)
     ASSERT_TRUE(u && u->isVisible());
     // A new "ja" colour in the colour panel reaches the open overview at once.
     dialoge.farbAntwort = QColor(0, 0, 255);
-    w->FelderClick(2);
+    w->farbfeldWaehlen(2);
     EXPECT_EQ(u->tabelle()->model()->index(6, K::VersA).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 255));
 
     // The self-test draws from the same table: no overview may show its decisions.
     if (t().ungespeichert())
         dialoge.antworten.push_back(true);
-    w->EntTestClick();
+    w->selbsttestStarten();
     QApplication::processEvents();
     ASSERT_TRUE(w->testmodus());
     EXPECT_FALSE(u->isVisible());
-    w->KlassenuebersichtClick();
+    w->klassenuebersichtZeigen();
     EXPECT_FALSE(u->isVisible());
 }
 

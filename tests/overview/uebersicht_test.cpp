@@ -21,9 +21,9 @@ using K = Klassenuebersicht;
 
 // A decided case: grade 3 wherever the class level counts a subject, the given outcome cells
 // (versA, NPRa, versB, NPRb, quali, QPR), each column's Nachprüfung subjects "Deutsch".
-TFallSatz fall(const QString &name, int klasse, const QStringList &ergebnis = {"ja", "nein"})
+Fallsatz fall(const QString &name, int klasse, const QStringList &ergebnis = {"ja", "nein"})
 {
-    TFallSatz r;
+    Fallsatz r;
     r.setKlasse(klasse);
     r.setName(name);
     r.setVorname(QStringLiteral("V.") + name);
@@ -33,12 +33,12 @@ TFallSatz fall(const QString &name, int klasse, const QStringList &ergebnis = {"
     }
     for (int i = 0; i < ergebnis.size(); ++i)
         r.setZelle(i < 2 ? 1 + i : i < 4 ? 3 + i : 5 + i, ergebnis[i]);
-    for (auto s : {TFallSatz::SpalteA, TFallSatz::SpalteB, TFallSatz::SpalteQV})
+    for (auto s : {Fallsatz::SpalteA, Fallsatz::SpalteB, Fallsatz::SpalteQV})
         r.setNachpruefung(s, QStringLiteral("Deutsch"));
     return r;
 }
 
-void fuellen(Falltabelle &t, const QList<TFallSatz> &faelle)
+void fuellen(Falltabelle &t, const QList<Fallsatz> &faelle)
 {
     for (int i = 0; i < faelle.size(); ++i)
         t.fall(i + 1) = faelle[i];
@@ -132,19 +132,19 @@ TEST(Klassenuebersicht, UnterDenRegelnVon2026HeissenDieAbschluesseWieHeute)
 
 TEST(Klassenuebersicht, NotenWieDerExportMitFarbenDerFachzustaende)
 {
-    TFallSatz r = fall("Acar", 9);
+    Fallsatz r = fall("Acar", 9);
     r.setKursME(true);
     r.setNote(Physik, QString());
     r.setStatus(Physik, NichtGezaehlt);    // switched off for this pupil
     r.setStatus(Musik, 3);                 // excluded
     r.setNote(Arbeitslehre, QStringLiteral("2"));   // not a class 9 subject: not shown
-    r.setNote(TFallSatz::MutterNote, QStringLiteral("2"));
-    TFallSatz sechs = fall("Berg", 6);
+    r.setNote(Fallsatz::MutterNote, QStringLiteral("2"));
+    Fallsatz sechs = fall("Berg", 6);
     sechs.setNote(WPU, QStringLiteral("1"));
-    TFallSatz zehnA = fall("Celik", 10);
+    Fallsatz zehnA = fall("Celik", 10);
     for (int k : {int(Biologie), int(Physik)})
         zehnA.setGezeigtNichtGezaehlt(k, true);
-    TFallSatz zehnB = fall("Dorn", 11);
+    Fallsatz zehnB = fall("Dorn", 11);
     zehnB.setStatus(WPU, NichtGezaehlt);   // withdrawn by the decision, not by the teacher
     zehnB.setNote(WPU, QString());
     Falltabelle t;
@@ -189,14 +189,14 @@ TEST(Klassenuebersicht, ErgebniszellenInDenFarbenDerLehrkraft)
 
 struct Zusammenfassung {
     const char *fall;
-    QList<TFallSatz> faelle;
+    QList<Fallsatz> faelle;
     const char *text;
 };
 
 TEST(Klassenuebersicht, ZusammenfassungZaehltNachKlassenstufe)
 {
-    TFallSatz nieEntschieden = fall("x", 8, {"x"});
-    TFallSatz beschaedigt = fall("?", 8, {""});
+    Fallsatz nieEntschieden = fall("x", 8, {"x"});
+    Fallsatz beschaedigt = fall("?", 8, {""});
     const QList<Zusammenfassung> faelle = {
         {"leer", {}, "0 Schüler: 0 versetzt, 0 mit Nachprüfung, 0 nicht versetzt, 0 offen"},
         {"Versetzungen",
@@ -228,7 +228,7 @@ TEST(Klassenuebersicht, ZusammenfassungZaehltNachKlassenstufe)
 TEST(Klassenuebersicht, SortiertNamenDeutschUndNummernAlsZahlen)
 {
     Falltabelle t;
-    QList<TFallSatz> l;
+    QList<Fallsatz> l;
     for (const char *n : {"Zimmer", "Özdemir", "Acar", "Peters", "Äbi", "Otto", "Weiß", "Weiss", "Wagner", "Becker",
                           "Celik", "Demir"})
         l << fall(QString::fromUtf8(n), 7);
@@ -308,7 +308,7 @@ TEST(Klassenuebersicht, EinGeaenderterFallAendertNurSeineZeileUndDieZaehlung)
 
 TEST(Klassenuebersicht, TabellentextFuerDieTabellenkalkulation)
 {
-    TFallSatz r = fall(QStringLiteral("Mit\tTab"), 7, {"nein", "ja"});
+    Fallsatz r = fall(QStringLiteral("Mit\tTab"), 7, {"nein", "ja"});
     r.setVorname(QStringLiteral("Zwei\r\nZeilen"));
     Falltabelle t;
     fuellen(t, {fall("Otto", 7), r});
@@ -324,8 +324,8 @@ TEST(Klassenuebersicht, TabellentextFuerDieTabellenkalkulation)
 TEST(Klassenuebersicht, AufPapierStehenDieNachpruefungsfaecherGanzUndNichtGezaehlteNotenInKlammern)
 {
     // The screen keeps the subject column at 160 pixels and cuts; paper wraps it whole.
-    TFallSatz r = fall(QStringLiteral("Lang"), 7, {"nein", "ja"});
-    r.setNachpruefung(TFallSatz::SpalteA,
+    Fallsatz r = fall(QStringLiteral("Lang"), 7, {"nein", "ja"});
+    r.setNachpruefung(Fallsatz::SpalteA,
                       QStringLiteral(" Deutsch,  Religion, Geschichte/Politik, Wahlpflichtunterricht(Darstellen/Gestalten)"));
     r.setStatus(Deutsch, 3);   // excluded
     Falltabelle t;

@@ -38,14 +38,14 @@ struct Bem : Fenster {
     }
     Falltabelle &t() const { return w->tabelle(); }
     Bemerkungen &bem() const { return *w->bemerkungen(); }
-    TBemPF *pf() const { return bem().bemPF(); }
-    TBemAuswahl *auswahl() const { return bem().bemAuswahl(); }
+    Bemerkungsfenster *pf() const { return bem().bemPF(); }
+    Vorlagenfenster *auswahl() const { return bem().bemAuswahl(); }
     Bemerkungsmemo *memo(int k) const { return pf()->memo(k); }
     QString pfad(const QString &name) const { return ordner.filePath(name); }
 
     // Opens a file of the given cases through the menu and saves it, so that only what follows
     // marks it unsaved.
-    void oeffne(const QList<TFallSatz> &faelle)
+    void oeffne(const QList<Fallsatz> &faelle)
     {
         ASSERT_TRUE(schreibeDatei(pfad("klasse.hst"), alsDatei(faelle)));
         dialoge.namen.push_back(pfad("klasse.hst"));
@@ -59,7 +59,7 @@ struct Bem : Fenster {
     }
     void oeffneDrei()
     {
-        QList<TFallSatz> l{importfall("Abel"), importfall("Brandt"), importfall("Celik")};
+        QList<Fallsatz> l{importfall("Abel"), importfall("Brandt"), importfall("Celik")};
         l[1].setBemerkung(1, QStringLiteral("Zeile eins\r\nZeile zwei"));
         oeffne(l);
     }
@@ -203,7 +203,7 @@ TEST_F(Bem, StrichAmAnfangHintenSonstAmCaret)
 {
     oeffneDrei();
     const QString strich(47, u'-');
-    EXPECT_EQ(TBemPF::Strich, strich);
+    EXPECT_EQ(Bemerkungsfenster::Strich, strich);
     auto *knopf = pf()->findChild<QPushButton *>("Strich1");
     EXPECT_EQ(knopf->text(), u"&Strich");
 
@@ -244,8 +244,8 @@ TEST_F(Bem, FensterNachTabelleBreiteUndNamen)
     w->setFeldName(9, QStringLiteral("Sozialverhalten"));
     w->setFeldName(10, QString());
     // At width position 100 every control stands where its row puts it.
-    pf()->UpDownClick(100);
-    for (const Steuerzeile &s : TBemPF::Tabelle)
+    pf()->breiteAendern(100);
+    for (const Steuerzeile &s : Bemerkungsfenster::Tabelle)
         for (int k = 1; k <= (s.jeSeite ? 3 : 1); ++k) {
             auto *x = pf()->findChild<QWidget *>(fuerSeite(s.name, k));
             ASSERT_NE(x, nullptr) << s.name;
@@ -263,7 +263,7 @@ TEST_F(Bem, FensterNachTabelleBreiteUndNamen)
         int position, memo;
     } breiten[] = {{0, 375}, {5, 380}, {350, 725}};
     for (const auto &b : breiten) {
-        pf()->UpDownClick(b.position);
+        pf()->breiteAendern(b.position);
         EXPECT_EQ(memo(3)->width(), b.memo);
         EXPECT_EQ(pf()->name(2)->width(), b.memo);
         EXPECT_EQ(pf()->pageControl()->width(), b.memo + 20);
@@ -273,7 +273,7 @@ TEST_F(Bem, FensterNachTabelleBreiteUndNamen)
     // The arrows stop at the ends.
     klick(pf()->upDown()->breiter());
     EXPECT_EQ(pf()->pfb()->text(), u"Fensterbreite: 725");
-    pf()->UpDownClick(0);
+    pf()->breiteAendern(0);
     klick(pf()->upDown()->schmaler());
     klick(pf()->upDown()->breiter());
     EXPECT_EQ(pf()->pfb()->text(), u"Fensterbreite: 380");
@@ -315,10 +315,10 @@ TEST_F(Bem, VorlagenSpeichernUndOeffnen)
     ASSERT_TRUE(schreibeDatei(bem, "alt"));
     dialoge.namen = {ordner.filePath("vorlagen/meine.txt"), ordner.filePath("vorlagen/meine.txt")};
     dialoge.antworten = {false, true};
-    ausloesen(a, "Speichernunter1");
+    ausloesen(a, "VorlagenSpeichernUnter");
     EXPECT_EQ(leseDatei(bem), "alt");
     EXPECT_FALSE(a->speichern1()->isEnabled());
-    ausloesen(a, "Speichernunter1");
+    ausloesen(a, "VorlagenSpeichernUnter");
     EXPECT_EQ(dialoge.fragen, QStringList(2, QString::fromUtf8("Die Datei meine.bem ist schon vorhanden.\rSoll sie ersetzt werden?")));
     EXPECT_EQ(dialoge.filter_, u"Bemerkungsdatei (*.bem)");
     EXPECT_FALSE(QFile::exists(ordner.filePath("vorlagen/meine.txt")));
@@ -333,7 +333,7 @@ TEST_F(Bem, VorlagenSpeichernUndOeffnen)
 
     // "Speichern" writes the same file again, shortened text without remains.
     a->vorlage(1)->setPlainText(QStringLiteral("neu"));
-    ausloesen(a, "Speichern1");
+    ausloesen(a, "VorlagenSpeichern");
     EXPECT_EQ(leseDatei(bem).left(4), QByteArray("neu\0", 4));
 
     // Unsaved templates are asked about first: "Nein" keeps them and opens nothing.
@@ -342,14 +342,14 @@ TEST_F(Bem, VorlagenSpeichernUndOeffnen)
     dialoge.fragen.clear();
     dialoge.dateiTitel.clear();
     dialoge.antworten = {false};
-    ausloesen(a, "Oeffnen1");
+    ausloesen(a, "VorlagenOeffnen");
     EXPECT_EQ(dialoge.fragen,
               QStringList{QStringLiteral("Die Bemerkungsvorlagen (meine.bem) sind noch nicht gespeichert!\rTrotzdem fortfahren?")});
     EXPECT_TRUE(dialoge.dateiTitel.isEmpty());
     EXPECT_EQ(a->vorlage(1)->toPlainText(), u"anders");
     dialoge.antworten = {true};
     dialoge.namen.push_back(bem);
-    ausloesen(a, "Oeffnen1");
+    ausloesen(a, "VorlagenOeffnen");
     EXPECT_EQ(a->vorlage(1)->toPlainText(), u"neu");
     EXPECT_EQ(a->vorlage(2)->toPlainText(), u"");
     EXPECT_EQ(a->vorlage(3)->toPlainText(), u"kurz");
@@ -357,8 +357,8 @@ TEST_F(Bem, VorlagenSpeichernUndOeffnen)
 
     dialoge.namen.push_back(bem);
     a->vorlage(1)->setPlainText(QStringLiteral("Zeile 1\nZeile 2"));
-    ausloesen(a, "Speichern1");
-    ausloesen(a, "Oeffnen1");
+    ausloesen(a, "VorlagenSpeichern");
+    ausloesen(a, "VorlagenOeffnen");
     EXPECT_EQ(a->vorlage(1)->document()->blockCount(), 2);
     EXPECT_TRUE(dialoge.meldungen.isEmpty());
 }
@@ -368,15 +368,15 @@ TEST_F(Bem, ZuLangeVorlageUndDefekteDateiAendernNichts)
     auto *a = auswahl();
     const QString bem = pfad("v.bem");
     dialoge.namen.push_back(bem);
-    ausloesen(a, "Speichernunter1");
+    ausloesen(a, "VorlagenSpeichernUnter");
     const QByteArray gespeichert = leseDatei(bem);
 
     // A template over 3000 characters is refused whole, not cut, on both saves.
     a->vorlage(2)->setPlainText(QString(2999, u'a') + u'\n');
     a->pageControl()->setCurrentIndex(0);
     dialoge.dateiTitel.clear();
-    ausloesen(a, "Speichernunter1");
-    ausloesen(a, "Speichern1");
+    ausloesen(a, "VorlagenSpeichernUnter");
+    ausloesen(a, "VorlagenSpeichern");
     EXPECT_TRUE(dialoge.dateiTitel.isEmpty());
     ASSERT_EQ(dialoge.meldungen.size(), 2);
     EXPECT_EQ(dialoge.meldungen[0],
@@ -391,7 +391,7 @@ TEST_F(Bem, ZuLangeVorlageUndDefekteDateiAendernNichts)
     dialoge.meldungen.clear();
     dialoge.antworten = {true};
     dialoge.namen.push_back(pfad("kurz.bem"));
-    ausloesen(a, "Oeffnen1");
+    ausloesen(a, "VorlagenOeffnen");
     EXPECT_EQ(dialoge.meldungen, QStringList{QStringLiteral("Die Datei kurz.bem ist keine vollständige Bemerkungsdatei.")});
     EXPECT_EQ(a->vorlage(2)->toPlainText(), u"bleibt");
     EXPECT_EQ(a->vorlagendatei(), QFileInfo(bem).absoluteFilePath());
@@ -401,7 +401,7 @@ TEST_F(Bem, ZuLangeVorlageUndDefekteDateiAendernNichts)
     dialoge.namen.push_back(pfad("kein/ordner.bem"));
     ASSERT_TRUE(schreibeDatei(pfad("kein"), "eine Datei, kein Ordner"));
     dialoge.meldungen.clear();
-    ausloesen(a, "Speichernunter1");
+    ausloesen(a, "VorlagenSpeichernUnter");
     EXPECT_EQ(dialoge.meldungen.size(), 1);
     EXPECT_EQ(a->vorlagendatei(), QFileInfo(bem).absoluteFilePath());
 }
@@ -470,9 +470,9 @@ TEST_F(Bem, ExtrasOrdnenDieDreiFensterUndSchliessenSie)
     EXPECT_FALSE(pf()->isVisible());
     EXPECT_FALSE(w->listeForm()->isVisible());
 
-    ausloesen(w.get(), "BemerkungeAuswahl1");
+    ausloesen(w.get(), "VorlagenfensterOeffnen");
     EXPECT_TRUE(auswahl()->isVisible());
-    ausloesen(auswahl(), "Schlieen1");
+    ausloesen(auswahl(), "VorlagenSchliessen");
     EXPECT_FALSE(auswahl()->isVisible());
 
     // Escape closes a tool window too.
@@ -493,15 +493,15 @@ static void tippeZeichen(QWidget *w, const QString &text)
 
 TEST_F(Bem, UngespeicherteVorlagenFragenVorDemEndeUndDemSchliessen)
 {
-    ausloesen(w.get(), "BemerkungeAuswahl1");
+    ausloesen(w.get(), "VorlagenfensterOeffnen");
     auto *a = auswahl();
     ASSERT_TRUE(a->isVisible());
     // Opened and closed untouched: nothing to ask.
-    ausloesen(a, "Schlieen1");
+    ausloesen(a, "VorlagenSchliessen");
     EXPECT_FALSE(a->isVisible());
     EXPECT_TRUE(dialoge.fragen.isEmpty());
 
-    ausloesen(w.get(), "BemerkungeAuswahl1");
+    ausloesen(w.get(), "VorlagenfensterOeffnen");
     a->vorlage(1)->setFocus();
     tippeZeichen(a->vorlage(1), QStringLiteral("Arbeitet sorgfältig."));
     const QString frage = QStringLiteral("Die Bemerkungsvorlagen sind noch nicht gespeichert!\rTrotzdem fortfahren?");
@@ -510,7 +510,7 @@ TEST_F(Bem, UngespeicherteVorlagenFragenVorDemEndeUndDemSchliessen)
     w->close();
     EXPECT_EQ(dialoge.fragen, QStringList{frage});
     EXPECT_TRUE(w->isVisible());
-    ausloesen(a, "Schlieen1");
+    ausloesen(a, "VorlagenSchliessen");
     EXPECT_TRUE(a->isVisible());
     EXPECT_EQ(a->vorlage(1)->toPlainText(), u"Arbeitet sorgfältig.");
 
@@ -528,7 +528,7 @@ TEST_F(Bem, BemerkungsfensterSchliessenSichFuerDenSelbsttestUndKommenWieder)
 {
     oeffneDrei();
     klick(w->datenPanel()->bBem());
-    ausloesen(w.get(), "BemerkungeAuswahl1");
+    ausloesen(w.get(), "VorlagenfensterOeffnen");
     ASSERT_TRUE(pf()->isVisible());
     ASSERT_TRUE(auswahl()->isVisible());
 
@@ -543,11 +543,11 @@ TEST_F(Bem, BemerkungsfensterSchliessenSichFuerDenSelbsttestUndKommenWieder)
 
     // A drawn pupil's remarks are never on screen to be typed into.
     dialoge.namen.push_back(pfad("klasse.hst"));
-    klick(w->findChild<QPushButton *>("Button2"));
+    klick(w->findChild<QPushButton *>("TestdateiLadenKnopf"));
     w->findChild<QCheckBox *>("versACheck")->setChecked(true);
     w->findChild<QCheckBox *>("xjahr6")->setChecked(true);
     klick(w->findChild<QPushButton *>("Teststart"));
-    ASSERT_TRUE(w->findChild<QWidget *>("TestP_2")->isVisible());
+    ASSERT_TRUE(w->findChild<QWidget *>("Antworten")->isVisible());
     EXPECT_FALSE(pf()->isVisible());
     EXPECT_FALSE(auswahl()->isVisible());
 
@@ -603,7 +603,7 @@ TEST_F(Bem, BuchstabenOhnePlatzInDerDateiStehenSofortAlsFragezeichen)
     EXPECT_TRUE(pf()->windowTitle().contains(QStringLiteral("?ukasz"))) << pf()->windowTitle().toStdString();
     EXPECT_EQ(dialoge.meldungen.size(), 1);
     // A template is watched too.
-    ausloesen(w.get(), "BemerkungeAuswahl1");
+    ausloesen(w.get(), "VorlagenfensterOeffnen");
     auswahl()->vorlage(2)->setFocus();
     tippeZeichen(auswahl()->vorlage(2), QStringLiteral("Ğ"));
     EXPECT_EQ(auswahl()->vorlage(2)->toPlainText(), QStringLiteral("?"));

@@ -21,7 +21,7 @@ struct Lauf : ::testing::Test, Testaufbau {
 
     Lauf() : Testaufbau(7) {}
     // The file becomes the Testdatei; the given items and classes are chosen.
-    void testdatei(const QList<TFallSatz> &faelle, std::initializer_list<int> punkte = {1},
+    void testdatei(const QList<Fallsatz> &faelle, std::initializer_list<int> punkte = {1},
                    std::initializer_list<int> klassen = {6, 7, 8, 9, 10, 11})
     {
         befehle.testdateiPfad = schreibe(ordner, QStringLiteral("test.hst"), faelle);
@@ -54,7 +54,7 @@ TEST_F(Lauf, KaskadeBietetFolgepunkteNurNachIhremVorgaengerAn)
 
 TEST_F(Lauf, GespeicherteWahlenLaufenDurchDieKaskade)
 {
-    TEinstellungen e;
+    Einstellungen e;
     e.setTestWahl(1, true);   // Nachprüfung A without Versetzung A
     e.setTestWahl(3, true);
     e.setTestWahl(4, true);
@@ -66,10 +66,10 @@ TEST_F(Lauf, GespeicherteWahlenLaufenDurchDieKaskade)
     EXPECT_TRUE(st.klasseGewaehlt[9]);
 
     // Only "Einstellungen speichern" lets the choices into the record.
-    TEinstellungen ziel;
+    Einstellungen ziel;
     st.einstellungenSichern(ziel);
-    EXPECT_EQ(ziel.bytes(), TEinstellungen().bytes());
-    st.Button6Click();
+    EXPECT_EQ(ziel.bytes(), Einstellungen().bytes());
+    st.einstellungenMerken();
     EXPECT_EQ(dialoge.meldungen.last(), u"Einstellungen werden abgespeichert.");
     st.einstellungenSichern(ziel);
     for (int i = 0; i < 9; ++i)
@@ -80,7 +80,7 @@ TEST_F(Lauf, GespeicherteWahlenLaufenDurchDieKaskade)
 
 TEST_F(Lauf, AlleKlassenSetztAlleUndBleibtBeiEinzelnerAenderung)
 {
-    st.AlleKlassenClick(true);
+    st.alleKlassenWaehlen(true);
     st.setKlasse(8, false);
     EXPECT_TRUE(st.alleKlassen);
     for (int k = 6; k <= 11; ++k)
@@ -108,7 +108,7 @@ TEST_F(Lauf, TeststartVerweigertMitDreiMeldungen)
         t.setKlasse(7, f.klasse);
         dialoge.meldungen.clear();
         dialoge.arten.clear();
-        t.TeststartClick();
+        t.testStarten();
         EXPECT_EQ(dialoge.meldungen, QStringList{QString::fromUtf8(f.meldung)});
         EXPECT_EQ(dialoge.arten, QList<Dialoge::Art>{f.art});
         EXPECT_FALSE(t.laeuft);
@@ -116,7 +116,7 @@ TEST_F(Lauf, TeststartVerweigertMitDreiMeldungen)
     // A Testdatei that cannot be read (its path is a folder) is the first refusal, with no cases.
     befehle.testdateiPfad = ordner.path();
     st.setGewaehlt(1, true);
-    st.TeststartClick();
+    st.testStarten();
     EXPECT_EQ(dialoge.meldungen.last(), u"Erst eine Falldatei laden");
     EXPECT_EQ(tabelle.Fallanzahl, 0);
 }
@@ -124,10 +124,10 @@ TEST_F(Lauf, TeststartVerweigertMitDreiMeldungen)
 TEST_F(Lauf, NurGewaehlteKlassenWerdenJeEinmalGezogen)
 {
     // Cases 1 and 4 are class 7, cases 2, 3 and 5 class 9; case 5 was saved with its mark set.
-    QList<TFallSatz> f{fall(7), fall(9), fall(9), fall(7), fall(9)};
+    QList<Fallsatz> f{fall(7), fall(9), fall(9), fall(7), fall(9)};
     f[0].setTestmarke(1);
     testdatei(f, {1}, {9});
-    st.TeststartClick();
+    st.testStarten();
     ASSERT_TRUE(st.laeuft);
     EXPECT_EQ(st.AnzahlMoeglich, 3);
     std::set<int> gezogen;
@@ -137,28 +137,28 @@ TEST_F(Lauf, NurGewaehlteKlassenWerdenJeEinmalGezogen)
         EXPECT_EQ(st.testKlasse, u"9");
         gezogen.insert(st.nrEcht);
         EXPECT_TRUE(st.neuerFallSichtbar);
-        st.EntscheidBClick();
+        st.antwortenBewerten();
         EXPECT_EQ(st.neuerFallAktiv, i < 3);
         if (i < 3)
-            st.NeuerFallClick();
+            st.neuerTestfall();
     }
     EXPECT_EQ(gezogen, (std::set<int>{2, 3, 5}));
     EXPECT_FALSE(st.neuerFallSichtbar);   // "Test beendet !" shows
     // Drawing more does nothing.
-    st.NeuerFallClick();
+    st.neuerTestfall();
     EXPECT_EQ(st.AnzahlGetestet, 3);
 }
 
 TEST_F(Lauf, ZiehenIstGleichverteilt)
 {
-    QList<TFallSatz> f;
+    QList<Fallsatz> f;
     for (int i = 0; i < 4; ++i)
         f.append(fall(8));
     testdatei(f);
     std::map<int, int> ersterFall;
     for (std::uint32_t s = 1; s <= 400; ++s) {
         st.festerStartwert = s;
-        st.TeststartClick();
+        st.testStarten();
         ersterFall[st.nrEcht] += 1;
     }
     ASSERT_EQ(ersterFall.size(), 4u);
@@ -170,12 +170,12 @@ TEST_F(Lauf, EntscheidungspunkteWerdenAlleGefaerbt)
 {
     // Class 7 with one 5: promoted, no re-examination.
     testdatei({fall(7, {{Deutsch, '5'}})}, {1, 2});
-    st.TeststartClick();
+    st.testStarten();
     ASSERT_TRUE(modell.ergebnis.versA);
     ASSERT_FALSE(modell.ergebnis.NPRa);
     st.setAntwort(1, Antwort::Ja);
     st.setAntwort(2, Antwort::Ja);
-    st.EntscheidBClick();
+    st.antwortenBewerten();
     EXPECT_EQ(st.status[1], Statusfarbe::Gruen);
     EXPECT_EQ(st.status[2], Statusfarbe::Rot);
     EXPECT_EQ(st.AnzahlRichtig, 0);
@@ -186,20 +186,20 @@ TEST_F(Lauf, EntscheidungspunkteWerdenAlleGefaerbt)
 TEST_F(Lauf, OhneAntwortIstFalschOhneSichtbarenPunktRichtig)
 {
     testdatei({fall(7), fall(7)}, {1, 7});
-    st.TeststartClick();
+    st.testStarten();
     // Items 7..9 do not apply to class 7 and are withdrawn.
     EXPECT_TRUE(st.gruppeSichtbar[1]);
     EXPECT_FALSE(st.gruppeSichtbar[7]);
-    st.EntscheidBClick();
+    st.antwortenBewerten();
     EXPECT_EQ(st.status[1], Statusfarbe::Rot);
     EXPECT_EQ(st.AnzahlRichtig, 0);
 
     // Only the QV item chosen: nothing to answer, the case counts as right.
     st.setGewaehlt(1, false);
-    st.NeuerFallClick();
+    st.neuerTestfall();
     for (int j = 1; j <= 9; ++j)
         EXPECT_FALSE(st.gruppeSichtbar[j]) << j;
-    st.EntscheidBClick();
+    st.antwortenBewerten();
     EXPECT_EQ(st.AnzahlRichtig, 1);
 }
 
@@ -226,17 +226,17 @@ TEST_F(Lauf, FaecherpunktVergleichtMarkenMitDenListen)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(testing::Message() << "case " << f.nr << ", " << f.marken.size() << " marks");
-        st.TeststartClick();
+        st.testStarten();
         while (st.nrEcht != f.nr)
-            st.NeuerFallClick();
+            st.neuerTestfall();
         for (int slot : f.marken)
             st.NPFach_wechseln(1, slot);
         EXPECT_EQ(st.Faecher_pruefen(3), f.richtig);
     }
     // The lists the table relies on.
-    st.TeststartClick();
+    st.testStarten();
     while (st.nrEcht != 2)
-        st.NeuerFallClick();
+        st.neuerTestfall();
     const auto &e = modell.ergebnis;
     std::vector<std::string> a = e.listen[0].texte(), b = e.listen[1].texte();
     a.insert(a.end(), b.begin(), b.end());
@@ -250,20 +250,20 @@ TEST_F(Lauf, TestfaelleBleibenBeiDenRegelnVon2005)
 {
     modell.Schuljahr(22);
     testdatei({fall(6, {{Deutsch, '5'}, {Mathematik, '5'}})});
-    st.TeststartClick();
+    st.testStarten();
     EXPECT_EQ(modell.ergebnis.Fallanzeige, "HS_03");
     EXPECT_TRUE(modell.ergebnis.NPRa);
     EXPECT_EQ(modell.notensatz().regeln, Regelwerk::apo2005);
 
     st.modus(false);
-    modell.EntscheidClick();
+    modell.entscheide();
     EXPECT_EQ(modell.ergebnis.Fallanzeige, "HS_03_K6");
 }
 
 TEST_F(Lauf, KeinFachLeertNurDieEigenenMarken)
 {
     testdatei({fall(9)}, {1, 2, 3});
-    st.TeststartClick();
+    st.testStarten();
     for (int k = 1; k <= 3; ++k)
         st.NPFach_wechseln(k, Deutsch);
     st.NPFach_wechseln(2, Physik);
@@ -280,7 +280,7 @@ TEST_F(Lauf, KeinFachLeertNurDieEigenenMarken)
     // A click on the subject's label takes all three of its markers away.
     st.NPFach_wechseln(1, Physik);
     st.NPFach_wechseln(3, Physik);
-    st.DeuClick(Physik);
+    st.fachmarkenLoeschen(Physik);
     for (int k = 1; k <= 3; ++k)
         EXPECT_FALSE(st.marke[k][Physik]) << k;
     EXPECT_TRUE(st.marke[3][Deutsch]);
@@ -290,8 +290,8 @@ TEST_F(Lauf, BerichtUndNeuerStartSetzenDieZaehlerZurueck)
 {
     const QString pfad = schreibe(ordner, QStringLiteral("test.hst"), {fall(7), fall(7)});
     testdatei({fall(7), fall(7)}, {7});   // nothing to answer: every judged case is right
-    st.TeststartClick();
-    st.BerichtClick();
+    st.testStarten();
+    st.berichtZeigen();
     EXPECT_EQ(dialoge.meldungen.last(),
               QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">"
                              "<tr><td>Anzahl der möglichen Fälle:</td><td align=\"right\">2</td></tr>"
@@ -300,17 +300,17 @@ TEST_F(Lauf, BerichtUndNeuerStartSetzenDieZaehlerZurueck)
                              "</table>"));
     // Shown as a grid, whatever the font.
     EXPECT_TRUE(Qt::mightBeRichText(dialoge.meldungen.last()));
-    st.EntscheidBClick();
-    st.NeuerFallClick();
-    st.EntscheidBClick();
+    st.antwortenBewerten();
+    st.neuerTestfall();
+    st.antwortenBewerten();
     EXPECT_EQ(st.AnzahlRichtig, 2);
-    st.Ende_Click();
+    st.testAbschliessen();
     EXPECT_FALSE(st.laeuft);
     EXPECT_EQ(st.AnzahlRichtig, 2);   // kept until the next start
 
     // The next start reads the file again: it has grown meanwhile.
     schreibe(ordner, QStringLiteral("test.hst"), {fall(7), fall(7), fall(7)});
-    st.TeststartClick();
+    st.testStarten();
     EXPECT_EQ(st.AnzahlMoeglich, 3);
     EXPECT_EQ(st.AnzahlGetestet, 1);
     EXPECT_EQ(st.AnzahlRichtig, 0);
@@ -321,31 +321,31 @@ TEST_F(Lauf, DerTestSchreibtWederDateiNochTabelleUm)
 {
     testdatei({fall(10), fall(11), fall(9)}, {1, 4, 7});
     const QByteArray vorher = inhalt(befehle.testdateiPfad);
-    st.TeststartClick();
+    st.testStarten();
     tabelle.standMerken();   // the table as the test start left it, Testmarken included
     const QByteArray fall1 = tabelle.fall(1).bytes();
     // Decisions outside the drawing (school year, colours) hand nothing to a case.
     modell.Schuljahr(4);
-    modell.NormierenClick();
+    modell.notenNormieren();
     EXPECT_EQ(tabelle.fall(1).bytes(), fall1);
     EXPECT_FALSE(tabelle.ungespeichert());
     for (int i = 0; i < 2; ++i) {
-        st.EntscheidBClick();
-        st.NeuerFallClick();
+        st.antwortenBewerten();
+        st.neuerTestfall();
     }
-    st.EntscheidBClick();
+    st.antwortenBewerten();
     EXPECT_EQ(inhalt(befehle.testdateiPfad), vorher);
     // Leaving the test mode hands decisions to the working case again.
     st.modus(false);
-    modell.NormierenClick();
+    modell.notenNormieren();
     EXPECT_TRUE(tabelle.ungespeichert());
 }
 
 TEST_F(Lauf, TestdateiLadenMerktSieSichGetrenntVomSpeicherpfad)
 {
-    const QString pfad = schreibe(ordner, QStringLiteral("sieben.hst"), QList<TFallSatz>(7, fall(8)));
+    const QString pfad = schreibe(ordner, QStringLiteral("sieben.hst"), QList<Fallsatz>(7, fall(8)));
     dialoge.namen = {pfad};
-    ASSERT_TRUE(st.LadenTestdatei1Click(QStringLiteral("/programm")));
+    ASSERT_TRUE(st.testdateiLaden(QStringLiteral("/programm")));
     EXPECT_EQ(dialoge.meldungen.last(), u"Testdatei mit 7 Fällen geladen.");
     EXPECT_EQ(tabelle.Fallanzahl, 7);
     EXPECT_EQ(tabelle.Dateiname, u"sieben.hst");
@@ -355,12 +355,12 @@ TEST_F(Lauf, TestdateiLadenMerktSieSichGetrenntVomSpeicherpfad)
     const QByteArray vorher = inhalt(pfad);
     tabelle.fall(1).setName(QStringLiteral("Geändert"));
     dialoge.namen = {QString()};
-    befehle.SpeichernClick();
+    befehle.dateiSpeichern();
     EXPECT_EQ(dialoge.dateiTitel.last(), u"Datei speichern unter");
     EXPECT_EQ(inhalt(pfad), vorher);
     // A cancelled dialog changes nothing.
     dialoge.namen = {QString()};
-    EXPECT_FALSE(st.LadenTestdatei1Click(QStringLiteral("/programm")));
+    EXPECT_FALSE(st.testdateiLaden(QStringLiteral("/programm")));
     EXPECT_EQ(st.testdatei(), QFileInfo(pfad).absoluteFilePath());
 }
 

@@ -21,7 +21,7 @@
 namespace quenlar::test {
 
 // Class `klasse`, every grade "3" but those given; decided and handed to the record.
-inline TFallSatz fall(TJahrgang klasse, const std::map<int, char> &noten = {}, bool mE = false, bool eE = false)
+inline Fallsatz fall(Jahrgang klasse, const std::map<int, char> &noten = {}, bool mE = false, bool eE = false)
 {
     Falltabelle t;
     t.Fallanzahl = 1;
@@ -31,8 +31,8 @@ inline TFallSatz fall(TJahrgang klasse, const std::map<int, char> &noten = {}, b
     m.klasseKlick(klasse);
     m.aktuelleKlasse = klasse;
     if (m.kurseAktiv) {
-        m.setKursM(mE ? TKurs::E : TKurs::G);
-        m.setKursE(eE ? TKurs::E : TKurs::G);
+        m.setKursM(mE ? Kurs::E : Kurs::G);
+        m.setKursE(eE ? Kurs::E : Kurs::G);
     }
     for (int s = 1; s <= FachAnzahl; ++s)
         if (m.fach[s].feldSichtbar)
@@ -40,11 +40,11 @@ inline TFallSatz fall(TJahrgang klasse, const std::map<int, char> &noten = {}, b
     for (const auto &[slot, note] : noten)
         m.fach[slot].note = QString(QChar::fromLatin1(note));
     m.fallLaden = false;
-    m.EntscheidClick();
+    m.entscheide();
     return t.fall(1);
 }
 
-inline QString schreibe(const QTemporaryDir &ordner, const QString &name, const QList<TFallSatz> &faelle)
+inline QString schreibe(const QTemporaryDir &ordner, const QString &name, const QList<Fallsatz> &faelle)
 {
     const QString pfad = ordner.filePath(name);
     QString fehler;

@@ -15,15 +15,15 @@ namespace {
 
 const QString geliefert = QStringLiteral(QUENLAR_TESTDATEI);
 
-QList<TFallSatz> gelieferteFaelle()
+QList<Fallsatz> gelieferteFaelle()
 {
     return gelesen(geliefert);
 }
 
 TEST(Testdatei, IstGenauDasWasDerErzeugerSchreibt)
 {
-    const QList<TFallSatz> neu = Testdatei::faelle();
-    const QList<TFallSatz> f = gelieferteFaelle();
+    const QList<Fallsatz> neu = Testdatei::faelle();
+    const QList<Fallsatz> f = gelieferteFaelle();
     ASSERT_EQ(f.size(), neu.size());
     for (int i = 0; i < f.size(); ++i)
         EXPECT_TRUE(f[i] == neu[i]) << "case " << i + 1;
@@ -31,15 +31,15 @@ TEST(Testdatei, IstGenauDasWasDerErzeugerSchreibt)
 
 TEST(Testdatei, DecktKlassenKurseSchalterUndAlleRegelnAb)
 {
-    const QList<TFallSatz> f = gelieferteFaelle();
+    const QList<Fallsatz> f = gelieferteFaelle();
     EXPECT_GE(f.size(), 40);
     std::set<int> klassen;
     std::set<QString> schluessel;
     int eKurs = 0, deaktiviert = 0, ausgeschlossen = 0, mutter = 0, benannt = 0;
-    for (const TFallSatz &r : f) {
+    for (const Fallsatz &r : f) {
         klassen.insert(r.klasse());
         eKurs += r.kursME() || r.kursEE();
-        mutter += !r.note(TFallSatz::MutterNote).isEmpty();
+        mutter += !r.note(Fallsatz::MutterNote).isEmpty();
         benannt += !r.name().isEmpty() && !r.vorname().isEmpty();
         bool aus = false, ab = false;
         for (int k = 1; k <= FachAnzahl; ++k) {
@@ -69,19 +69,19 @@ struct Durchlauf : ::testing::Test, Testaufbau {
         befehle.testdateiPfad = geliefert;
         for (int j = 1; j <= Selbsttest::Punkte; ++j)
             st.setGewaehlt(j, true);
-        st.AlleKlassenClick(true);
+        st.alleKlassenWaehlen(true);
     }
     // Answers every case of the file with `antworte` and judges it.
     template <class F> void allesBeantworten(F &&antworte)
     {
-        st.TeststartClick();
+        st.testStarten();
         ASSERT_TRUE(st.laeuft);
         while (true) {
             antworte();
-            st.EntscheidBClick();
+            st.antwortenBewerten();
             if (!st.neuerFallAktiv)
                 break;
-            st.NeuerFallClick();
+            st.neuerTestfall();
         }
         EXPECT_EQ(st.AnzahlGetestet, st.AnzahlMoeglich);
     }
@@ -114,7 +114,7 @@ TEST_F(Durchlauf, UeberallJaIstGenauBeiDenJaFaellenRichtig)
         st.setGewaehlt(j, false);
     // From the stored decisions: right where every column the case's class shows says "ja".
     int erwartet = 0;
-    for (const TFallSatz &r : gelieferteFaelle()) {
+    for (const Fallsatz &r : gelieferteFaelle()) {
         const int k = r.klasse();
         bool richtig = true;
         if (k != Klasse10B)

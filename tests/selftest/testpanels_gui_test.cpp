@@ -28,7 +28,7 @@ struct Test : Fenster {
     {
         Fenster::SetUp();
         w->selbsttest().festerStartwert = 11;
-        w->EntTestClick();
+        w->selbsttestStarten();
         QApplication::processEvents();
     }
     QAction *aktion(const char *name) const { return finde<QAction>(name); }
@@ -45,8 +45,8 @@ struct Test : Fenster {
     void lade(const QString &pfad)
     {
         dialoge.namen = {pfad};
-        ASSERT_TRUE(aktion("LadenTestdatei1")->isEnabled());
-        aktion("LadenTestdatei1")->trigger();
+        ASSERT_TRUE(aktion("TestdateiLaden")->isEnabled());
+        aktion("TestdateiLaden")->trigger();
         QApplication::processEvents();
     }
     // Opens the combo's list from the keyboard and chooses an entry in it with Enter.
@@ -87,11 +87,11 @@ TEST_F(Test, KaskadeUndWahlenUeberlebenNurGespeichertEinenNeustart)
     EXPECT_FALSE(an("NPACheck") || an("NPaFachCheck"));
     klick("versACheck");
     klick("NPACheck");
-    klick("Button6");
+    klick("EinstellungenSpeichern");
     EXPECT_EQ(dialoge.meldungen.last(), u"Einstellungen werden abgespeichert.");
 
     neuStarten();
-    w->EntTestClick();
+    w->selbsttestStarten();
     for (const char *n : {"versACheck", "NPACheck", "versBCheck", "xjahr9"})
         EXPECT_TRUE(an(n)) << n;
     EXPECT_TRUE(sichtbar("NPaFachCheck"));
@@ -103,7 +103,7 @@ TEST_F(Test, KaskadeUndWahlenUeberlebenNurGespeichertEinenNeustart)
     klick("xjahr8");
     EXPECT_TRUE(an("AlleKlassen"));
     neuStarten();
-    w->EntTestClick();
+    w->selbsttestStarten();
     EXPECT_TRUE(an("xjahr9"));
     EXPECT_FALSE(an("xjahr7") || an("AlleKlassen"));
 }
@@ -129,18 +129,18 @@ TEST_F(Test, KlassenfilterZiehtJedenFallEinmalBisTestBeendet)
     klick("versACheck");
     klick("xjahr9");
     klick("Teststart");
-    ASSERT_TRUE(sichtbar("TestP_2"));
+    ASSERT_TRUE(sichtbar("Antworten"));
     EXPECT_FALSE(sichtbar("TestBildP"));
     EXPECT_TRUE(w->notenpanel()->panel2()->isVisible());
     // The greyed "Datei" says why, on the menu and in the status line.
-    QAction *datei = finde<QMenu>("Datei2")->menuAction();
+    QAction *datei = finde<QMenu>("TestdateiMenue")->menuAction();
     EXPECT_FALSE(datei->isEnabled());
     EXPECT_EQ(datei->toolTip(), dateiGesperrt());
     EXPECT_EQ(w->statusBar()->currentMessage(), dateiGesperrt());
     EXPECT_TRUE(dateiGesperrt().contains(u"Zurück zum Teststart"));
     // "Test beenden" is covered by the answer panel.
     auto *ende = finde<QWidget>("TestEnde");
-    EXPECT_NE(w->testP1()->childAt(ende->geometry().center()), ende);
+    EXPECT_NE(w->testeinstellungen()->childAt(ende->geometry().center()), ende);
     QStringList nummern;
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(text("FallNr"), QStringLiteral("%1 von 3").arg(i));
@@ -158,9 +158,9 @@ TEST_F(Test, KlassenfilterZiehtJedenFallEinmalBisTestBeendet)
     nummern.sort();
     EXPECT_EQ(nummern, (QStringList{QStringLiteral("Datei-Nr. 2"), QStringLiteral("Datei-Nr. 4"), QStringLiteral("Datei-Nr. 5")}));
     EXPECT_FALSE(sichtbar("NeuerFall"));
-    EXPECT_TRUE(sichtbar("Panel11"));
-    klick("Panel11");
-    EXPECT_FALSE(sichtbar("TestP_2"));
+    EXPECT_TRUE(sichtbar("TestBeendet"));
+    klick("TestBeendet");
+    EXPECT_FALSE(sichtbar("Antworten"));
     EXPECT_TRUE(sichtbar("TestBildP"));
     EXPECT_FALSE(w->notenpanel()->panel2()->isVisible());
     EXPECT_TRUE(datei->isEnabled());
@@ -174,7 +174,7 @@ TEST_F(Test, NachDemTestFragtDieVersetzungsentscheidungNichtNachUngespeichertem)
     for (unsigned saat : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(saat);
         if (!w->testmodus()) {
-            w->EntTestClick();
+            w->selbsttestStarten();
             QApplication::processEvents();
         }
         w->selbsttest().festerStartwert = saat;
@@ -244,7 +244,7 @@ TEST_F(Test, AntwortenPunkteMarkenUndLoesung)
     waehleFach("NPACombo", Arbeitslehre);
     EXPECT_FALSE(w->testPanels()->fachmarke(1, Arbeitslehre)->isVisible());
 
-    const TEntscheidung e = w->modell().ergebnis;
+    const Entscheidung e = w->modell().ergebnis;
     klick(e.versA ? "versAGroup_nein" : "versAGroup_ja");   // wrong on purpose
     klick(e.NPRa ? "NPAGroup_ja" : "NPAGroup_nein");
     klick("EntscheidB");
@@ -252,18 +252,18 @@ TEST_F(Test, AntwortenPunkteMarkenUndLoesung)
     EXPECT_EQ(punkt(2)->farbe(), farbeAusWert(32768));
     EXPECT_EQ(punkt(1)->accessibleName(), u"Ergebnis Versetzung A: falsch");
     EXPECT_EQ(punkt(2)->accessibleName(), u"Ergebnis Nachprüfung A: richtig");
-    EXPECT_TRUE(sichtbar("Panel11"));   // the only case
+    EXPECT_TRUE(sichtbar("TestBeendet"));   // the only case
 
     int angezeigt = 0, geschlossen = 0;
     QObject::connect(w->testPanels(), &TestPanels::loesungAngezeigt, [&] { ++angezeigt; });
     QObject::connect(w->testPanels(), &TestPanels::loesungGeschlossen, [&] { ++geschlossen; });
     klick("Loesung");
     EXPECT_EQ(angezeigt, 1);
-    EXPECT_FALSE(sichtbar("TestP_1"));
+    EXPECT_FALSE(sichtbar("Testeinstellungen"));
     auto *zurueck = finde<QPushButton>("ZurueckT");
     EXPECT_TRUE(zurueck->isVisible());
     // "Zurück" and "Begründung" cover no heading: not "Entscheidung", not a column's.
-    auto *kopf = finde<QLabel>("Label2");
+    auto *kopf = finde<QLabel>("EntscheidungKopf");
     const int breite = kopf->fontMetrics().horizontalAdvance(kopf->text());
     const QRect kopfText(kopf->x() + (kopf->width() - breite) / 2, kopf->y(), breite, kopf->height());
     for (const QWidget *knopf : {static_cast<QWidget *>(zurueck), finde<QWidget>("BegruendungT")}) {
@@ -285,13 +285,13 @@ TEST_F(Test, AntwortenPunkteMarkenUndLoesung)
     QTRY_VERIFY(!fenster);
     EXPECT_FALSE(sichtbar("BegruendungT"));
     EXPECT_EQ(geschlossen, 1);
-    EXPECT_TRUE(sichtbar("TestP_1"));
+    EXPECT_TRUE(sichtbar("Testeinstellungen"));
     EXPECT_FALSE(zurueck->isVisible());
 }
 
 TEST_F(Test, GeoeffneteKlassendateiDientAlsTestdateiOhneUeberschriebenZuWerden)
 {
-    const QList<TFallSatz> klasse{fall(8, {{Deutsch, '5'}}), fall(10), fall(8)};
+    const QList<Fallsatz> klasse{fall(8, {{Deutsch, '5'}}), fall(10), fall(8)};
     const QString pfad = schreibe(ordner, QStringLiteral("8b.hst"), klasse);
     const QByteArray original = inhalt(pfad);
     aktion("EndeTest")->trigger();
@@ -322,7 +322,7 @@ TEST_F(Test, GeoeffneteKlassendateiDientAlsTestdateiOhneUeberschriebenZuWerden)
     aktion("EndeTest")->trigger();
     entscheidungsmodus();
     EXPECT_FALSE(aktion("Speichern")->isEnabled());
-    w->SpeichernClick();
+    w->dateiSpeichern();
     EXPECT_EQ(inhalt(pfad), original);
     // A Testdatei loaded in the test mode leaves no target for "Datei speichern" either.
     dialoge.antworten = {true};
@@ -332,18 +332,18 @@ TEST_F(Test, GeoeffneteKlassendateiDientAlsTestdateiOhneUeberschriebenZuWerden)
     aktion("EndeTest")->trigger();
     entscheidungsmodus();
     EXPECT_FALSE(aktion("Speichern")->isEnabled());
-    w->SpeichernClick();
+    w->dateiSpeichern();
     EXPECT_EQ(inhalt(pfad), original);
 
     // Opened for editing again, it is saved with what the teacher changed.
     dialoge.namen = {pfad};
     aktion("Oeffnen")->trigger();
-    w->befehle().NameEChange(QStringLiteral("Neumann"));
+    w->befehle().nameGeaendert(QStringLiteral("Neumann"));
     ASSERT_TRUE(aktion("Speichern")->isEnabled());
     aktion("Speichern")->trigger();
     Falltabelle gelesen;
     QString fehler;
-    ASSERT_TRUE(gelesen.lesenClick(pfad, fehler));
+    ASSERT_TRUE(gelesen.anhaengen(pfad, fehler));
     EXPECT_EQ(gelesen.Fallanzahl, 3);
     EXPECT_EQ(gelesen.fall(1).name(), u"Neumann");
     EXPECT_EQ(gelesen.fall(3).bytes(), klasse[2].bytes());

@@ -71,7 +71,7 @@ struct Alltag : Fenster {
     }
     QString pfad(const QString &name) const { return ordner.filePath(name); }
     // Opens a class file of these pupils through "Datei öffnen".
-    void oeffne(const QString &name, const QList<TFallSatz> &faelle)
+    void oeffne(const QString &name, const QList<Fallsatz> &faelle)
     {
         ASSERT_TRUE(schreibeDatei(pfad(name), alsDatei(faelle)));
         dialoge.namen.push_back(pfad(name));
@@ -161,7 +161,7 @@ TEST_F(Alltag, HinweisSchliesstMitEscapeEnterUndLeertaste)
         finde<QAction>("Hinweis")->trigger();
         QApplication::processEvents();
         ASSERT_TRUE(finde<QWidget>("HinweisP")->isVisible());
-        EXPECT_EQ(fokusName(), u"Memo1");
+        EXPECT_EQ(fokusName(), u"HinweisText");
         taste(k);
         EXPECT_FALSE(finde<QWidget>("HinweisP")->isVisible()) << k;
         EXPECT_EQ(fokusName(), u"Mathematik") << k;
@@ -199,12 +199,12 @@ TEST_F(Alltag, FensternameFolgtDemTitelUndDerDatenbereichHatKeinenNamenlosenHalt
     w->Titel(QStringLiteral("7b.hst"));
     EXPECT_EQ(w->accessibleName(), u"Quenlar 7b.hst");
 
-    ASSERT_TRUE(finde<QAction>("NeueDateianlegen1")->isEnabled());
+    ASSERT_TRUE(finde<QAction>("NeueDatei")->isEnabled());
     dialoge.antworten.push_back(true);
-    finde<QAction>("NeueDateianlegen1")->trigger();
+    finde<QAction>("NeueDatei")->trigger();
     QApplication::processEvents();
     ASSERT_TRUE(w->datenP()->isVisible());
-    EXPECT_FALSE(w->findChild<QScrollArea *>("ScrollBox1")->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(w->findChild<QScrollArea *>("Datenbereich")->focusPolicy() & Qt::TabFocus);
     for (QWidget *x : w->datenP()->findChildren<QWidget *>()) {
         if (x->isVisibleTo(w->datenP()) && (x->focusPolicy() & Qt::TabFocus)) {
             EXPECT_FALSE(QAccessible::queryAccessibleInterface(x)->text(QAccessible::Name).isEmpty())
@@ -223,7 +223,7 @@ TEST_F(Alltag, LangeNachpruefungslistenGanzLesbar)
     for (int k : {Deutsch, Mathematik, Englisch})
         w->modell().fach[k].note = QStringLiteral("2");
     w->modell().fach[Religion].note = QStringLiteral("3");
-    w->modell().EntscheidClick();
+    w->modell().entscheide();
     w->zeigeModell();
 
     // Every subject a list can name is shown whole beside the scroll bar, with the marker blank:
@@ -286,14 +286,14 @@ TEST_F(Alltag, LangeNachpruefungslistenGanzLesbar)
 
 TEST_F(Alltag, NummerUndNameDesGezeigtenSchuelersSindImmerZuSehen)
 {
-    QList<TFallSatz> l{importfall(QStringLiteral("Abel"), 8), importfall(QStringLiteral("Brandt"), 8),
+    QList<Fallsatz> l{importfall(QStringLiteral("Abel"), 8), importfall(QStringLiteral("Brandt"), 8),
                        importfall(QStringLiteral("Müller"), 8)};
     l[2].setVorname(QStringLiteral("Anna"));
     l[1].setVorname(QStringLiteral("----------"));
     oeffne(QStringLiteral("klasse8.hst"), l);
     EXPECT_EQ(w->windowTitle(), u"Quenlar – klasse8.hst – Nr. 1: Abel, Vorname Abel");
 
-    auto *scroll = w->datenPanel()->findChild<QScrollArea *>(QStringLiteral("ScrollBox1"));
+    auto *scroll = w->datenPanel()->findChild<QScrollArea *>(QStringLiteral("Datenbereich"));
     ASSERT_NE(scroll, nullptr);
     auto *naechster = w->datenPanel()->findChild<QAbstractButton *>(QStringLiteral("untenB"));
     for (int nr : {2, 3}) {
@@ -363,7 +363,7 @@ TEST_F(Alltag, TexteOhneTrennstricheAlterZeilenumbruecheUndGanzLesbar)
             }
         }
     };
-    w->NotenendeClick();
+    w->noteneingabeBeenden();
     QApplication::processEvents();
     pruefen("Startbildschirm");
     entscheidungsmodus();
@@ -386,7 +386,7 @@ TEST_F(Alltag, FensterLiegtGanzAufDemBildschirm)
 
 TEST_F(Alltag, SchuelerlisteZeigtLangeNamenGanzUndGehtMitDerDatei)
 {
-    TFallSatz lang = importfall(QStringLiteral("Hoffmann-Wüstenhagen"), 7);
+    Fallsatz lang = importfall(QStringLiteral("Hoffmann-Wüstenhagen"), 7);
     lang.setVorname(QStringLiteral("Ömer Björn Alexander"));
     ASSERT_TRUE(schreibeDatei(pfad("lang.hst"), alsDatei({lang})));
     dialoge.antworten.push_back(true);
@@ -450,7 +450,7 @@ TEST_F(Alltag, HilfeNenntJedenMenuebefehlUndJedeTaste)
 TEST_F(Alltag, BemerkungsnamenStehenNachEinemLaufInDenEinstellungen)
 {
     neuStarten();   // the fixture started without a settings file
-    TEinstellungen e;
+    Einstellungen e;
     ASSERT_TRUE(e.lesen(ordner.filePath("PEVU.ein")));
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(e.name(8 + n), QStringLiteral("Bemerkung %1").arg(n));
@@ -462,7 +462,7 @@ struct Start : Fenster {
     void SetUp() override { ASSERT_TRUE(ordner.isValid()); }
     void mitDatei(const QString &pfad)
     {
-        w = std::make_unique<TZIMHaupt>(ordner.path(), &dialoge);
+        w = std::make_unique<Hauptfenster>(ordner.path(), &dialoge);
         w->zeigen();
         w->startdateiOeffnen(pfad);
         w->activateWindow();
@@ -472,7 +472,7 @@ struct Start : Fenster {
 
 TEST_F(Start, KlassendateiOeffnetImEntscheidungsmodus)
 {
-    QList<TFallSatz> faelle{importfall(QStringLiteral("Adam"), 9), importfall(QStringLiteral("Berg"), 9)};
+    QList<Fallsatz> faelle{importfall(QStringLiteral("Adam"), 9), importfall(QStringLiteral("Berg"), 9)};
     ASSERT_TRUE(schreibeDatei(ordner.filePath("9a.hst"), alsDatei(faelle)));
     mitDatei(ordner.filePath("9a.hst"));
     EXPECT_FALSE(finde<QWidget>("StartPanel")->isVisible());
@@ -498,9 +498,9 @@ TEST_F(Start, KlassendateiHeisstImTitelSchonWaehrendDerErstenFrage)
             return SkriptDialoge::frage(text, art);
         }
     } fragen;
-    QList<TFallSatz> faelle{importfall(QStringLiteral("Adam"), 9)};
+    QList<Fallsatz> faelle{importfall(QStringLiteral("Adam"), 9)};
     ASSERT_TRUE(schreibeDatei(ordner.filePath("9b.hst"), alsDatei(faelle)));
-    w = std::make_unique<TZIMHaupt>(ordner.path(), &fragen);
+    w = std::make_unique<Hauptfenster>(ordner.path(), &fragen);
     fragen.fenster = w.get();
     w->zeigen();
     w->startdateiOeffnen(ordner.filePath("9b.hst"));
@@ -532,21 +532,21 @@ TEST_F(Start, EinstellungenImBenutzerordnerWennDerProgrammordnerNichtBeschreibba
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/quenlar/PEVU.ein");
     QFile::remove(eigen);
     // A program folder that cannot be written: here one that does not exist.
-    w = std::make_unique<TZIMHaupt>(ordner.filePath("installiert/bin"), &dialoge);
+    w = std::make_unique<Hauptfenster>(ordner.filePath("installiert/bin"), &dialoge);
     w->zeigen();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     w->close();
     w.reset();
-    EXPECT_EQ(QFileInfo(eigen).size(), TEinstellungen::Groesse);
+    EXPECT_EQ(QFileInfo(eigen).size(), Einstellungen::Groesse);
     EXPECT_FALSE(QFileInfo::exists(ordner.filePath("installiert/bin/PEVU.ein")));
     // Read back from there: the stored school year survives.
-    TEinstellungen e;
+    Einstellungen e;
     ASSERT_TRUE(e.lesen(eigen));
     e.setSchuljahr(4);
     QString fehler;
     ASSERT_TRUE(e.schreiben(eigen, &fehler));
-    w = std::make_unique<TZIMHaupt>(ordner.filePath("installiert/bin"), &dialoge);
+    w = std::make_unique<Hauptfenster>(ordner.filePath("installiert/bin"), &dialoge);
     EXPECT_EQ(w->modell().schuljahr, 4);
     w.reset();
     QFile::remove(eigen);

@@ -88,13 +88,13 @@ TEST_F(Ablage, JedesFensterLaesstNotenUndErgebnisFrei)
     ASSERT_EQ(w->screen()->size(), QSize(SCHIRM_BREITE, SCHIRM_HOEHE));
     ASSERT_NE(w->frameGeometry(), w->geometry());   // windows have frames here
     const std::vector<std::function<QWidget *()>> oeffnen{
-        [&] { w->KlassenuebersichtClick(); return w->uebersicht(); },
+        [&] { w->klassenuebersichtZeigen(); return w->uebersicht(); },
         [&] { return begruendung(); },
-        [&] { w->bemerkungen()->BBemClick(); return w->bemerkungen()->bemPF(); },
-        [&] { w->bemerkungen()->BemerkungeAuswahl1Click(); return w->bemerkungen()->bemAuswahl(); },
-        [&] { w->ListeBClick(); return w->listeForm(); },
+        [&] { w->bemerkungen()->bemerkungenUmschalten(); return w->bemerkungen()->bemPF(); },
+        [&] { w->bemerkungen()->vorlagenfensterOeffnen(); return w->bemerkungen()->bemAuswahl(); },
+        [&] { w->schuelerlisteZeigen(); return w->listeForm(); },
         [&] { w->hilfe()->show(); return w->hilfe(); },
-        [&] { w->mappe()->KonferenzmappeClick(); return w->mappe()->vorschau(); },
+        [&] { w->mappe()->mappeErstellen(); return w->mappe()->vorschau(); },
     };
     for (const auto &f : oeffnen) {
         QWidget *x = f();
@@ -107,11 +107,11 @@ TEST_F(Ablage, JedesFensterLaesstNotenUndErgebnisFrei)
     // where the screen has it.
     QList<QWidget *> offen;
     if (SCHIRM_BREITE >= 1920) {
-        w->KlassenuebersichtClick();
+        w->klassenuebersichtZeigen();
         offen << w->uebersicht();
     }
     offen << begruendung();
-    w->ListeBClick();
+    w->schuelerlisteZeigen();
     QApplication::processEvents();
     offen << w->listeForm();
     for (QWidget *x : offen)
@@ -131,7 +131,7 @@ TEST_F(Ablage, JedesFensterLaesstNotenUndErgebnisFrei)
 
     // The class overview is larger than any room beside: smaller, it scrolls inside, but not
     // smaller than its own minimum.
-    w->KlassenuebersichtClick();
+    w->klassenuebersichtZeigen();
     EXPECT_LT(w->uebersicht()->width(), 1330);
     EXPECT_GE(w->uebersicht()->width(), w->uebersicht()->minimumWidth());
     EXPECT_GE(w->uebersicht()->height(), w->uebersicht()->minimumHeight());
@@ -140,9 +140,9 @@ TEST_F(Ablage, JedesFensterLaesstNotenUndErgebnisFrei)
 TEST_F(Ablage, BemerkungsfensterOeffnenStelltDieDreiNebeneinander)
 {
     // Moved by hand before: the command arranges them anew all the same.
-    w->bemerkungen()->BBemClick();
+    w->bemerkungen()->bemerkungenUmschalten();
     w->bemerkungen()->bemPF()->move(schirm().topLeft());
-    w->bemerkungen()->BemFenst_audClick();
+    w->bemerkungen()->bemerkungsfensterOeffnen();
     QApplication::processEvents();
     const QList<QWidget *> drei{w->bemerkungen()->bemPF(), w->bemerkungen()->bemAuswahl(), w->listeForm()};
     for (QWidget *x : drei)
@@ -170,12 +170,12 @@ TEST_F(Ablage, WoDieLehrkraftEsHinschobOeffnetEsWieder)
 
     // A window left alone follows the main window when it opens again.
     begruendung()->close();
-    w->ListeBClick();
+    w->schuelerlisteZeigen();
     const QPoint vorher = w->listeForm()->pos();
     w->listeForm()->close();
     w->move(w->pos() + QPoint(-60, 0));
     QApplication::processEvents();
-    w->ListeBClick();
+    w->schuelerlisteZeigen();
     EXPECT_EQ(w->listeForm()->pos(), vorher + QPoint(-60, 0));
     EXPECT_NE(automatisch, geschoben);
 }
@@ -193,7 +193,7 @@ TEST_F(Ablage, EinGemerkterPlatzAusserhalbDesSchirmsKommtAufIhnZurueck)
     w->startdateiOeffnen(beispiel());
     QWidget *b = begruendung();
     EXPECT_TRUE(schirm().contains(b->frameGeometry()));
-    w->bemerkungen()->BBemClick();
+    w->bemerkungen()->bemerkungenUmschalten();
     QApplication::processEvents();
     EXPECT_TRUE(schirm().contains(w->bemerkungen()->bemPF()->frameGeometry()));
     // A size remembered on a larger screen shrinks to the room there is beside the main window.
@@ -204,10 +204,10 @@ TEST_F(Ablage, EinGemerkterPlatzAusserhalbDesSchirmsKommtAufIhnZurueck)
     }
     starten();
     w->startdateiOeffnen(beispiel());
-    w->KlassenuebersichtClick();
+    w->klassenuebersichtZeigen();
     QApplication::processEvents();
     frei(w->uebersicht());
-    w->bemerkungen()->BBemClick();
+    w->bemerkungen()->bemerkungenUmschalten();
     QApplication::processEvents();
     // A fixed window keeps its own size whatever was stored.
     EXPECT_EQ(w->bemerkungen()->bemPF()->size(), w->bemerkungen()->bemPF()->minimumSize());

@@ -89,16 +89,16 @@ TEST_F(Haupt, StartInDerGestaltetenGroesseMitStartbildschirm)
     EXPECT_EQ(w->windowTitle(), u"Quenlar");
     EXPECT_EQ(w->size(), QSize(818, 569));
     EXPECT_EQ(w->pos(), aufSchirm({173, 285}));
-    EXPECT_EQ(finde<QWidget>("Panel4")->geometry(), QRect(44, 71, 293, 448));
-    EXPECT_EQ(finde<QWidget>("Panel3")->geometry(), QRect(337, 71, 320, 237));
+    EXPECT_EQ(finde<QWidget>("Notenbereich")->geometry(), QRect(44, 71, 293, 448));
+    EXPECT_EQ(finde<QWidget>("Ergebnisbereich")->geometry(), QRect(337, 71, 320, 237));
     EXPECT_EQ(finde<QWidget>("StartPanel")->geometry(), QRect(1, 1, 680, 520));
     EXPECT_TRUE(sichtbar("StartPanel"));
-    for (const char *m : {"Datei3"})
+    for (const char *m : {"StartMenue"})
         EXPECT_TRUE(menueSichtbar(m));
-    for (const char *m : {"Datei1", "Datei2", "Einstellungen", "Extras1"})
+    for (const char *m : {"DateiMenue", "TestdateiMenue", "Einstellungen", "ExtrasMenue"})
         EXPECT_FALSE(menueSichtbar(m)) << m;
     EXPECT_TRUE(aktion("Hinweis")->isVisible());
-    EXPECT_TRUE(menueSichtbar("Schuljahr1"));
+    EXPECT_TRUE(menueSichtbar("SchuljahrMenue"));
     EXPECT_TRUE(menueSichtbar("Hilfe"));
     // First activation: class 6 decided. The start screen holds the keys: nothing typed reaches
     // the grade fields it covers. The decision mode starts in Deutsch.
@@ -107,7 +107,7 @@ TEST_F(Haupt, StartInDerGestaltetenGroesseMitStartbildschirm)
     EXPECT_EQ(fokusName(), u"StartPanel");
     EXPECT_FALSE(feld(Deutsch)->isEnabled());
     EXPECT_EQ(text("SchJahr_3L"), QStringLiteral(" Schuljahr ") + heutigesSchuljahr());
-    w->VersEClick();
+    w->entscheidungsmodusStarten();
     EXPECT_EQ(fokusName(), u"Deutsch");
 }
 
@@ -116,19 +116,19 @@ TEST_F(Haupt, ModiSchaltenBildschirmMenuesUndTitel)
     auto pruefe = [this](const Bildschirm &b, const char *wo) {
         SCOPED_TRACE(wo);
         EXPECT_EQ(sichtbar("StartPanel"), b.start);
-        EXPECT_EQ(menueSichtbar("Datei3"), b.datei3);
-        EXPECT_EQ(menueSichtbar("Datei1"), b.datei1);
-        EXPECT_EQ(menueSichtbar("Datei2"), b.datei2);
+        EXPECT_EQ(menueSichtbar("StartMenue"), b.datei3);
+        EXPECT_EQ(menueSichtbar("DateiMenue"), b.datei1);
+        EXPECT_EQ(menueSichtbar("TestdateiMenue"), b.datei2);
         EXPECT_EQ(menueSichtbar("Einstellungen"), b.einstellungen);
-        EXPECT_EQ(menueSichtbar("Extras1"), b.extras);
-        EXPECT_EQ(sichtbar("TestP_1"), b.test);
+        EXPECT_EQ(menueSichtbar("ExtrasMenue"), b.extras);
+        EXPECT_EQ(sichtbar("Testeinstellungen"), b.test);
         // The start screen covers the rest; what lies under it keeps its state.
         if (!b.start) {
             for (const char *n : {"TestBildP", "TestL"})
                 EXPECT_EQ(sichtbar(n), b.test) << n;
             // The test mode hides the engine's answer until a drawn case is judged.
             EXPECT_EQ(w->ergebnisbereich()->isVisible(), !b.test);
-            for (const char *n : {"Normieren", "Panel2", "Notenende", "FallP"})
+            for (const char *n : {"Normieren", "Gruppe2", "Notenende", "FallP"})
                 EXPECT_EQ(sichtbar(n), b.normal) << n;
         }
         EXPECT_EQ(finde<QWidget>("Jahrgang")->isEnabled(), b.jahrgang);
@@ -166,7 +166,7 @@ TEST_F(Haupt, ModiSchaltenBildschirmMenuesUndTitel)
     EXPECT_FALSE(feld(Deutsch)->isReadOnly());
 
     // Without a file only new and open are on; the commands of later work stand switched off.
-    for (const char *n : {"NeueDateianlegen1", "Oeffnen"})
+    for (const char *n : {"NeueDatei", "Oeffnen"})
         EXPECT_TRUE(aktion(n)->isEnabled()) << n;
     for (const char *n : {"Speichern", "SpeichernU", "Dateiende"})
         EXPECT_FALSE(aktion(n)->isEnabled()) << n;
@@ -200,23 +200,23 @@ TEST_F(Haupt, EinstellungenWerdenAmEndeGeschriebenUndBeimNaechstenStartGelesen)
     w->move(200, 120);
     aktion("N2007")->trigger();
     w->tabelle().Dateiname = QStringLiteral("eine_sehr_lange_falldatei_1234567890.hst");
-    w->FarbenClick();
+    w->farbenZeigen();
     dialoge.farbAntwort = QColor(10, 20, 30);
-    w->FelderClick(1);
+    w->farbfeldWaehlen(1);
     dialoge.antworten = {true};   // the colour change decided: "Trotzdem fortfahren?"
-    aktion("Programmende1")->trigger();
+    aktion("StartProgrammende")->trigger();
     EXPECT_FALSE(w->isVisible());
 
     const QByteArray b = dateiBytes();
-    ASSERT_EQ(b.size(), TEinstellungen::Groesse);
-    TEinstellungen e;
+    ASSERT_EQ(b.size(), Einstellungen::Groesse);
+    Einstellungen e;
     ASSERT_TRUE(e.lesen(einstellungsPfad()));
     EXPECT_EQ(e.dateiname(), u"eine_sehr_lange_falldatei_1234");
     EXPECT_EQ(e.schuljahr(), 3);
     EXPECT_EQ(e.fensterLinks(), 200);
     EXPECT_EQ(e.fensterOben(), 120);
-    EXPECT_EQ(e.farbe(TEinstellungen::Gruppe2), QColor(10, 20, 30));
-    EXPECT_EQ(e.farbwert(TEinstellungen::Gruppe1), 101103);
+    EXPECT_EQ(e.farbe(Einstellungen::Gruppe2), QColor(10, 20, 30));
+    EXPECT_EQ(e.farbwert(Einstellungen::Gruppe1), 101103);
     EXPECT_EQ(e.name(1), u"Feld1");
     EXPECT_EQ(e.name(8), u"Feld8");
 
@@ -246,37 +246,37 @@ TEST_F(Haupt, FehlendeOderKurzeDateiGibtDieVorgaben)
         EXPECT_EQ(w->tabelle().Dateiname, u"testdatei.hst");
         EXPECT_TRUE(finde<QAction>(QStringLiteral("N%1").arg(heutigesJahr()).toLatin1().constData())->isChecked());
         const auto &e = w->einstellungen();
-        EXPECT_EQ(e.farbwert(TEinstellungen::Gruppe1), 101103);
-        EXPECT_EQ(e.farbwert(TEinstellungen::Gruppe2), 9820663);
-        EXPECT_EQ(e.farbwert(TEinstellungen::Ja), 32768);
-        EXPECT_EQ(e.farbwert(TEinstellungen::Nein), 255);
-        EXPECT_EQ(e.farbwert(TEinstellungen::Hintergrund), 12240081);
+        EXPECT_EQ(e.farbwert(Einstellungen::Gruppe1), 101103);
+        EXPECT_EQ(e.farbwert(Einstellungen::Gruppe2), 9820663);
+        EXPECT_EQ(e.farbwert(Einstellungen::Ja), 32768);
+        EXPECT_EQ(e.farbwert(Einstellungen::Nein), 255);
+        EXPECT_EQ(e.farbwert(Einstellungen::Hintergrund), 12240081);
         for (int n = 1; n <= 8; ++n)
             EXPECT_EQ(w->feldName(n), QStringLiteral("Feld%1").arg(n));
         w->close();
-        EXPECT_EQ(dateiBytes().size(), TEinstellungen::Groesse);
+        EXPECT_EQ(dateiBytes().size(), Einstellungen::Groesse);
     }
 }
 
 TEST_F(Haupt, UnberuehrteBytesUeberlebenLesenUndSchreiben)
 {
     w.reset();
-    TEinstellungen e;
+    Einstellungen e;
     e.setSchuljahr(2);
     e.setName(9, QStringLiteral("Verhalten"));
     e.setTestWahl(0, true);
     QByteArray b = e.bytes();
     b[48] = '\x11';
     b[80] = '\x22';
-    for (int i = 643; i < TEinstellungen::Groesse; ++i)
+    for (int i = 643; i < Einstellungen::Groesse; ++i)
         b[i] = char(i % 251);
     schreibeDatei(b + QByteArray("mehr"));   // only the first record counts
     starten();
     EXPECT_TRUE(aktion("N2006")->isChecked());
     w->close();
     const QByteArray danach = dateiBytes();
-    ASSERT_EQ(danach.size(), TEinstellungen::Groesse);
-    EXPECT_EQ(danach.mid(643), b.mid(643, TEinstellungen::Groesse - 643));
+    ASSERT_EQ(danach.size(), Einstellungen::Groesse);
+    EXPECT_EQ(danach.mid(643), b.mid(643, Einstellungen::Groesse - 643));
     EXPECT_EQ(danach.mid(48, 4), b.mid(48, 4));
     EXPECT_EQ(danach[80], '\x22');
     EXPECT_EQ(danach.mid(65, 15), b.mid(65, 15));   // test choices not saved in this run
@@ -287,11 +287,11 @@ TEST_F(Haupt, BeschaedigteEinstellungenWerdenEinmalGenanntUndBerichtigt)
 {
     // 848 bytes of 0xFF: a white panel and garbage written back, were they taken as they are.
     w.reset();
-    schreibeDatei(QByteArray(TEinstellungen::Groesse, '\xFF'));
+    schreibeDatei(QByteArray(Einstellungen::Groesse, '\xFF'));
     starten();
     const auto &e = w->einstellungen();
-    EXPECT_EQ(e.farbwert(TEinstellungen::Hintergrund), 12240081);
-    EXPECT_EQ(e.farbwert(TEinstellungen::Gruppe1), 101103);
+    EXPECT_EQ(e.farbwert(Einstellungen::Hintergrund), 12240081);
+    EXPECT_EQ(e.farbwert(Einstellungen::Gruppe1), 101103);
     // A school year the file cannot give is today's, as on a first start.
     EXPECT_TRUE(finde<QAction>(QStringLiteral("N%1").arg(heutigesJahr()).toLatin1().constData())->isChecked());
     EXPECT_EQ(w->feldName(1), u"Feld1");
@@ -302,7 +302,7 @@ TEST_F(Haupt, BeschaedigteEinstellungenWerdenEinmalGenanntUndBerichtigt)
         << hinweis->text().toStdString();
     EXPECT_TRUE(hinweis->text().contains(u"Schuljahr, Name von Feld 1,"));
     // Written back clean at once; the next start names nothing.
-    TEinstellungen gelesen;
+    Einstellungen gelesen;
     ASSERT_TRUE(gelesen.lesen(einstellungsPfad()));
     EXPECT_TRUE(gelesen.zurueckgesetzt().isEmpty());
     neuStarten();
@@ -312,7 +312,7 @@ TEST_F(Haupt, BeschaedigteEinstellungenWerdenEinmalGenanntUndBerichtigt)
 TEST_F(Haupt, FensterlageAusserhalbAllerBildschirmeGiltNicht)
 {
     w.reset();
-    TEinstellungen e;
+    Einstellungen e;
     e.setFensterPosition(-5000, 9000);
     e.setFensterZustand(1);   // minimised
     schreibeDatei(e.bytes());
@@ -355,16 +355,16 @@ TEST_F(Haupt, FarbpanelSetztFarbenUndEntscheidetNeu)
 
     dialoge.farbAntwort = std::nullopt;   // cancelled: nothing changes
     waehle("Felder4");
-    EXPECT_EQ(w->einstellungen().farbwert(TEinstellungen::Hintergrund), 12240081);
+    EXPECT_EQ(w->einstellungen().farbwert(Einstellungen::Hintergrund), 12240081);
     dialoge.farbAntwort = grau;
     waehle("Felder4");
     EXPECT_EQ(hintergrund("Flaeche"), grau);
-    EXPECT_EQ(hintergrund("Panel4"), farbeAusWert(12240081));   // panels keep their colour
+    EXPECT_EQ(hintergrund("Notenbereich"), farbeAusWert(12240081));   // panels keep their colour
 
     // The dialog starts with the colour chosen last (black at first).
     EXPECT_EQ(dialoge.farbStarts, (QList<QColor>{Qt::black, blau, gruen, gruen}));
 
-    QTest::mouseClick(finde<QPushButton>("Button1"), Qt::LeftButton);
+    QTest::mouseClick(finde<QPushButton>("FarbenSchliessen"), Qt::LeftButton);
     EXPECT_FALSE(sichtbar("FarbP"));
 }
 
@@ -374,7 +374,7 @@ TEST_F(Haupt, SchuljahrVon2005BisNachHeuteUndDerErsteStartNimmtDasHeutige)
     ASSERT_TRUE(w->erststart());
     EXPECT_EQ(text("SchJahr_3L"), QStringLiteral(" Schuljahr ") + heutigesSchuljahr());
     QStringList jahre;
-    for (QAction *a : finde<QMenu>("Schuljahr1")->actions())
+    for (QAction *a : finde<QMenu>("SchuljahrMenue")->actions())
         jahre << a->text();
     ASSERT_EQ(jahre.size(), jahr + 1 - 2005 + 1);
     EXPECT_EQ(jahre.first(), u"2005/2006");
@@ -388,7 +388,7 @@ TEST_F(Haupt, SchuljahrVon2005BisNachHeuteUndDerErsteStartNimmtDasHeutige)
         feld(k)->setText(QStringLiteral("5"));
         w->modell().fach[k].note = QStringLiteral("5");
     }
-    w->notenpanel()->DeutschExit(Mathematik);
+    w->notenpanel()->noteVerlassen(Mathematik);
     for (int j : {jahr, jahr + 1}) {
         SCOPED_TRACE(j);
         finde<QAction>(QStringLiteral("N%1").arg(j).toLatin1().constData())->trigger();
@@ -401,7 +401,7 @@ TEST_F(Haupt, SchuljahrVon2005BisNachHeuteUndDerErsteStartNimmtDasHeutige)
     finde<QAction>(QStringLiteral("N%1").arg(jahr + 1).toLatin1().constData())->trigger();
     dialoge.antworten = {true};   // the grades typed above are given up
     w->close();
-    TEinstellungen e;
+    Einstellungen e;
     ASSERT_TRUE(e.lesen(einstellungsPfad()));
     EXPECT_EQ(e.schuljahr(), jahr + 1 - 2004);
     starten();
@@ -419,7 +419,7 @@ TEST_F(Haupt, SchuljahrEntscheidetNeuUndSetztKurseZurueck)
         w->modell().fach[k].note = QStringLiteral("5");
     }
     aktion("N2005")->trigger();
-    w->notenpanel()->DeutschExit(Mathematik);
+    w->notenpanel()->noteVerlassen(Mathematik);
     ASSERT_TRUE(liste("ListeNachprA1").join(u',').contains(QStringLiteral("Deutsch")));
 
     aktion("N2006")->trigger();
@@ -433,7 +433,7 @@ TEST_F(Haupt, SchuljahrEntscheidetNeuUndSetztKurseZurueck)
     ASSERT_TRUE(finde<QRadioButton>("RadioME")->isChecked());
     aktion("N2009")->trigger();
     EXPECT_TRUE(finde<QRadioButton>("RadioMG")->isChecked());
-    EXPECT_EQ(w->modell().kursM, TKurs::G);
+    EXPECT_EQ(w->modell().kursM, Kurs::G);
     EXPECT_EQ(w->modell().jahrgang, 9);
 }
 
@@ -447,11 +447,11 @@ TEST_F(Haupt, ErlaeuterungSchaltetDieHinweiseDerPanels)
     EXPECT_EQ(finde<QWidget>("Panel1")->toolTip(), feldHinweis);
     erlau->trigger();
     EXPECT_FALSE(erlau->isChecked());
-    for (const char *p : {"Panel1", "Panel2", "Panel3"})
+    for (const char *p : {"Panel1", "Gruppe2", "Ergebnisbereich"})
         EXPECT_TRUE(finde<QWidget>(p)->toolTip().isEmpty()) << p;
     erlau->trigger();
-    EXPECT_EQ(finde<QWidget>("Panel2")->toolTip(), feldHinweis);
-    EXPECT_EQ(finde<QWidget>("Panel3")->toolTip(), u"Hier wird automatisch die Versetzungsentscheidung angezeigt");
+    EXPECT_EQ(finde<QWidget>("Gruppe2")->toolTip(), feldHinweis);
+    EXPECT_EQ(finde<QWidget>("Ergebnisbereich")->toolTip(), u"Hier wird automatisch die Versetzungsentscheidung angezeigt");
     EXPECT_EQ(finde<QWidget>("Normieren")->toolTip(), u"Alle Noten werden auf 4 gesetzt.");
 }
 
@@ -459,7 +459,7 @@ TEST_F(Haupt, HinweisInfoUndHilfe)
 {
     aktion("Hinweis")->trigger();
     ASSERT_TRUE(sichtbar("HinweisP"));
-    auto *memo = finde<QPlainTextEdit>("Memo1");
+    auto *memo = finde<QPlainTextEdit>("HinweisText");
     const QStringList zeilen = memo->toPlainText().split(u'\n');
     ASSERT_EQ(zeilen.size(), 12);
     EXPECT_EQ(zeilen[0], u"Der Autor möchte den Benutzer auf folgendes aufmerksam ");
@@ -467,12 +467,12 @@ TEST_F(Haupt, HinweisInfoUndHilfe)
     EXPECT_EQ(zeilen[4], u"    Entscheidung,  die ein Programm den Lehrern niemals ");
     EXPECT_EQ(zeilen[6], u"2. Der Autor hat sich mit  großer Sorgfalt bemüht, die APO-SI");
     EXPECT_EQ(zeilen[11], u"    datenschutzrechtlichen Bestimmungen zu beachten.");
-    EXPECT_EQ(text("Label12"), u"Wichtiger Hinweis");
+    EXPECT_EQ(text("HinweisKopf"), u"Wichtiger Hinweis");
     QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(100, 100));
     EXPECT_FALSE(sichtbar("HinweisP"));
 
-    aktion("Info1")->trigger();
-    TInformation *info = w->information();
+    aktion("HilfeInfo")->trigger();
+    Informationsfenster *info = w->information();
     ASSERT_TRUE(info->isVisible());
     EXPECT_EQ(info->windowTitle(), u"Information");
     EXPECT_EQ(info->size(), QSize(293, 307));
@@ -480,13 +480,13 @@ TEST_F(Haupt, HinweisInfoUndHilfe)
     EXPECT_FALSE(info->isVisible());
 
     // Without the help file: a message, no empty window.
-    aktion("Inhalt1")->trigger();
+    aktion("HilfeInhalt")->trigger();
     EXPECT_FALSE(w->hilfe()->isVisible());
     ASSERT_EQ(dialoge.meldungen.size(), 1);
     EXPECT_TRUE(dialoge.meldungen[0].startsWith(QStringLiteral("Die Hilfedatei PEVU.hlp wurde nicht gefunden")));
 
     ASSERT_TRUE(QFile::copy(QStringLiteral(QUENLAR_HILFE), ordner.filePath(QStringLiteral("PEVU.hlp"))));
-    aktion("Inhalt1")->trigger();
+    aktion("HilfeInhalt")->trigger();
     EXPECT_TRUE(w->hilfe()->isVisible());
     const QString hilfe = w->hilfe()->browser()->toPlainText();
     for (const char *thema : {"Inhalt", "Noteneingabe", "Klasse", "Nachprüfung", "Falldatei", "Selbsttest"})
@@ -534,7 +534,7 @@ TEST_F(Haupt, MenuesSindPerTastaturErreichbar)
     QTest::keyClick(w.get(), Qt::Key_S, Qt::AltModifier);
     QWidget *offen = QApplication::activePopupWidget();
     ASSERT_NE(offen, nullptr);
-    EXPECT_EQ(offen->objectName(), u"Schuljahr1");
+    EXPECT_EQ(offen->objectName(), u"SchuljahrMenue");
     offen->close();
 
     // Three "Datei" menus share one place in the bar; Alt+D opens the one shown in each mode.
@@ -563,12 +563,12 @@ TEST_F(Haupt, MenuesSindPerTastaturErreichbar)
         }
     };
     eindeutig();
-    EXPECT_EQ(altD(), u"Datei3");
+    EXPECT_EQ(altD(), u"StartMenue");
     entscheidungsmodus();
     eindeutig();
     feld(1)->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), feld(1));
-    EXPECT_EQ(altD(), u"Datei1");
+    EXPECT_EQ(altD(), u"DateiMenue");
 }
 
 // ---- The first frame before the rest ----
@@ -579,7 +579,7 @@ struct Frueh : Haupt {
     void SetUp() override
     {
         ASSERT_TRUE(ordner.isValid());
-        w = std::make_unique<TZIMHaupt>(ordner.path(), &dialoge);
+        w = std::make_unique<Hauptfenster>(ordner.path(), &dialoge);
         w->zeigen();
     }
     QStringList menueleiste() const
@@ -603,7 +603,7 @@ TEST_F(Frueh, StartbildschirmZuerstDerRestNachDemErstenBild)
     QTRY_VERIFY(w->aufgebaut());
     // Built behind the start screen, in the state the first activation leaves.
     EXPECT_TRUE(sichtbar("StartPanel"));
-    EXPECT_TRUE(sichtbar("Panel4"));
+    EXPECT_TRUE(sichtbar("Notenbereich"));
     EXPECT_FALSE(w->notenpanel()->isEnabled());
     EXPECT_EQ(w->modell().jahrgang, 6);
     EXPECT_EQ(fokusName(), u"StartPanel");
@@ -611,7 +611,7 @@ TEST_F(Frueh, StartbildschirmZuerstDerRestNachDemErstenBild)
     // shows them.
     EXPECT_EQ(menueleiste(), (QStringList{"&Datei", "Datei", "Datei", "Einstellungen", "Extras", "&Hinweis",
                                           "&Schuljahr", "Hi&lfe"}));
-    for (const char *m : {"Datei1", "Datei2", "Einstellungen", "Extras1"})
+    for (const char *m : {"DateiMenue", "TestdateiMenue", "Einstellungen", "ExtrasMenue"})
         EXPECT_FALSE(menueSichtbar(m)) << m;
 }
 
@@ -622,7 +622,7 @@ TEST_F(Frueh, WasVorDemAufbauKommtWirktWieSonst)
     ASSERT_TRUE(w->aufgebaut());
     EXPECT_FALSE(sichtbar("StartPanel"));
     EXPECT_TRUE(sichtbar("Notenende"));
-    EXPECT_TRUE(menueSichtbar("Datei1"));
+    EXPECT_TRUE(menueSichtbar("DateiMenue"));
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     EXPECT_EQ(w->modell().jahrgang, 6);
@@ -633,7 +633,7 @@ TEST_F(Frueh, WasVorDemAufbauKommtWirktWieSonst)
     QApplication::setActiveWindow(w.get());
     ASSERT_FALSE(w->aufgebaut());
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(dateiBytes().size(), TEinstellungen::Groesse);
+    EXPECT_EQ(dateiBytes().size(), Einstellungen::Groesse);
 }
 
 TEST_F(Frueh, OhneAktivierungFragtNiemandNachUngespeichertem)
@@ -648,7 +648,7 @@ TEST_F(Frueh, OhneAktivierungFragtNiemandNachUngespeichertem)
     EXPECT_FALSE(w->tabelle().ungespeichert());
     const QString ungespeichert = QStringLiteral("Datei oder Fall noch nicht gespeichert!\r         Trotzdem fortfahren? ");
     druecke("ShapeTest");
-    EXPECT_TRUE(sichtbar("TestP_1"));
+    EXPECT_TRUE(sichtbar("Testeinstellungen"));
     EXPECT_FALSE(dialoge.fragen.contains(ungespeichert));
 
     // Nor does "Ende" right after the start, before or after the rest of the window is built.
@@ -677,8 +677,8 @@ TEST_F(Haupt, JedesSteuerelementHatEinenEigenenNamen)
     Begruendungsfenster begruendung(w.get());
     auto *import = w->findChild<Importanbindung *>(QStringLiteral("Importanbindung"));
     ASSERT_NE(import, nullptr);
-    TImportForm importform(import->modell(), w.get());
-    TVerknuepfForm verknuepfform(import->verknuepfung(), w.get());
+    Importfenster importform(import->modell(), w.get());
+    Verknuepfungsfenster verknuepfform(import->verknuepfung(), w.get());
 
     QMap<QString, int> anzahl;
     for (QWidget *x : w->findChildren<QWidget *>())

@@ -21,19 +21,19 @@ struct Dateien : Fenster {
     }
     Falltabelle &t() const { return w->tabelle(); }
     QString pfad(const QString &name) const { return ordner.filePath(name); }
-    QString datei(const QString &name, const QList<TFallSatz> &faelle) const
+    QString datei(const QString &name, const QList<Fallsatz> &faelle) const
     {
         EXPECT_TRUE(schreibeDatei(pfad(name), alsDatei(faelle)));
         return pfad(name);
     }
-    static QList<TFallSatz> faelle(const QStringList &namen, int klasse = 7)
+    static QList<Fallsatz> faelle(const QStringList &namen, int klasse = 7)
     {
-        QList<TFallSatz> l;
+        QList<Fallsatz> l;
         for (const auto &n : namen)
             l.append(importfall(n, klasse));
         return l;
     }
-    static QList<TFallSatz> nummeriert(int n, int klasse = 7)
+    static QList<Fallsatz> nummeriert(int n, int klasse = 7)
     {
         QStringList namen;
         for (int i = 1; i <= n; ++i)

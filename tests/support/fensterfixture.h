@@ -24,7 +24,7 @@ namespace quenlar::test {
 struct Fenster : ::testing::Test {
     QTemporaryDir ordner;
     SkriptDialoge dialoge;
-    std::unique_ptr<TZIMHaupt> w;
+    std::unique_ptr<Hauptfenster> w;
 
     void SetUp() override
     {
@@ -35,7 +35,7 @@ struct Fenster : ::testing::Test {
 
     void starten()
     {
-        w = std::make_unique<TZIMHaupt>(ordner.path(), &dialoge);
+        w = std::make_unique<Hauptfenster>(ordner.path(), &dialoge);
         w->zeigen();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -110,7 +110,7 @@ struct Fenster : ::testing::Test {
             t << l->item(i)->text();
         return t;
     }
-    void entscheidungsmodus() { w->VersEClick(); QApplication::processEvents(); }
+    void entscheidungsmodus() { w->entscheidungsmodusStarten(); QApplication::processEvents(); }
 };
 
 } // namespace quenlar::test

@@ -19,9 +19,9 @@
 namespace quenlar::test {
 
 // An imported, never decided case: grade 4 everywhere, groups I and II, class 6, versA "x".
-inline TFallSatz importfall(const QString &name, int klasse = 6)
+inline Fallsatz importfall(const QString &name, int klasse = 6)
 {
-    TFallSatz r;
+    Fallsatz r;
     r.setKlasse(klasse);
     for (int k = 1; k <= 19; ++k) {
         r.setNote(k, QStringLiteral("4"));
@@ -40,10 +40,10 @@ inline TFallSatz importfall(const QString &name, int klasse = 6)
 
 // Makes a record of random bytes one that the program could have written: class 6..11, grades
 // empty or "1".."6", every length byte within its field. The other bytes stay as they are.
-inline void heilen(TFallSatz &r, int klasse)
+inline void heilen(Fallsatz &r, int klasse)
 {
     r.setKlasse(klasse);
-    for (int k = 1; k <= TFallSatz::Noten; ++k) {
+    for (int k = 1; k <= Fallsatz::Noten; ++k) {
         const QString n = r.note(k);
         r.setNote(k, n.size() == 1 && n[0] >= u'1' && n[0] <= u'6' ? n : QString());
     }
@@ -54,14 +54,14 @@ inline void heilen(TFallSatz &r, int klasse)
 }
 
 // The table holds exactly these cases.
-inline void fuellen(Falltabelle &t, const QList<TFallSatz> &saetze)
+inline void fuellen(Falltabelle &t, const QList<Fallsatz> &saetze)
 {
     for (int i = 1; i <= saetze.size(); ++i)
         t.fall(i) = saetze[i - 1];
     t.Fallanzahl = int(saetze.size());
 }
 
-inline QByteArray alsDatei(const QList<TFallSatz> &faelle)
+inline QByteArray alsDatei(const QList<Fallsatz> &faelle)
 {
     QByteArray b;
     for (const auto &f : faelle)
@@ -70,9 +70,9 @@ inline QByteArray alsDatei(const QList<TFallSatz> &faelle)
 }
 
 // The cases of a file the test expects to be sound; a refusal fails the test with its reason.
-inline QList<TFallSatz> gelesen(const QString &pfad)
+inline QList<Fallsatz> gelesen(const QString &pfad)
 {
-    QList<TFallSatz> f;
+    QList<Fallsatz> f;
     QString fehler;
     EXPECT_TRUE(Falldatei::lesen(pfad, 100, f, fehler)) << fehler.toStdString();
     return f;
@@ -80,7 +80,7 @@ inline QList<TFallSatz> gelesen(const QString &pfad)
 
 // The bytes that zumNotensatz does not write: Testmarke, the pupil texts, state byte 20, versz and
 // the remarks. Empty when a and b agree there, else the first offset that differs.
-inline QString unberuehrtVerschieden(const TFallSatz &a, const TFallSatz &b)
+inline QString unberuehrtVerschieden(const Fallsatz &a, const Fallsatz &b)
 {
     for (auto [von, bis] : {std::pair{41, 41}, {63, 1097}, {1117, 1123}, {1667, 4669}})
         for (int i = von; i <= bis; ++i)
