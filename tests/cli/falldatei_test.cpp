@@ -3,7 +3,7 @@
 
 #include "falldateibefehle.h"
 
-#include "../files/hilfe.h"
+#include "support/hilfe.h"
 #include "files/falluebergabe.h"
 #include "files/textexport.h"
 #include "base/einstellungen.h"

@@ -1,6 +1,6 @@
 // decide-file does not write over a class file that a window has open, unless told to.
 
-#include "../files/hilfe.h"
+#include "support/hilfe.h"
 #include "files/sperre.h"
 
 #include <QProcess>

@@ -1,8 +1,8 @@
 // quenlar-cli with what scripts hand it besides files: pipes, process substitution, devices and
 // FIFOs as input and as target, standard output that fails, "-o -", the help and the exit codes.
 
-#include "../files/hilfe.h"
-#include "../pdftext.h"
+#include "support/hilfe.h"
+#include "support/pdftext.h"
 
 #include <QDir>
 #include <QProcess>

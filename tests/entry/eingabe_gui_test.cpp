@@ -1,7 +1,7 @@
 // The grade entry panel and the result area in the real window: typing with the keyboard, focus
 // moves, class layouts, label clicks, colours and accessible names.
 
-#include "fensterfixture.h"
+#include "support/fensterfixture.h"
 
 #include "base/einstellungen.h"
 

@@ -2,7 +2,7 @@
 // they set off, in the order the window runs them.
 
 #include "entry/notenmodell.h"
-#include "skriptdialoge.h"
+#include "support/skriptdialoge.h"
 
 #include <gtest/gtest.h>
 

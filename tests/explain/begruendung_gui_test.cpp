@@ -2,7 +2,7 @@
 // following every decision while shown, copied and printed.
 
 #include "explain/begruendungsfenster.h"
-#include "fensterfixture.h"
+#include "support/fensterfixture.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -1,7 +1,7 @@
 // File commands: open, save, close, new file, append, navigation, new and deleted cases, sort,
 // pupil list, edits and the changes for all pupils, with scripted answers.
 
-#include "befehlsfixture.h"
+#include "support/befehlsfixture.h"
 
 #include "files/falldatei.h"
 

@@ -2,7 +2,7 @@
 // deleted cases, the sort, the pupil list, the changes for all pupils and the export, driven with
 // QTest and scripted dialog answers.
 
-#include "dateienfixture.h"
+#include "support/dateienfixture.h"
 
 #include "files/datenpanel.h"
 #include "files/falldatei.h"

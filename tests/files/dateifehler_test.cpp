@@ -2,7 +2,7 @@
 // behind it in brackets; real failures that also happen to root (a folder in the file's place, a
 // missing folder, a file-size limit, a full device); owner-only new files.
 
-#include "hilfe.h"
+#include "support/hilfe.h"
 
 #include "base/dateifehler.h"
 #include "base/ersetzen.h"

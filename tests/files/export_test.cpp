@@ -1,7 +1,7 @@
 // Text export: title line, the cells of a case line under the class rules, versz, the file's
 // bytes, and the command with the all-decided check and its failure message.
 
-#include "hilfe.h"
+#include "support/hilfe.h"
 
 #include "engine/fach.h"
 #include "files/textexport.h"

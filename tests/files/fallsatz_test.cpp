@@ -1,7 +1,7 @@
 // Case record layout byte for byte, and the Falldatei with the case table: round trips, trailing
 // fragments, oversized files, failed reads and saves that change nothing.
 
-#include "hilfe.h"
+#include "support/hilfe.h"
 
 #include "files/falldatei.h"
 

@@ -1,7 +1,7 @@
 // The class file as the windows see it: what each command announces, in which order, and that
 // nothing runs beside a change for all pupils.
 
-#include "hilfe.h"
+#include "support/hilfe.h"
 
 #include "entry/notenmodell.h"
 #include "files/klassendatei.h"

@@ -2,7 +2,7 @@
 // bytes, class numbers outside 6..11 and state bytes above 3 are opened, shown, decided, exported
 // and saved; nothing crashes and nothing but the decided fields changes.
 
-#include "hilfe.h"
+#include "support/hilfe.h"
 
 #include "files/falluebergabe.h"
 #include "files/textexport.h"

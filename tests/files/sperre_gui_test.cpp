@@ -1,7 +1,7 @@
 // Two programs on one class file, a file rewritten behind the window's back, and the recovery
 // copy after a killed program, through the real window.
 
-#include "dateienfixture.h"
+#include "support/dateienfixture.h"
 #include "handtakt.h"
 
 #include "files/falldatei.h"

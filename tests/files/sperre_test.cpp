@@ -1,9 +1,9 @@
 // The lock beside a class file, the check before writing over a file another program changed,
 // and the recovery copy, without windows.
 
-#include "hilfe.h"
+#include "support/hilfe.h"
 #include "handtakt.h"
-#include "skriptdialoge.h"
+#include "support/skriptdialoge.h"
 
 #include "engine/fach.h"
 #include "files/dateiwache.h"

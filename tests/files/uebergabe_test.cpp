@@ -1,7 +1,7 @@
 // Transfer between case records and the grade entry model: what zumNotensatz stores, what
 // Zuordnen shows, FallLaden, and several pupils decided in one run.
 
-#include "hilfe.h"
+#include "support/hilfe.h"
 
 #include "files/falluebergabe.h"
 

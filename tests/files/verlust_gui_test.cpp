@@ -1,7 +1,7 @@
 // Nothing a teacher types is lost and the unsaved-changes question means what it says: the flows
 // of an evening's work on a class file, through the real window.
 
-#include "dateienfixture.h"
+#include "support/dateienfixture.h"
 
 #include "files/falldatei.h"
 

@@ -1,7 +1,7 @@
 // "Datei" › "Gefährdungen …" and "Einstellungen" › "Schule …" in the main window: the list of pupils
 // at risk with its ticks, the comparison file, the letters in the one preview, and the letterhead.
 
-#include "files/dateienfixture.h"
+#include "support/dateienfixture.h"
 
 #include "halbjahr/gefaehrdung.h"
 #include "halbjahr/halbjahrfenster.h"

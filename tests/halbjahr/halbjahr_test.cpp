@@ -1,14 +1,14 @@
 // The half-year conference: who is at risk and what the letter names; the school's letterhead file.
 
-#include "hilfe.h"
+#include "support/hilfe.h"
 
 #include "files/falltabelle.h"
 #include "files/falluebergabe.h"
 #include "entry/notenmodell.h"
 #include "halbjahr/briefsatz.h"
 #include "halbjahr/elternbrief.h"
-#include "pdftext.h"
-#include "seitenpruefung.h"
+#include "support/pdftext.h"
+#include "support/seitenpruefung.h"
 #include "halbjahr/gefaehrdung.h"
 #include "halbjahr/schulangaben.h"
 

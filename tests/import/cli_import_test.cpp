@@ -1,6 +1,6 @@
 // quenlar-cli import: the cases it writes, its refusals, and no file written on any error.
 
-#include "files/hilfe.h"
+#include "support/hilfe.h"
 
 #include "files/falldatei.h"
 

@@ -1,8 +1,8 @@
 // The import and linking windows in the real main window: built when first opened, every
 // control as its table gives it, and a class list imported with a filter, saved and opened again.
 
-#include "files/hilfe.h"
-#include "shell/fensterfixture.h"
+#include "support/hilfe.h"
+#include "support/fensterfixture.h"
 
 #include "files/datenpanel.h"
 #include "import/importanbindung.h"

@@ -1,7 +1,7 @@
 // The import commands with scripted answers: the questions before a new import, the assignment
 // buttons, the import with its decisions and messages, the repeated import, and linking.
 
-#include "files/befehlsfixture.h"
+#include "support/befehlsfixture.h"
 
 #include "import/importmodell.h"
 #include "import/verknuepfung.h"

@@ -1,7 +1,7 @@
 // The import text file without a window: reading in any encoding, splitting, assignment, filter
 // and building the cases.
 
-#include "files/hilfe.h"
+#include "support/hilfe.h"
 
 #include "files/textexport.h"
 #include "import/importtext.h"

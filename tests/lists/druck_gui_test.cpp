@@ -2,9 +2,9 @@
 // preview window with its zoom ladder, pages, "Drucken", "PDF speichern" and "Abbruch", and the
 // paper that shows the preview's pages.
 
-#include "faelle.h"
-#include "pdftext.h"
-#include "shell/fensterfixture.h"
+#include "support/faelle.h"
+#include "support/pdftext.h"
+#include "support/fensterfixture.h"
 
 #include "lists/listendruck.h"
 #include "report/vorschauansicht.h"

@@ -2,7 +2,7 @@
 // selection of the Nachprüfung lists, the grade list's pages and cells, a painted page, the
 // all-decided check, and the PDFs of quenlar-cli liste.
 
-#include "pdftext.h"
+#include "support/pdftext.h"
 #include "listenpruefung.h"
 
 #include "base/einstellungen.h"

@@ -2,8 +2,8 @@
 // The lists checked with the document checker: the columns of every page and every cell whole;
 // and the class with the hard cases.
 
-#include "faelle.h"
-#include "seitenpruefung.h"
+#include "support/faelle.h"
+#include "support/seitenpruefung.h"
 
 #include "lists/listenlayout.h"
 

@@ -1,8 +1,8 @@
 // "Datei" › "Konferenzmappe …" in the main window: the warning for undecided cases, the preview with
 // its pages, the PDF, and an open file that stays as it was.
 
-#include "files/dateienfixture.h"
-#include "lists/faelle.h"
+#include "support/dateienfixture.h"
+#include "support/faelle.h"
 
 #include "mappe/mappenfenster.h"
 #include "report/vorschauansicht.h"

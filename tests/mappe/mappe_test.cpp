@@ -1,10 +1,10 @@
 // The Konferenzmappe: one decision of each case for every part, who gets a section, sections that
 // run on naming their pupil, the pages through the document checker; the command-line tool's PDF.
 
-#include "files/hilfe.h"
-#include "lists/faelle.h"
-#include "pdftext.h"
-#include "seitenpruefung.h"
+#include "support/hilfe.h"
+#include "support/faelle.h"
+#include "support/pdftext.h"
+#include "support/seitenpruefung.h"
 
 #include "files/entscheidungsspalten.h"
 #include "files/falltabelle.h"

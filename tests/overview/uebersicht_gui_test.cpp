@@ -2,7 +2,7 @@
 // shows its case in the main window, typing there updates the row and the summary, and the window
 // goes with the file.
 
-#include "files/dateienfixture.h"
+#include "support/dateienfixture.h"
 
 #include "files/falluebergabe.h"
 #include "overview/uebersichtsfenster.h"

@@ -4,8 +4,8 @@
 #include "engine/fach.h"
 #include "files/entscheidungsspalten.h"
 #include "overview/klassenuebersicht.h"
-#include "seitenpruefung.h"
-#include "skriptdialoge.h"
+#include "support/seitenpruefung.h"
+#include "support/skriptdialoge.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -2,8 +2,8 @@
 // current case as the record keeps them, the 1000-character limit, the separator line, the
 // width, the remark names, the template file and the transfer into a remark.
 
-#include "../files/hilfe.h"
-#include "../shell/fensterfixture.h"
+#include "support/hilfe.h"
+#include "support/fensterfixture.h"
 
 #include "files/datenpanel.h"
 #include "files/listeform.h"

@@ -3,7 +3,7 @@
 
 #include "remarks/bemvorlagen.h"
 
-#include "../files/hilfe.h"
+#include "support/rohdateien.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // document checker, pages of both orientations on one device, the painter's margins, and the one
 // PDF writer and print path with their file rights and failures.
 
-#include "seitenpruefung.h"
+#include "support/seitenpruefung.h"
 
 #include "report/blocksatz.h"
 #include "report/seitenpdf.h"

@@ -2,7 +2,7 @@
 // Cases for the self-test, entered and decided through the grade entry model as a teacher would,
 // and written as a Falldatei into the test's own folder.
 
-#include "skriptdialoge.h"
+#include "support/skriptdialoge.h"
 
 #include "entry/notenmodell.h"
 #include "files/dateibefehle.h"

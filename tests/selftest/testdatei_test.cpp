@@ -1,7 +1,7 @@
 // The sample Testdatei shipped in data/: made by the program's own code, varied enough to train
 // on, and judged by the self-test exactly as the engine decides it.
 
-#include "files/hilfe.h"
+#include "support/hilfe.h"
 #include "selbsttestfixture.h"
 
 #include "selftest/testdatei.h"

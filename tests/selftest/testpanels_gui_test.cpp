@@ -2,7 +2,7 @@
 // answer panel with dots, markers and combos, the solution view, and a class file opened in the
 // decision mode serving as Testdatei without ever being overwritten by it.
 
-#include "fensterfixture.h"
+#include "support/fensterfixture.h"
 #include "selbsttestfixture.h"
 
 #include "explain/begruendungsfenster.h"

@@ -1,9 +1,9 @@
 // A teacher's daily use of the real window: the keyboard's way to every command, what a screen
 // reader hears, the window on a small screen, the pupil list beside it, and starting with a file.
 
-#include "fensterfixture.h"
+#include "support/fensterfixture.h"
 
-#include "../files/hilfe.h"
+#include "support/hilfe.h"
 #include "base/einstellungen.h"
 
 #include <QAccessible>

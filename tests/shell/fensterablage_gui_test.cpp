@@ -2,7 +2,7 @@
 // windows with frames: they open beside the main window's menu, grade fields, result and pupil
 // data and beside each other, remember where the teacher put them, and stay on screen.
 
-#include "fensterfixture.h"
+#include "support/fensterfixture.h"
 
 #include "base/programmordner.h"
 #include "files/listeform.h"

@@ -1,7 +1,7 @@
 // The main window: screens and menus of the modes, the caption rule, the settings file, colours,
 // school year, hints, notice, information and help.
 
-#include "fensterfixture.h"
+#include "support/fensterfixture.h"
 
 #include "base/einstellungen.h"
 #include "base/fensterplatz.h"

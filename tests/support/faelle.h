@@ -1,7 +1,7 @@
 #pragma once
 // Decided cases for the list tests.
 
-#include "files/hilfe.h"
+#include "hilfe.h"
 
 namespace quenlar::test {
 
