@@ -50,18 +50,18 @@ void entscheideAlle(benchmark::State &state, Regelwerk regeln)
     state.SetItemsProcessed(state.iterations());
 }
 
-void EntscheidClickEngine(benchmark::State &state)
+void EntscheidungEngine(benchmark::State &state)
 {
     entscheideAlle(state, Regelwerk::apo2005);
 }
-BENCHMARK(EntscheidClickEngine);
+BENCHMARK(EntscheidungEngine);
 
 // The same grade sets under the rules of 2026.
-void EntscheidClickEngine2026(benchmark::State &state)
+void EntscheidungEngine2026(benchmark::State &state)
 {
     entscheideAlle(state, Regelwerk::apo2026);
 }
-BENCHMARK(EntscheidClickEngine2026);
+BENCHMARK(EntscheidungEngine2026);
 
 // One typed grade: the model builds the grade set from its fields, decides and keeps the result.
 void TastendruckImModell(benchmark::State &state)
@@ -80,7 +80,7 @@ void TastendruckImModell(benchmark::State &state)
 BENCHMARK(TastendruckImModell);
 
 // The same decisions with the explanation's protocol switched on, for comparison with the above.
-void EntscheidClickMitProtokoll(benchmark::State &state)
+void EntscheidungMitProtokoll(benchmark::State &state)
 {
     const auto saetze = notensaetze(1024);
     Entscheider e;
@@ -94,7 +94,7 @@ void EntscheidClickMitProtokoll(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(EntscheidClickMitProtokoll);
+BENCHMARK(EntscheidungMitProtokoll);
 
 // "Was fehlt?" at its worst: class 10 Typ B, all 19 grades "5", so both shown columns stay out of
 // reach and every single and every pair is tried (1 + 19 + 171 decisions of three steps each).

@@ -164,7 +164,7 @@ Ergebnisbereich::Ergebnisbereich(Notenmodell &modell, QWidget *eltern)
                            QRect(spaltenX[2], spaltenOben, spaltenBreite, 80), 13, true, Qt::red);
     labelErw_->setWordWrap(true);
     labelErw_->setAlignment(Qt::AlignCenter);
-    label10a_ = neuesLabel(this, "Label10a_Test",
+    label10a_ = neuesLabel(this, "Typ10APruefen",
                            QStringLiteral("Überprüfen Sie bitte die Entschei\u00ADdung für Klasse 10 Typ A !"),
                            QRect(spaltenX[0], spaltenOben, spaltenBreite, 100), 13, true, Qt::red);
     label10a_->setWordWrap(true);

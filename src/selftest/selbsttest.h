@@ -66,7 +66,7 @@ public:
     int AnzahlGetestet = 0;
     int AnzahlRichtig = 0;
 
-    bool laeuft = false;            // TestP_2 shown, TestBildP hidden, Panel2 shown, Datei2 off
+    bool laeuft = false;            // Antworten shown, TestBildP hidden, Gruppe2 shown, TestdateiMenue off
     bool loesungGezeigt = false;    // TestP_1 hidden, ZurueckT shown
     bool labelsSilber = false;
     std::array<bool, Punkte + 1> gruppeSichtbar{};

@@ -49,7 +49,7 @@ Informationsfenster::Informationsfenster(QWidget *eltern)
 
 bool Informationsfenster::eventFilter(QObject *o, QEvent *e)
 {
-    // Panel1Click: a click on the panel closes the window.
+    // A click on the panel closes the window.
     if (e->type() == QEvent::MouseButtonRelease && o->objectName() == QStringLiteral("Informationstafel")) {
         close();
         return true;

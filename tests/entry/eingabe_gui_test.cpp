@@ -425,7 +425,7 @@ TEST_F(Eingabe, ErgebnisbereichFarbenUndZugangsnamen)
     tippe("6");
     EXPECT_EQ(text("versB"), u"nein");
     EXPECT_EQ(hintergrund("versB"), neinFarbe);
-    EXPECT_TRUE(finde<QWidget>("Label10a_Test")->isVisible());
+    EXPECT_TRUE(finde<QWidget>("Typ10APruefen")->isVisible());
 }
 
 TEST_F(Eingabe, UnterDenRegelnVon2026HeissenAbschluesseUndFelderWieHeute)

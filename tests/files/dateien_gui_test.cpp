@@ -373,7 +373,7 @@ TEST_F(Dateien, FachUndKlasseFuerAlleZwanzigSchueler)
     shiftLoslassen(label(Musik), Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_TRUE(dialoge.fragen.isEmpty());
 
-    // While the change runs: AktivP instead of Panel2 and the lists, and input is refused.
+    // While the change runs: AktivP instead of Gruppe2 and the lists, and input is refused.
     bool geprueft = false;
     QTimer::singleShot(500, w.get(), [&] {
         geprueft = true;
