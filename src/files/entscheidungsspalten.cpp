@@ -96,6 +96,17 @@ QString notenlegende()
     return QStringLiteral("(3): Die Note zählt nicht für die Entscheidung (ausgeschlossen, abgewählt oder nicht gezählt).");
 }
 
+QString kuerzellegende(Regelwerk r)
+{
+    const auto eintrag = [r](int slot, std::string_view name) {
+        const auto kurz = fachKuerzel(slot, r);
+        return QString::fromUtf8(kurz.data(), qsizetype(kurz.size())) + QStringLiteral(": ")
+            + QString::fromUtf8(name.data(), qsizetype(name.size())) + u'.';
+    };
+    const QString mutter = eintrag(FachAnzahl + 1, herkunftsspracheName(r));
+    return r == Regelwerk::apo2026 ? eintrag(Arbeitslehre, fachName(Arbeitslehre, r)) + u' ' + mutter : mutter;
+}
+
 QString gezeigteZelle(const Fallsatz &r, int zelle)
 {
     for (Fallsatz::Spalte s : entscheidungsspalten) {

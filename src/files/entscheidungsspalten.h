@@ -40,5 +40,8 @@ QString vermerkText(Notenvermerk v);
 QString papiernote(const QString &note, Notenvermerk v);
 // The legend line of those brackets.
 QString notenlegende();
+// The legend of the grade columns' short titles that paper spells out: "MEU: muttersprachlicher
+// Unterricht.", under the 2026 rules "WAW: Wirtschaft und Arbeitswelt. HSU: …".
+QString kuerzellegende(Regelwerk r);
 
 } // namespace quenlar

@@ -10,10 +10,9 @@
 namespace quenlar {
 
 namespace {
-const char *const titel[34] = {
-    "Nr", "Kla", "D", "M", "AL", "NW", "E", "MEU", "RL", "GP", "EK", "BI", "PH", "CH", "WP", "TC", "WI",
-    "HW", "MU", "KU", "TX", "SP", "verA", "NPA", "F1A", "F2A", "verB", "NPB", "F1B", "F2B", "QV", "NPQV",
-    "F1Q", "F2Q"};
+// Columns 23..34; 1 and 2 are "Nr" and "Kla", 3..22 the grades under their subjects' short titles.
+const char *const entscheidungstitel[12] = {"verA", "NPA", "F1A", "F2A", "verB", "NPB",
+                                            "F1B",  "F2B", "QV",  "NPQV", "F1Q", "F2Q"};
 
 const char *const notenworte[6] = {"sehr gut", "gut", "befriedigend", "ausreichend", "mangelhaft", "ungenügend"};
 
@@ -72,9 +71,11 @@ QString Textexport::Kopfzeile(bool fuerExport)
 {
     QString zeile;
     for (int i = 1; i <= 34; ++i) {
-        // Columns 5 and 8 are Arbeitslehre and the native-language grade.
-        spalten[i] = i == 5 || i == 8 ? QString::fromLatin1(fachKuerzel(i == 5 ? Arbeitslehre : FachAnzahl + 1, beschriftung_.regeln))
-                                      : QString::fromLatin1(titel[i - 1]);
+        const int slot = notenslotDerSpalte(i);
+        spalten[i] = i == 1 ? QStringLiteral("Nr")
+            : i == 2        ? QStringLiteral("Kla")
+            : slot          ? QString::fromLatin1(fachKuerzel(slot, beschriftung_.regeln))
+                            : QString::fromLatin1(entscheidungstitel[i - 23]);
         zeile += spalten[i] + u';';
     }
     if (!fuerExport)

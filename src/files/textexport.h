@@ -26,6 +26,13 @@ struct Exportbeschriftung {
 };
 
 // The text cells of one line: 1..37 grades and decisions, 38..52 the pupil texts.
+// The grade of export column k (1-based): columns 3..7 are slots 1..5, 8 the native-language grade
+// (slot FachAnzahl + 1), 9..22 slots 6..19; 0 for every other column.
+constexpr int notenslotDerSpalte(int k)
+{
+    return k >= 3 && k <= 7 ? k - 2 : k == 8 ? FachAnzahl + 1 : k >= 9 && k <= 22 ? k - 3 : 0;
+}
+
 class Spaltentabelle {
 public:
     static constexpr int Zellen = 52;

@@ -11,11 +11,6 @@ namespace quenlar {
 
 namespace {
 
-QString qtext(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 QString klassentext(int c)
 {
     return c == 10 ? QStringLiteral("10A") : c == 11 ? QStringLiteral("10B") : QString::number(c);
@@ -90,10 +85,9 @@ void zensurenliste(Tabellensatz &l, Falltabelle &tabelle, bool mitEntscheidung, 
         const Fallsatz &r = tabelle.fall(i);
         QStringList z;
         for (int k = 1; k <= 34; ++k) {
-            // Export columns 3..7 are slots 1..5, 9..22 slots 6..19; a grade that does not count
-            // is in brackets.
-            const int slot = k >= 3 && k <= 7 ? k - 2 : k >= 9 && k <= 22 ? k - 3 : 0;
-            if (slot > 0)
+            // A subject's grade that does not count is in brackets (the native-language grade always counts).
+            const int slot = notenslotDerSpalte(k);
+            if (slot > 0 && slot <= FachAnzahl)
                 z << papiernote(zeilen.spalten[k], notenvermerk(r, slot));
             else
                 z << (k <= 22 || mitEntscheidung ? zeilen.spalten[k] : QString());
@@ -102,11 +96,7 @@ void zensurenliste(Tabellensatz &l, Falltabelle &tabelle, bool mitEntscheidung, 
         }
         l.zeilen.push_back(z);
     }
-    const QString mutter = qtext(fachKuerzel(FachAnzahl + 1, r)) + QStringLiteral(": ") + qtext(herkunftsspracheName(r));
-    l.legende << (r == Regelwerk::apo2026
-                      ? QStringLiteral("e: Erweiterungskurs. WAW: %1. %2.").arg(qtext(fachName(Arbeitslehre, r)), mutter)
-                      : QStringLiteral("e: Erweiterungskurs. %1.").arg(mutter))
-              << notenlegende();
+    l.legende << QStringLiteral("e: Erweiterungskurs. ") + kuerzellegende(r) << notenlegende();
     if (mitEntscheidung)
         l.legende << QStringLiteral("F1A, F2A, F1B, F2B, F1Q, F2Q: Zahl der Fächer der Fächergruppe I (F1) und II (F2), "
                                     "in denen eine Nachprüfung zu A, B oder %1 (Q) führen kann.")

@@ -387,10 +387,11 @@ bool Klassenuebersicht::spalteGenutzt(int spalte) const
 QString Klassenuebersicht::kopfname(int spalte, Regelwerk r) const
 {
     // A column named for the class levels present: both words where both kinds meet.
-    auto beide = [&](std::initializer_list<int> abschluss, std::initializer_list<int> versetzung, const QString &name) {
+    auto beide = [&](std::initializer_list<int> abschluss, std::initializer_list<int> versetzung, Fallsatz::Spalte s) {
         const bool ab = klasseDa(abschluss), vers = klasseDa(versetzung);
+        const QString name = s == Fallsatz::SpalteA ? QStringLiteral("A") : QStringLiteral("B");
         if (r == Regelwerk::apo2026 && ab) {
-            const QString heute = entscheidungsname(Klasse10B, name == u"A" ? Fallsatz::SpalteA : Fallsatz::SpalteB, r);
+            const QString heute = entscheidungsname(Klasse10B, s, r);
             return vers ? QStringLiteral("Versetzung ") + name + u'/' + heute : heute;
         }
         return ab && vers ? QStringLiteral("Versetzung/Abschluss ") + name
@@ -398,9 +399,9 @@ QString Klassenuebersicht::kopfname(int spalte, Regelwerk r) const
                           : QStringLiteral("Versetzung ") + name;
     };
     if (spalte == VersA)
-        return beide({Klasse10A, Klasse10B}, {0, 6, 7, 8, 9}, QStringLiteral("A"));
+        return beide({Klasse10A, Klasse10B}, {0, 6, 7, 8, 9}, Fallsatz::SpalteA);
     if (spalte == VersB)
-        return beide({Klasse10B}, {9}, QStringLiteral("B"));
+        return beide({Klasse10B}, {9}, Fallsatz::SpalteB);
     return spaltenname(spalte, 0);
 }
 
@@ -533,9 +534,9 @@ QStringList uebersichtslegende(Regelwerk r)
 {
     QStringList legende{notenlegende()};
     if (r == Regelwerk::apo2026)
-        legende << QStringLiteral("WAW: %1. HSU: %2. Abschl. A: %3. Abschl. B: %4. QV: %5.")
-                       .arg(qtext(fachName(Arbeitslehre, r)), qtext(herkunftsspracheName(r)),
-                            entscheidungsname(Klasse10A, Fallsatz::SpalteA, r),
+        legende << kuerzellegende(r)
+                       + QStringLiteral(" Abschl. A: %1. Abschl. B: %2. QV: %3.")
+                             .arg(entscheidungsname(Klasse10A, Fallsatz::SpalteA, r),
                             entscheidungsname(Klasse10B, Fallsatz::SpalteB, r),
                             entscheidungsname(Klasse10B, Fallsatz::SpalteQV, r));
     return legende;
