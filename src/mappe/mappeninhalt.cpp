@@ -138,8 +138,7 @@ Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)
         m.abschnitte.push_back(std::move(a));
     });
 
-    Klassenuebersicht klasse(*kopie);
-    klasse.setRegelwerk(modell.regelwerk());
+    const Klassenuebersicht klasse(*kopie, modell.regelwerk());
     m.zusammenfassung = klasse.zusammenfassung();
     m.uebersicht = uebersicht(klasse);
     return m;

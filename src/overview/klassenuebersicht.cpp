@@ -85,6 +85,12 @@ Klassenuebersicht::Klassenuebersicht(const Falltabelle &tabelle, QObject *eltern
     tabelleGeaendert();
 }
 
+Klassenuebersicht::Klassenuebersicht(const Falltabelle &tabelle, Regelwerk regeln)
+    : regeln_(regeln), tabelle_(tabelle)
+{
+    tabelleGeaendert();
+}
+
 Klassenuebersicht::~Klassenuebersicht() = default;
 
 void Klassenuebersicht::setRegelwerk(Regelwerk r)

@@ -58,6 +58,8 @@ public:
     static constexpr const char *Unentschieden = "noch nicht entschieden";
 
     explicit Klassenuebersicht(const Falltabelle &tabelle, QObject *eltern = nullptr);
+    // Built once under the names of `regeln` (paper that is laid out once).
+    Klassenuebersicht(const Falltabelle &tabelle, Regelwerk regeln);
     ~Klassenuebersicht() override;
 
     // The teacher's colours for "ja" and "nein".
