@@ -241,10 +241,10 @@ Notenpanel::Notenpanel(Notenmodell &modell, QWidget *eltern)
     kurs(radioEG_, false, Kurs::G);
     kurs(radioEE_, false, Kurs::E);
 
-    mutter_ = neuesLabel(panel7, "Mutter", QStringLiteral("muttersprachlicher Unterricht"), QRect(8, 30, 175, 20), 11);
+    mutter_ = neuesLabel(panel7, "Mutter", qtext(herkunftsspracheName(Regelwerk::apo2005)), QRect(8, 30, 175, 20), 11);
     mutterUnt_ = new QLineEdit(panel7);
     mutterUnt_->setObjectName(QStringLiteral("MutterUnt"));
-    mutterUnt_->setAccessibleName(QStringLiteral("muttersprachlicher Unterricht"));
+    mutterUnt_->setAccessibleName(mutter_->text());
     mutterUnt_->setGeometry(186, 29, 40, feldHoehe);
     mutterUnt_->setFocusPolicy(Qt::ClickFocus);
     connect(mutterUnt_, &QLineEdit::textEdited, this, [this](const QString &t) { modell_.mutter = t; });
@@ -367,6 +367,7 @@ void Notenpanel::zeigen()
     const bool neu = regeln == Regelwerk::apo2026;
     // Arbeitslehre and the native-language field by the names of the rules in force.
     const QString arbeitslehre = qtext(fachBeschriftung(Arbeitslehre, regeln));
+    // Both names change with the rule set; the label shows which one is in force.
     if (labels_[Arbeitslehre]->text() != arbeitslehre) {
         labels_[Arbeitslehre]->setText(arbeitslehre);
         labels_[Arbeitslehre]->setAccessibleName(arbeitslehre);

@@ -37,7 +37,7 @@ QString satzFehler(const Fallsatz &s)
         const quint8 laenge = byte(2 * k - 1), zeichen = byte(2 * k);
         if (laenge == 0 || (laenge == 1 && istGueltigeNote(Note(zeichen))))
             continue;
-        const QString fach = k == Fallsatz::MutterNote ? QStringLiteral("muttersprachlicher Unterricht") : utf8(fachName(k));
+        const QString fach = k == Fallsatz::MutterNote ? utf8(herkunftsspracheName(Regelwerk::apo2005)) : utf8(fachName(k));
         if (laenge > 1)
             return QStringLiteral("die Note im Fach %1 ist %2 Zeichen lang").arg(fach).arg(laenge);
         return QStringLiteral("„%1“ ist keine Note (Fach %2)").arg(ausCp1252(QByteArray(1, char(zeichen))), fach);
