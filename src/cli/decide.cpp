@@ -95,7 +95,7 @@ struct Stapel {
         if (!v) {
             // A fresh program state, then what a teacher would do in the window, in that order.
             Notenmodell m;
-            m.Schuljahr(e.schuljahr);
+            m.schuljahrWaehlen(e.schuljahr);
             m.klasseWaehlen(e.klasse);
             if (hsa9)
                 m.pruefenAuf(Pruefziel::Abschluss9);

@@ -171,7 +171,7 @@ int decideFile(const QStringList &args)
 
     FehlerDialoge dialoge;
     Notenmodell modell(&dialoge);
-    modell.Schuljahr(werkzeugEinstellungen().schuljahr());
+    modell.schuljahrWaehlen(werkzeugEinstellungen().schuljahr());
     Falluebergabe uebergabe(modell, *tabelle, &dialoge);
     uebergabe.jedenFallEntscheiden();
 

@@ -177,7 +177,7 @@ int importDatei(const QStringList &args)
     }
     FehlerDialoge dialoge;
     Notenmodell modell(&dialoge);
-    modell.Schuljahr(werkzeugEinstellungen().schuljahr());
+    modell.schuljahrWaehlen(werkzeugEinstellungen().schuljahr());
     Falluebergabe uebergabe(modell, *tabelle, &dialoge);
     uebergabe.jedenFallEntscheiden();
     // Without --ersetzen a file that appeared since the check above stays as it is.

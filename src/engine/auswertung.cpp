@@ -66,20 +66,20 @@ Notenzaehlung eineStufeBesser(Notenzaehlung z, Fachgruppe g, Note n)
     return z;
 }
 
-void Entscheider::ListenLeeren(int a, int b)
+void Entscheider::listenLeeren(int a, int b)
 {
     for (int i = a; i <= b; ++i)
         e_.liste(i).clear();
 }
 
-void Entscheider::ListeFiltern(int liste, int how)
+void Entscheider::listeFiltern(int liste, int how)
 {
     e_.liste(liste).filtern(how);
 }
 
-void Entscheider::Auswerten(const Notensatz &ns, Modus modus)
+void Entscheider::auswerten(const Notensatz &ns, Modus modus)
 {
-    ListenLeeren(modus == Modus::versa ? 1 : (modus == Modus::QV ? 5 : 3), 6);
+    listenLeeren(modus == Modus::versa ? 1 : (modus == Modus::QV ? 5 : 3), 6);
 
     // Grades are as good as random to the processor, so the loop counts and fills the lists
     // without branching on them; counts by group (index 1 and 2) in locals, which the compiler
@@ -137,7 +137,7 @@ void Entscheider::SetzeErgebnis(std::string_view key, bool versA, bool NPRa, boo
         protokoll_->regel(e_);
 }
 
-void Entscheider::Leerlistenkorrektur()
+void Entscheider::leerlistenKorrigieren()
 {
     if (e_.liste(1).empty() && e_.liste(2).empty())
         e_.NPRa = false;

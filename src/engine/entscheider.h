@@ -54,21 +54,21 @@ public:
     int letzteFuenf() const { return letzteFuenf_; }
 
     // The single steps, open for tests of one rule at a time.
-    void Auswerten(const Notensatz &ns, Modus modus);
-    void ListenLeeren(int a, int b);
-    void ListeFiltern(int liste, int how);
+    void auswerten(const Notensatz &ns, Modus modus);
+    void listenLeeren(int a, int b);
+    void listeFiltern(int liste, int how);
     void SetzeErgebnis(std::string_view key, bool versA, bool NPRa, bool versB, bool NPRb, bool quali, bool QPR);
-    void RegelnA();
-    void Klasse9B(Notensatz &ns);
-    void AbschlussB(Notensatz &ns);
-    void Qualifikationsvermerk(const Notensatz &ns);
-    void Leerlistenkorrektur();
+    void spalteAEntscheiden();
+    void klasse9SpalteB(Notensatz &ns);
+    void abschlussSpalteB(Notensatz &ns);
+    void qualifikationsvermerk(const Notensatz &ns);
+    void leerlistenKorrigieren();
 
     // Records each analysis and the rule that fired, for the explanation; off (null) by default.
     void setProtokoll(Entscheidungsprotokoll *p) { protokoll_ = p; }
 
 private:
-    bool EKursBedingung(const Notensatz &ns) const;
+    bool eKursBedingung(const Notensatz &ns) const;
     void nurWasEineStufeReicht(const Notensatz &ns);
 
     Entscheidung e_;

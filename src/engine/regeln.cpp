@@ -64,30 +64,30 @@ bool klasse9BErreicht(const Notenzaehlung &z, bool labelErw, Note mat, Note eng,
         && erreicht9B(z, ekurs(z, mat, eng, kursM, kursE));
 }
 
-void Entscheider::RegelnA()
+void Entscheider::spalteAEntscheiden()
 {
     const auto &z = z_;
     const int defizit = z.anz5FG1 + z.anz5FG2 + z.anz6FG2;
     if (ausgeschlossen(z, defizit)) {
-        ListenLeeren(1, 4);
+        listenLeeren(1, 4);
         SetzeErgebnis("HS_01", nein, nein, nein, nein, nein, nein);
     } else if (z.anz5FG1 <= 1 && z.anz6FG2 <= 1 && defizit <= 2) {
-        ListenLeeren(1, 6);
+        listenLeeren(1, 6);
         SetzeErgebnis("HS_02", ja, nein, nein, nein, nein, nein);
     } else if (z.anz6FG2 <= 1 && defizit <= 3) {
         if (regeln_ == Regelwerk::apo2026 && jahrgang_ == 6) {
             // § 23 (1): a re-examination for the promotion only from class 7 on.
-            ListenLeeren(1, 2);
+            listenLeeren(1, 2);
             SetzeErgebnis("HS_03_K6", nein, nein, nein, nein, nein, nein);
             return;
         }
         if (z.anz5FG1 == 2)
-            ListenLeeren(2, 2);
+            listenLeeren(2, 2);
         SetzeErgebnis("HS_03", nein, ja, nein, nein, nein, nein);
     }
 }
 
-bool Entscheider::EKursBedingung(const Notensatz &ns) const
+bool Entscheider::eKursBedingung(const Notensatz &ns) const
 {
     return ekurs(z_, ns.note[Mathematik], ns.note[Englisch], ns.kursM, ns.kursE);
 }
@@ -112,14 +112,14 @@ void Entscheider::nurWasEineStufeReicht(const Notensatz &ns)
     }
 }
 
-void Entscheider::Klasse9B(Notensatz &ns)
+void Entscheider::klasse9SpalteB(Notensatz &ns)
 {
     const bool vA = e_.versA, nA = e_.NPRa;
     ns.gruppe[Englisch] = Gruppe1;
     ns.gruppe[Mathematik] = Gruppe1;
     if (ns.kursM == Kurs::G && ns.kursE == Kurs::G)
         e_.labelErw = true;
-    Auswerten(ns, Modus::Q10B);
+    auswerten(ns, Modus::Q10B);
 
     const auto &z = z_;
     const Note deu = ns.note[Deutsch], mat = ns.note[Mathematik], eng = ns.note[Englisch];
@@ -128,20 +128,20 @@ void Entscheider::Klasse9B(Notensatz &ns)
 
     if (ausgeschlossen9B(z, e_.labelErw)) {
         setze("HS_04", nein, nein);
-    } else if (erreicht9B(z, EKursBedingung(ns))) {
+    } else if (erreicht9B(z, eKursBedingung(ns))) {
         setze("HS_04", ja, nein);
     } else if (z.anz123FG1 >= 2 && z.anz4FG1 == 1 && z.anz12FG2 == 3 && z.anz123FG2 >= 4) {
-        ListeFiltern(4, 2);
-        ListeFiltern(3, 1);
+        listeFiltern(4, 2);
+        listeFiltern(3, 1);
         if ((mat == '4' && !eE) || (eng == '4' && !mE))
-            ListenLeeren(4, 4);
+            listenLeeren(4, 4);
         setze("npq10B3", nein, ja);
     } else if (z.anz123FG1 == 3 && z.anz12FG1 == 2 && z.anz123FG2 >= 2 && z.anz12FG2 == 1) {
-        ListeFiltern(4, 2);
+        listeFiltern(4, 2);
         setze("npq10B4", nein, ja);
     } else if ((z.anz123FG1 == 1 && z.anz4FG1 >= 1 && z.anz12FG2 >= 4)
                || (z.anz123FG1 >= 2 && z.anz4FG1 == 1 && z.anz12FG2 >= 2)) {
-        ListenLeeren(3, 4);
+        listenLeeren(3, 4);
         auto &l3 = e_.liste(3);
         // A name enters once even when two branches name it (both courses E).
         auto add = [&](int slot) { if (!l3.contains(slot, false)) l3.add(slot, false); };
@@ -160,25 +160,25 @@ void Entscheider::Klasse9B(Notensatz &ns)
         if (regeln_ == Regelwerk::apo2026)
             nurWasEineStufeReicht(ns);
         setze("npq10B1", nein, ja);
-    } else if ((z.anz12FG2 == 3 && z.anz123FG2 >= 4 && EKursBedingung(ns))
+    } else if ((z.anz12FG2 == 3 && z.anz123FG2 >= 4 && eKursBedingung(ns))
                || (z.anz123FG2 >= 2 && z.anz12FG2 == 1 && z.anz123FG1 == 3)) {
-        ListenLeeren(3, 3);
-        ListeFiltern(4, 2);
+        listenLeeren(3, 3);
+        listeFiltern(4, 2);
         setze("npq10B2", nein, ja);
     } else if (z.anz123FG1 == 3 && z.anz12FG1 == 2 && z.anz123FG2 >= 2) {
-        ListenLeeren(4, 4);
-        ListeFiltern(3, 2);
+        listenLeeren(4, 4);
+        listeFiltern(3, 2);
         setze("npqh321", nein, ja);
     } else if (z.anz123FG2 == 1 && z.anz4FG2 >= 1 && z.anz12FG1 == 3) {
-        ListenLeeren(3, 3);
-        ListeFiltern(4, 1);
+        listenLeeren(3, 3);
+        listeFiltern(4, 1);
         setze("npqh32", nein, ja);
     }
 
     // Exactly one 5: track B is refused; the re-examination is open, in that subject, only when the
     // other grades alone reached B.
     if (z.anz5FG1 + z.anz5FG2 == 1) {
-        ListenLeeren(3, 4);
+        listenLeeren(3, 4);
         bool npr = nein;
         if (e_.versB) {
             const int slot = letzteFuenf_;
@@ -188,17 +188,17 @@ void Entscheider::Klasse9B(Notensatz &ns)
         SetzeErgebnis("eine_5", vA, nA, nein, npr, nein, nein);
     }
     if (!e_.NPRb)
-        ListenLeeren(3, 4);
+        listenLeeren(3, 4);
 }
 
-void Entscheider::AbschlussB(Notensatz &ns)
+void Entscheider::abschlussSpalteB(Notensatz &ns)
 {
     const bool vA = e_.versA, nA = e_.NPRa;
     ns.gruppe[WPU] = NichtGezaehlt;
     ns.wpuZurueckgezogen = true;
     ns.gruppe[Englisch] = Gruppe1;
     Englischbefreiung(ns);
-    Auswerten(ns, Modus::versb);
+    auswerten(ns, Modus::versb);
     SetzeErgebnis("neu_000", vA, nA, ja, nein, nein, nein);
 
     const auto &z = z_;
@@ -208,53 +208,53 @@ void Entscheider::AbschlussB(Notensatz &ns)
     auto setze = [&](std::string_view key, bool vB, bool nB) { SetzeErgebnis(key, vA, nA, vB, nB, nein, nein); };
 
     if (ausgeschlossen(z, defizit)) {
-        ListenLeeren(1, 4);
+        listenLeeren(1, 4);
         setze("neu_01", nein, nein);
     } else if (z.anz5FG1 == 2) {
         const bool moeglich = z.anz123FG1 >= 1;
-        ListenLeeren(moeglich ? 4 : 3, 4);
+        listenLeeren(moeglich ? 4 : 3, 4);
         setze("neu_02", nein, moeglich);
     } else if (defizit == 3) {
         const bool moeglich = gut >= 1;
         if (!moeglich)
-            ListenLeeren(3, 4);
+            listenLeeren(3, 4);
         else if (z.anz5FG1 >= 1 && z.anz123FG1 == 0)
-            ListenLeeren(4, 4);
+            listenLeeren(4, 4);
         setze("neu_04", nein, moeglich);
     } else if (schlecht2 == 2 && gut == 0) {
-        ListenLeeren(3, 3);
+        listenLeeren(3, 3);
         setze("neu_05", nein, ja);
     } else if (schlecht2 == 2 && gut >= 1) {
-        ListenLeeren(3, 4);
+        listenLeeren(3, 4);
         setze("neu_06", ja, nein);
     } else if (z.anz5FG1 == 1 && schlecht2 == 1 && z.anz123FG1 == 0) {
-        ListenLeeren(4, 4);
+        listenLeeren(4, 4);
         setze("neu_07", nein, ja);
     } else if (defizit == 2 && z.anz123FG1 >= 1) {
-        ListenLeeren(3, 4);
+        listenLeeren(3, 4);
         setze("neu_08", ja, nein);
     } else if (z.anz5FG1 == 1 && z.anz123FG1 == 0) {
-        ListenLeeren(4, 4);
+        listenLeeren(4, 4);
         setze("neu_09", nein, ja);
     } else if (z.anz5FG1 == 1 && z.anz123FG1 >= 1) {
-        ListenLeeren(3, 4);
+        listenLeeren(3, 4);
         setze("neu_10", ja, nein);
     } else {
-        ListenLeeren(3, 4);
+        listenLeeren(3, 4);
     }
 }
 
-void Entscheider::Qualifikationsvermerk(const Notensatz &ns)
+void Entscheider::qualifikationsvermerk(const Notensatz &ns)
 {
     const bool vA = e_.versA, nA = e_.NPRa, vB = e_.versB, nB = e_.NPRb;
-    Auswerten(ns, Modus::QV);
+    auswerten(ns, Modus::QV);
     SetzeErgebnis("neu_100", vA, nA, vB, nB, nein, nein);
 
     const auto &z = z_;
     const int schwach2 = z.anz4FG2 + z.anz5FG2;
     auto setze = [&](std::string_view key, bool q, bool qpr) { SetzeErgebnis(key, vA, nA, vB, nB, q, qpr); };
     if (qvAusgeschlossen(z)) {
-        ListenLeeren(5, 6);
+        listenLeeren(5, 6);
         if (regeln_ == Regelwerk::apo2026 && z.anz6FG1 == 0 && z.anz6FG2 == 1
             && qvErreicht(eineStufeBesser(z, Gruppe2, '6'))) {
             // § 44 (2) Nr. 2: one grade step may raise the lone 6 of group II to a 5.
@@ -273,49 +273,49 @@ void Entscheider::Qualifikationsvermerk(const Notensatz &ns)
     const bool QVBedingung4 = z.anz4FG2 >= z.anz5FG2 && schwach2 - z.anz12FG2 - z.anz12FG1 + z.anz4FG1 <= 1;
 
     if (QVBedingung1 && QVBedingung2) {
-        ListenLeeren(5, 6);
+        listenLeeren(5, 6);
         setze("neu_101", ja, nein);
         return;
     }
     if (z.anz5FG2 == 2 && (z.anz4FG1 >= 2 || z.anz4FG2 >= 2)) {
-        ListenLeeren(5, 6);
+        listenLeeren(5, 6);
         setze("neu_123", nein, nein);
         return;
     }
     if (z.anz5FG2 == 2) {
         // Trying this rule takes the group I candidates away whether it holds or not.
-        ListenLeeren(5, 5);
+        listenLeeren(5, 5);
         if (QVBedingung1 && schwach2 <= z.anz12FG1 - z.anz4FG1 + z.anz12FG2 && schwach2 <= 3) {
-            ListeFiltern(6, 2);
+            listeFiltern(6, 2);
             setze("neu_122", nein, ja);
             return;
         }
     }
     if (QVBedingung3 && QVBedingung2) {
-        ListenLeeren(6, 6);
+        listenLeeren(6, 6);
         setze("neu_116", nein, ja);
     } else if (QVBedingung4 && QVBedingung1) {
-        ListeFiltern(6, 1);
+        listeFiltern(6, 1);
         if (schwach2 >= 4)
-            ListenLeeren(5, 5);
+            listenLeeren(5, 5);
         setze("neu_117", nein, ja);
     } else if (z.anz4FG1 == 2 && z.anz12FG1 == 1 && schwach2 <= z.anz12FG2) {
-        ListenLeeren(6, 6);
+        listenLeeren(6, 6);
         setze("neu_119", nein, ja);
     } else if (z.anz12FG1 == 2 && z.anz4FG1 == 1 && schwach2 - z.anz12FG2 == 2) {
         if (regeln_ == Regelwerk::apo2026 && z.anz5FG2 == 2) {
             // Raising one of the two 5s still leaves one "gut" too few for § 43 (1): "neu_100" stands.
-            ListenLeeren(5, 6);
+            listenLeeren(5, 6);
             return;
         }
         if (schwach2 == 4)
-            ListenLeeren(5, 5);
+            listenLeeren(5, 5);
         setze("neu_120", nein, ja);
     } else if (z.anz5FG2 <= 1 && z.anz4FG1 == 1 && z.anz123FG1 == 2 && schwach2 == z.anz12FG2 && schwach2 <= 3) {
-        ListenLeeren(6, 6);
+        listenLeeren(6, 6);
         setze("neu_121", nein, ja);
     } else {
-        ListenLeeren(5, 6);
+        listenLeeren(5, 6);
     }
 }
 
@@ -326,19 +326,19 @@ const Entscheidung &Entscheider::entscheide(Notensatz &ns)
     ns.gruppe[Mathematik] = Gruppe1;
     if (befreiungImASchritt(ns))
         Englischbefreiung(ns);
-    Auswerten(ns, Modus::versa);
-    RegelnA();
+    auswerten(ns, Modus::versa);
+    spalteAEntscheiden();
     ns.gruppe[Englisch] = englischGruppe;
 
     if (ns.jahrgang == 9 && ns.note[Englisch] != '6')
-        Klasse9B(ns);
+        klasse9SpalteB(ns);
     if (ns.jahrgang == Klasse10B) {
-        AbschlussB(ns);
-        Qualifikationsvermerk(ns);
+        abschlussSpalteB(ns);
+        qualifikationsvermerk(ns);
     }
     e_.label10a = ns.jahrgang == Klasse10B && !e_.versB;
     ns.gruppe[Englisch] = englischGruppe;
-    Leerlistenkorrektur();
+    leerlistenKorrigieren();
     return e_;
 }
 

@@ -207,6 +207,54 @@ Ergebnisbereich::Ergebnisbereich(Notenmodell &modell, QWidget *eltern)
     zeigen();
 }
 
+Ergebnisauslage ergebnisauslage(const Notenmodell &m)
+{
+    // The old words, blanks and all: the headings break where the blanks fall.
+    const QString versetzung = QStringLiteral("Versetzung  in die");
+    const QString abschlussNach = QStringLiteral(" Abschluss    nach");
+    const Jahrgang j = m.jahrgang;
+    Ergebnisauslage a;
+    auto &[spalteA, spalteB, spalteQV] = a.spalte;
+
+    spalteA = {versetzung, QStringLiteral("Klasse 10A"), j != Klasse10B, j != Klasse10B};
+    switch (j) {
+    case 6: spalteA.kasten = QStringLiteral("Klasse 7"); break;
+    case 7: spalteA.kasten = QStringLiteral("Klasse 8"); break;
+    case 8: spalteA.kasten = QStringLiteral("Klasse 9"); break;
+    case 9:
+        if (m.abschluss)
+            spalteA = {abschlussNach, QStringLiteral("Klasse 9"), true, true};
+        else if (!m.pruefzielGewaehlt)
+            spalteA.kopf = QStringLiteral("Versetzung   in die");
+        break;
+    case Klasse10A: spalteA.kopf = abschlussNach; break;
+    default: break;
+    }
+    const bool spalteBDa = j == 9 || j == Klasse10B;
+    spalteB = {j == Klasse10B ? abschlussNach : versetzung, QStringLiteral("Klasse 10  B"), spalteBDa, spalteBDa};
+    spalteQV = {QStringLiteral("Qualifikation        für"), QStringLiteral("Klasse 11"), j == Klasse10B, j == Klasse10B};
+    a.nachpruefungA = j != 6;
+
+    // Today's names run on from the heading into the box below it, as the old words did: the
+    // last word in the box.
+    const Regelwerk r = m.regelwerk();
+    for (Spalte s : {Spalte::A, Spalte::B, Spalte::QV}) {
+        const auto name = abschlussname(r, j, s, m.abschluss);
+        if (name.empty())
+            continue;
+        const QString ganz = qtext(name);
+        const qsizetype blank = ganz.lastIndexOf(u' ');
+        Spaltenkopf &k = a.spalte[std::size_t(s)];
+        k.kopf = ganz.left(blank);
+        k.kasten = ganz.mid(blank + 1);
+    }
+    const bool heute = r == Regelwerk::apo2026;
+    a.pruefenAufAbschluss = heute ? QStringLiteral("ESA  9") : QStringLiteral("HSA  9");
+    a.pruefenAufAbschlussName = heute ? QStringLiteral("Prüfen auf Erster Schulabschluss nach Klasse 9")
+                                      : QStringLiteral("Prüfen auf Hauptschulabschluss nach Klasse 9");
+    return a;
+}
+
 void Ergebnisbereich::zeigeErgebnis(QLabel *panel, const QString &zugang, bool ja)
 {
     const QString t = qtext(ergebnisText(ja));
@@ -219,15 +267,15 @@ void Ergebnisbereich::zeigen()
     const Notenmodell &m = modell_;
     const Entscheidung &e = m.ergebnis;
 
-    labelA_->setText(m.labelA);
-    labelA_->setEnabled(m.labelAAktiv);
-    labelB_->setText(m.labelB);
-    labelB_->setEnabled(m.labelBAktiv);
-    labelQV_->setText(m.labelQV);
-    labelQV_->setEnabled(m.labelQVAktiv);
-    spalten_[0].klasse->setText(m.klA);
-    spalten_[1].klasse->setText(m.klB);
-    spalten_[2].klasse->setText(m.klQV);
+    const Ergebnisauslage auslage = ergebnisauslage(m);
+    const std::array<QLabel *, 3> kopf{labelA_, labelB_, labelQV_};
+    for (int s = 0; s < 3; ++s) {
+        const Spaltenkopf &k = auslage.spalte[s];
+        kopf[s]->setText(k.kopf);
+        kopf[s]->setEnabled(k.aktiv);
+        spalten_[s].klasse->setText(k.kasten);
+        spalten_[s].panel->setVisible(k.sichtbar);
+    }
     // Today's long names take a smaller type where the designed one would not hold them.
     const bool heute = m.regelwerk() == Regelwerk::apo2026;
     for (QLabel *l : {labelA_, labelB_, labelQV_, spalten_[0].klasse, spalten_[1].klasse, spalten_[2].klasse})
@@ -235,15 +283,12 @@ void Ergebnisbereich::zeigen()
             schriftEinpassen(l, 12);
         else
             setSchrift(l, 12, true);
-    hs9_->setText(m.pruefenAufAbschluss);
-    hs9_->setAccessibleName(m.pruefenAufAbschlussName);
-    spalten_[0].panel->setVisible(m.panelA);
-    spalten_[1].panel->setVisible(m.panelB);
-    spalten_[2].panel->setVisible(m.panelQV);
-    spalten_[0].nprLabel->setEnabled(m.nprALAktiv);
-    spalten_[0].npr->setVisible(m.nachprASichtbar);
-    listen_[0]->setVisible(m.nachprASichtbar);
-    listen_[1]->setVisible(m.nachprASichtbar);
+    hs9_->setText(auslage.pruefenAufAbschluss);
+    hs9_->setAccessibleName(auslage.pruefenAufAbschlussName);
+    spalten_[0].nprLabel->setEnabled(auslage.nachpruefungA);
+    spalten_[0].npr->setVisible(auslage.nachpruefungA);
+    listen_[0]->setVisible(auslage.nachpruefungA);
+    listen_[1]->setVisible(auslage.nachpruefungA);
 
     // Named by what the headings say: "Abschluss nach Klasse 9: ja", not "Versetzung A".
     const std::array<QString, 3> titel{spaltenTitel(0), spaltenTitel(1), spaltenTitel(2)};
@@ -280,9 +325,9 @@ void Ergebnisbereich::zeigen()
 
     labelErw_->setVisible(e.labelErw);
     label10a_->setVisible(e.label10a);
-    mutterP_->setVisible(m.pruefenAufSichtbar);
+    mutterP_->setVisible(m.pruefzielWaehlbar());
     const QSignalBlocker b1(hs10a_), b2(hs9_);
-    (m.hs9 ? hs9_ : hs10a_)->setChecked(true);
+    (m.pruefziel == Pruefziel::Abschluss9 ? hs9_ : hs10a_)->setChecked(true);
 }
 
 QString Ergebnisbereich::spaltenTitel(int spalte) const

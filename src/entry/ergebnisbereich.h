@@ -22,6 +22,23 @@ namespace quenlar {
 // hyphen where a German reader expects it ("Textil-" / "gestaltung"), or where the line is full.
 QString fachZeilen(const QString &text, const QFontMetrics &fm, int breite);
 
+// One column of the result area: its heading, the word in the box below it (the class or the
+// last word of the certificate's name), whether its heading is live and its panel shown.
+struct Spaltenkopf {
+    QString kopf, kasten;
+    bool aktiv = false, sichtbar = false;
+};
+
+// How the result area lays out for the entry's class, choice and rules: the columns A, B and QV,
+// whether column A offers re-examinations (from class 7 on), and the "Prüfen auf" choice of the
+// certificate after class 9.
+struct Ergebnisauslage {
+    std::array<Spaltenkopf, 3> spalte;
+    bool nachpruefungA = false;
+    QString pruefenAufAbschluss, pruefenAufAbschlussName;
+};
+Ergebnisauslage ergebnisauslage(const Notenmodell &m);
+
 class Ergebnisbereich : public QFrame {
     Q_OBJECT
 public:

@@ -5,11 +5,7 @@
 namespace quenlar {
 
 namespace {
-const QString versetzung = QStringLiteral("Versetzung  in die");
-const QString versetzung9 = QStringLiteral("Versetzung   in die");
-const QString abschlussNach = QStringLiteral(" Abschluss    nach");
-
-constexpr std::array<int, 6> nurKlasse10A{Biologie, Physik, Chemie, Technik, Wirtschaft, Hauswirtschaft};
+constexpr std::array<int, 6> imLernbereich10A{Biologie, Physik, Chemie, Technik, Wirtschaft, Hauswirtschaft};
 
 QString nameVon(int slot)
 {
@@ -20,8 +16,7 @@ QString nameVon(int slot)
 
 Hindernis FachZustand::umschaltHindernis(int slot) const
 {
-    // A disabled label gets no mouse input.
-    if (slot < Religion || slot > Sport || !labelAktiv)
+    if (slot < Religion || slot > Sport || !inDerKlasse)
         return Hindernis::Gesperrt;
     return ausgeschlossen() ? Hindernis::Ausgeschlossen : Hindernis::Keins;
 }
@@ -29,20 +24,20 @@ Hindernis FachZustand::umschaltHindernis(int slot) const
 void FachZustand::schalten(Fachgruppe neu)
 {
     gruppe = neu;
-    gruppeZeigen();
+    wahlNachGruppe();
     if (neu == NichtGezaehlt)
         note.clear();
 }
 
-void FachZustand::gruppeZeigen()
+void FachZustand::wahlNachGruppe()
 {
-    farbe = gruppe == NichtGezaehlt ? LabelFarbe::Grau : LabelFarbe::Schwarz;
-    feldSichtbar = gruppe > NichtGezaehlt;
+    wahl = gruppe == NichtGezaehlt ? Fachwahl::Abgewaehlt : Fachwahl::Gewaehlt;
+    noteGefragt = gruppe > NichtGezaehlt;
 }
 
 Hindernis FachZustand::ausschlussHindernis() const
 {
-    if (!labelAktiv)
+    if (!inDerKlasse)
         return Hindernis::Gesperrt;
     return abgewaehlt() ? Hindernis::Abgewaehlt : Hindernis::Keins;
 }
@@ -50,12 +45,12 @@ Hindernis FachZustand::ausschlussHindernis() const
 Notenmodell::Notenmodell(Dialoge *dialoge)
     : dialoge_(dialoge)
 {
-    // The designed form: every grade "4", the core subjects in group I, class 6 laid out.
+    // A fresh entry: every grade "4", the core subjects in group I, class 6 laid out.
     for (int k = 1; k <= FachAnzahl; ++k)
         fach[k].gruppe = klassenGruppe(6, k);
     fach[Arbeitslehre].gruppe = NichtGezaehlt;
     fach[Naturwissenschaften].gruppe = NichtGezaehlt;
-    Anpassen();
+    auslegen();
 }
 
 bool Notenmodell::istGueltigeNote(const QString &text)
@@ -86,7 +81,7 @@ Notensatz Notenmodell::notensatz() const
     for (int k = 1; k <= FachAnzahl; ++k) {
         ns.note[k] = alsNote(fach[k].note);
         ns.gruppe[k] = fach[k].gruppe;
-        ns.rot[k] = fach[k].farbe == LabelFarbe::Rot;
+        ns.rot[k] = fach[k].ausgeschlossen();
     }
     return ns;
 }
@@ -104,10 +99,10 @@ void Notenmodell::entscheide()
     for (int k = 1; k <= FachAnzahl; ++k)
         fach[k].gruppe = ns.gruppe[k];
     if (ns.wpuZurueckgezogen) {
-        fach[WPU].feldSichtbar = false;
-        fach[WPU].labelAktiv = false;
+        fach[WPU].noteGefragt = false;
+        fach[WPU].inDerKlasse = false;
     }
-    // The lists are corrected before the hand-over, so the stored case shows what the panels show.
+    // The lists are corrected before the hand-over, so the stored case holds what the entry shows.
     if (!fallLaden && anbindung_)
         anbindung_->zumNotensatz();
 }
@@ -131,10 +126,9 @@ void Notenmodell::klasseAuslegen(Jahrgang j)
     }
     jahrgang = j;
     abschluss = j == Klasse10A;
-    pruefenAufSichtbar = j == 9;
-    // The mode is "Vers. 10A" after every class change, so the buttons say so too.
-    hs9 = false;
-    Anpassen();
+    // Every class starts by checking for promotion into class 10 Typ A.
+    pruefziel = Pruefziel::Versetzung10A;
+    auslegen();
     aktuelleKlasse = j;
     entscheide();
 }
@@ -152,163 +146,78 @@ void Notenmodell::klasse10BWaehlen()
     merk10A_ = merk;
 }
 
-void Notenmodell::Typ10AVergessen()
+void Notenmodell::typ10AVergessen()
 {
     merk10A_.reset();
 }
 
-void Notenmodell::FachTaggen(int slot)
+void Notenmodell::wahlNachGruppe(int slot)
 {
     if (slot != Englisch)
-        fach[slot].gruppeZeigen();
+        fach[slot].wahlNachGruppe();
 }
 
-void Notenmodell::Fachnormieren()
+void Notenmodell::gruppenZuruecksetzen()
 {
     for (int k = 1; k <= FachAnzahl; ++k) {
         fach[k].gruppe = k <= Englisch ? Gruppe1 : Gruppe2;
-        FachTaggen(k);
+        wahlNachGruppe(k);
     }
 }
 
-void Notenmodell::WPUZeig(bool an)
+void Notenmodell::wpuAnbieten(bool an)
 {
-    fach[WPU].labelAktiv = an;
-    fach[WPU].feldSichtbar = an;
+    fach[WPU].inDerKlasse = an;
+    fach[WPU].noteGefragt = an;
     fach[WPU].gruppe = an ? Gruppe2 : NichtGezaehlt;
 }
 
-void Notenmodell::MutterU(bool an)
-{
-    mutterSichtbar = an;
-    if (!an)
-        mutter.clear();
-}
-
-void Notenmodell::klasse10ASatz(bool an)
+void Notenmodell::lernbereicheAuslegen(bool an)
 {
     for (int k : {int(Arbeitslehre), int(Naturwissenschaften)}) {
         fach[k].gruppe = an ? Gruppe1 : NichtGezaehlt;
-        fach[k].labelAktiv = an;
-        fach[k].feldSichtbar = an;
+        fach[k].inDerKlasse = an;
+        fach[k].noteGefragt = an;
     }
-    for (int k : nurKlasse10A) {
+    for (int k : imLernbereich10A) {
         fach[k].gruppe = an ? NichtGezaehlt : Gruppe2;
-        fach[k].kursiv = an;
+        fach[k].imLernbereich = an;
     }
 }
 
-void Notenmodell::Anpassen()
+void Notenmodell::auslegen()
 {
-    Fachnormieren();
-    labelA = versetzung;
-    labelAAktiv = true;
-    labelB = versetzung;
-    labelBAktiv = false;
-    labelQVAktiv = false;
-    klA = QStringLiteral("Klasse 10A");
-
-    const bool ab7 = jahrgang != 6;
-    nprALAktiv = ab7;
-    nachprASichtbar = ab7;
-    WPUZeig(ab7);
-
-    panelB = false;
-    panelA = true;
-    panelQV = false;
+    gruppenZuruecksetzen();
+    pruefzielGewaehlt = false;
+    wpuAnbieten(jahrgang != 6);
     fach[Englisch].gruppe = Gruppe1;
-    klasse10ASatz(false);
-    MutterU(false);
-
-    if (jahrgang == 6)
-        klA = QStringLiteral("Klasse 7");
-    else if (jahrgang == 7)
-        klA = QStringLiteral("Klasse 8");
-    else if (jahrgang == 8)
-        klA = QStringLiteral("Klasse 9");
-
-    kurseAktiv = jahrgang >= 7 && jahrgang <= 9;
-    // Checking a button in code runs its handler when its state changes: a decision mid-layout.
+    lernbereicheAuslegen(false);
+    mutter.clear();
+    // Setting a course in code runs a decision when it changes: a decision mid-layout.
     setKursM(Kurs::G);
     setKursE(Kurs::G);
 
     switch (jahrgang) {
     case 8:
-        fach[Englisch].gruppe = Gruppe2;
-        break;
     case 9:
-        panelB = true;
+    case Klasse10B:
         fach[Englisch].gruppe = Gruppe2;
-        labelA = versetzung9;
-        labelBAktiv = true;
-        MutterU(true);
         break;
     case Klasse10A:
-        klasse10ASatz(true);
+        lernbereicheAuslegen(true);
         fach[Englisch].gruppe = Gruppe2;
-        MutterU(true);
-        labelA = abschlussNach;
-        break;
-    case Klasse10B:
-        panelB = true;
-        panelA = false;
-        panelQV = true;
-        fach[Englisch].gruppe = Gruppe2;
-        labelB = abschlussNach;
-        labelBAktiv = true;
-        labelAAktiv = false;
-        labelQVAktiv = true;
-        MutterU(true);
         break;
     default:
         break;
     }
-    benennen();
-}
-
-void Notenmodell::benennen()
-{
-    const Regelwerk r = regelwerk();
-    klB = QStringLiteral("Klasse 10  B");
-    labelQV = QStringLiteral("Qualifikation        für");
-    klQV = QStringLiteral("Klasse 11");
-    const bool heute = r == Regelwerk::apo2026;
-    pruefenAufAbschluss = heute ? QStringLiteral("ESA  9") : QStringLiteral("HSA  9");
-    pruefenAufAbschlussName = heute ? QStringLiteral("Prüfen auf Erster Schulabschluss nach Klasse 9")
-                                    : QStringLiteral("Prüfen auf Hauptschulabschluss nach Klasse 9");
-    // Today's name runs on from the heading into the box below it, as the old words did: the
-    // last word in the box.
-    const auto teilen = [&](Spalte s, QString &kopf, QString &kasten) {
-        const auto name = abschlussname(r, jahrgang, s, abschluss);
-        if (name.empty())
-            return;
-        const QString ganz = QString::fromUtf8(name.data(), qsizetype(name.size()));
-        const qsizetype blank = ganz.lastIndexOf(u' ');
-        kopf = ganz.left(blank);
-        kasten = ganz.mid(blank + 1);
-    };
-    teilen(Spalte::A, labelA, klA);
-    teilen(Spalte::B, labelB, klB);
-    teilen(Spalte::QV, labelQV, klQV);
-}
-
-void Notenmodell::HS9_Anpassen(bool wert)
-{
-    abschluss = wert;
-    labelA = versetzung;
-    klA = QStringLiteral("Klasse 10A");
-    if (wert) {
-        labelA = abschlussNach;
-        klA = QStringLiteral("Klasse 9");
-    }
-    benennen();
-    entscheide();
 }
 
 void Notenmodell::pruefenAuf(Pruefziel z)
 {
-    hs9 = z == Pruefziel::Abschluss9;
-    HS9_Anpassen(hs9);
+    pruefziel = z;
+    pruefzielGewaehlt = true;
+    abschluss = z == Pruefziel::Abschluss9;
+    entscheide();
 }
 
 void Notenmodell::setKursM(Kurs k)
@@ -329,7 +238,7 @@ void Notenmodell::setKursE(Kurs k)
 
 void Notenmodell::kursWaehlen(int fach, Kurs k)
 {
-    if (!kurseAktiv)
+    if (!kurseWaehlbar())
         return;
     if (fach == Mathematik)
         setKursM(k);
@@ -351,7 +260,7 @@ void Notenmodell::fachUmschalten(int slot)
     default:
         return;
     }
-    if (testLaeuft)
+    if (zurBeurteilung)
         return;
 
     const Fachgruppe neu = alleSchueler ? (alleDeaktivieren ? NichtGezaehlt : Gruppe2) : f.umgeschaltet();
@@ -359,9 +268,9 @@ void Notenmodell::fachUmschalten(int slot)
     if (anbindung_)
         anbindung_->zustandSchreiben(slot, neu);
 
-    aktivText = nameVon(slot) + QStringLiteral(" für ") + (anbindung_ ? anbindung_->name() : QString())
+    umschaltmeldung = nameVon(slot) + QStringLiteral(" für ") + (anbindung_ ? anbindung_->name() : QString())
         + u' ' + (neu == NichtGezaehlt ? QStringLiteral("deaktiviert") : QStringLiteral("aktiviert"));
-    aktivDeaktiviert = neu == NichtGezaehlt;
+    umschaltmeldungAus = neu == NichtGezaehlt;
     entscheide();
 }
 
@@ -415,7 +324,7 @@ bool Notenmodell::mutterBestaetigen()
     return true;
 }
 
-bool Notenmodell::Keytest(int slot, QChar c)
+bool Notenmodell::zeichenNehmen(int slot, QChar c)
 {
     const bool ziffer = c >= u'1' && c <= u'6';
     if (ziffer)
@@ -427,11 +336,11 @@ bool Notenmodell::Keytest(int slot, QChar c)
 
 bool Notenmodell::noteGetippt(int slot, QChar c)
 {
-    if (testLaeuft) {
+    if (zurBeurteilung) {
         melde(QStringLiteral("Während des Tests lassen sich\rkeine Noten eingeben !"));
         return true;
     }
-    return Keytest(slot, c);
+    return zeichenNehmen(slot, c);
 }
 
 void Notenmodell::normieren()
@@ -459,15 +368,15 @@ int Notenmodell::naechstesFeld(int slot, Richtung r) const
     case Richtung::Anfang: ziel = 1; richtung = 1; break;
     case Richtung::Ende: ziel = FachAnzahl; richtung = -1; break;
     }
-    while (ziel >= 1 && ziel <= FachAnzahl && !fach[ziel].feldSichtbar)
+    while (ziel >= 1 && ziel <= FachAnzahl && !fach[ziel].noteGefragt)
         ziel += richtung;
     return ziel >= 1 && ziel <= FachAnzahl ? ziel : 0;
 }
 
-void Notenmodell::Schuljahr(int index)
+void Notenmodell::schuljahrWaehlen(int index)
 {
     schuljahr = index;
-    Anpassen();
+    auslegen();
     entscheide();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The grade entry and the result area as plain state: what the window's controls show, and the
-// operations that the window's handlers, the pupil files and the command-line tool run on it, in
-// the same order as the window runs them.
+// One pupil's grade entry as the teacher works on it: the class, the courses, each subject's
+// grade and how it is taken, and the decision on them. The window, the pupil files and the
+// command-line tool run the same operations on it; how the entry and the result area look is the
+// windows' business.
 
 #include "engine/entscheider.h"
 #include "base/dialoge.h"
@@ -14,29 +15,32 @@
 
 namespace quenlar {
 
-// What a subject's label says beyond its group, kept as the case record's transfer reads and
-// writes it: taken (black), switched off for this pupil (grey), excluded (red). The windows choose
-// the colours.
-enum class LabelFarbe { Schwarz, Grau, Rot };
+// How a subject is taken for this pupil beyond its group: taken, switched off (it counts nothing),
+// or excluded from the decision. The case record stores it with the subject's state.
+enum class Fachwahl { Gewaehlt, Abgewaehlt, Ausgeschlossen };
 
 // What keeps a teacher from switching a subject on or off, or from excluding it.
 enum class Hindernis {
     Keins,
-    Gesperrt,         // not a subject that switches, or its label is disabled (not in this class)
+    Gesperrt,         // not a subject that switches, or not one of this class
     Ausgeschlossen,   // the exclusion must be taken back first
     Abgewaehlt,       // the subject must be switched on first
 };
 
 struct FachZustand {
     QString note = QStringLiteral("4");
-    Fachgruppe gruppe = Gruppe2;   // the grade field's Tag
-    LabelFarbe farbe = LabelFarbe::Schwarz;
-    bool kursiv = false;
-    bool labelAktiv = true;
-    bool feldSichtbar = true;
+    Fachgruppe gruppe = Gruppe2;
+    Fachwahl wahl = Fachwahl::Gewaehlt;
+    // Class 10 Typ A grades it within Arbeitslehre or Naturwissenschaften: shown, not counted.
+    bool imLernbereich = false;
+    // The class has the subject (WPU not in class 6 nor after class 10 Typ B withdrew it;
+    // Arbeitslehre and Naturwissenschaften only in class 10 Typ A).
+    bool inDerKlasse = true;
+    // A grade is asked for: the subject counts, or is shown within its Lernbereich.
+    bool noteGefragt = true;
 
-    bool ausgeschlossen() const { return farbe == LabelFarbe::Rot; }
-    bool abgewaehlt() const { return farbe == LabelFarbe::Grau; }
+    bool ausgeschlossen() const { return wahl == Fachwahl::Ausgeschlossen; }
+    bool abgewaehlt() const { return wahl == Fachwahl::Abgewaehlt; }
 
     // The rules of switching and excluding, on this subject's state alone (no decision, message
     // or hand-over): the grade model runs them, and the command-line tool on its copies of the
@@ -45,13 +49,14 @@ struct FachZustand {
     Hindernis umschaltHindernis(int slot) const;
     // The group a switch leads to: off from group II, back into group II from off.
     Fachgruppe umgeschaltet() const { return Fachgruppe(2 - gruppe); }
-    // Into group `neu`: switched off (0) the subject is grey, hidden and loses its grade.
+    // Into group `neu`: switched off (0) the subject asks for no grade and loses its own.
     void schalten(Fachgruppe neu);
-    // Black when counted, grey when switched off; its field shows only while it counts.
-    void gruppeZeigen();
+    // Taken when counted, switched off when not (an exclusion ends); a grade is asked for only
+    // while it counts.
+    void wahlNachGruppe();
     Hindernis ausschlussHindernis() const;
     // Excludes the subject, or takes its exclusion back.
-    void ausschlussUmkehren() { farbe = ausgeschlossen() ? LabelFarbe::Schwarz : LabelFarbe::Rot; }
+    void ausschlussUmkehren() { wahl = ausgeschlossen() ? Fachwahl::Gewaehlt : Fachwahl::Ausgeschlossen; }
 };
 
 // The current case, seen from the entry panel. The pupil files implement it; without it the panel
@@ -82,44 +87,41 @@ public:
     void setDialoge(Dialoge *d) { dialoge_ = d; }
     void setAnbindung(FallAnbindung *a) { anbindung_ = a; }
 
-    // ---- Window state ----
+    // ---- The pupil's grades ----
     std::array<FachZustand, FachAnzahl + 1> fach;   // index 0 unused
 
-    QString mutter;                 // MutterUnt
-    bool mutterSichtbar = false;    // MutterUnt shown, label Mutter enabled
+    QString mutter;                 // the native-language grade, from class 9 on
 
-    Kurs kursM = Kurs::G;         // RadioME checked when E
+    Kurs kursM = Kurs::G;
     Kurs kursE = Kurs::G;
-    bool kurseAktiv = false;        // course buttons enabled
 
-    Jahrgang jahrgang = 6;         // the checked class button
-    Jahrgang aktuelleKlasse = 6;   // the current class button, read by the transfer
-    bool abschluss = false;
-    bool hs9 = false;               // HS9RB checked ("HSA  9"), else HS10aRB
-    bool pruefenAufSichtbar = false;   // MutterP
+    Jahrgang jahrgang = 6;          // the class laid out
+    Jahrgang aktuelleKlasse = 6;    // the class the hand-over stores with the case
+    bool abschluss = false;         // deciding on a certificate (class 10 Typ A; class 9 checked for it)
+    Pruefziel pruefziel = Pruefziel::Versetzung10A;
+    // "Prüfen auf" was chosen since the class was laid out (the result area words it apart).
+    bool pruefzielGewaehlt = false;
     int schuljahr = 1;
 
-    // Result area layout
-    QString labelA, labelB, klA;
-    // The box under B's and QV's headings, QV's heading, and the "Prüfen auf" choice of the
-    // certificate after class 9: the old words under the 2005 rules, today's names under 2026.
-    QString klB, labelQV, klQV, pruefenAufAbschluss, pruefenAufAbschlussName;
-    bool labelAAktiv = true, labelBAktiv = false, labelQVAktiv = false;
-    bool panelA = true, panelB = false, panelQV = false;
-    bool nprALAktiv = false;        // NprAL enabled
-    bool nachprASichtbar = false;   // NPRa and lists 1, 2 shown
+    // What this class asks of the teacher: courses in classes 7 to 9, the native-language grade
+    // from class 9 on, and in class 9 what to check for.
+    bool kurseWaehlbar() const { return jahrgang >= 7 && jahrgang <= 9; }
+    bool mutterGefragt() const { return jahrgang >= 9; }
+    bool pruefzielWaehlbar() const { return jahrgang == 9; }
 
-    Entscheidung ergebnis;         // what the result area shows
+    Entscheidung ergebnis;
 
-    // AktivP: the last activation change
-    QString aktivText;
-    bool aktivDeaktiviert = false;  // red font, else blue
-    bool aktivSichtbar = false;
+    // The last switch of a subject or class, as the change for all pupils reports it: "Biologie
+    // für Meier aktiviert"; `umschaltmeldungAus` when the switch turned it off.
+    QString umschaltmeldung;
+    bool umschaltmeldungAus = false;
 
-    bool fallLaden = false;         // FallLaden: decisions are not handed to the current case
-    bool testLaeuft = false;        // self-test running: grades read-only
+    bool fallLaden = false;         // a case is being shown: decisions are not handed to it
+    // The case is shown for the teacher to judge (the self-test): its grades and subjects stay as
+    // drawn and its reasoning stays hidden.
+    bool zurBeurteilung = false;
     bool regeln2005 = false;        // set by the self-test: its Testdatei keeps the answers of 2005
-    bool alleSchueler = false;      // apply-to-all mode: a double click sets instead of toggling
+    bool alleSchueler = false;      // the change for all pupils: a switch sets instead of toggling
     bool alleDeaktivieren = false;
 
     // ---- What a teacher does ----
@@ -155,21 +157,21 @@ public:
     void klasseAuslegen(Jahrgang j);
     void klasse10BWaehlen();
     // Showing another case: the grades kept aside by a look at class 10 Typ B are not its own.
-    void Typ10AVergessen();
-    void Anpassen();
-    void Fachnormieren();
-    void FachTaggen(int slot);
-    void WPUZeig(bool an);
-    void MutterU(bool an);
-    // Checking a course button in code: a change runs a decision.
+    void typ10AVergessen();
+    // Lays the current class out afresh: groups, subjects, courses G, no native-language grade.
+    void auslegen();
+    // Core subjects in group I, the others in group II, each taken.
+    void gruppenZuruecksetzen();
+    void wahlNachGruppe(int slot);
+    void wpuAnbieten(bool an);
+    // Setting a course in code: a change runs a decision.
     void setKursM(Kurs k);
     void setKursE(Kurs k);
-    void Schuljahr(int index);
+    // Another school year: its rules, and the class laid out afresh under them.
+    void schuljahrWaehlen(int index);
 
     // The rules that decide: the school year's, or those of 2005 for the self-test.
     Regelwerk regelwerk() const;
-    // Names the columns as the rule set in force does.
-    void benennen();
     // The live grade set as the engine reads it.
     Notensatz notensatz() const;
 
@@ -178,10 +180,9 @@ public:
 
 private:
     void melde(const QString &text);
-    void klasse10ASatz(bool an);
-    void HS9_Anpassen(bool wert);
+    void lernbereicheAuslegen(bool an);
     // The typed character without the test mode's refusal.
-    bool Keytest(int slot, QChar c);
+    bool zeichenNehmen(int slot, QChar c);
 
     Dialoge *dialoge_ = nullptr;
     FallAnbindung *anbindung_ = nullptr;

@@ -110,7 +110,7 @@ void Notenfeld::keyReleaseEvent(QKeyEvent *e)
 {
     if (!e->isAutoRepeat() && e->key() == gedrueckt_ && !mitModifikator(e)) {
         gedrueckt_ = 0;
-        panel_->DeutschKeyUp(slot_, e->key());
+        panel_->notentasteLosgelassen(slot_, e->key());
     }
     QLineEdit::keyReleaseEvent(e);
 }
@@ -298,17 +298,17 @@ QMenu *Notenpanel::fachMenue(int slot, QWidget *eltern)
     aus->setObjectName(QStringLiteral("FachAusschliessen"));
     aus->setCheckable(true);
     aus->setChecked(z.ausgeschlossen());
-    aus->setEnabled(z.labelAktiv);
+    aus->setEnabled(z.inDerKlasse);
     if (slot >= Religion) {
         QAction *wahl = m->addAction(z.gruppe == NichtGezaehlt ? QStringLiteral("Fach wählen") : QStringLiteral("Fach abwählen"),
                                      this, [this, slot] { fachUmschalten(slot); });
         wahl->setObjectName(QStringLiteral("FachWahl"));
-        wahl->setEnabled(z.labelAktiv);
+        wahl->setEnabled(z.inDerKlasse);
     }
     bool trenner = false;
     for (int k = Religion; k <= Sport; ++k) {
         const FachZustand &f = modell_.fach[k];
-        if (f.feldSichtbar || !f.labelAktiv || !f.abgewaehlt())
+        if (f.noteGefragt || !f.inDerKlasse || !f.abgewaehlt())
             continue;
         if (!trenner)
             m->addSeparator();
@@ -329,15 +329,15 @@ void Notenpanel::zeigen()
         Notenfeld *f = felder_[k];
         if (f->text() != z.note)
             f->setText(z.note);
-        f->setVisible(z.feldSichtbar);
+        f->setVisible(z.noteGefragt);
         QLabel *l = labels_[k];
-        l->setEnabled(z.labelAktiv);
+        l->setEnabled(z.inDerKlasse);
         const QColor farbe = z.ausgeschlossen() ? QColor(Qt::red)
                              : z.abgewaehlt()   ? farbeAusWert(FarbwertGrau)
                                                 : QColor(Qt::black);
         setTextfarbe(l, farbe);
         QFont font = l->font();
-        font.setItalic(z.kursiv);
+        font.setItalic(z.imLernbereich);
         l->setFont(font);
         // What the colour says, for a screen reader, on the label and on its field.
         const QString zustand = z.ausgeschlossen()        ? QStringLiteral("ausgeschlossen")
@@ -353,14 +353,14 @@ void Notenpanel::zeigen()
         (modell_.kursE == Kurs::E ? radioEE_ : radioEG_)->setChecked(true);
     }
     for (QRadioButton *r : {radioMG_, radioME_, radioEG_, radioEE_}) {
-        r->setEnabled(modell_.kurseAktiv);
+        r->setEnabled(modell_.kurseWaehlbar());
         // Only the checked course button is a tab stop.
         r->setFocusPolicy(r->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     }
-    mutter_->setEnabled(modell_.mutterSichtbar);
-    mutterUnt_->setVisible(modell_.mutterSichtbar);
+    mutter_->setEnabled(modell_.mutterGefragt());
+    mutterUnt_->setVisible(modell_.mutterGefragt());
     // A tab stop while shown, behind Englisch and its course.
-    mutterUnt_->setFocusPolicy(modell_.mutterSichtbar ? Qt::StrongFocus : Qt::ClickFocus);
+    mutterUnt_->setFocusPolicy(modell_.mutterGefragt() ? Qt::StrongFocus : Qt::ClickFocus);
     if (mutterUnt_->text() != modell_.mutter)
         mutterUnt_->setText(modell_.mutter);
     const Regelwerk regeln = modell_.regelwerk();
@@ -414,7 +414,7 @@ void Notenpanel::noteEingegeben(int slot, QChar c)
 {
     // The test mode's refusal opens a message box; the field stays as it is.
     const bool bleibt = !modell_.noteGetippt(slot, c);
-    if (!modell_.testLaeuft && c != u'\r' && !Notenmodell::istGueltigeNote(QString(c)))
+    if (!modell_.zurBeurteilung && c != u'\r' && !Notenmodell::istGueltigeNote(QString(c)))
         emit hinweis(QStringLiteral("\u201E%1\u201C ist keine Note: Bitte eine Ziffer von 1 bis 6 eingeben.").arg(c));
     emit geaendert();
     if (bleibt)
@@ -434,7 +434,7 @@ void Notenpanel::weiterNachEingabe(int slot)
         fokusNach(modell_.naechstesFeld(slot, Richtung::Runter));
 }
 
-void Notenpanel::DeutschKeyUp(int slot, int key)
+void Notenpanel::notentasteLosgelassen(int slot, int key)
 {
     // Sport has no key-release handler: the cursor stays there after the last grade.
     if (slot == Sport || !istNotentaste(key))

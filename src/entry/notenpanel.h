@@ -86,7 +86,7 @@ public:
 
     // Handlers, named as the window's events.
     void noteEingegeben(int slot, QChar c);
-    void DeutschKeyUp(int slot, int key);
+    void notentasteLosgelassen(int slot, int key);
     void noteVerlassen(int slot);
     // A navigation key in grade field `slot`: the cursor moves on.
     void feldWechseln(int slot, Richtung r);

@@ -155,7 +155,7 @@ Begruendungsoeffner::Begruendungsoeffner(Notenmodell &modell, QMenu *extras, QWi
 
 void Begruendungsoeffner::oeffnen()
 {
-    if (modell_.testLaeuft)
+    if (modell_.zurBeurteilung)
         return;
     if (!fenster_)
         fenster_ = new Begruendungsfenster(eltern_);
@@ -169,7 +169,7 @@ void Begruendungsoeffner::aktualisieren()
 {
     if (!fenster_ || !fenster_->isVisible())
         return;
-    if (modell_.testLaeuft)
+    if (modell_.zurBeurteilung)
         fenster_->close();
     else
         fenster_->zeige(modell_.notensatz());

@@ -126,11 +126,11 @@ void Dateibefehle::tabelleFreigeben(bool an)
 void Dateibefehle::zuordnen(int n)
 {
     const auto &d = uebergabe_.daten();
-    const QString name = d.NameE, vorname = d.VornameE;
-    uebergabe_.Zuordnen(n);
+    const QString name = d.nachname, vorname = d.vorname;
+    uebergabe_.fallZeigen(n);
     // The name fields' change handlers refill the list when showing changes them.
-    if (d.NameE != name || d.VornameE != vorname)
-        ListeFuellen();
+    if (d.nachname != name || d.vorname != vorname)
+        listeFuellen();
 }
 
 void Dateibefehle::zeigeFall(int n, bool entscheiden)
@@ -143,21 +143,21 @@ void Dateibefehle::zeigeFall(int n, bool entscheiden)
     modell_.fallLaden = false;
 }
 
-void Dateibefehle::FeldLoesch()
+void Dateibefehle::schuelerdatenLeeren()
 {
     auto &d = uebergabe_.daten();
     Fallsatz &r = tabelle_.fall(tabelle_.aktuellerFall);
-    const bool wpuGeaendert = d.Wpf2E != leerFeld;
-    d.NameE = d.VornameE = d.Wpf2E = leerFeld;
+    const bool wpuGeaendert = d.wpuText != leerFeld;
+    d.nachname = d.vorname = d.wpuText = leerFeld;
     r.setName(leerFeld);
     r.setVorname(leerFeld);
     r.setWpu(leerFeld);
     for (int k = 1; k <= Fallsatz::Felder; ++k) {
-        d.FeldE[k - 1] = leerFeld;
+        d.freieFelder[k - 1] = leerFeld;
         r.setFeld(k, leerFeld);
     }
     for (int k = 1; k <= Fallsatz::Bemerkungen; ++k) {
-        d.BemM[k - 1] = keine;
+        d.bemerkungen[k - 1] = keine;
         r.setBemerkung(k, keine);
     }
     // The WPU designation names the elective in the stored re-examination subjects.
@@ -170,7 +170,7 @@ void Dateibefehle::neueDateiAnlegen()
     if (!trotzdemFortfahren())
         return;
     moeglich.datenBearbeitbar = true;
-    modell_.Fachnormieren();
+    modell_.gruppenZuruecksetzen();
     // The new table belongs to no file until it is saved under a name.
     tabelle_.Dateipfad.clear();
     sperreLoesen();
@@ -178,8 +178,8 @@ void Dateibefehle::neueDateiAnlegen()
     const int alt = tabelle_.Fallanzahl;
     tabelle_.aktuellerFall = 1;
     tabelle_.fall(1) = Fallsatz();
-    FeldLoesch();
-    uebergabe_.daten().NrL = QStringLiteral("1[1]");
+    schuelerdatenLeeren();
+    uebergabe_.daten().fallnummer = QStringLiteral("1[1]");
     modell_.normieren();
     uebergabe_.zumNotensatz(1);
     for (int i = 2; i <= alt; ++i)
@@ -188,10 +188,10 @@ void Dateibefehle::neueDateiAnlegen()
     if (titel)
         titel(QString());
     modell_.klasseWaehlen(6);
-    uebergabe_.daten().JahrgP = QStringLiteral("Klasse 6");
+    uebergabe_.daten().klassentext = QStringLiteral("Klasse 6");
     // Nothing a teacher typed is in the new table yet: closing it untouched loses nothing.
     tabelle_.standMerken();
-    ListeFuellen();
+    listeFuellen();
 }
 
 void Dateibefehle::dateiOeffnen()
@@ -270,7 +270,7 @@ bool Dateibefehle::oeffnen(const QString &pfad)
         modell_.entscheide();
     }
     moeglich.datenBearbeitbar = true;
-    ListeFuellen();
+    listeFuellen();
     return true;
 }
 
@@ -284,7 +284,7 @@ bool Dateibefehle::wiederherstellen(const Wiederherstellungskopie &kopie)
         tabelle_.fall(i) = kopie.faelle[i - 1];
     tabelle_.Fallanzahl = n;
     zeigeFall(qBound(1, kopie.aktuellerFall, n), false);
-    ListeFuellen();
+    listeFuellen();
     return true;
 }
 
@@ -366,7 +366,7 @@ void Dateibefehle::dateiSpeichernUnter()
     dialogordner = QFileInfo(pfad).absolutePath();
 }
 
-void Dateibefehle::Zumachen()
+void Dateibefehle::tabelleSchliessen()
 {
     tabelle_.Fallanzahl = 0;
     tabelle_.aktuellerFall = 1;
@@ -376,20 +376,20 @@ void Dateibefehle::Zumachen()
     modell_.normieren();
     if (modell_.jahrgang != 6)
         modell_.klasseWaehlen(6);
-    FeldLoesch();
+    schuelerdatenLeeren();
     zuordnen(1);
     tabelleFreigeben(false);
     moeglich.datenBearbeitbar = false;
     if (titel)
         titel(QString());
     tabelle_.standMerken();
-    ListeFuellen();
+    listeFuellen();
 }
 
 void Dateibefehle::dateiSchliessen()
 {
     if (trotzdemFortfahren())
-        Zumachen();
+        tabelleSchliessen();
 }
 
 bool Dateibefehle::fallInAndereDatei()
@@ -473,7 +473,7 @@ void Dateibefehle::neuerFall()
     // A repeated import rebuilds the table from the import file and would drop this case.
     moeglich.umordnenMoeglich = false;
     leererFall(tabelle_.Fallanzahl + 1);
-    ListeFuellen();
+    listeFuellen();
 }
 
 void Dateibefehle::leererFall(int n)
@@ -482,9 +482,9 @@ void Dateibefehle::leererFall(int n)
     tabelle_.aktuellerFall = n;
     // A slot freed by a deletion still holds a pupil's bytes; the new pupil starts empty.
     tabelle_.fall(n) = Fallsatz();
-    FeldLoesch();
+    schuelerdatenLeeren();
     modell_.normieren();
-    uebergabe_.daten().NrL = QStringLiteral("%1[%2]").arg(n).arg(n);
+    uebergabe_.daten().fallnummer = QStringLiteral("%1[%2]").arg(n).arg(n);
     uebergabe_.zumNotensatz(n);
 }
 
@@ -503,7 +503,7 @@ void Dateibefehle::fallLoeschen()
     moeglich.umordnenMoeglich = false;
     // Decided without handing over: the panels must not keep showing the deleted pupil's result.
     zeigeFall(1, true);
-    ListeFuellen();
+    listeFuellen();
 }
 
 void Dateibefehle::nachNamenSortieren()
@@ -525,7 +525,7 @@ void Dateibefehle::fallAusListe(int zeile)
     modell_.entscheide();
 }
 
-void Dateibefehle::ListeFuellen()
+void Dateibefehle::listeFuellen()
 {
     liste.clear();
     for (int i = 1; i <= tabelle_.Fallanzahl; ++i) {
@@ -541,34 +541,34 @@ void Dateibefehle::ListeFuellen()
 
 void Dateibefehle::nameGeaendert(const QString &text)
 {
-    uebergabe_.daten().NameE = text;
+    uebergabe_.daten().nachname = text;
     tabelle_.fall(tabelle_.aktuellerFall).setName(text.left(NameMax));
-    ListeFuellen();
+    listeFuellen();
 }
 
 void Dateibefehle::vornameGeaendert(const QString &text)
 {
-    uebergabe_.daten().VornameE = text;
+    uebergabe_.daten().vorname = text;
     tabelle_.fall(tabelle_.aktuellerFall).setVorname(text.left(NameMax));
-    ListeFuellen();
+    listeFuellen();
 }
 
 void Dateibefehle::wpuTextGeaendert(const QString &text)
 {
-    uebergabe_.daten().Wpf2E = text;
+    uebergabe_.daten().wpuText = text;
     tabelle_.fall(tabelle_.aktuellerFall).setWpu(text.left(NameMax));
     modell_.entscheide();
 }
 
 void Dateibefehle::freiesFeldGeaendert(int k, const QString &text)
 {
-    uebergabe_.daten().FeldE[k - 1] = text;
+    uebergabe_.daten().freieFelder[k - 1] = text;
     tabelle_.fall(tabelle_.aktuellerFall).setFeld(k, text.left(FeldMax));
 }
 
 void Dateibefehle::bemerkungGeaendert(int k, const QString &text)
 {
-    uebergabe_.daten().BemM[k - 1] = text;
+    uebergabe_.daten().bemerkungen[k - 1] = text;
     tabelle_.fall(tabelle_.aktuellerFall).setBemerkung(k, text);
 }
 
@@ -576,7 +576,7 @@ void Dateibefehle::fachFuerAlleUmschalten(int slot, bool nurShift)
 {
     if (slot < Religion || slot > Sport)
         return;
-    modell_.alleDeaktivieren = modell_.fach[slot].farbe == LabelFarbe::Schwarz;
+    modell_.alleDeaktivieren = modell_.fach[slot].wahl == Fachwahl::Gewaehlt;
     if (nurShift && dialoge_) {
         const auto caption = fachBeschriftung(slot);
         const QString frage = QString::fromUtf8(caption.data(), qsizetype(caption.size()))
@@ -586,7 +586,6 @@ void Dateibefehle::fachFuerAlleUmschalten(int slot, bool nurShift)
             const int merk = tabelle_.aktuellerFall;
             modell_.alleSchueler = true;
             alleLaeuft = true;
-            modell_.aktivSichtbar = true;
             for (int i = 1; i <= tabelle_.Fallanzahl; ++i) {
                 zeigeFall(i, false);
                 modell_.fachUmschalten(slot);
@@ -594,7 +593,6 @@ void Dateibefehle::fachFuerAlleUmschalten(int slot, bool nurShift)
                     zwischendurch();
             }
             zeigeFall(merk, false);
-            modell_.aktivSichtbar = false;
             alleLaeuft = false;
         }
     }
@@ -606,7 +604,7 @@ void Dateibefehle::fachFuerAlleAusMenue(int position)
     fachFuerAlleUmschalten(Religion + position, true);
 }
 
-void Dateibefehle::KlasseGedrueckt()
+void Dateibefehle::vorKlassenwahl()
 {
     vorKlickFall_ = tabelle_.Fallanzahl > 0 ? tabelle_.aktuellerFall : 0;
     if (vorKlickFall_)
@@ -629,19 +627,17 @@ void Dateibefehle::klasseFuerAlleSetzen(Jahrgang klasse, bool nurShift)
     // class and decided there, shown one after the other as the subject change does.
     const int merk = tabelle_.aktuellerFall;
     alleLaeuft = true;
-    modell_.aktivSichtbar = true;
-    modell_.aktivDeaktiviert = false;
+    modell_.umschaltmeldungAus = false;
     for (int i = 1; i <= tabelle_.Fallanzahl; ++i) {
         klasseUmlegen(tabelle_.fall(i), klasse);
         zeigeFall(i, false);
-        modell_.aktivText = QStringLiteral("Klasse ") + klassenText(klasse) + QStringLiteral(" für ")
+        modell_.umschaltmeldung = QStringLiteral("Klasse ") + klassenText(klasse) + QStringLiteral(" für ")
             + tabelle_.fall(i).name();
         modell_.entscheide();
         if (zwischendurch)
             zwischendurch();
     }
     zeigeFall(merk, true);
-    modell_.aktivSichtbar = false;
     alleLaeuft = false;
 }
 

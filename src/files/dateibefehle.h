@@ -53,7 +53,7 @@ public:
     bool testmodus = false;        // the unsaved-changes question is not asked in the test mode
     QString dialogordner;          // initial folder of the file dialogs
     QString speicherVorschlag;     // the save dialog offers the name last chosen in it
-    bool alleLaeuft = false;       // a change for all pupils is running: other input waits
+    bool alleLaeuft = false;       // a change for all pupils is running: other input waits, its notice shows
     // The file a self-test starts from: the Testdatei last loaded or the Falldatei last opened.
     // Closing keeps it; "Datei speichern" never writes to it (it writes to Dateipfad only).
     QString testdateiPfad;
@@ -78,14 +78,14 @@ public:
     void dateiSpeichern();
     void dateiSpeichernUnter();
     void dateiSchliessen();
-    void Zumachen();
+    void tabelleSchliessen();
     // True when the case went into the file.
     bool fallInAndereDatei();
     // A table is open for work (or no longer).
     void tabelleFreigeben(bool an);
     // No file is open for editing any more (closed, or the program ends): its lock goes.
     void sperreLoesen();
-    void FeldLoesch();
+    void schuelerdatenLeeren();
 
     void ersterFall();
     void vorherigerFall();
@@ -95,7 +95,7 @@ public:
     void fallLoeschen();
     void nachNamenSortieren();
     void fallAusListe(int zeile);
-    void ListeFuellen();
+    void listeFuellen();
 
     // Edits of the pupil data fields (k = 1..12 for the free fields).
     void nameGeaendert(const QString &text);
@@ -113,7 +113,7 @@ public:
     void klasseFuerAlleSetzen(Jahrgang klasse, bool nurShift);
     // A class button is pressed: the shown case is kept as it stands before the click lays it out
     // anew, so a change for all pupils keeps the teacher's own subject states for it too.
-    void KlasseGedrueckt();
+    void vorKlassenwahl();
 
     // Shows case n with FallLaden on: the record is not overwritten by what showing sets off.
     void zeigeFall(int n, bool entscheiden);

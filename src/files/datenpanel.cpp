@@ -227,14 +227,14 @@ void DatenPanel::setFeldnamen(const std::array<QString, Fallsatz::Felder> &namen
 
 void DatenPanel::zeigen(const Schuelerdaten &d, bool dateiButtons)
 {
-    setText(felder_[0], d.NameE);
-    setText(felder_[1], d.VornameE);
-    setText(felder_[2], d.Wpf2E);
+    setText(felder_[0], d.nachname);
+    setText(felder_[1], d.vorname);
+    setText(felder_[2], d.wpuText);
     for (int k = 0; k < Fallsatz::Felder; ++k)
-        setText(felder_[3 + k], d.FeldE[k]);
-    nrL_->setText(d.NrL.isEmpty() ? QStringLiteral("0") : d.NrL);
+        setText(felder_[3 + k], d.freieFelder[k]);
+    nrL_->setText(d.fallnummer.isEmpty() ? QStringLiteral("0") : d.fallnummer);
     nrL_->setAccessibleName(QStringLiteral("Fall ") + nrL_->text());
-    jahrgP_->setText(d.JahrgP.isEmpty() ? QStringLiteral("Jahrg 6") : d.JahrgP);
+    jahrgP_->setText(d.klassentext.isEmpty() ? QStringLiteral("Jahrg 6") : d.klassentext);
     nr_->setVisible(dateiButtons);
     nrL_->setVisible(dateiButtons);
     for (auto *k : nav_)

@@ -34,7 +34,7 @@ protected:
 class DatenPanel : public QFrame {
     Q_OBJECT
 public:
-    static constexpr int Zeilen = 3 + Fallsatz::Felder;   // NameE, VornameE, Wpf2E, Feld1E..Feld12E
+    static constexpr int Zeilen = 3 + Fallsatz::Felder;   // nachname, vorname, wpuText, Feld1E..Feld12E
     static constexpr int EditierbareNamen = 7;             // Feld1N..Feld7N
 
     explicit DatenPanel(QWidget *eltern);
@@ -63,7 +63,7 @@ public:
     void nachOben();
 
 signals:
-    // Row 0 NameE, 1 VornameE, 2 Wpf2E, 3..14 Feld1E..Feld12E, edited by the user.
+    // Row 0 nachname, 1 vorname, 2 wpuText, 3..14 Feld1E..Feld12E, edited by the user.
     void bearbeitet(int zeile, const QString &text);
     // Feld1N..Feld7N (n = 1..7) renamed by the user.
     void umbenannt(int n, const QString &text);

@@ -64,8 +64,8 @@ void Falluebergabe::zumNotensatz(Fallsatz &r)
         const FachZustand &f = modell_.fach[k];
         r.setNote(k, f.note.left(1));
         r.setStatus(k, f.gruppe);
-        r.setGezeigtNichtGezaehlt(k, f.farbe == LabelFarbe::Schwarz && f.kursiv && f.gruppe == NichtGezaehlt);
-        if (f.farbe == LabelFarbe::Rot)
+        r.setGezeigtNichtGezaehlt(k, f.wahl == Fachwahl::Gewaehlt && f.imLernbereich && f.gruppe == NichtGezaehlt);
+        if (f.wahl == Fachwahl::Ausgeschlossen)
             r.setStatus(k, 3);
     }
     // A grade of a subject that is not counted stays as it is: deactivating a subject clears its
@@ -89,10 +89,10 @@ void Falluebergabe::zumNotensatz(Fallsatz &r)
     r.setKursEE(modell_.kursE == Kurs::E);
 }
 
-void Falluebergabe::Zuordnen(int n)
+void Falluebergabe::fallZeigen(int n)
 {
     n = qBound(1, n, Falltabelle::Plaetze);
-    modell_.Typ10AVergessen();
+    modell_.typ10AVergessen();
     // A copy: a caller that left FallLaden off gets decisions handed into slot n midway, and the
     // case must still be shown as it was stored.
     const Fallsatz r = tabelle_.fall(n);
@@ -121,7 +121,7 @@ void Falluebergabe::Zuordnen(int n)
         const int s = r.status(k);
         // A disabled label's subject keeps the group of the class layout: a stored group must
         // not bring back a subject that this class level does not count.
-        if (f.labelAktiv) {
+        if (f.inDerKlasse) {
             // Only the subjects with an activation switch carry a pupil's own group (0 or 2);
             // the others, and state bytes that the program never writes, count as the case's
             // class level says. Otherwise a case moved to another class would keep the groups
@@ -129,37 +129,37 @@ void Falluebergabe::Zuordnen(int n)
             const bool eigeneGruppe = k >= Religion && (s == NichtGezaehlt || s == Gruppe2);
             const Fachgruppe gruppe = s == 3 ? Fachgruppe(3) : eigeneGruppe ? Fachgruppe(s) : klassenGruppe(klasse, k);
             f.gruppe = gruppe;
-            modell_.FachTaggen(k);
+            modell_.wahlNachGruppe(k);
             if (r.gezeigtNichtGezaehlt(k)) {
                 f.gruppe = Gruppe2;
-                modell_.FachTaggen(k);
+                modell_.wahlNachGruppe(k);
                 f.gruppe = gruppe;
             }
         }
         if (s == 3) {
-            f.farbe = LabelFarbe::Rot;
-            if (f.labelAktiv)
+            f.wahl = Fachwahl::Ausgeschlossen;
+            if (f.inDerKlasse)
                 f.gruppe = klassenGruppe(klasse, k);
-        } else if (f.farbe == LabelFarbe::Rot) {
-            // Englisch and disabled labels are not re-coloured by FachTaggen; the previous
+        } else if (f.wahl == Fachwahl::Ausgeschlossen) {
+            // Englisch and disabled labels are not re-coloured by wahlNachGruppe; the previous
             // pupil's exclusion must not stay with this one.
-            f.farbe = k != Englisch && f.gruppe == NichtGezaehlt ? LabelFarbe::Grau : LabelFarbe::Schwarz;
+            f.wahl = k != Englisch && f.gruppe == NichtGezaehlt ? Fachwahl::Abgewaehlt : Fachwahl::Gewaehlt;
         }
     }
     modell_.mutter = r.note(Fallsatz::MutterNote);
 
-    daten_.NameE = r.name();
-    daten_.VornameE = r.vorname();
-    const bool wpuGeaendert = daten_.Wpf2E != r.wpu();
-    daten_.Wpf2E = r.wpu();
+    daten_.nachname = r.name();
+    daten_.vorname = r.vorname();
+    const bool wpuGeaendert = daten_.wpuText != r.wpu();
+    daten_.wpuText = r.wpu();
     if (wpuGeaendert)
         modell_.entscheide();
     for (int k = 1; k <= Fallsatz::Felder; ++k)
-        daten_.FeldE[k - 1] = r.feld(k);
-    daten_.NrL = QString::number(n) + u'[' + QString::number(tabelle_.Fallanzahl) + u']';
+        daten_.freieFelder[k - 1] = r.feld(k);
+    daten_.fallnummer = QString::number(n) + u'[' + QString::number(tabelle_.Fallanzahl) + u']';
     for (int k = 1; k <= Fallsatz::Bemerkungen; ++k)
-        daten_.BemM[k - 1] = r.bemerkung(k);
-    daten_.JahrgP = QStringLiteral("Klasse ") + text(jahrgangKurztext(klasse));
+        daten_.bemerkungen[k - 1] = r.bemerkung(k);
+    daten_.klassentext = QStringLiteral("Klasse ") + text(jahrgangKurztext(klasse));
 }
 
 void Falluebergabe::jedenFallEntscheiden(const std::function<void(int n)> &danach)
@@ -167,7 +167,7 @@ void Falluebergabe::jedenFallEntscheiden(const std::function<void(int n)> &danac
     for (int i = 1; i <= tabelle_.Fallanzahl; ++i) {
         tabelle_.aktuellerFall = i;
         modell_.fallLaden = true;
-        Zuordnen(i);
+        fallZeigen(i);
         modell_.fallLaden = false;
         modell_.entscheide();
         if (danach)

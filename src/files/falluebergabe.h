@@ -1,6 +1,6 @@
 #pragma once
 // The transfer between the current case record and the grade entry: zumNotensatz copies what the
-// entry panel and the result area show into a record, Zuordnen shows a record. The entry model
+// entry panel and the result area show into a record, fallZeigen shows a record. The entry model
 // calls zumNotensatz through FallAnbindung at the end of every decision unless FallLaden is on.
 
 #include "entry/notenmodell.h"
@@ -15,11 +15,11 @@ namespace quenlar {
 // What the pupil data panel, the remarks window and the two case captions show; the window binds
 // its fields to it. Edits in the window are written into the current case by the window itself.
 struct Schuelerdaten {
-    QString NameE, VornameE, Wpf2E;
-    std::array<QString, Fallsatz::Felder> FeldE;        // Feld1E..Feld12E
-    std::array<QString, Fallsatz::Bemerkungen> BemM;    // BemM1..BemM3
-    QString NrL;      // "3[12]": case number and count
-    QString JahrgP;   // "Klasse 10A"
+    QString nachname, vorname, wpuText;
+    std::array<QString, Fallsatz::Felder> freieFelder;        // Feld1E..Feld12E
+    std::array<QString, Fallsatz::Bemerkungen> bemerkungen;    // BemM1..BemM3
+    QString fallnummer;      // "3[12]": case number and count
+    QString klassentext;   // "Klasse 10A"
 };
 
 // The text of two candidate lists as stored in a record: entries joined by ", ", WPU named by the
@@ -40,7 +40,7 @@ public:
     // Shows record n in the entry panel and the pupil data. Runs the decisions that changing the
     // class or a course runs; callers switch FallLaden on around it when record n may differ
     // from what the panel shows.
-    void Zuordnen(int n);
+    void fallZeigen(int n);
     // Decides every case of the table on its own grade set, as the import does: each case becomes
     // current, is shown with FallLaden on and then decided, which hands the result to it.
     // aktuellerFall is left at the last case. `danach`, when given, sees each case n right after its

@@ -55,7 +55,7 @@ void Klassendatei::schliessen()
 
 void Klassendatei::zumachen()
 {
-    ausfuehren([this] { befehle_->Zumachen(); });
+    ausfuehren([this] { befehle_->tabelleSchliessen(); });
 }
 
 void Klassendatei::fallInAndereDatei()
@@ -97,7 +97,7 @@ void Klassendatei::fallWaehlen(int zeile)
 
 void Klassendatei::listeFuellen()
 {
-    ausfuehren([this] { befehle_->ListeFuellen(); });
+    ausfuehren([this] { befehle_->listeFuellen(); });
 }
 
 void Klassendatei::datenBearbeitet(int zeile, const QString &text)

@@ -74,7 +74,7 @@ public:
     void fachFuerAlle(int slot, bool nurShift);
     void fachFuerAlleAusMenue(int position);
     void klasseFuerAlle(Jahrgang klasse, bool nurShift);
-    void klasseGedrueckt() { befehle_->KlasseGedrueckt(); }
+    void klasseGedrueckt() { befehle_->vorKlassenwahl(); }
 
 signals:
     // The table, the case shown or what can be done with the file changed.

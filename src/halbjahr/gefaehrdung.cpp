@@ -63,7 +63,7 @@ std::vector<Gefaehrdung> gefaehrdungen(const Falltabelle &tabelle, int schuljahr
     std::vector<Gefaehrdung> liste;
     auto kopie = std::make_unique<Falltabelle>(tabelle);
     Notenmodell modell;
-    modell.Schuljahr(schuljahr);
+    modell.schuljahrWaehlen(schuljahr);
     Falluebergabe uebergabe(modell, *kopie);
     uebergabe.jedenFallEntscheiden([&](int n) {
         const Notensatz ns = modell.notensatz();

@@ -12,7 +12,7 @@ Importmodell::Importmodell(Falltabelle &tabelle, Falluebergabe &uebergabe, Datei
     : tabelle_(tabelle), uebergabe_(uebergabe), befehle_(befehle), dialoge_(dialoge)
 {
     trotzdemFortfahren = [this] { return befehle_.trotzdemFortfahren(); };
-    zumachen = [this] { befehle_.Zumachen(); };
+    zumachen = [this] { befehle_.tabelleSchliessen(); };
     felderBox = Importtext::zielnamen();
 }
 
@@ -203,7 +203,7 @@ bool Importmodell::importieren()
     befehle_.zeigeFall(1, false);
     befehle_.moeglich.datenBearbeitbar = true;
     befehle_.tabelleFreigeben(true);
-    befehle_.ListeFuellen();
+    befehle_.listeFuellen();
     importAktiv = false;
     befehle_.moeglich.umordnenMoeglich = true;
     filterAktiv = false;

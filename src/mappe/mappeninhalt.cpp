@@ -77,7 +77,7 @@ Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)
     // and the summary read the very decision the sections tell.
     auto kopie = std::make_unique<Falltabelle>(tabelle);
     Notenmodell modell;
-    modell.Schuljahr(o.schuljahr);
+    modell.schuljahrWaehlen(o.schuljahr);
     Falluebergabe uebergabe(modell, *kopie);
     uebergabe.jedenFallEntscheiden([&](int n) {
         const Notensatz ns = modell.notensatz();
@@ -105,11 +105,11 @@ Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)
         const QString vorname = r.vorname().trimmed();
         a.name = vorname.isEmpty() ? r.name().trimmed() : r.name().trimmed() + QStringLiteral(", ") + vorname;
         a.klasse = klassenText(c);
-        if (modell.kurseAktiv)
+        if (modell.kurseWaehlbar())
             a.kurse = QStringLiteral("Mathematik ") + kursText(ns.kursM) + QStringLiteral(", Englisch ") + kursText(ns.kursE);
         for (int k = 1; k <= FachAnzahl; ++k) {
             const FachZustand &f = modell.fach[k];
-            if (!f.feldSichtbar)
+            if (!f.noteGefragt)
                 continue;
             QString zeile = text(fachName(k, ns.regeln)) + QStringLiteral(": ") + (f.note.isEmpty() ? QStringLiteral("–") : f.note);
             if (k == WPU && !r.wpu().trimmed().isEmpty())
@@ -123,7 +123,7 @@ Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)
                 zeile += QStringLiteral(" (nicht gezählt)");
             a.noten << zeile;
         }
-        if (modell.mutterSichtbar && !modell.mutter.isEmpty())
+        if (modell.mutterGefragt() && !modell.mutter.isEmpty())
         {
             QString name = text(herkunftsspracheName(ns.regeln));
             name[0] = name[0].toUpper();

@@ -44,7 +44,7 @@ void Bemerkungen::zeigen()
 {
     const Dateibefehle &b = k_.befehle;
     if (bemPF_)
-        bemPF_->zeigen(k_.uebergabe.daten().BemM, b.bemerkungenTitel);
+        bemPF_->zeigen(k_.uebergabe.daten().bemerkungen, b.bemerkungenTitel);
     if (bemAuswahl_)
         bemAuswahl_->setUebertragen(b.moeglich.tabelleBearbeitbar, b.uebertragenTitel);
 }

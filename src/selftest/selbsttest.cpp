@@ -213,7 +213,7 @@ void Selbsttest::neuerTestfall()
 
     // The case is shown without being handed anywhere; aktuellerFall stays as it is.
     modell_.fallLaden = true;
-    uebergabe_.Zuordnen(k);
+    uebergabe_.fallZeigen(k);
     fallNr = QString::number(AnzahlGetestet) + QStringLiteral(" von ") + QString::number(AnzahlMoeglich);
     const auto kurz = jahrgangKurztext(modell_.aktuelleKlasse);
     testKlasse = QString::fromLatin1(kurz.data(), qsizetype(kurz.size()));
@@ -267,7 +267,7 @@ void Selbsttest::NPFach_wechseln(int k, int eintrag)
         return;
     }
     // A subject the case's class level does not use cannot be chosen.
-    if (modell_.fach[eintrag].labelAktiv)
+    if (modell_.fach[eintrag].inDerKlasse)
         marke[k][eintrag] = !marke[k][eintrag];
 }
 

@@ -92,18 +92,18 @@ void eingeben(Notenmodell &m, const Eingabe &e)
     m.fallLaden = true;
     m.klasseWaehlen(e.klasse);
     m.aktuelleKlasse = e.klasse;
-    if (m.kurseAktiv) {
+    if (m.kurseWaehlbar()) {
         m.setKursM(e.mE ? Kurs::E : Kurs::G);
         m.setKursE(e.eE ? Kurs::E : Kurs::G);
     }
     for (int slot = 1; slot <= FachAnzahl; ++slot)
-        if (m.fach[slot].feldSichtbar)
+        if (m.fach[slot].noteGefragt)
             m.fach[slot].note = QString(QChar::fromLatin1(e.note[slot]));
     if (e.deaktiviert)
         m.fachUmschalten(e.deaktiviert);
     if (e.ausgeschlossen)
         m.fachAusschliessen(e.ausgeschlossen);
-    if (m.mutterSichtbar)
+    if (m.mutterGefragt())
         m.mutter = e.mutter;
     m.fallLaden = false;
     m.entscheide();
@@ -150,7 +150,7 @@ QString bSchluessel(const Notenmodell &m)
     Notensatz ns = m.notensatz();
     ns.gruppe[Mathematik] = Gruppe1;
     Entscheider e;
-    e.AbschlussB(ns);
+    e.abschlussSpalteB(ns);
     return qtext(e.ergebnis().Fallanzeige);
 }
 } // namespace
@@ -179,7 +179,7 @@ QStringList schluessel(const Fallsatz &fall)
     Notenmodell m;
     Falluebergabe uebergabe(m, tabelle);
     m.fallLaden = true;
-    uebergabe.Zuordnen(1);
+    uebergabe.fallZeigen(1);
     m.entscheide();
     m.fallLaden = false;
     return {qtext(m.ergebnis.Fallanzeige), bSchluessel(m)};

@@ -98,7 +98,7 @@ void Hauptfenster::baueHinweisP(QWidget *flaeche)
     hinweisP_->hide();
 }
 
-void Hauptfenster::Faerben()
+void Hauptfenster::farbenAnwenden()
 {
     const Einstellungen &e = einstellungen();
     const qint32 g1 = e.farbwert(Einstellungen::Gruppe1);
@@ -132,7 +132,7 @@ void Hauptfenster::farbfeldWaehlen(int index)
     if (QAbstractButton *b = felder_->button(index))
         b->setChecked(false);
     felder_->setExclusive(true);
-    Faerben();
+    farbenAnwenden();
     modell_.entscheide();
     zeigeModell();
 }

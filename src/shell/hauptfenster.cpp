@@ -78,7 +78,7 @@ Hauptfenster::Hauptfenster(const QString &programmordner, Dialoge *dialoge)
     kontext_->schuljahr = [this] { return modell_.schuljahr; };
     ablage_ = new Fensterablage(this, fensterablagePfad(), [this] { return freizuhalten(); });
     kontext_->nebeneinander = [this](const QList<QWidget *> &f) { ablage_->nebeneinander(f); };
-    FormCreate();
+    fensterAufbauen();
 }
 
 QList<QRect> Hauptfenster::freizuhalten() const
@@ -109,7 +109,7 @@ Hauptfenster::~Hauptfenster()
     delete hilfe_;
 }
 
-void Hauptfenster::FormCreate()
+void Hauptfenster::fensterAufbauen()
 {
     setObjectName(QStringLiteral("ZIMHaupt"));
     setWindowTitle(QStringLiteral("Quenlar"));
@@ -145,7 +145,7 @@ void Hauptfenster::FormCreate()
     befehle().dialogordner = programmordner_;
     einstellungenLesen();
     startPanel_->resize(680, startPanel_->height());
-    Schuljahr(einstellungen().schuljahr());
+    schuljahrWaehlen(einstellungen().schuljahr());
     startPanel_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -313,7 +313,7 @@ void Hauptfenster::zeigeModell()
 {
     if (!aufgebaut_)
         return;   // aufbauen() shows the model when it is done
-    Faerben();
+    farbenAnwenden();
     notenpanel_->zeigen();
     ergebnis_->zeigen();
     klassen_->zeigen();
@@ -321,9 +321,9 @@ void Hauptfenster::zeigeModell()
                                                    qsizetype(modell_.ergebnis.Fallanzeige.size()));
     fallanzeige_->setText(schluessel);
     fallanzeige_->setAccessibleName(QStringLiteral("Regel: ") + schluessel);
-    aktivP_->setVisible(modell_.aktivSichtbar);
-    aktivL_->setText(modell_.aktivText);
-    setTextfarbe(aktivL_, modell_.aktivDeaktiviert ? QColor(Qt::red) : QColor(Qt::blue));
+    aktivP_->setVisible(befehle().alleLaeuft);
+    aktivL_->setText(modell_.umschaltmeldung);
+    setTextfarbe(aktivL_, modell_.umschaltmeldungAus ? QColor(Qt::red) : QColor(Qt::blue));
     if (begruendung_)
         begruendung_->aktualisieren();
     emit tabelleGeaendert(tabelle().aktuellerFall);
@@ -335,14 +335,14 @@ void Hauptfenster::Titel(const QString &text)
     setWindowTitle(fenstertitel());
 }
 
-void Hauptfenster::Diverse(bool test)
+void Hauptfenster::flaecheFuerTest(bool test)
 {
     const bool ausDemTest = testmodus() && !test;
     startbildschirmZeigen(false);
     ergebnis_->zurueckT()->setVisible(test);
     testBildP_->setVisible(test);
     datei_->setTestmodus(test);
-    modell_.testLaeuft = test;
+    modell_.zurBeurteilung = test;
     notenpanel_->normieren()->setVisible(!test);
     notenpanel_->panel2()->setVisible(!test);
     notenende_->setVisible(!test);
@@ -367,7 +367,7 @@ void Hauptfenster::Diverse(bool test)
 void Hauptfenster::entscheidungsmodusStarten()
 {
     aufbauen();
-    Hauptmenue(false);
+    arbeitsmodusZeigen(false);
     if (!farbP_->isVisible())
         notenpanel_->feld(Deutsch)->setFocus(Qt::OtherFocusReason);
 }
@@ -387,7 +387,7 @@ void Hauptfenster::programmBeenden()
     close();
 }
 
-void Hauptfenster::Schuljahr(int index)
+void Hauptfenster::schuljahrWaehlen(int index)
 {
     if (index < 1 || index >= int(schuljahre_.size()))
         index = 1;
@@ -395,7 +395,7 @@ void Hauptfenster::Schuljahr(int index)
     schJahrL_->setText(QStringLiteral(" Schuljahr ") + schuljahrText(index));
     regelnL_->setText(regelwerkText(regelwerkImSchuljahr(index)));
     einstellungen().setSchuljahr(index);
-    modell_.Schuljahr(index);
+    modell_.schuljahrWaehlen(index);
     zeigeModell();
 }
 
@@ -453,7 +453,7 @@ bool Hauptfenster::eventFilter(QObject *o, QEvent *e)
     return QMainWindow::eventFilter(o, e);
 }
 
-bool Hauptfenster::FormCloseQuery()
+bool Hauptfenster::schliessenErlaubt()
 {
     return datei_->trotzdemFortfahren() && bemerkungen_->vorlagenFreigeben();
 }
@@ -462,11 +462,11 @@ void Hauptfenster::closeEvent(QCloseEvent *e)
 {
     // Closed before the first frame was followed by the rest: ending sees the state it always saw.
     aufbauen();
-    if (datei_->laeuftFuerAlle() || !FormCloseQuery()) {
+    if (datei_->laeuftFuerAlle() || !schliessenErlaubt()) {
         e->ignore();
         return;
     }
-    FormClose();
+    zustandMerken();
     // Whatever was not saved, the teacher chose to leave; the file is free for others.
     wiederherstellung_->verwerfen();
     befehle().sperreLoesen();
@@ -479,7 +479,7 @@ void Hauptfenster::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
-void Hauptfenster::FormClose()
+void Hauptfenster::zustandMerken()
 {
     // The restored place, also while maximised, so the window comes back where it was.
     const QPoint ort = isMaximized() ? normalGeometry().topLeft() - (geometry().topLeft() - pos()) : pos();

@@ -119,18 +119,18 @@ public:
     // teacher always sees whose grades are being typed ("Quenlar – klasse8.hst – Nr. 3: Müller, Anna").
     QString fenstertitel() const;
     void startbildschirmZeigen(bool zeigen);
-    void Diverse(bool test);
+    void flaecheFuerTest(bool test);
     void Menue(bool test);
-    void Hauptmenue(bool test);
+    void arbeitsmodusZeigen(bool test);
     void entscheidungsmodusStarten();
     void selbsttestStarten();
     void noteneingabeBeenden();
     void selbsttestBeenden();
     void programmBeenden();
-    void Faerben();
+    void farbenAnwenden();
     void farbenZeigen();
     void farbfeldWaehlen(int index);
-    void Schuljahr(int index);
+    void schuljahrWaehlen(int index);
     void erlaeuterungenUmschalten();
     void hinweisZeigen();
     void hilfeZeigen();
@@ -174,10 +174,10 @@ private:
     int gezeigterFall_ = 0;
     QString gezeigteDatei_;
     bool fallImTitel() const;
-    void FormCreate();
+    void fensterAufbauen();
     void wiederherstellungEinrichten();
-    void FormClose();
-    bool FormCloseQuery();
+    void zustandMerken();
+    bool schliessenErlaubt();
     void einstellungenLesen();
     // Names the settings that reading reset on the start screen.
     void einstellungenRepariert();

@@ -178,7 +178,7 @@ void Hauptfenster::baueStartmenues()
         a->setCheckable(true);
         jahre->addAction(a);
         schuljahre_[size_t(i)] = a;
-        connect(a, &QAction::triggered, this, [this, i] { Schuljahr(i); });
+        connect(a, &QAction::triggered, this, [this, i] { schuljahrWaehlen(i); });
     }
 
     hilfeM_ = leiste->addMenu(QStringLiteral("Hi&lfe"));
@@ -266,10 +266,10 @@ void Hauptfenster::Menue(bool test)
     einstellungenM_->menuAction()->setVisible(!test);
 }
 
-void Hauptfenster::Hauptmenue(bool test)
+void Hauptfenster::arbeitsmodusZeigen(bool test)
 {
     startMenue_->menuAction()->setVisible(false);
-    Diverse(test);
+    flaecheFuerTest(test);
     Menue(test);
     testeinstellungen_->setVisible(test);
     if (test)

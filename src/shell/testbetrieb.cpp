@@ -32,7 +32,7 @@ void Hauptfenster::selbsttestStarten()
     if (!datei_->trotzdemFortfahren())
         return;
     datei_->zumachen();
-    Hauptmenue(true);
+    arbeitsmodusZeigen(true);
 }
 
 void Hauptfenster::selbsttestBeenden()

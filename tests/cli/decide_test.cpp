@@ -276,7 +276,7 @@ TEST(Decide, EntscheidetWieDieKlicksImFenster)
         zeile += "], \"aus\": " + liste(aus) + ", \"rot\": " + liste(rot) + "}";
 
         Notenmodell m;
-        m.Schuljahr(schuljahr);
+        m.schuljahrWaehlen(schuljahr);
         m.klasseWaehlen(klasse);
         if (klasse == 9 && hsa9)
             m.pruefenAuf(Pruefziel::Abschluss9);

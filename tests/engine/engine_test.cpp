@@ -51,13 +51,13 @@ void auchNach2026(const Fall &f, const char *anders)
 
 } // namespace
 
-TEST(Auswerten, ZaehltJeGruppeUndFuelltDieListen)
+TEST(Auswertung, ZaehltJeGruppeUndFuelltDieListen)
 {
     Fall f{.klasse = 7, .noten = {{Physik, '5'}, {Deutsch, '2'}}};
     Notensatz ns = f.satz();
     ns.gruppe[Mathematik] = Gruppe1;
     Entscheider e;
-    e.Auswerten(ns, modusAusText("versa"));
+    e.auswerten(ns, modusAusText("versa"));
     const auto &z = e.zaehlung();
     EXPECT_EQ(z.anz12FG1, 1);
     EXPECT_EQ(z.anz123FG1, 1);
@@ -73,7 +73,7 @@ TEST(Auswerten, ZaehltJeGruppeUndFuelltDieListen)
                      "Wirtschaft", "Hauswirtschaft", "Musik", "Kunst", "Textilgestaltung", "Sport"}));
 }
 
-TEST(Auswerten, Randfaelle)
+TEST(Auswertung, Randfaelle)
 {
     Entscheider e;
     // Class 10 Typ B from 2006/2007: Englisch counts but never enters a list.
@@ -81,7 +81,7 @@ TEST(Auswerten, Randfaelle)
     Notensatz ns = f.satz();
     ns.gruppe[Englisch] = Gruppe1;
     for (auto modus : {"versa", "VERSB", "q10b", "QV"}) {
-        e.Auswerten(ns, modusAusText(modus));
+        e.auswerten(ns, modusAusText(modus));
         EXPECT_EQ(e.zaehlung().anz5FG1, 1) << modus;
         for (int l = 1; l <= 6; ++l)
             for (const auto &t : texte(e.ergebnis(), l))
@@ -92,13 +92,13 @@ TEST(Auswerten, Randfaelle)
     Fall rot{.klasse = 7, .noten = {{Physik, '5'}}};
     ns = rot.satz();
     ns.rot[Physik] = true;
-    e.Auswerten(ns, Modus::versa);
+    e.auswerten(ns, Modus::versa);
     EXPECT_EQ(e.zaehlung().anz5FG2, 0);
     EXPECT_TRUE(e.ergebnis().liste(2).empty());
 
     // "0" sorts below "3": counted as a good grade; the empty text counts nothing.
     Fall null{.klasse = 7, .noten = {{Deutsch, '0'}, {Mathematik, '\0'}}};
-    e.Auswerten(null.satz(), Modus::versa);
+    e.auswerten(null.satz(), Modus::versa);
     EXPECT_EQ(e.zaehlung().anz12FG1, 1);
     EXPECT_EQ(e.zaehlung().anz123FG1, 1);
     EXPECT_EQ(e.zaehlung().anz4FG1, 1);   // Englisch only; Mathematik is empty
@@ -120,10 +120,10 @@ TEST(Kandidatenliste, FilternUndLeeren)
     EXPECT_TRUE(leerL.empty());
 
     Entscheider e;
-    e.Auswerten(Fall{.klasse = 7, .noten = {{Physik, '5'}}}.satz(), Modus::versa);
-    e.ListenLeeren(3, 2);   // a > b: nothing
+    e.auswerten(Fall{.klasse = 7, .noten = {{Physik, '5'}}}.satz(), Modus::versa);
+    e.listenLeeren(3, 2);   // a > b: nothing
     EXPECT_FALSE(e.ergebnis().liste(6).empty());
-    e.ListenLeeren(5, 6);
+    e.listenLeeren(5, 6);
     EXPECT_TRUE(e.ergebnis().liste(6).empty());
     EXPECT_FALSE(e.ergebnis().liste(2).empty());
 }
@@ -142,7 +142,7 @@ TEST(Englischbefreiung, NurEineFuenfMitMutterspracheEinsZweiOderZwoelf)
 }
 
 // Column A: classes 6, 7, 8, 9 and 10 Typ A.
-TEST(RegelnA, Beispiele)
+TEST(spalteAEntscheiden, Beispiele)
 {
     const struct {
         Fall fall;
@@ -187,7 +187,7 @@ TEST(RegelnA, Beispiele)
     }
 }
 
-TEST(RegelnA, KlasseNeunSetztDanachEinenEigenenSchluessel)
+TEST(spalteAEntscheiden, KlasseNeunSetztDanachEinenEigenenSchluessel)
 {
     Notensatz ns = Fall{.klasse = 9, .noten = {{Deutsch, '5'}, {Religion, '5'}, {Englisch, '5'}}}.satz();
     Entscheider e;
@@ -197,7 +197,7 @@ TEST(RegelnA, KlasseNeunSetztDanachEinenEigenenSchluessel)
 }
 
 // Class 9, track B.
-TEST(Klasse9B, Beispiele)
+TEST(klasse9SpalteB, Beispiele)
 {
     constexpr auto E = Kurs::E;
     const struct {
@@ -254,7 +254,7 @@ TEST(Klasse9B, Beispiele)
     }
 }
 
-TEST(Klasse9B, OhneBSchrittBeiEnglischSechs)
+TEST(klasse9SpalteB, OhneBSchrittBeiEnglischSechs)
 {
     Notensatz ns = Fall{.klasse = 9, .noten = {{Englisch, '6'}}}.satz();
     Entscheider e;
@@ -265,7 +265,7 @@ TEST(Klasse9B, OhneBSchrittBeiEnglischSechs)
     EXPECT_TRUE(e.ergebnis().liste(3).empty());
 }
 
-TEST(Klasse9B, RegelFuenfNenntJedesFachNurEinmal)
+TEST(klasse9SpalteB, RegelFuenfNenntJedesFachNurEinmal)
 {
     Notensatz ns = Fall{.klasse = 9,
                         .noten = {{Deutsch, '4'}, {Mathematik, '3'}, {Englisch, '4'}, {Religion, '2'}, {Geschichte, '2'},
@@ -290,7 +290,7 @@ TEST(Klasse9B, RegelFuenfNenntJedesFachNurEinmal)
 }
 
 // Class 10 Typ B, certificate B: the step's own key, before the Qualifikationsvermerk sets its key.
-TEST(AbschlussB, Beispiele)
+TEST(abschlussSpalteB, Beispiele)
 {
     const struct {
         std::map<int, char> noten;
@@ -319,9 +319,9 @@ TEST(AbschlussB, Beispiele)
         SCOPED_TRACE(c.key);
         Notensatz ns = Fall{.klasse = Klasse10B, .noten = c.noten}.satz();
         Entscheider schritte;
-        schritte.Auswerten(ns, Modus::versa);
-        schritte.RegelnA();
-        schritte.AbschlussB(ns);
+        schritte.auswerten(ns, Modus::versa);
+        schritte.spalteAEntscheiden();
+        schritte.abschlussSpalteB(ns);
         EXPECT_EQ(schritte.ergebnis().Fallanzeige, c.key);
 
         // The whole decision keeps what this step set in column B.
@@ -339,7 +339,7 @@ TEST(AbschlussB, Beispiele)
     }
 }
 
-TEST(AbschlussB, SchuljahrUndEnglischbefreiung)
+TEST(abschlussSpalteB, SchuljahrUndEnglischbefreiung)
 {
     Entscheider e;
     Notensatz ns = Fall{.klasse = Klasse10B, .noten = {{Deutsch, '5'}, {Mathematik, '5'}, {Englisch, '3'}}, .schuljahr = 2}.satz();
@@ -406,7 +406,7 @@ TEST(Entscheidung, LeerlistenkorrekturLaesstSchluesselUndFarbenStehen)
 {
     Entscheider e;
     e.SetzeErgebnis("HS_03", false, true, true, true, true, true);
-    e.Leerlistenkorrektur();
+    e.leerlistenKorrigieren();
     const auto &r = e.ergebnis();
     EXPECT_EQ(r.Fallanzeige, "HS_03");
     EXPECT_FALSE(r.NPRa);

@@ -24,7 +24,7 @@ struct Eingabe : Fenster {
     {
         Fenster::SetUp();
         // The layout as designed, with the words of the 2005 rules; today's names have their own test.
-        w->Schuljahr(1);
+        w->schuljahrWaehlen(1);
         entscheidungsmodus();
     }
     void fokus(int slot)
@@ -353,7 +353,7 @@ TEST_F(Eingabe, DoppelklickUndRechtsklickAufFachlabels)
     doppelklick(Deutsch);
     EXPECT_TRUE(feld(Deutsch)->isVisible());
     QTest::mouseClick(label(Arbeitslehre), Qt::RightButton);
-    EXPECT_EQ(w->modell().fach[Arbeitslehre].farbe, LabelFarbe::Schwarz);
+    EXPECT_EQ(w->modell().fach[Arbeitslehre].wahl, Fachwahl::Gewaehlt);
 
     // Reactivated: shown again, empty, and it cannot be left empty.
     doppelklick(Religion);
@@ -430,7 +430,7 @@ TEST_F(Eingabe, ErgebnisbereichFarbenUndZugangsnamen)
 
 TEST_F(Eingabe, UnterDenRegelnVon2026HeissenAbschluesseUndFelderWieHeute)
 {
-    w->Schuljahr(ersteSchuljahrApo2026);
+    w->schuljahrWaehlen(ersteSchuljahrApo2026);
     klasse(9);
     EXPECT_EQ(text("LabelA"), u"Versetzung   in die");
     EXPECT_EQ(finde<QRadioButton>("HS9RB")->text(), u"ESA  9");
@@ -455,7 +455,7 @@ TEST_F(Eingabe, UnterDenRegelnVon2026HeissenAbschluesseUndFelderWieHeute)
     }
 
     // Back in a school year of the 2005 rules, the old words return.
-    w->Schuljahr(1);
+    w->schuljahrWaehlen(1);
     EXPECT_EQ(finde<QLabel>("versB")->accessibleName(), QStringLiteral("Abschluss nach Klasse 10 B: ") + text("versB"));
     EXPECT_EQ(label(Arbeitslehre)->text(), u"Arbeitslehre");
     EXPECT_EQ(finde<QLabel>("LabelQV")->font().pixelSize(), 12);
@@ -472,7 +472,7 @@ TEST_F(Eingabe, ImTestmodusSindDieFelderNurLesbar)
     EXPECT_EQ(dialoge.meldungen.value(0), u"Während des Tests lassen sich\rkeine Noten eingeben !");
     // Label double clicks do nothing while testing.
     doppelklick(Kunst);
-    EXPECT_TRUE(w->modell().fach[Kunst].feldSichtbar);
+    EXPECT_TRUE(w->modell().fach[Kunst].noteGefragt);
 
     w->selbsttestBeenden();
     entscheidungsmodus();

@@ -42,46 +42,35 @@ QStringList texte(const Kandidatenliste &l)
 
 } // namespace
 
-TEST_F(Modell, KlassenwechselLegtFeldUndErgebnisbereichAn)
+// The result area's layout for each class is checked on the window (entry_gui).
+TEST_F(Modell, KlassenwechselLegtFaecherKurseUndHerkunftsspracheAn)
 {
     const struct {
         Jahrgang j;
-        const char *labelA, *klA;
-        bool labelAAktiv, labelBAktiv, labelQVAktiv, panelA, panelB, panelQV;
-        bool wpu, arbeitslehre, mutter, kurse, nachprA;
+        bool wpu, arbeitslehre, mutter, kurse;
         Fachgruppe englisch, biologie;
     } faelle[] = {
-        {6, "Versetzung  in die", "Klasse 7", true, false, false, true, false, false, false, false, false, false, false, 1, 2},
-        {7, "Versetzung  in die", "Klasse 8", true, false, false, true, false, false, true, false, false, true, true, 1, 2},
-        {8, "Versetzung  in die", "Klasse 9", true, false, false, true, false, false, true, false, false, true, true, 2, 2},
-        {9, "Versetzung   in die", "Klasse 10A", true, true, false, true, true, false, true, false, true, true, true, 2, 2},
-        {10, " Abschluss    nach", "Klasse 10A", true, false, false, true, false, false, true, true, true, false, true, 2, 0},
-        {11, "Versetzung  in die", "Klasse 10A", false, true, true, false, true, true, false, false, true, false, true, 2, 2},
+        {6, false, false, false, false, 1, 2},
+        {7, true, false, false, true, 1, 2},
+        {8, true, false, false, true, 2, 2},
+        {9, true, false, true, true, 2, 2},
+        {10, true, true, true, false, 2, 0},
+        {11, false, false, true, false, 2, 2},
     };
     for (const auto &c : faelle) {
         SCOPED_TRACE(c.j);
         m.klasseWaehlen(c.j);
-        EXPECT_EQ(m.labelA, QString::fromUtf8(c.labelA));
-        EXPECT_EQ(m.labelB, c.j == 11 ? QStringLiteral(" Abschluss    nach") : QStringLiteral("Versetzung  in die"));
-        EXPECT_EQ(m.klA, QString::fromUtf8(c.klA));
-        EXPECT_EQ(m.labelAAktiv, c.labelAAktiv);
-        EXPECT_EQ(m.labelBAktiv, c.labelBAktiv);
-        EXPECT_EQ(m.labelQVAktiv, c.labelQVAktiv);
-        EXPECT_EQ(m.panelA, c.panelA);
-        EXPECT_EQ(m.panelB, c.panelB);
-        EXPECT_EQ(m.panelQV, c.panelQV);
         // In class 10 Typ B the decision has withdrawn WPU already.
-        EXPECT_EQ(m.fach[WPU].feldSichtbar, c.wpu);
-        EXPECT_EQ(m.fach[WPU].labelAktiv, c.wpu);
-        EXPECT_EQ(m.fach[Arbeitslehre].feldSichtbar, c.arbeitslehre);
-        EXPECT_EQ(m.mutterSichtbar, c.mutter);
-        EXPECT_EQ(m.kurseAktiv, c.kurse);
-        EXPECT_EQ(m.nachprASichtbar, c.nachprA);
+        EXPECT_EQ(m.fach[WPU].noteGefragt, c.wpu);
+        EXPECT_EQ(m.fach[WPU].inDerKlasse, c.wpu);
+        EXPECT_EQ(m.fach[Arbeitslehre].noteGefragt, c.arbeitslehre);
+        EXPECT_EQ(m.mutterGefragt(), c.mutter);
+        EXPECT_EQ(m.kurseWaehlbar(), c.kurse);
         EXPECT_EQ(m.fach[Englisch].gruppe, c.englisch);
         EXPECT_EQ(m.fach[Biologie].gruppe, c.biologie);
-        EXPECT_EQ(m.fach[Biologie].kursiv, c.j == 10);
-        EXPECT_TRUE(m.fach[Biologie].feldSichtbar);
-        EXPECT_EQ(m.pruefenAufSichtbar, c.j == 9);
+        EXPECT_EQ(m.fach[Biologie].imLernbereich, c.j == 10);
+        EXPECT_TRUE(m.fach[Biologie].noteGefragt);
+        EXPECT_EQ(m.pruefzielWaehlbar(), c.j == 9);
         EXPECT_EQ(m.abschluss, c.j == 10);
         EXPECT_EQ(m.aktuelleKlasse, c.j);
     }
@@ -119,7 +108,7 @@ TEST_F(Modell, KlassenwechselSetztKurseZurueckUndBehaeltTexte)
     m.klasseWaehlen(Klasse10A);
     noten({{Arbeitslehre, "2"}});
     m.klasseWaehlen(9);
-    EXPECT_FALSE(m.fach[Arbeitslehre].feldSichtbar);
+    EXPECT_FALSE(m.fach[Arbeitslehre].noteGefragt);
     EXPECT_EQ(m.fach[Arbeitslehre].note, u"2");
     m.klasseWaehlen(Klasse10A);
     EXPECT_EQ(m.fach[Arbeitslehre].gruppe, Gruppe1);
@@ -134,12 +123,10 @@ TEST_F(Modell, PruefenAufSchaltetSpalteAUm)
     noten({{Deutsch, "5"}, {Religion, "5"}, {Englisch, "5"}});
     m.mutter = QStringLiteral("1");
     m.pruefenAuf(Pruefziel::Abschluss9);
-    EXPECT_EQ(m.labelA, u" Abschluss    nach");
-    EXPECT_EQ(m.klA, u"Klasse 9");
+    EXPECT_TRUE(m.abschluss);
     EXPECT_TRUE(m.ergebnis.versA);   // Englisch exempted
     m.pruefenAuf(Pruefziel::Versetzung10A);
-    EXPECT_EQ(m.labelA, u"Versetzung  in die");
-    EXPECT_EQ(m.klA, u"Klasse 10A");
+    EXPECT_FALSE(m.abschluss);
     EXPECT_FALSE(m.ergebnis.versA);
     EXPECT_TRUE(m.ergebnis.NPRa);
 
@@ -147,7 +134,7 @@ TEST_F(Modell, PruefenAufSchaltetSpalteAUm)
     m.klasseWaehlen(8);
     m.klasseWaehlen(9);
     EXPECT_FALSE(m.abschluss);
-    EXPECT_FALSE(m.hs9);   // the buttons show the mode the class change set
+    EXPECT_EQ(m.pruefziel, Pruefziel::Versetzung10A);   // the buttons show the mode the class change set
 }
 
 TEST_F(Modell, DoppelklickDeaktiviertUndAktiviert)
@@ -160,27 +147,27 @@ TEST_F(Modell, DoppelklickDeaktiviertUndAktiviert)
     EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_01");   // four 5s in group II
 
     m.fachUmschalten(Religion);
-    EXPECT_EQ(m.fach[Religion].farbe, LabelFarbe::Grau);
-    EXPECT_FALSE(m.fach[Religion].feldSichtbar);
+    EXPECT_EQ(m.fach[Religion].wahl, Fachwahl::Abgewaehlt);
+    EXPECT_FALSE(m.fach[Religion].noteGefragt);
     EXPECT_TRUE(m.fach[Religion].note.isEmpty());
     EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_03");
-    EXPECT_EQ(m.aktivText, u"Religion für Meier deaktiviert");
-    EXPECT_TRUE(m.aktivDeaktiviert);
+    EXPECT_EQ(m.umschaltmeldung, u"Religion für Meier deaktiviert");
+    EXPECT_TRUE(m.umschaltmeldungAus);
     ASSERT_EQ(fall.zustaende.size(), 1u);
     EXPECT_EQ(fall.zustaende[0], (std::pair<int, Fachgruppe>{Religion, 0}));
 
     m.fachUmschalten(Religion);
-    EXPECT_EQ(m.fach[Religion].farbe, LabelFarbe::Schwarz);
-    EXPECT_TRUE(m.fach[Religion].feldSichtbar);
+    EXPECT_EQ(m.fach[Religion].wahl, Fachwahl::Gewaehlt);
+    EXPECT_TRUE(m.fach[Religion].noteGefragt);
     EXPECT_TRUE(m.fach[Religion].note.isEmpty());
-    EXPECT_EQ(m.aktivText, u"Religion für Meier aktiviert");
+    EXPECT_EQ(m.umschaltmeldung, u"Religion für Meier aktiviert");
     EXPECT_FALSE(m.noteBestaetigen(Religion));   // an empty field keeps the focus
 
     // A class change brings a deactivated subject back, still empty.
     m.fachUmschalten(Kunst);
     m.klasseWaehlen(8);
     EXPECT_EQ(m.fach[Kunst].gruppe, Gruppe2);
-    EXPECT_TRUE(m.fach[Kunst].feldSichtbar);
+    EXPECT_TRUE(m.fach[Kunst].noteGefragt);
     EXPECT_TRUE(m.fach[Kunst].note.isEmpty());
 }
 
@@ -191,7 +178,7 @@ TEST_F(Modell, RechtsklickSchliesstAusUndMeldungenBeiFalscherReihenfolge)
     m.entscheide();
     EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_01");
     m.fachAusschliessen(Deutsch);
-    EXPECT_EQ(m.fach[Deutsch].farbe, LabelFarbe::Rot);
+    EXPECT_EQ(m.fach[Deutsch].wahl, Fachwahl::Ausgeschlossen);
     EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_02");
     m.fachAusschliessen(Deutsch);
     EXPECT_EQ(m.ergebnis.Fallanzeige, "HS_01");
@@ -202,7 +189,7 @@ TEST_F(Modell, RechtsklickSchliesstAusUndMeldungenBeiFalscherReihenfolge)
     m.fachAusschliessen(Physik);
     m.fachUmschalten(Musik);
     m.fachAusschliessen(Musik);
-    EXPECT_EQ(m.fach[Musik].farbe, LabelFarbe::Grau);
+    EXPECT_EQ(m.fach[Musik].wahl, Fachwahl::Abgewaehlt);
     EXPECT_EQ(dialoge.meldungen,
               (QStringList{QStringLiteral("Erst mit rechter Maustaste Fach anklicken."),
                            QStringLiteral("Erst Doppelklick auf Fach.")}));
@@ -212,7 +199,7 @@ TEST_F(Modell, RechtsklickSchliesstAusUndMeldungenBeiFalscherReihenfolge)
     m.fachUmschalten(WPU);
     m.fachAusschliessen(Arbeitslehre);
     EXPECT_EQ(m.fach[WPU].gruppe, NichtGezaehlt);
-    EXPECT_EQ(m.fach[Arbeitslehre].farbe, LabelFarbe::Schwarz);
+    EXPECT_EQ(m.fach[Arbeitslehre].wahl, Fachwahl::Gewaehlt);
     EXPECT_EQ(dialoge.meldungen.size(), 2);
 }
 
@@ -222,8 +209,8 @@ TEST_F(Modell, EnglischAusschlussUeberstehtKlassenwechsel)
     m.fachAusschliessen(Englisch);
     m.fachAusschliessen(Physik);
     m.klasseWaehlen(8);
-    EXPECT_EQ(m.fach[Englisch].farbe, LabelFarbe::Rot);
-    EXPECT_EQ(m.fach[Physik].farbe, LabelFarbe::Schwarz);
+    EXPECT_EQ(m.fach[Englisch].wahl, Fachwahl::Ausgeschlossen);
+    EXPECT_EQ(m.fach[Physik].wahl, Fachwahl::Gewaehlt);
 }
 
 TEST_F(Modell, KursiveFaecherInZehnAZaehlenErstNachDoppelklick)
@@ -234,7 +221,7 @@ TEST_F(Modell, KursiveFaecherInZehnAZaehlenErstNachDoppelklick)
     EXPECT_TRUE(m.ergebnis.versA);
     m.fachUmschalten(Biologie);
     EXPECT_EQ(m.fach[Biologie].gruppe, Gruppe2);
-    EXPECT_TRUE(m.fach[Biologie].kursiv);
+    EXPECT_TRUE(m.fach[Biologie].imLernbereich);
     EXPECT_FALSE(m.ergebnis.versA);
 }
 
@@ -280,7 +267,7 @@ TEST_F(Modell, TastenEntscheidenSofort)
     EXPECT_FALSE(m.fallLaden);   // leaving a field switches it off
     EXPECT_EQ(fall.uebergaben, vorher + 1);
 
-    m.testLaeuft = true;
+    m.zurBeurteilung = true;
     m.fach[Physik].note = QStringLiteral("4");
     m.noteGetippt(Physik, u'6');
     EXPECT_EQ(m.fach[Physik].note, u"4");
@@ -307,7 +294,7 @@ TEST_F(Modell, MuttersprachlicherUnterricht)
     m.mutter = QStringLiteral("2");
     m.klasseWaehlen(8);
     EXPECT_TRUE(m.mutter.isEmpty());
-    EXPECT_FALSE(m.mutterSichtbar);
+    EXPECT_FALSE(m.mutterGefragt());
 }
 
 TEST_F(Modell, SchuljahrEntscheidetNeu)
@@ -318,14 +305,14 @@ TEST_F(Modell, SchuljahrEntscheidetNeu)
     ASSERT_EQ(m.ergebnis.Fallanzeige, "HS_03");
     EXPECT_EQ(texte(m.ergebnis.liste(1)), QStringList{QStringLiteral(" Deutsch")});
 
-    m.Schuljahr(2);
+    m.schuljahrWaehlen(2);
     EXPECT_EQ(texte(m.ergebnis.liste(1)), QStringList{});
-    m.Schuljahr(1);
+    m.schuljahrWaehlen(1);
     EXPECT_EQ(texte(m.ergebnis.liste(1)), QStringList{QStringLiteral(" Deutsch")});
 
     m.klasseWaehlen(9);
     m.kursWaehlen(Mathematik, Kurs::E);
-    m.Schuljahr(3);
+    m.schuljahrWaehlen(3);
     EXPECT_EQ(m.kursM, Kurs::G);
 }
 
@@ -348,7 +335,7 @@ TEST_F(Modell, SchuljahrWaehltDasRegelwerk)
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.schuljahr);
-        m.Schuljahr(f.schuljahr);
+        m.schuljahrWaehlen(f.schuljahr);
         EXPECT_EQ(m.notensatz().regeln, f.regeln);
         EXPECT_EQ(m.ergebnis.Fallanzeige, f.schluessel);
         EXPECT_EQ(m.ergebnis.NPRa, f.nachpruefung);

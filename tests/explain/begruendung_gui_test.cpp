@@ -130,14 +130,14 @@ TEST(BegruendungAllein, ZeigenFuerAndereFensterUndSchweigenImSelbsttest)
     Notenmodell modell;
     QWidget eltern;
     Begruendungsoeffner oeffner(modell, nullptr, nullptr, &eltern);
-    modell.testLaeuft = true;
+    modell.zurBeurteilung = true;
     oeffner.oeffnen();
     EXPECT_EQ(oeffner.fenster(), nullptr);
-    modell.testLaeuft = false;
+    modell.zurBeurteilung = false;
     oeffner.oeffnen();
     ASSERT_NE(oeffner.fenster(), nullptr);
     EXPECT_TRUE(oeffner.fenster()->isVisible());
-    modell.testLaeuft = true;
+    modell.zurBeurteilung = true;
     oeffner.aktualisieren();
     EXPECT_FALSE(oeffner.fenster()->isVisible());
 }

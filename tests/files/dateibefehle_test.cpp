@@ -68,8 +68,8 @@ TEST_F(Befehle, OeffnenEntscheidetFallEinsUndFragtBeimSchliessen)
     EXPECT_TRUE(b.moeglich.tabelleBearbeitbar);
     EXPECT_TRUE(b.moeglich.speichernMoeglich);
     EXPECT_TRUE(b.moeglich.fallInAndereDatei);
-    EXPECT_EQ(u.daten().NameE, "Abel");
-    EXPECT_EQ(u.daten().NrL, "1[3]");
+    EXPECT_EQ(u.daten().nachname, "Abel");
+    EXPECT_EQ(u.daten().fallnummer, "1[3]");
     EXPECT_TRUE(t.ungespeichert());
 
     // Closing asks; "Nein" keeps everything.
@@ -123,7 +123,7 @@ TEST_F(Befehle, NavigationZeigtUndUeberschreibtNichts)
     EXPECT_TRUE(m.ergebnis.label10a);     // case 4 decided for the eye
     EXPECT_EQ(t.fall(4), vier);           // but not stored
     EXPECT_FALSE(t.ungespeichert());
-    EXPECT_EQ(u.daten().JahrgP, "Klasse 10B");
+    EXPECT_EQ(u.daten().klassentext, "Klasse 10B");
 
     // The pupil list shows the case and decides it into the record.
     b.fallAusListe(1);
@@ -180,7 +180,7 @@ TEST_F(Befehle, NeuerFallErbtDieKlasseUndDasLimit)
         EXPECT_EQ(t.fall(5).note(k), "4");
     EXPECT_EQ(t.fall(5).name(), "----------");
     EXPECT_EQ(t.fall(5).bemerkung(2), "keine");
-    EXPECT_EQ(u.daten().NrL, "5[5]");
+    EXPECT_EQ(u.daten().fallnummer, "5[5]");
     EXPECT_EQ(b.liste.size(), 5);
 
     t.Fallanzahl = 100;
@@ -202,7 +202,7 @@ TEST_F(Befehle, LoeschenRuecktNach)
         namen.append(t.fall(i).name());
     EXPECT_EQ(namen, (QStringList{"Abel", "Celik", "Dorn", "Ernst"}));
     EXPECT_EQ(t.aktuellerFall, 1);
-    EXPECT_EQ(u.daten().NameE, "Abel");
+    EXPECT_EQ(u.daten().nachname, "Abel");
     EXPECT_EQ(b.liste.first(), "  1  Abel, Vorname Abel");
 
     // "Nein" keeps the case; the last case cannot go.
@@ -367,7 +367,7 @@ TEST_F(Befehle, FachFuerAlleSchueler)
         EXPECT_EQ(t.fall(i).zelle(1), "ja") << i;
     }
     EXPECT_EQ(t.aktuellerFall, 3);
-    EXPECT_EQ(m.fach[Musik].farbe, LabelFarbe::Grau);
+    EXPECT_EQ(m.fach[Musik].wahl, Fachwahl::Abgewaehlt);
     EXPECT_FALSE(m.alleSchueler);
     EXPECT_FALSE(b.alleLaeuft);
 
@@ -423,8 +423,7 @@ TEST_F(Befehle, KlasseFuerAlleSchuelerLegtJedenFallNeuAnUndEntscheidetIhn)
         b.zwischendurch = [&] {
             ++pausen;
             EXPECT_TRUE(b.alleLaeuft);
-            EXPECT_TRUE(m.aktivSichtbar);
-            EXPECT_EQ(m.aktivText, QStringLiteral("Klasse %1 für Kind%2").arg(klassenText(neu)).arg(5 + pausen));
+            EXPECT_EQ(m.umschaltmeldung, QStringLiteral("Klasse %1 für Kind%2").arg(klassenText(neu)).arg(5 + pausen));
         };
         b.klasseFuerAlleSetzen(neu, false);
         EXPECT_TRUE(dialoge.fragen.isEmpty());
@@ -432,16 +431,15 @@ TEST_F(Befehle, KlasseFuerAlleSchuelerLegtJedenFallNeuAnUndEntscheidetIhn)
 
         // The shown case is clicked into the class first (a click on the checked button does nothing).
         dialoge.antworten = {true};
-        b.KlasseGedrueckt();
+        b.vorKlassenwahl();
         if (m.jahrgang != neu)
             m.klasseWaehlen(neu);
         b.klasseFuerAlleSetzen(neu, true);
         EXPECT_EQ(dialoge.fragen.last(), QStringLiteral("Alle Datensätze auf Klasse %1 setzen?").arg(klassenText(neu)));
         EXPECT_EQ(pausen, 6);
         EXPECT_FALSE(b.alleLaeuft);
-        EXPECT_FALSE(m.aktivSichtbar);
         EXPECT_EQ(t.aktuellerFall, 2);
-        EXPECT_EQ(u.daten().NameE, "Kind7");
+        EXPECT_EQ(u.daten().nachname, "Kind7");
 
         // Shown and decided again, every case stays as stored: its decision is the engine's.
         Notenmodell m2;
@@ -456,7 +454,7 @@ TEST_F(Befehle, KlasseFuerAlleSchuelerLegtJedenFallNeuAnUndEntscheidetIhn)
             EXPECT_EQ(r.klasse(), neu);
             t2.aktuellerFall = i;
             m2.fallLaden = true;
-            u2.Zuordnen(i);
+            u2.fallZeigen(i);
             m2.fallLaden = false;
             m2.entscheide();
             EXPECT_EQ(t2.fall(i).bytes(), r.bytes());
@@ -480,7 +478,7 @@ TEST_F(Befehle, KlasseFuerAlleAbgelehntAendertNurDenGezeigtenFall)
     oeffne(datei("klassen.hst", klasse({"Abel", "Brandt", "Celik"}, 6)));
     const Fallsatz zwei = t.fall(2);
     dialoge.antworten = {false};
-    b.KlasseGedrueckt();
+    b.vorKlassenwahl();
     m.klasseWaehlen(9);
     b.klasseFuerAlleSetzen(9, true);
     EXPECT_EQ(t.fall(1).klasse(), 9);

@@ -1,5 +1,5 @@
 // Transfer between case records and the grade entry model: what zumNotensatz stores, what
-// Zuordnen shows, FallLaden, and several pupils decided in one run.
+// fallZeigen shows, FallLaden, and several pupils decided in one run.
 
 #include "support/hilfe.h"
 
@@ -28,7 +28,7 @@ struct Uebergabe : ::testing::Test {
     {
         t.aktuellerFall = n;
         m.fallLaden = true;
-        u.Zuordnen(n);
+        u.fallZeigen(n);
         m.fallLaden = false;
     }
 };
@@ -195,7 +195,7 @@ TEST_F(Uebergabe, ZehnAKursiveFaecherUndEntscheidungGehenZumAktuellenFall)
     m.fachUmschalten(Biologie);
     EXPECT_EQ(t.fall(1).status(Biologie), 2);
     EXPECT_FALSE(t.fall(1).gezeigtNichtGezaehlt(Biologie));
-    EXPECT_EQ(m.aktivText, QString::fromUtf8("Biologie für Arbeitsfall aktiviert"));
+    EXPECT_EQ(m.umschaltmeldung, QString::fromUtf8("Biologie für Arbeitsfall aktiviert"));
     EXPECT_EQ(t.fall(2), fremd);
 
     // FallLaden keeps the decision from the case.
@@ -228,40 +228,40 @@ TEST_F(Uebergabe, ZuordnenZeigtDenFallUndLaesstIhnMitFallLadenUnveraendert)
         EXPECT_EQ(t.fall(n), vorher);
         EXPECT_EQ(m.aktuelleKlasse, vorher.klasse());
         EXPECT_EQ(m.jahrgang, vorher.klasse());
-        EXPECT_EQ(u.daten().NrL, QString::number(n) + "[4]");
+        EXPECT_EQ(u.daten().fallnummer, QString::number(n) + "[4]");
     }
 
     zeigen(2);
-    EXPECT_EQ(u.daten().JahrgP, "Klasse 10B");
-    EXPECT_EQ(u.daten().NameE, "Yilmaz");
-    EXPECT_EQ(u.daten().VornameE, "Ece");
-    EXPECT_EQ(u.daten().Wpf2E, "Informatik");
-    EXPECT_EQ(u.daten().FeldE[11], QString::fromUtf8("Feld zwölf"));
-    EXPECT_EQ(u.daten().BemM[1], "Zeile 1\r\nZeile 2");
+    EXPECT_EQ(u.daten().klassentext, "Klasse 10B");
+    EXPECT_EQ(u.daten().nachname, "Yilmaz");
+    EXPECT_EQ(u.daten().vorname, "Ece");
+    EXPECT_EQ(u.daten().wpuText, "Informatik");
+    EXPECT_EQ(u.daten().freieFelder[11], QString::fromUtf8("Feld zwölf"));
+    EXPECT_EQ(u.daten().bemerkungen[1], "Zeile 1\r\nZeile 2");
     EXPECT_EQ(m.fach[Mathematik].note, "5");
     EXPECT_EQ(m.mutter, "1");
-    EXPECT_EQ(m.fach[Musik].farbe, LabelFarbe::Grau);
-    EXPECT_FALSE(m.fach[Musik].feldSichtbar);
+    EXPECT_EQ(m.fach[Musik].wahl, Fachwahl::Abgewaehlt);
+    EXPECT_FALSE(m.fach[Musik].noteGefragt);
     EXPECT_EQ(m.fach[Musik].gruppe, 0);
-    EXPECT_EQ(m.fach[Physik].farbe, LabelFarbe::Rot);
+    EXPECT_EQ(m.fach[Physik].wahl, Fachwahl::Ausgeschlossen);
     EXPECT_EQ(m.fach[Physik].gruppe, 2);
-    EXPECT_EQ(m.fach[Kunst].farbe, LabelFarbe::Schwarz);
+    EXPECT_EQ(m.fach[Kunst].wahl, Fachwahl::Gewaehlt);
 
     zeigen(3);
-    EXPECT_EQ(u.daten().JahrgP, "Klasse 9");
+    EXPECT_EQ(u.daten().klassentext, "Klasse 9");
     EXPECT_EQ(m.kursE, Kurs::E);
     EXPECT_EQ(m.kursM, Kurs::G);
-    EXPECT_EQ(m.fach[Physik].farbe, LabelFarbe::Schwarz);   // case 2's exclusion is gone
-    EXPECT_EQ(m.fach[Musik].farbe, LabelFarbe::Schwarz);
+    EXPECT_EQ(m.fach[Physik].wahl, Fachwahl::Gewaehlt);   // case 2's exclusion is gone
+    EXPECT_EQ(m.fach[Musik].wahl, Fachwahl::Gewaehlt);
 
     zeigen(4);
-    EXPECT_EQ(u.daten().JahrgP, "Klasse 10A");
+    EXPECT_EQ(u.daten().klassentext, "Klasse 10A");
     // Biologie is shown but not counted; Physik without the flag is deactivated.
-    EXPECT_EQ(m.fach[Biologie].farbe, LabelFarbe::Schwarz);
-    EXPECT_TRUE(m.fach[Biologie].feldSichtbar);
+    EXPECT_EQ(m.fach[Biologie].wahl, Fachwahl::Gewaehlt);
+    EXPECT_TRUE(m.fach[Biologie].noteGefragt);
     EXPECT_EQ(m.fach[Biologie].gruppe, 0);
-    EXPECT_EQ(m.fach[Physik].farbe, LabelFarbe::Grau);
-    EXPECT_FALSE(m.fach[Physik].feldSichtbar);
+    EXPECT_EQ(m.fach[Physik].wahl, Fachwahl::Abgewaehlt);
+    EXPECT_FALSE(m.fach[Physik].noteGefragt);
 }
 
 TEST_F(Uebergabe, AusgeschlossenesFachZaehltNachRechtsklickWieder)
@@ -269,12 +269,12 @@ TEST_F(Uebergabe, AusgeschlossenesFachZaehltNachRechtsklickWieder)
     faelle({fall(8, {{Religion, "6"}, {Physik, "6"}}, {{Physik, 3}})});
     zeigen(1);
     m.entscheide();
-    EXPECT_EQ(m.fach[Physik].farbe, LabelFarbe::Rot);
+    EXPECT_EQ(m.fach[Physik].wahl, Fachwahl::Ausgeschlossen);
     EXPECT_EQ(t.fall(1).status(Physik), 3);
     const QStringList ohnePhysik = entscheidung(t.fall(1));
 
     m.fachAusschliessen(Physik);
-    EXPECT_EQ(m.fach[Physik].farbe, LabelFarbe::Schwarz);
+    EXPECT_EQ(m.fach[Physik].wahl, Fachwahl::Gewaehlt);
     EXPECT_EQ(m.fach[Physik].gruppe, Gruppe2);
     EXPECT_EQ(t.fall(1).status(Physik), 2);
     EXPECT_EQ(entscheidung(t.fall(1)), entscheidung(frischEntschieden(fall(8, {{Religion, "6"}, {Physik, "6"}}))));
@@ -336,9 +336,9 @@ TEST_F(Uebergabe, BeschaedigteKlassenUndStatusbytes)
     faelle({r});
     zeigen(1);
     EXPECT_EQ(m.jahrgang, 6);
-    EXPECT_EQ(u.daten().JahrgP, "Klasse 6");
+    EXPECT_EQ(u.daten().klassentext, "Klasse 6");
     EXPECT_EQ(m.fach[Religion].gruppe, Gruppe2);
-    EXPECT_EQ(m.fach[Religion].farbe, LabelFarbe::Schwarz);
+    EXPECT_EQ(m.fach[Religion].wahl, Fachwahl::Gewaehlt);
     m.entscheide();
     EXPECT_EQ(t.fall(1).klasse(), 6);
     EXPECT_EQ(t.fall(1).status(Religion), 2);

@@ -67,7 +67,7 @@ std::map<int, bool> gefaehrdetNachZellen(const Falltabelle &t, int schuljahr)
 {
     auto kopie = std::make_unique<Falltabelle>(t);
     Notenmodell modell;
-    modell.Schuljahr(schuljahr);
+    modell.schuljahrWaehlen(schuljahr);
     Falluebergabe uebergabe(modell, *kopie);
     uebergabe.jedenFallEntscheiden();
     std::map<int, bool> nein;

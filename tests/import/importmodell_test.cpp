@@ -204,7 +204,7 @@ TEST_F(Import, ImportEntscheidetJedenFall)
     }
     EXPECT_EQ(t.fall(2).name(), QStringLiteral("Sch\u00FCler3"));
     EXPECT_EQ(t.aktuellerFall, 1);
-    EXPECT_EQ(u.daten().NameE, QStringLiteral("Sch\u00FCler1"));
+    EXPECT_EQ(u.daten().nachname, QStringLiteral("Sch\u00FCler1"));
     EXPECT_TRUE(t.ungespeichert());
     EXPECT_TRUE(b.moeglich.tabelleBearbeitbar && b.moeglich.datenBearbeitbar);
     EXPECT_TRUE(t.Dateipfad.isEmpty());   // "Datei speichern" asks for a name

@@ -248,7 +248,7 @@ TEST_F(Lauf, FaecherpunktVergleichtMarkenMitDenListen)
 // entry back to the school year's rules.
 TEST_F(Lauf, TestfaelleBleibenBeiDenRegelnVon2005)
 {
-    modell.Schuljahr(22);
+    modell.schuljahrWaehlen(22);
     testdatei({fall(6, {{Deutsch, '5'}, {Mathematik, '5'}})});
     st.testStarten();
     EXPECT_EQ(modell.ergebnis.Fallanzeige, "HS_03");
@@ -274,7 +274,7 @@ TEST_F(Lauf, KeinFachLeertNurDieEigenenMarken)
     // A second pick takes the marker away again; a subject of another class level is not offered.
     st.NPFach_wechseln(1, Deutsch);
     EXPECT_FALSE(st.marke[1][Deutsch]);
-    ASSERT_FALSE(modell.fach[Arbeitslehre].labelAktiv);
+    ASSERT_FALSE(modell.fach[Arbeitslehre].inDerKlasse);
     st.NPFach_wechseln(1, Arbeitslehre);
     EXPECT_FALSE(st.marke[1][Arbeitslehre]);
     // A click on the subject's label takes all three of its markers away.
@@ -325,7 +325,7 @@ TEST_F(Lauf, DerTestSchreibtWederDateiNochTabelleUm)
     tabelle.standMerken();   // the table as the test start left it, Testmarken included
     const QByteArray fall1 = tabelle.fall(1).bytes();
     // Decisions outside the drawing (school year, colours) hand nothing to a case.
-    modell.Schuljahr(4);
+    modell.schuljahrWaehlen(4);
     modell.normieren();
     EXPECT_EQ(tabelle.fall(1).bytes(), fall1);
     EXPECT_FALSE(tabelle.ungespeichert());

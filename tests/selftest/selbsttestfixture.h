@@ -30,12 +30,12 @@ inline Fallsatz fall(Jahrgang klasse, const std::map<int, char> &noten = {}, boo
     m.fallLaden = true;
     m.klasseWaehlen(klasse);
     m.aktuelleKlasse = klasse;
-    if (m.kurseAktiv) {
+    if (m.kurseWaehlbar()) {
         m.setKursM(mE ? Kurs::E : Kurs::G);
         m.setKursE(eE ? Kurs::E : Kurs::G);
     }
     for (int s = 1; s <= FachAnzahl; ++s)
-        if (m.fach[s].feldSichtbar)
+        if (m.fach[s].noteGefragt)
             m.fach[s].note = QStringLiteral("3");
     for (const auto &[slot, note] : noten)
         m.fach[slot].note = QString(QChar::fromLatin1(note));

@@ -126,12 +126,12 @@ TEST_F(Alltag, KontextmenueTasteSchliesstAusUndWaehltAbWieDieMaus)
     m = fachMenue(Deutsch);
     EXPECT_FALSE(m->findChild<QAction *>("FachAusschliessen")->isChecked());
     waehleEintrag(m, "FachAusschliessen");
-    EXPECT_EQ(w->modell().fach[Deutsch].farbe, LabelFarbe::Rot);
+    EXPECT_EQ(w->modell().fach[Deutsch].wahl, Fachwahl::Ausgeschlossen);
     EXPECT_EQ(feld(Deutsch)->accessibleDescription(), u"ausgeschlossen");
     m = fachMenue(Deutsch);
     EXPECT_TRUE(m->findChild<QAction *>("FachAusschliessen")->isChecked());
     waehleEintrag(m, "FachAusschliessen");
-    EXPECT_EQ(w->modell().fach[Deutsch].farbe, LabelFarbe::Schwarz);
+    EXPECT_EQ(w->modell().fach[Deutsch].wahl, Fachwahl::Gewaehlt);
 
     // An excluded subject must be taken back first, with the same message as the double click.
     m = fachMenue(Physik);
@@ -183,7 +183,7 @@ TEST_F(Alltag, NormierenUndNoteneingabeBeendenHabenTasten)
 
 TEST_F(Alltag, ErgebnisseHeissenWieIhreUeberschrift)
 {
-    w->Schuljahr(1);
+    w->schuljahrWaehlen(1);
     klasse(9);
     EXPECT_TRUE(finde<QLabel>("versA")->accessibleName().startsWith(u"Versetzung in die Klasse 10A: "));
     waehle("HS9RB");
