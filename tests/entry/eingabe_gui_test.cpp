@@ -313,6 +313,14 @@ TEST_F(Eingabe, KurseUndPruefenAufEntscheidenNeu)
     waehle("HS10aRB");
     EXPECT_EQ(text("LabelA"), u"Versetzung  in die");
     EXPECT_EQ(text("KlA"), u"Klasse 10A");
+    // Another school year keeps the choice, and the heading keeps saying what is decided.
+    waehle("HS9RB");
+    w->schuljahrWaehlen(2);
+    EXPECT_TRUE(finde<QRadioButton>("HS9RB")->isChecked());
+    EXPECT_TRUE(w->modell().abschluss);
+    EXPECT_EQ(text("LabelA"), u" Abschluss    nach");
+    EXPECT_EQ(text("KlA"), u"Klasse 9");
+    waehle("HS10aRB");
 
     // Class 6: the course buttons take no clicks.
     klasse(6);
