@@ -33,7 +33,7 @@ bool nachpruefbar(const Notensatz &ns, int slot)
     return !(klasse10 && pruefungsfaecher && kernfach);
 }
 
-void Englischbefreiung(Notensatz &ns)
+void englischBefreien(Notensatz &ns)
 {
     const std::string_view m = ns.mutter;
     if (ns.note[Englisch] == '5' && !m.empty() && std::string_view("12").find(m) != std::string_view::npos)

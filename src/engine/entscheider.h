@@ -29,7 +29,7 @@ Modus modusAusText(std::string_view text);
 bool nachpruefbar(const Notensatz &ns, int slot);
 
 // Englisch "5" is not counted when the native-language grade is "1", "2" or "12".
-void Englischbefreiung(Notensatz &ns);
+void englischBefreien(Notensatz &ns);
 // Whether the A analysis applies the English exemption: where column A awards a certificate. Under
 // the 2026 rules also class 9 in either "Prüfen auf" mode and the stored A decision of class 10 Typ B.
 bool befreiungImASchritt(const Notensatz &ns);

@@ -197,7 +197,7 @@ void Entscheider::abschlussSpalteB(Notensatz &ns)
     ns.gruppe[WPU] = NichtGezaehlt;
     ns.wpuZurueckgezogen = true;
     ns.gruppe[Englisch] = Gruppe1;
-    Englischbefreiung(ns);
+    englischBefreien(ns);
     auswerten(ns, Modus::versb);
     SetzeErgebnis("neu_000", vA, nA, ja, nein, nein, nein);
 
@@ -325,7 +325,7 @@ const Entscheidung &Entscheider::entscheide(Notensatz &ns)
     const Fachgruppe englischGruppe = ns.gruppe[Englisch];
     ns.gruppe[Mathematik] = Gruppe1;
     if (befreiungImASchritt(ns))
-        Englischbefreiung(ns);
+        englischBefreien(ns);
     auswerten(ns, Modus::versa);
     spalteAEntscheiden();
     ns.gruppe[Englisch] = englischGruppe;

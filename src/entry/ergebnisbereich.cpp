@@ -447,7 +447,7 @@ void Klassenwahl::zeigen()
     }
 }
 
-void TabStoppen(QWidget *fenster)
+void klassenknoepfeOhneTabstopp(QWidget *fenster)
 {
     const auto alle = fenster->findChildren<QWidget *>();
     for (QWidget *w : alle)

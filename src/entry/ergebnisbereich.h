@@ -104,6 +104,6 @@ private:
 };
 
 // Takes every control whose Tag is above 100 (the class buttons) out of the tab order.
-void TabStoppen(QWidget *fenster);
+void klassenknoepfeOhneTabstopp(QWidget *fenster);
 
 } // namespace quenlar

@@ -29,7 +29,7 @@ void Importmodell::aktualisieren()
 
 bool Importmodell::tabelleFreigeben()
 {
-    if (tabelle_.Fallanzahl > 0
+    if (tabelle_.fallanzahl > 0
         && !(dialoge_ && dialoge_->frage(QStringLiteral("ACHTUNG! Alle Daten werden gelöscht!\rTrotzdem importieren?"),
                                          Dialoge::Art::Warnung)))
         return false;
@@ -173,7 +173,7 @@ bool Importmodell::importieren()
         melde(Dialoge::Art::Fehler, fehler);
         return false;
     }
-    if (frisch && (tabelle_.Fallanzahl > 0 || tabelle_.ungespeichert())) {
+    if (frisch && (tabelle_.fallanzahl > 0 || tabelle_.ungespeichert())) {
         // A first import that finds nothing leaves the open table alone: counted on a scratch table.
         Falltabelle probe;
         if (Importtext::fuellen(probe, zeilen, spalten, filter, 0, felderBox).anzahl == 0) {
@@ -187,11 +187,11 @@ bool Importmodell::importieren()
         zumachen();
     }
     freigegeben_ = false;
-    const int vorher = tabelle_.Fallanzahl;
+    const int vorher = tabelle_.fallanzahl;
     const Importtext::Ergebnis e =
         Importtext::fuellen(tabelle_, zeilen, spalten, filter, frisch ? 0 : importiert_, felderBox);
     if (e.anzahl == 0) {
-        tabelle_.Fallanzahl = vorher;
+        tabelle_.fallanzahl = vorher;
         melde(Dialoge::Art::Information, QStringLiteral("Keinen  Datensatz gefunden!"));
         return false;
     }

@@ -31,7 +31,6 @@ public:
     void zoomSchritt(bool groesser);
     bool shadow() const { return shadow_; }
     void setShadow(bool an);
-    QString Title;
 
     QWidget *seitenbox() const { return box_; }
     // Size of the page box for the current page, zoom and shadow.

@@ -195,7 +195,7 @@ void Hauptfenster::aufbauen()
     connect(notenpanel_, &Notenpanel::hinweis, this, [this](const QString &t) { statusBar()->showMessage(t, 6000); });
     connect(ergebnis_, &Ergebnisbereich::geaendert, this, &Hauptfenster::zeigeModell);
     connect(klassen_, &Klassenwahl::geaendert, this, [this] {
-        TabStoppen(this);
+        klassenknoepfeOhneTabstopp(this);
         zeigeModell();
     });
 
@@ -209,7 +209,7 @@ void Hauptfenster::aufbauen()
     tabelle().aktuellerFall = 1;
     klassen_->knopf(6)->setChecked(true);
     modell_.klasseWaehlen(6);
-    TabStoppen(this);
+    klassenknoepfeOhneTabstopp(this);
     zeigeModell();
     tabelle().standMerken();
     // An activation that came before the build has its focus now.
@@ -254,12 +254,12 @@ void Hauptfenster::einstellungenLesen()
         const QPoint ort(e.fensterLinks(), e.fensterOben());
         if (QGuiApplication::screenAt(ort))
             move(ort);
-        tabelle().Dateiname = e.dateiname();
+        tabelle().dateiname = e.dateiname();
         setWindowTitle(QStringLiteral("Quenlar"));
         selbsttest_->einstellungenUebernehmen(e);
         einstellungenRepariert();
     } else {
-        tabelle().Dateiname = QStringLiteral("testdatei.hst");
+        tabelle().dateiname = QStringLiteral("testdatei.hst");
     }
 }
 
@@ -329,7 +329,7 @@ void Hauptfenster::zeigeModell()
     emit tabelleGeaendert(tabelle().aktuellerFall);
 }
 
-void Hauptfenster::Titel(const QString &text)
+void Hauptfenster::dateititelSetzen(const QString &text)
 {
     titelDatei_ = text;
     setWindowTitle(fenstertitel());
@@ -352,7 +352,7 @@ void Hauptfenster::flaecheFuerTest(bool test)
     fallP_->setVisible(!test);
     // A file opened before the mode entry (a double click on it) is named at once, also while
     // a first start's colour question is still open.
-    Titel(!test && befehle().moeglich.tabelleBearbeitbar ? tabelle().Dateiname : QString());
+    dateititelSetzen(!test && befehle().moeglich.tabelleBearbeitbar ? tabelle().dateiname : QString());
     notenpanel_->setNurLesen(test);
     testPanels_->modus(test);
     notenpanel_->zeigen();   // the Rechtsgrundlage: the self-test decides by the rules of 2005
@@ -483,7 +483,7 @@ void Hauptfenster::zustandMerken()
 {
     // The restored place, also while maximised, so the window comes back where it was.
     const QPoint ort = isMaximized() ? normalGeometry().topLeft() - (geometry().topLeft() - pos()) : pos();
-    einst_.merken(ort, isMaximized() ? 2 : isMinimized() ? 1 : 0, tabelle().Dateiname, modell_.schuljahr);
+    einst_.merken(ort, isMaximized() ? 2 : isMinimized() ? 1 : 0, tabelle().dateiname, modell_.schuljahr);
     selbsttest_->einstellungenSichern(einst_.werte());
     QString fehler;
     if (!einst_.schreiben(fehler)) {

@@ -114,13 +114,13 @@ public:
 
     // Operations, named as the window's own methods.
     // `text` is the file's part of the caption (empty for none); the caption is fenstertitel().
-    void Titel(const QString &text);
+    void dateititelSetzen(const QString &text);
     // The caption: the program, the file, and the number and name of the pupil shown, so the
     // teacher always sees whose grades are being typed ("Quenlar – klasse8.hst – Nr. 3: Müller, Anna").
     QString fenstertitel() const;
     void startbildschirmZeigen(bool zeigen);
     void flaecheFuerTest(bool test);
-    void Menue(bool test);
+    void menueFuerTest(bool test);
     void arbeitsmodusZeigen(bool test);
     void entscheidungsmodusStarten();
     void selbsttestStarten();

@@ -259,7 +259,7 @@ void Hauptfenster::baueArbeitsmenues()
                      [this] { bemerkungen_->bemerkungsfensterSchliessen(); })});
 }
 
-void Hauptfenster::Menue(bool test)
+void Hauptfenster::menueFuerTest(bool test)
 {
     testdateiMenue_->menuAction()->setVisible(test);
     dateiMenue_->menuAction()->setVisible(!test);
@@ -270,7 +270,7 @@ void Hauptfenster::arbeitsmodusZeigen(bool test)
 {
     startMenue_->menuAction()->setVisible(false);
     flaecheFuerTest(test);
-    Menue(test);
+    menueFuerTest(test);
     testeinstellungen_->setVisible(test);
     if (test)
         testeinstellungen_->raise();

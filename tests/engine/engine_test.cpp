@@ -136,13 +136,13 @@ TEST(Englischbefreiung, NurEineFuenfMitMutterspracheEinsZweiOderZwoelf)
     };
     for (const auto &c : faelle) {
         Notensatz ns = Fall{.klasse = Klasse10A, .noten = {{Englisch, c.englisch}}, .mutter = c.mutter}.satz();
-        Englischbefreiung(ns);
+        englischBefreien(ns);
         EXPECT_EQ(ns.gruppe[Englisch] == NichtGezaehlt, c.befreit) << c.mutter << " " << c.englisch;
     }
 }
 
 // Column A: classes 6, 7, 8, 9 and 10 Typ A.
-TEST(spalteAEntscheiden, Beispiele)
+TEST(SpalteA, Beispiele)
 {
     const struct {
         Fall fall;
@@ -187,7 +187,7 @@ TEST(spalteAEntscheiden, Beispiele)
     }
 }
 
-TEST(spalteAEntscheiden, KlasseNeunSetztDanachEinenEigenenSchluessel)
+TEST(SpalteA, KlasseNeunSetztDanachEinenEigenenSchluessel)
 {
     Notensatz ns = Fall{.klasse = 9, .noten = {{Deutsch, '5'}, {Religion, '5'}, {Englisch, '5'}}}.satz();
     Entscheider e;
@@ -197,7 +197,7 @@ TEST(spalteAEntscheiden, KlasseNeunSetztDanachEinenEigenenSchluessel)
 }
 
 // Class 9, track B.
-TEST(klasse9SpalteB, Beispiele)
+TEST(Klasse9SpalteB, Beispiele)
 {
     constexpr auto E = Kurs::E;
     const struct {
@@ -254,7 +254,7 @@ TEST(klasse9SpalteB, Beispiele)
     }
 }
 
-TEST(klasse9SpalteB, OhneBSchrittBeiEnglischSechs)
+TEST(Klasse9SpalteB, OhneBSchrittBeiEnglischSechs)
 {
     Notensatz ns = Fall{.klasse = 9, .noten = {{Englisch, '6'}}}.satz();
     Entscheider e;
@@ -265,7 +265,7 @@ TEST(klasse9SpalteB, OhneBSchrittBeiEnglischSechs)
     EXPECT_TRUE(e.ergebnis().liste(3).empty());
 }
 
-TEST(klasse9SpalteB, RegelFuenfNenntJedesFachNurEinmal)
+TEST(Klasse9SpalteB, RegelFuenfNenntJedesFachNurEinmal)
 {
     Notensatz ns = Fall{.klasse = 9,
                         .noten = {{Deutsch, '4'}, {Mathematik, '3'}, {Englisch, '4'}, {Religion, '2'}, {Geschichte, '2'},
@@ -290,7 +290,7 @@ TEST(klasse9SpalteB, RegelFuenfNenntJedesFachNurEinmal)
 }
 
 // Class 10 Typ B, certificate B: the step's own key, before the Qualifikationsvermerk sets its key.
-TEST(abschlussSpalteB, Beispiele)
+TEST(AbschlussSpalteB, Beispiele)
 {
     const struct {
         std::map<int, char> noten;
@@ -339,7 +339,7 @@ TEST(abschlussSpalteB, Beispiele)
     }
 }
 
-TEST(abschlussSpalteB, SchuljahrUndEnglischbefreiung)
+TEST(AbschlussSpalteB, SchuljahrUndEnglischbefreiung)
 {
     Entscheider e;
     Notensatz ns = Fall{.klasse = Klasse10B, .noten = {{Deutsch, '5'}, {Mathematik, '5'}, {Englisch, '3'}}, .schuljahr = 2}.satz();
