@@ -59,16 +59,16 @@ struct FachZustand {
     void ausschlussUmkehren() { wahl = ausgeschlossen() ? Fachwahl::Gewaehlt : Fachwahl::Ausgeschlossen; }
 };
 
-// The current case, seen from the entry panel. The pupil files implement it; without it the panel
+// The current case, seen from the grade entry. The pupil files implement it; without it the entry
 // works alone (a decision is then handed to nobody).
 class FallAnbindung {
 public:
     virtual ~FallAnbindung() = default;
-    // Copy what the window shows into the current case (the hand-over at the end of a decision).
+    // Copy the entry and its decision into the current case (the hand-over at the end of a decision).
     virtual void zumNotensatz() = 0;
     // A double click writes the new group into the current case at once.
     virtual void zustandSchreiben(int slot, Fachgruppe gruppe) = 0;
-    // The Name field of the current case, for the activation notice.
+    // The pupil's name in the current case, for the switch notice.
     virtual QString name() const = 0;
 };
 
@@ -149,7 +149,7 @@ public:
     bool mutterBestaetigen();
     // Every grade "4", the hidden ones too.
     void normieren();
-    // The field the cursor moves to from `slot`, skipping hidden ones; 0 when it stays.
+    // The field the cursor moves to from `slot`, skipping subjects that ask for no grade; 0 when it stays.
     int naechstesFeld(int slot, Richtung r) const;
 
     // ---- Steps of the layout and the decision ----
