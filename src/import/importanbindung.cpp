@@ -56,7 +56,7 @@ void Importanbindung::zeigeHaupt()
 void Importanbindung::neuimportStarten()
 {
     modell_.neuimportStarten();
-    umordnenM_->setEnabled(modell_.umordnenMAktiv);
+    umordnenM_->setEnabled(modell_.kopfGelesen);
     zeigeHaupt();
 }
 

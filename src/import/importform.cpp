@@ -175,8 +175,8 @@ void Importfenster::zeigen()
 void Importfenster::aktualisieren()
 {
     setzeListe(importListe_, modell_.importListe);
-    setzeListe(feldlisteNS_, modell_.feldlisteNS);
-    setzeListe(felderBox_, modell_.felderBox);
+    setzeListe(feldlisteNS_, modell_.zuordnung);
+    setzeListe(felderBox_, modell_.zielfelder);
     if (modell_.position >= 0 && modell_.position < feldlisteNS_->count() && feldlisteNS_->currentRow() != modell_.position)
         feldlisteNS_->setCurrentRow(modell_.position);
     filter1P_->setText(modell_.filterName);
@@ -186,9 +186,9 @@ void Importfenster::aktualisieren()
         filter1E_->setText(modell_.filter.text);
     filter1E_->setReadOnly(!modell_.filterBearbeitbar);
     (modell_.filter.gleich ? gleichRB_ : enthRB_)->setChecked(true);
-    filterP_->setEnabled(modell_.filterAktiv);
-    filter1L_->setEnabled(modell_.filterAktiv);
-    importB_->setEnabled(modell_.importAktiv);
+    filterP_->setEnabled(modell_.importBereit);
+    filter1L_->setEnabled(modell_.importBereit);
+    importB_->setEnabled(modell_.importBereit);
     umordnenB_->setEnabled(modell_.umordnenAktiv());
     statusBar1_->setText(QStringLiteral(" ") + QDir::toNativeSeparators(modell_.pfad));
 }

@@ -13,7 +13,7 @@ Importmodell::Importmodell(Falltabelle &tabelle, Falluebergabe &uebergabe, Datei
 {
     trotzdemFortfahren = [this] { return befehle_.trotzdemFortfahren(); };
     zumachen = [this] { befehle_.tabelleSchliessen(); };
-    felderBox = Importtext::zielnamen();
+    zielfelder = Importtext::zielnamen();
 }
 
 void Importmodell::melde(Dialoge::Art art, const QString &text)
@@ -24,7 +24,7 @@ void Importmodell::melde(Dialoge::Art art, const QString &text)
 
 void Importmodell::aktualisieren()
 {
-    felderBox = Importtext::zielnamen(feldNamen ? feldNamen() : QStringList());
+    zielfelder = Importtext::zielnamen(feldNamen ? feldNamen() : QStringList());
 }
 
 bool Importmodell::tabelleFreigeben()
@@ -66,17 +66,16 @@ void Importmodell::neuimportStarten()
     if (!weg.isEmpty())
         melde(Dialoge::Art::Warnung, weg);
     importListe = Importtext::importListe(Importtext::zerlegen(zeilen[kopf]));
-    feldlisteNS.clear();
+    zuordnung.clear();
     position = -1;
-    umordnenMAktiv = true;
+    kopfGelesen = true;
     frisch = true;
 
     filter.text.clear();
     filter.spalte = Importtext::LeereSpalte;
     filterName.clear();
     filterBearbeitbar = false;
-    filterAktiv = true;
-    importAktiv = true;
+    importBereit = true;
     befehle_.moeglich.umordnenMoeglich = false;
     aktualisieren();
     if (fensterZeigen)
@@ -98,7 +97,7 @@ void Importmodell::umordnenStarten()
 
 void Importmodell::feldHinzufuegen(int zeile)
 {
-    if (feldlisteNS.size() > 10) {
+    if (zuordnung.size() > 10) {
         melde(Dialoge::Art::Einfach, QStringLiteral("Maximal 9 Felder"));
         return;
     }
@@ -106,13 +105,13 @@ void Importmodell::feldHinzufuegen(int zeile)
         melde(Dialoge::Art::Einfach, erstFeldnamen);
         return;
     }
-    feldlisteNS.append(importListe[zeile]);
+    zuordnung.append(importListe[zeile]);
 }
 
 void Importmodell::feldEntfernen(int zeile)
 {
-    if (zeile >= 0 && zeile < feldlisteNS.size())
-        feldlisteNS.removeAt(zeile);
+    if (zeile >= 0 && zeile < zuordnung.size())
+        zuordnung.removeAt(zeile);
 }
 
 void Importmodell::feldpositionWaehlen(int zeile)
@@ -122,16 +121,16 @@ void Importmodell::feldpositionWaehlen(int zeile)
 
 void Importmodell::feldNachOben()
 {
-    if (position > 0 && position < feldlisteNS.size()) {
-        feldlisteNS.move(position, position - 1);
+    if (position > 0 && position < zuordnung.size()) {
+        zuordnung.move(position, position - 1);
         --position;
     }
 }
 
 void Importmodell::feldNachUnten()
 {
-    if (position >= 0 && position + 1 < feldlisteNS.size()) {
-        feldlisteNS.move(position, position + 1);
+    if (position >= 0 && position + 1 < zuordnung.size()) {
+        zuordnung.move(position, position + 1);
         ++position;
     }
 }
@@ -147,7 +146,7 @@ void Importmodell::filterWaehlen(int zeile)
 
 bool Importmodell::neuimportAusfuehren()
 {
-    if (feldlisteNS.isEmpty()) {
+    if (zuordnung.isEmpty()) {
         melde(Dialoge::Art::Einfach, erstFeldnamen);
         return false;
     }
@@ -162,7 +161,7 @@ bool Importmodell::umordnenAusfuehren()
 bool Importmodell::importieren()
 {
     // Only "Leerfeld" assigned (or nothing, by "Umordnen"): every case would be nameless.
-    const Importtext::Spalten spalten = Importtext::spalten(importListe, feldlisteNS);
+    const Importtext::Spalten spalten = Importtext::spalten(importListe, zuordnung);
     if (!Importtext::nenntFeld(spalten)) {
         melde(Dialoge::Art::Einfach, erstFeldnamen);
         return false;
@@ -176,7 +175,7 @@ bool Importmodell::importieren()
     if (frisch && (tabelle_.fallanzahl > 0 || tabelle_.ungespeichert())) {
         // A first import that finds nothing leaves the open table alone: counted on a scratch table.
         Falltabelle probe;
-        if (Importtext::fuellen(probe, zeilen, spalten, filter, 0, felderBox).anzahl == 0) {
+        if (Importtext::fuellen(probe, zeilen, spalten, filter, 0, zielfelder).anzahl == 0) {
             melde(Dialoge::Art::Information, QStringLiteral("Keinen  Datensatz gefunden!"));
             return false;
         }
@@ -189,7 +188,7 @@ bool Importmodell::importieren()
     freigegeben_ = false;
     const int vorher = tabelle_.fallanzahl;
     const Importtext::Ergebnis e =
-        Importtext::fuellen(tabelle_, zeilen, spalten, filter, frisch ? 0 : importiert_, felderBox);
+        Importtext::fuellen(tabelle_, zeilen, spalten, filter, frisch ? 0 : importiert_, zielfelder);
     if (e.anzahl == 0) {
         tabelle_.fallanzahl = vorher;
         melde(Dialoge::Art::Information, QStringLiteral("Keinen  Datensatz gefunden!"));
@@ -204,9 +203,8 @@ bool Importmodell::importieren()
     befehle_.moeglich.datenBearbeitbar = true;
     befehle_.tabelleFreigeben(true);
     befehle_.listeFuellen();
-    importAktiv = false;
+    importBereit = false;
     befehle_.moeglich.umordnenMoeglich = true;
-    filterAktiv = false;
     melde(Dialoge::Art::Information, Importtext::erfolgsMeldung(e));
     const QString ersetzt = Importtext::ersetzungsMeldung(e.ersetzungen);
     if (!ersetzt.isEmpty())

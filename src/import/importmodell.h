@@ -1,6 +1,6 @@
 #pragma once
 // What the import window shows and does, without the window: the two field lists and the
-// assignment, the filter, the buttons' states, and the commands "Neu importieren",
+// assignment, the filter, what can run now, and the commands "Neu importieren",
 // "Importieren", "Umordnen". The window passes the selected rows in and shows the state after
 // every call; tests drive the model directly.
 
@@ -25,18 +25,19 @@ public:
     std::function<QStringList()> feldNamen;
 
     QString pfad;                  // the import file, kept for every later import run
-    QStringList importListe;       // ImportListe: the heading's fields and "Leerfeld"
-    QStringList feldlisteNS;       // FeldlisteNS: the assignment, at most 11 entries
-    QStringList felderBox;         // FelderBox: the eleven target slots
-    int position = -1;             // the row last clicked in FeldlisteNS
+    QStringList importListe;       // the heading's fields and "Leerfeld"
+    QStringList zuordnung;         // the assignment: the chosen fields in target order, at most 11
+    QStringList zielfelder;        // the eleven target slots with their captions
+    int position = -1;             // the row of the assignment last chosen
     Importtext::Filter filter;
-    QString filterName;            // Filter1P
-    bool filterBearbeitbar = false;   // Filter1E is read-only until a column is chosen
-    bool filterAktiv = false;      // FilterP and its label
-    bool importAktiv = false;      // ImportB
-    bool umordnenMAktiv = false;   // the menu item "Felder umordnen"
+    QString filterName;            // the column the filter reads
+    bool filterBearbeitbar = false;   // the filter text waits for a column
+    // A heading has been read and its cases not yet imported: the import and its filter can run.
+    bool importBereit = false;
+    // A heading has been read since the program started: its fields can be reordered.
+    bool kopfGelesen = false;
     bool frisch = false;           // a heading line has been read and not yet imported
-    // UmordnenB: the file commands switch it off whenever the table stops being the import.
+    // The table is the last import: the file commands say so until it stops being that.
     bool umordnenAktiv() const { return befehle_.moeglich.umordnenMoeglich; }
 
     void neuimportStarten();

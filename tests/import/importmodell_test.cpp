@@ -84,8 +84,8 @@ TEST_F(Import, FragenVorDemNeuenImport)
     EXPECT_EQ(t.fall(1).name(), u"Alt1");
     EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(im.importListe, (QStringList{"Name", "Vorname", "WPU", "Klasse", "Leerfeld"}));
-    EXPECT_TRUE(im.feldlisteNS.isEmpty());
-    EXPECT_TRUE(im.importAktiv && im.filterAktiv && im.umordnenMAktiv && im.frisch);
+    EXPECT_TRUE(im.zuordnung.isEmpty());
+    EXPECT_TRUE(im.importBereit && im.kopfGelesen && im.frisch);
     EXPECT_FALSE(im.umordnenAktiv() || im.filterBearbeitbar);
     EXPECT_EQ(im.filter.spalte, Importtext::LeereSpalte);
 
@@ -152,29 +152,29 @@ TEST_F(Import, ZuordnenMitKnoepfen)
     im.feldHinzufuegen(-1);
     EXPECT_EQ(dialoge.meldungen, QStringList{"Erst Feldnamen auswählen!"});
     ordne({"Name", "Vorname", "Klasse", "Name"});
-    EXPECT_EQ(im.feldlisteNS, (QStringList{"Name", "Vorname", "Klasse", "Name"}));
+    EXPECT_EQ(im.zuordnung, (QStringList{"Name", "Vorname", "Klasse", "Name"}));
     im.feldEntfernen(-1);
     im.feldEntfernen(3);
-    EXPECT_EQ(im.feldlisteNS, (QStringList{"Name", "Vorname", "Klasse"}));
+    EXPECT_EQ(im.zuordnung, (QStringList{"Name", "Vorname", "Klasse"}));
 
     im.feldpositionWaehlen(2);
     im.feldNachOben();
     im.feldNachOben();
     im.feldNachOben();   // at the top: stays
-    EXPECT_EQ(im.feldlisteNS, (QStringList{"Klasse", "Name", "Vorname"}));
+    EXPECT_EQ(im.zuordnung, (QStringList{"Klasse", "Name", "Vorname"}));
     EXPECT_EQ(im.position, 0);
     im.feldNachUnten();
-    EXPECT_EQ(im.feldlisteNS, (QStringList{"Name", "Klasse", "Vorname"}));
+    EXPECT_EQ(im.zuordnung, (QStringList{"Name", "Klasse", "Vorname"}));
     im.feldpositionWaehlen(2);
     im.feldNachUnten();   // at the bottom: stays
     EXPECT_EQ(im.position, 2);
 
     for (int i = 0; i < 8; ++i)
         im.feldHinzufuegen(0);
-    EXPECT_EQ(im.feldlisteNS.size(), 11);
+    EXPECT_EQ(im.zuordnung.size(), 11);
     dialoge.meldungen.clear();
     im.feldHinzufuegen(0);
-    EXPECT_EQ(im.feldlisteNS.size(), 11);
+    EXPECT_EQ(im.zuordnung.size(), 11);
     EXPECT_EQ(dialoge.meldungen, QStringList{"Maximal 9 Felder"});
 
     im.filterWaehlen(-1);
@@ -209,7 +209,7 @@ TEST_F(Import, ImportEntscheidetJedenFall)
     EXPECT_TRUE(b.moeglich.tabelleBearbeitbar && b.moeglich.datenBearbeitbar);
     EXPECT_TRUE(t.dateipfad.isEmpty());   // "Datei speichern" asks for a name
     EXPECT_EQ(b.liste.size(), 13);
-    EXPECT_FALSE(im.importAktiv || im.filterAktiv || im.frisch);
+    EXPECT_FALSE(im.importBereit || im.frisch);
     EXPECT_TRUE(im.umordnenAktiv());
 
     // Opening, a new file, closing, sorting, deleting or adding a case end the repeated import.
@@ -257,7 +257,7 @@ TEST_F(Import, KeinDatensatzLaesstAllesStehen)
     im.neuimportAusfuehren();
     EXPECT_EQ(dialoge.meldungen, QStringList{"Keinen  Datensatz gefunden!"});
     EXPECT_EQ(t.fallanzahl, 0);
-    EXPECT_TRUE(im.importAktiv && im.frisch);
+    EXPECT_TRUE(im.importBereit && im.frisch);
     EXPECT_FALSE(b.moeglich.tabelleBearbeitbar);
 }
 
@@ -269,7 +269,7 @@ TEST_F(Import, ZuordnungOhneFeldImportiertNichts)
     im.neuimportAusfuehren();
     EXPECT_EQ(dialoge.meldungen, QStringList{"Erst Feldnamen auswählen!"});
     EXPECT_EQ(t.fallanzahl, 0);
-    EXPECT_TRUE(im.importAktiv && im.frisch);
+    EXPECT_TRUE(im.importBereit && im.frisch);
 
     // "Umordnen" after an import, with the assignment emptied: the imported class stays.
     im.feldEntfernen(0);
