@@ -1,8 +1,8 @@
 #include "importanbindung.h"
 
 #include "files/dateibefehle.h"
-#include "import/importform.h"
-#include "import/verknuepfform.h"
+#include "import/importfenster.h"
+#include "import/verknuepfungsfenster.h"
 
 #include <QMenu>
 

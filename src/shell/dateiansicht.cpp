@@ -8,7 +8,7 @@
 #include "entry/ergebnisbereich.h"
 #include "entry/notenpanel.h"
 #include "files/datenpanel.h"
-#include "files/listeform.h"
+#include "files/schuelerliste.h"
 #include "files/textexport.h"
 #include "halbjahr/halbjahrfenster.h"
 #include "mappe/mappenfenster.h"

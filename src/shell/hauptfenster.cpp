@@ -14,7 +14,7 @@
 #include "explain/begruendungsfenster.h"
 #include "files/arbeitskontext.h"
 #include "files/datenpanel.h"
-#include "files/listeform.h"
+#include "files/schuelerliste.h"
 #include "files/wiederherstellung.h"
 #include "lists/listendruck.h"
 #include "overview/uebersichtsfenster.h"

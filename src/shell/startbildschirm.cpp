@@ -7,7 +7,7 @@
 #include "base/gestaltung.h"
 #include "entry/ergebnisbereich.h"
 #include "entry/notenpanel.h"
-#include "files/listeform.h"
+#include "files/schuelerliste.h"
 
 #include <QAction>
 #include <QFrame>

@@ -6,7 +6,7 @@
 
 #include "files/datenpanel.h"
 #include "files/falldatei.h"
-#include "files/listeform.h"
+#include "files/schuelerliste.h"
 
 #include <QAction>
 #include <QDir>

@@ -6,8 +6,8 @@
 
 #include "files/datenpanel.h"
 #include "import/importanbindung.h"
-#include "import/importform.h"
-#include "import/verknuepfform.h"
+#include "import/importfenster.h"
+#include "import/verknuepfungsfenster.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "support/fensterfixture.h"
 
 #include "files/datenpanel.h"
-#include "files/listeform.h"
+#include "files/schuelerliste.h"
 #include "remarks/vorlagenfenster.h"
 #include "remarks/bemerkungen.h"
 #include "remarks/bemerkungsfenster.h"

@@ -19,7 +19,7 @@
 #include <QStyle>
 
 #include "files/datenpanel.h"
-#include "files/listeform.h"
+#include "files/schuelerliste.h"
 
 using namespace quenlar;
 using namespace quenlar::test;

@@ -5,7 +5,7 @@
 #include "support/fensterfixture.h"
 
 #include "base/programmordner.h"
-#include "files/listeform.h"
+#include "files/schuelerliste.h"
 #include "mappe/mappenfenster.h"
 #include "overview/uebersichtsfenster.h"
 #include "remarks/bemerkungen.h"

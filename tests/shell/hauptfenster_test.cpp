@@ -7,10 +7,10 @@
 #include "base/fensterplatz.h"
 #include "shell/information.h"
 #include "explain/begruendungsfenster.h"
-#include "files/listeform.h"
+#include "files/schuelerliste.h"
 #include "import/importanbindung.h"
-#include "import/importform.h"
-#include "import/verknuepfform.h"
+#include "import/importfenster.h"
+#include "import/verknuepfungsfenster.h"
 #include "lists/listendruck.h"
 #include "overview/uebersichtsfenster.h"
 #include "remarks/bemerkungen.h"
@@ -677,8 +677,8 @@ TEST_F(Haupt, JedesSteuerelementHatEinenEigenenNamen)
     Begruendungsfenster begruendung(w.get());
     auto *import = w->findChild<Importanbindung *>(QStringLiteral("Importanbindung"));
     ASSERT_NE(import, nullptr);
-    Importfenster importform(import->modell(), w.get());
-    Verknuepfungsfenster verknuepfform(import->verknuepfung(), w.get());
+    Importfenster importfenster(import->modell(), w.get());
+    Verknuepfungsfenster verknuepfungsfenster(import->verknuepfung(), w.get());
 
     QMap<QString, int> anzahl;
     for (QWidget *x : w->findChildren<QWidget *>())

@@ -4,7 +4,7 @@
 #include "fensterfixture.h"
 #include "hilfe.h"
 
-#include "files/listeform.h"
+#include "files/schuelerliste.h"
 
 #include <QAction>
 

@@ -1,4 +1,4 @@
-#include "importform.h"
+#include "importfenster.h"
 
 #include "base/gestaltung.h"
 

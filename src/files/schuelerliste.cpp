@@ -1,4 +1,4 @@
-#include "listeform.h"
+#include "schuelerliste.h"
 
 #include "base/einstellungen.h"
 #include "base/plattform.h"

@@ -1,4 +1,4 @@
-#include "verknuepfform.h"
+#include "verknuepfungsfenster.h"
 
 #include "base/gestaltung.h"
 

@@ -2,7 +2,7 @@
 // The window "Verknüpfen": choosing two import files and joining them line by line.
 
 #include "base/fenstertabelle.h"
-#include "import/importform.h"
+#include "import/importfenster.h"
 #include "import/verknuepfung.h"
 
 #include <QDialog>
