@@ -46,7 +46,7 @@ void Selbsttest::setGewaehlt(int j, bool an)
     if (gewaehlt[j] == an)
         return;
     gewaehlt[j] = an;
-    // Only the first two boxes of a group carry the cascade.
+    // Only the first two items of a group carry the cascade.
     if (j % 3 != 0)
         folgepunkteAnbieten(j - (j - 1) % 3);
 }
@@ -185,7 +185,6 @@ void Selbsttest::testStarten()
     laeuft = true;
     loesungGezeigt = false;
     alleBeurteilt = false;
-    naechsterFallMoeglich = false;
     neuerTestfall();
 }
 
