@@ -27,8 +27,8 @@ namespace {
 std::unique_ptr<Falltabelle> klasse()
 {
     auto t = std::make_unique<Falltabelle>();
-    t->Fallanzahl = Falltabelle::Plaetze;
-    for (int i = 1; i <= t->Fallanzahl; ++i) {
+    t->fallanzahl = Falltabelle::Plaetze;
+    for (int i = 1; i <= t->fallanzahl; ++i) {
         Fallsatz &r = t->fall(i);
         r.setKlasse(6 + i % 6);
         for (int k = 1; k <= FachAnzahl; ++k) {

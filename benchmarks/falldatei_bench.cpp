@@ -63,8 +63,8 @@ void OeffnenEntscheidenSpeichern(benchmark::State &state)
         if (!t.oeffnen(d.ein, fehler))
             state.SkipWithError("open failed");
         u.jedenFallEntscheiden();
-        t.Dateipfad = d.aus;
-        if (!t.Saven(t.Fallanzahl, fehler))
+        t.dateipfad = d.aus;
+        if (!t.speichern(t.fallanzahl, fehler))
             state.SkipWithError("save failed");
     }
     state.SetItemsProcessed(state.iterations() * Falltabelle::Plaetze);
@@ -100,9 +100,9 @@ void Speichern(benchmark::State &state)
     QString fehler;
     Falltabelle t;
     t.oeffnen(d.ein, fehler);
-    t.Dateipfad = d.aus;
+    t.dateipfad = d.aus;
     for (auto _ : state)
-        benchmark::DoNotOptimize(t.Saven(t.Fallanzahl, fehler));
+        benchmark::DoNotOptimize(t.speichern(t.fallanzahl, fehler));
 }
 BENCHMARK(Speichern)->Unit(benchmark::kMicrosecond);
 

@@ -188,7 +188,7 @@ void BM_Oeffnen100Faelle(benchmark::State &state)
         fenster.klassendatei().oeffnen();
         QApplication::processEvents();
     }
-    if (fenster.tabelle().Fallanzahl != 100)
+    if (fenster.tabelle().fallanzahl != 100)
         state.SkipWithError("file not opened");
 }
 BENCHMARK(BM_Oeffnen100Faelle)->Unit(benchmark::kMicrosecond);

@@ -35,7 +35,7 @@ std::unique_ptr<Falltabelle> hundertGefaehrdete()
         r.setName(QStringLiteral("Müller-Lüdenscheidt %1").arg(n));
         r.setVorname(QStringLiteral("Anna-Katharina"));
     }
-    t->Fallanzahl = Falltabelle::Plaetze;
+    t->fallanzahl = Falltabelle::Plaetze;
     return t;
 }
 

@@ -73,7 +73,7 @@ struct MitDatei {
         fenster.entscheidungsmodusStarten();
         fenster.klassendatei().oeffnen();
         QApplication::processEvents();
-        if (fenster.tabelle().Fallanzahl != 100)
+        if (fenster.tabelle().fallanzahl != 100)
             qFatal("file not opened");
     }
 };

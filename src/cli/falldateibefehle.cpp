@@ -138,7 +138,7 @@ int show(const QStringList &args)
     if (!falldateiLesen(a.datei, *tabelle))
         return Dateifehler;
     QByteArray zeilen;
-    for (int i = 1; i <= tabelle->Fallanzahl; ++i)
+    for (int i = 1; i <= tabelle->fallanzahl; ++i)
         zeilen += fallAlsJson(i, tabelle->fall(i)) + '\n';
     return ausgabe(zeilen) ? Erledigt : Dateifehler;
 }
@@ -160,7 +160,7 @@ int decideFile(const QStringList &args)
         return Dateifehler;
     // A class number without a class button cannot be decided; deciding it as another class
     // would store a decision the teacher never asked for.
-    for (int i = 1; i <= tabelle->Fallanzahl; ++i) {
+    for (int i = 1; i <= tabelle->fallanzahl; ++i) {
         const int k = tabelle->fall(i).klasse();
         if (!istGueltigerJahrgang(k)) {
             ausgeben(QStringLiteral("Fall %1 hat die ungültige Klassennummer %2.\rNichts wurde geschrieben.")
@@ -175,7 +175,7 @@ int decideFile(const QStringList &args)
     Falluebergabe uebergabe(modell, *tabelle, &dialoge);
     uebergabe.jedenFallEntscheiden();
 
-    if (!Falldatei::schreiben(a.ziel, &tabelle->fall(1), tabelle->Fallanzahl, fehler)) {
+    if (!Falldatei::schreiben(a.ziel, &tabelle->fall(1), tabelle->fallanzahl, fehler)) {
         ausgeben(fehler);
         return Dateifehler;
     }

@@ -71,7 +71,7 @@ int gefaehrdung(int argc, char *argv[])
         return b;
     }();
     if (!a.liste.isEmpty()) {
-        const Seitenlayout l = gefaehrdungslisteSetzen(liste, tabelle->Dateiname,
+        const Seitenlayout l = gefaehrdungslisteSetzen(liste, tabelle->dateiname,
                                                        QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
         if (!zumZiel(a.liste, [&](const QString &pfad, QString &f) { return seitenAlsPdf(l, pfad, f); }))
             return Dateifehler;

@@ -181,7 +181,7 @@ int importDatei(const QStringList &args)
     Falluebergabe uebergabe(modell, *tabelle, &dialoge);
     uebergabe.jedenFallEntscheiden();
     // Without --ersetzen a file that appeared since the check above stays as it is.
-    if (!Falldatei::schreiben(a.ziel, &tabelle->fall(1), tabelle->Fallanzahl, fehler, !a.ersetzen)) {
+    if (!Falldatei::schreiben(a.ziel, &tabelle->fall(1), tabelle->fallanzahl, fehler, !a.ersetzen)) {
         ausgeben(!a.ersetzen && QFileInfo::exists(a.ziel) ? gibtEs : fehler);
         return Dateifehler;
     }

@@ -106,7 +106,7 @@ bool Dateibefehle::trotzdemFortfahren()
                             [this] {
                                 // Without a file the single case in the entry is what can be kept:
                                 // it goes into a file.
-                                if (tabelle_.Fallanzahl == 0)
+                                if (tabelle_.fallanzahl == 0)
                                     return fallInAndereDatei();
                                 dateiSpeichern();
                                 return !tabelle_.ungespeichert();
@@ -172,10 +172,10 @@ void Dateibefehle::neueDateiAnlegen()
     moeglich.datenBearbeitbar = true;
     modell_.gruppenZuruecksetzen();
     // The new table belongs to no file until it is saved under a name.
-    tabelle_.Dateipfad.clear();
+    tabelle_.dateipfad.clear();
     sperreLoesen();
     tabelleFreigeben(true);
-    const int alt = tabelle_.Fallanzahl;
+    const int alt = tabelle_.fallanzahl;
     tabelle_.aktuellerFall = 1;
     tabelle_.fall(1) = Fallsatz();
     schuelerdatenLeeren();
@@ -184,7 +184,7 @@ void Dateibefehle::neueDateiAnlegen()
     uebergabe_.zumNotensatz(1);
     for (int i = 2; i <= alt; ++i)
         tabelle_.fall(i) = tabelle_.fall(1);
-    tabelle_.Fallanzahl = 1;
+    tabelle_.fallanzahl = 1;
     if (titel)
         titel(QString());
     modell_.klasseWaehlen(6);
@@ -252,17 +252,17 @@ bool Dateibefehle::oeffnen(const QString &pfad)
     if (!schonGesperrt)
         sperre_ = std::move(sperre);
     nurLesen = lesend;
-    wache.merken(tabelle_.Dateipfad);
+    wache.merken(tabelle_.dateipfad);
     if (!hinweis.isEmpty() && status)
         status(hinweis);
     tabelle_.standMerken();
     tabelleFreigeben(true);
     if (titel)
-        titel(tabelle_.Dateiname);
+        titel(tabelle_.dateiname);
     moeglich.testdateiDruckbar = true;
-    testdateiPfad = tabelle_.Dateipfad;
+    testdateiPfad = tabelle_.dateipfad;
     dialogordner = QFileInfo(pfad).absolutePath();
-    if (tabelle_.Fallanzahl == 0) {
+    if (tabelle_.fallanzahl == 0) {
         // An empty file gets one new case, so what is typed has a place and is saved with Ctrl+S.
         leererFall(1);
     } else {
@@ -282,7 +282,7 @@ bool Dateibefehle::wiederherstellen(const Wiederherstellungskopie &kopie)
     const int n = int(qMin<qsizetype>(kopie.faelle.size(), Falltabelle::Plaetze));
     for (int i = 1; i <= n; ++i)
         tabelle_.fall(i) = kopie.faelle[i - 1];
-    tabelle_.Fallanzahl = n;
+    tabelle_.fallanzahl = n;
     zeigeFall(qBound(1, kopie.aktuellerFall, n), false);
     listeFuellen();
     return true;
@@ -291,9 +291,9 @@ bool Dateibefehle::wiederherstellen(const Wiederherstellungskopie &kopie)
 bool Dateibefehle::tabelleSchreiben(const QString &pfad)
 {
     QString fehler;
-    const bool gleicherPfad = QFileInfo(pfad).absoluteFilePath() == tabelle_.Dateipfad;
+    const bool gleicherPfad = QFileInfo(pfad).absoluteFilePath() == tabelle_.dateipfad;
     switch (wache.ueberschreiben(pfad, [&] {
-        return gleicherPfad ? tabelle_.Saven(tabelle_.Fallanzahl, fehler) : tabelle_.speichernUnter(pfad, fehler);
+        return gleicherPfad ? tabelle_.speichern(tabelle_.fallanzahl, fehler) : tabelle_.speichernUnter(pfad, fehler);
     })) {
     case Dateiwache::Ergebnis::Geschrieben:
         return true;
@@ -314,15 +314,15 @@ void Dateibefehle::dateiSpeichern()
     if (!moeglich.speichernMoeglich)
         return;
     // A file opened read-only is never written over: the table goes under a new name.
-    if (tabelle_.Dateipfad.isEmpty() || nurLesen) {
+    if (tabelle_.dateipfad.isEmpty() || nurLesen) {
         dateiSpeichernUnter();
         return;
     }
-    if (!tabelleSchreiben(tabelle_.Dateipfad))
+    if (!tabelleSchreiben(tabelle_.dateipfad))
         return;
     tabelle_.standMerken();
     if (titel)
-        titel(tabelle_.Dateiname);
+        titel(tabelle_.dateiname);
 }
 
 QString Dateibefehle::speicherZiel(const QString &titel, const QString &filter, bool ersetzenFragen)
@@ -343,35 +343,35 @@ void Dateibefehle::dateiSpeichernUnter()
     if (pfad.isEmpty())
         return;
     // Another program's open file is not written over under its feet, also not under a new name.
-    const bool eigene = QFileInfo(pfad).absoluteFilePath() == tabelle_.Dateipfad && !nurLesen;
+    const bool eigene = QFileInfo(pfad).absoluteFilePath() == tabelle_.dateipfad && !nurLesen;
     if (const auto wer = Dateisperre::inhaber(pfad); wer && !eigene) {
         meldeFehler(belegtSatz(pfad, *wer) + QStringLiteral("\rBitte wählen Sie einen anderen Namen."));
         return;
     }
-    const QString vorher = tabelle_.Dateipfad;
+    const QString vorher = tabelle_.dateipfad;
     if (!tabelleSchreiben(pfad))
         return;
-    if (tabelle_.Dateipfad != vorher || nurLesen) {
+    if (tabelle_.dateipfad != vorher || nurLesen) {
         // From now on this file is the one being edited: it gets the lock, the old one loses it.
         sperreLoesen();
         auto sperre = std::make_unique<Dateisperre>();
-        const auto e = sperre->sperren(tabelle_.Dateipfad);
+        const auto e = sperre->sperren(tabelle_.dateipfad);
         if (e == Dateisperre::Ergebnis::Gesperrt || e == Dateisperre::Ergebnis::Uebernommen)
             sperre_ = std::move(sperre);
     }
     moeglich.speichernMoeglich = true;
     tabelle_.standMerken();
     if (titel)
-        titel(tabelle_.Dateiname);
+        titel(tabelle_.dateiname);
     dialogordner = QFileInfo(pfad).absolutePath();
 }
 
 void Dateibefehle::tabelleSchliessen()
 {
-    tabelle_.Fallanzahl = 0;
+    tabelle_.fallanzahl = 0;
     tabelle_.aktuellerFall = 1;
     // Nothing is open any more that "Datei speichern" could write to.
-    tabelle_.Dateipfad.clear();
+    tabelle_.dateipfad.clear();
     sperreLoesen();
     modell_.normieren();
     if (modell_.jahrgang != 6)
@@ -401,8 +401,8 @@ bool Dateibefehle::fallInAndereDatei()
     if (pfad.isEmpty())
         return false;
     // The next "Datei speichern" would write the open table back over the appended case.
-    if (tabelle_.Fallanzahl > 0 && !tabelle_.Dateipfad.isEmpty()
-        && QFileInfo(pfad).absoluteFilePath() == QFileInfo(tabelle_.Dateipfad).absoluteFilePath()) {
+    if (tabelle_.fallanzahl > 0 && !tabelle_.dateipfad.isEmpty()
+        && QFileInfo(pfad).absoluteFilePath() == QFileInfo(tabelle_.dateipfad).absoluteFilePath()) {
         dialoge_->meldung(Dialoge::Art::Warnung,
                           QStringLiteral("Die Datei %1 ist gerade geöffnet.\rEinen Fall fügen Sie ihr mit „Neuer Fall für "
                                          "aktuelle Datei“ hinzu; wählen Sie hier eine andere Datei.")
@@ -433,7 +433,7 @@ bool Dateibefehle::fallInAndereDatei()
     if (ergebnis != Dateiwache::Ergebnis::Geschrieben)
         return false;
     // Without an open file the case in the entry is all there is, and now it is kept.
-    if (tabelle_.Fallanzahl == 0)
+    if (tabelle_.fallanzahl == 0)
         tabelle_.standMerken();
     dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Die Falldatei ") + QFileInfo(pfad).fileName()
                                                  + QStringLiteral(" wurde auf \r") + QString::number(saetze.size())
@@ -455,30 +455,30 @@ void Dateibefehle::vorherigerFall()
 void Dateibefehle::naechsterFall()
 {
     const int n = tabelle_.aktuellerFall;
-    zeigeFall(n < tabelle_.Fallanzahl ? n + 1 : n, true);
+    zeigeFall(n < tabelle_.fallanzahl ? n + 1 : n, true);
 }
 
 void Dateibefehle::letzterFall()
 {
-    zeigeFall(qMax(tabelle_.Fallanzahl, 1), true);
+    zeigeFall(qMax(tabelle_.fallanzahl, 1), true);
 }
 
 void Dateibefehle::neuerFall()
 {
-    if (tabelle_.Fallanzahl >= Falltabelle::Plaetze) {
+    if (tabelle_.fallanzahl >= Falltabelle::Plaetze) {
         if (dialoge_)
             dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Mehr als 100 Datensätze nicht möglich!"));
         return;
     }
     // A repeated import rebuilds the table from the import file and would drop this case.
     moeglich.umordnenMoeglich = false;
-    leererFall(tabelle_.Fallanzahl + 1);
+    leererFall(tabelle_.fallanzahl + 1);
     listeFuellen();
 }
 
 void Dateibefehle::leererFall(int n)
 {
-    tabelle_.Fallanzahl = n;
+    tabelle_.fallanzahl = n;
     tabelle_.aktuellerFall = n;
     // A slot freed by a deletion still holds a pupil's bytes; the new pupil starts empty.
     tabelle_.fall(n) = Fallsatz();
@@ -493,13 +493,13 @@ void Dateibefehle::fallLoeschen()
     if (!dialoge_
         || !dialoge_->frage(QStringLiteral("Nr.%1 löschen?").arg(tabelle_.aktuellerFall), Dialoge::Art::Warnung))
         return;
-    if (tabelle_.Fallanzahl < 2) {
+    if (tabelle_.fallanzahl < 2) {
         dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Satz lässt sich nicht löschen!"));
         return;
     }
-    for (int j = tabelle_.aktuellerFall; j < tabelle_.Fallanzahl; ++j)
+    for (int j = tabelle_.aktuellerFall; j < tabelle_.fallanzahl; ++j)
         tabelle_.fall(j) = tabelle_.fall(j + 1);
-    tabelle_.Fallanzahl -= 1;
+    tabelle_.fallanzahl -= 1;
     moeglich.umordnenMoeglich = false;
     // Decided without handing over: the panels must not keep showing the deleted pupil's result.
     zeigeFall(1, true);
@@ -508,7 +508,7 @@ void Dateibefehle::fallLoeschen()
 
 void Dateibefehle::nachNamenSortieren()
 {
-    const int n = tabelle_.Fallanzahl;
+    const int n = tabelle_.fallanzahl;
     for (int i = 1; i <= n; ++i)
         for (int j = i; j <= n; ++j)
             if (nameVor(tabelle_.fall(j).name(), tabelle_.fall(i).name()))
@@ -519,7 +519,7 @@ void Dateibefehle::nachNamenSortieren()
 
 void Dateibefehle::fallAusListe(int zeile)
 {
-    if (zeile < 0 || zeile >= tabelle_.Fallanzahl)
+    if (zeile < 0 || zeile >= tabelle_.fallanzahl)
         return;
     zeigeFall(zeile + 1, false);
     modell_.entscheide();
@@ -528,7 +528,7 @@ void Dateibefehle::fallAusListe(int zeile)
 void Dateibefehle::listeFuellen()
 {
     liste.clear();
-    for (int i = 1; i <= tabelle_.Fallanzahl; ++i) {
+    for (int i = 1; i <= tabelle_.fallanzahl; ++i) {
         const Fallsatz &r = tabelle_.fall(i);
         liste.append((QStringLiteral("  ") + QString::number(i)).right(3) + QStringLiteral("  ") + r.name()
                      + QStringLiteral(", ") + r.vorname());
@@ -586,7 +586,7 @@ void Dateibefehle::fachFuerAlleUmschalten(int slot, bool nurShift)
             const int merk = tabelle_.aktuellerFall;
             modell_.alleSchueler = true;
             alleLaeuft = true;
-            for (int i = 1; i <= tabelle_.Fallanzahl; ++i) {
+            for (int i = 1; i <= tabelle_.fallanzahl; ++i) {
                 zeigeFall(i, false);
                 modell_.fachUmschalten(slot);
                 if (zwischendurch)
@@ -606,7 +606,7 @@ void Dateibefehle::fachFuerAlleAusMenue(int position)
 
 void Dateibefehle::vorKlassenwahl()
 {
-    vorKlickFall_ = tabelle_.Fallanzahl > 0 ? tabelle_.aktuellerFall : 0;
+    vorKlickFall_ = tabelle_.fallanzahl > 0 ? tabelle_.aktuellerFall : 0;
     if (vorKlickFall_)
         vorKlick_ = tabelle_.fall(vorKlickFall_);
 }
@@ -620,7 +620,7 @@ void Dateibefehle::klasseFuerAlleSetzen(Jahrgang klasse, bool nurShift)
         return;
     // The click has laid the shown case out for the new class already, with the teacher's own
     // subject states lost; it starts from where it stood before, like every other case.
-    if (vorKlick == tabelle_.aktuellerFall && vorKlick <= tabelle_.Fallanzahl)
+    if (vorKlick == tabelle_.aktuellerFall && vorKlick <= tabelle_.fallanzahl)
         tabelle_.fall(vorKlick) = vorKlick_;
     // A class byte changed alone would leave every case with the old class's subjects and
     // decisions (WPU switched off after an import in class 6): each case is laid out for the new
@@ -628,7 +628,7 @@ void Dateibefehle::klasseFuerAlleSetzen(Jahrgang klasse, bool nurShift)
     const int merk = tabelle_.aktuellerFall;
     alleLaeuft = true;
     modell_.umschaltmeldungAus = false;
-    for (int i = 1; i <= tabelle_.Fallanzahl; ++i) {
+    for (int i = 1; i <= tabelle_.fallanzahl; ++i) {
         klasseUmlegen(tabelle_.fall(i), klasse);
         zeigeFall(i, false);
         modell_.umschaltmeldung = QStringLiteral("Klasse ") + klassenText(klasse) + QStringLiteral(" für ")

@@ -55,7 +55,7 @@ public:
     QString speicherVorschlag;     // the save dialog offers the name last chosen in it
     bool alleLaeuft = false;       // a change for all pupils is running: other input waits, its notice shows
     // The file a self-test starts from: the Testdatei last loaded or the Falldatei last opened.
-    // Closing keeps it; "Datei speichern" never writes to it (it writes to Dateipfad only).
+    // Closing keeps it; "Datei speichern" never writes to it (it writes to dateipfad only).
     QString testdateiPfad;
     // The open file was opened read-only ("Nur lesen"): "Datei speichern" asks for a new name.
     bool nurLesen = false;

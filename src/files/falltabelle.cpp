@@ -9,52 +9,52 @@ namespace quenlar {
 bool Falltabelle::anhaengen(const QString &pfad, QString &fehler)
 {
     QList<Fallsatz> saetze;
-    if (!Falldatei::lesen(pfad, Plaetze - Fallanzahl, saetze, fehler))
+    if (!Falldatei::lesen(pfad, Plaetze - fallanzahl, saetze, fehler))
         return false;
     for (const Fallsatz &s : saetze)
-        slots_[Fallanzahl++] = s;
+        slots_[fallanzahl++] = s;
     return true;
 }
 
-bool Falltabelle::Saven(int n, QString &fehler) const
+bool Falltabelle::speichern(int n, QString &fehler) const
 {
-    return Falldatei::schreiben(Dateipfad, slots_.data(), qBound(0, n, Plaetze), fehler);
+    return Falldatei::schreiben(dateipfad, slots_.data(), qBound(0, n, Plaetze), fehler);
 }
 
 bool Falltabelle::oeffnen(const QString &pfad, QString &fehler)
 {
-    const int vorher = Fallanzahl;
-    Fallanzahl = 0;
+    const int vorher = fallanzahl;
+    fallanzahl = 0;
     if (!anhaengen(pfad, fehler)) {
-        Fallanzahl = vorher;
+        fallanzahl = vorher;
         return false;
     }
     aktuellerFall = 1;
-    Dateiname = QFileInfo(pfad).fileName();
-    Dateipfad = QFileInfo(pfad).absoluteFilePath();
+    dateiname = QFileInfo(pfad).fileName();
+    dateipfad = QFileInfo(pfad).absoluteFilePath();
     return true;
 }
 
 bool Falltabelle::speichernUnter(const QString &pfad, QString &fehler)
 {
-    if (!Falldatei::schreiben(pfad, slots_.data(), Fallanzahl, fehler))
+    if (!Falldatei::schreiben(pfad, slots_.data(), fallanzahl, fehler))
         return false;
-    Dateiname = QFileInfo(pfad).fileName();
-    Dateipfad = QFileInfo(pfad).absoluteFilePath();
+    dateiname = QFileInfo(pfad).fileName();
+    dateipfad = QFileInfo(pfad).absoluteFilePath();
     return true;
 }
 
 void Falltabelle::standMerken()
 {
-    const int n = qBound(1, Fallanzahl, Plaetze);
+    const int n = qBound(1, fallanzahl, Plaetze);
     stand_ = QList<Fallsatz>(slots_.begin(), slots_.begin() + n);
-    standAnzahl_ = Fallanzahl;
+    standAnzahl_ = fallanzahl;
 }
 
 bool Falltabelle::ungespeichert() const
 {
-    const int n = qBound(1, Fallanzahl, Plaetze);
-    if (Fallanzahl != standAnzahl_ || stand_.size() != n)
+    const int n = qBound(1, fallanzahl, Plaetze);
+    if (fallanzahl != standAnzahl_ || stand_.size() != n)
         return true;
     for (int i = 0; i < n; ++i)
         if (!gleicherInhalt(slots_[i], stand_[i]))
@@ -65,7 +65,7 @@ bool Falltabelle::ungespeichert() const
 bool alleEntschieden(const Falltabelle &tabelle, Dialoge *dialoge)
 {
     bool ergebnis = true;
-    for (int i = 1; i <= tabelle.Fallanzahl; ++i)
+    for (int i = 1; i <= tabelle.fallanzahl; ++i)
         if (tabelle.fall(i).zelle(1) == u"x")
             ergebnis = false;
     if (!ergebnis && dialoge)

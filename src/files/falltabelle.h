@@ -4,9 +4,9 @@
 //
 // The file commands of the window build on these operations:
 //   open        -> oeffnen(pfad)            (then show case 1 with FallLaden on and decide)
-//   save        -> Saven(Fallanzahl)        to Dateipfad
+//   save        -> speichern(fallanzahl)        to dateipfad
 //   save as     -> speichernUnter(pfad)
-//   close       -> Fallanzahl = 0, aktuellerFall = 1 (the slots keep their bytes)
+//   close       -> fallanzahl = 0, aktuellerFall = 1 (the slots keep their bytes)
 // A failed read or write changes nothing in the table, the count or the names.
 
 #include "files/fallsatz.h"
@@ -22,22 +22,22 @@ class Falltabelle {
 public:
     static constexpr int Plaetze = 100;
 
-    // n = 1..100. Slots above Fallanzahl keep whatever they held.
+    // n = 1..100. Slots above fallanzahl keep whatever they held.
     Fallsatz &fall(int n) { return slots_[n - 1]; }
     const Fallsatz &fall(int n) const { return slots_[n - 1]; }
 
-    int Fallanzahl = 0;
+    int fallanzahl = 0;
     // The case shown in the window; with no file open slot 1 is the working record.
     int aktuellerFall = 1;
-    QString Dateiname;   // without folder
-    QString Dateipfad;   // the file that Saven writes
+    QString dateiname;   // without folder
+    QString dateipfad;   // the file that speichern writes
 
-    // Appends the file's cases behind Fallanzahl and raises it. A file that does not fit into the
+    // Appends the file's cases behind fallanzahl and raises it. A file that does not fit into the
     // free slots is refused as a whole: nothing is lost later by a save of a shortened table.
     // Switching the file commands on afterwards (outside the self-test) is the caller's part.
     bool anhaengen(const QString &pfad, QString &fehler);
-    // Writes slots 1..n as the whole file Dateipfad.
-    bool Saven(int n, QString &fehler) const;
+    // Writes slots 1..n as the whole file dateipfad.
+    bool speichern(int n, QString &fehler) const;
 
     // The file alone: on success it replaces the cases, becomes the named file, and case 1 is
     // current. On failure everything stays as it was.

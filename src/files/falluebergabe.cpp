@@ -156,7 +156,7 @@ void Falluebergabe::fallZeigen(int n)
         modell_.entscheide();
     for (int k = 1; k <= Fallsatz::Felder; ++k)
         daten_.freieFelder[k - 1] = r.feld(k);
-    daten_.fallnummer = QString::number(n) + u'[' + QString::number(tabelle_.Fallanzahl) + u']';
+    daten_.fallnummer = QString::number(n) + u'[' + QString::number(tabelle_.fallanzahl) + u']';
     for (int k = 1; k <= Fallsatz::Bemerkungen; ++k)
         daten_.bemerkungen[k - 1] = r.bemerkung(k);
     daten_.klassentext = QStringLiteral("Klasse ") + text(jahrgangKurztext(klasse));
@@ -164,7 +164,7 @@ void Falluebergabe::fallZeigen(int n)
 
 void Falluebergabe::jedenFallEntscheiden(const std::function<void(int n)> &danach)
 {
-    for (int i = 1; i <= tabelle_.Fallanzahl; ++i) {
+    for (int i = 1; i <= tabelle_.fallanzahl; ++i) {
         tabelle_.aktuellerFall = i;
         modell_.fallLaden = true;
         fallZeigen(i);

@@ -157,7 +157,7 @@ QString Textexport::Exportzeile(int i, bool worte)
 bool Textexport::exportieren(const QString &pfad, bool worte)
 {
     QString text = Kopfzeile(true) + QStringLiteral("\r\n");
-    for (int i = 1; i <= tabelle_.Fallanzahl; ++i)
+    for (int i = 1; i <= tabelle_.fallanzahl; ++i)
         text += Exportzeile(i, worte) + QStringLiteral("\r\n");
     const QByteArray bytes = nachCp1252(text);
 

@@ -83,13 +83,13 @@ void Wiederherstellung::setTakt(std::unique_ptr<Sicherungstakt> takt)
 
 bool Wiederherstellung::noetig() const
 {
-    return (!erlaubt || erlaubt()) && tabelle_.Fallanzahl > 0 && !tabelle_.Dateipfad.isEmpty() && tabelle_.ungespeichert();
+    return (!erlaubt || erlaubt()) && tabelle_.fallanzahl > 0 && !tabelle_.dateipfad.isEmpty() && tabelle_.ungespeichert();
 }
 
 void Wiederherstellung::geaendert()
 {
     // A copy of another file (opened since) or of changes that are saved or gone is of no use.
-    if (!geschrieben_.isEmpty() && (!noetig() || geschrieben_ != kopiePfad(tabelle_.Dateipfad)))
+    if (!geschrieben_.isEmpty() && (!noetig() || geschrieben_ != kopiePfad(tabelle_.dateipfad)))
         verwerfen();
     if (!noetig()) {
         takt_->anhalten();
@@ -108,14 +108,14 @@ void Wiederherstellung::sichern()
     QByteArray daten = kennzeile;
     const Sperrinhaber ich = Dateisperre::ich();
     // Piece by piece: a path may hold a "%1" of its own.
-    daten += (QStringLiteral("original=") + tabelle_.Dateipfad + QStringLiteral("\nrechner=") + ich.rechner
+    daten += (QStringLiteral("original=") + tabelle_.dateipfad + QStringLiteral("\nrechner=") + ich.rechner
               + QStringLiteral("\nprozess=") + QString::number(ich.prozess) + QStringLiteral("\nzeit=")
               + ich.seit.toString(Qt::ISODate) + QStringLiteral("\naktuell=") + QString::number(tabelle_.aktuellerFall)
-              + QStringLiteral("\nanzahl=") + QString::number(tabelle_.Fallanzahl) + QStringLiteral("\n\n"))
+              + QStringLiteral("\nanzahl=") + QString::number(tabelle_.fallanzahl) + QStringLiteral("\n\n"))
                  .toUtf8();
-    for (int i = 1; i <= tabelle_.Fallanzahl; ++i)
+    for (int i = 1; i <= tabelle_.fallanzahl; ++i)
         daten += tabelle_.fall(i).bytes();
-    const QString pfad = kopiePfad(tabelle_.Dateipfad);
+    const QString pfad = kopiePfad(tabelle_.dateipfad);
     QString fehler;
     // The copies hold pupils' data: the folder is the owner's alone, as each copy is.
     const bool ordnerDa = QDir().mkpath(ordner_)

@@ -24,7 +24,7 @@ const Fallsatz *partner(const Falltabelle &vergleich, const Fallsatz &r)
         return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
     };
     const Fallsatz *gefunden = nullptr;
-    for (int n = 1; n <= vergleich.Fallanzahl; ++n) {
+    for (int n = 1; n <= vergleich.fallanzahl; ++n) {
         const Fallsatz &v = vergleich.fall(n);
         if (!gleich(v.name(), r.name()) || !gleich(v.vorname(), r.vorname()))
             continue;

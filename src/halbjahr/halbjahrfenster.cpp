@@ -236,7 +236,7 @@ void Gefaehrdungsfenster::zaehlen()
     else
         status_->setText(QStringLiteral("%1 von %2 gefährdet, %3 Mitteilung(en) angekreuzt.")
                              .arg(alle.size())
-                             .arg(k_.tabelle.Fallanzahl)
+                             .arg(k_.tabelle.fallanzahl)
                              .arg(briefe));
     liste_->setEnabled(true);
     briefe_->setEnabled(briefe > 0);
@@ -273,7 +273,7 @@ void Gefaehrdungsfenster::vorschau(Seitenlayout seiten, Vorschaufenster::Neusatz
 
 void Gefaehrdungsfenster::listeZeigen()
 {
-    const QString name = k_.tabelle.Dateiname;
+    const QString name = k_.tabelle.dateiname;
     const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     const auto liste = modell_.gefaehrdungen();
     vorschau(gefaehrdungslisteSetzen(liste, name, heute),
@@ -291,12 +291,12 @@ void Gefaehrdungsfenster::briefeZeigen()
     schule.lesen(schulangabenDatei(k_.programmordner));
     vorschau(elternbriefeSetzen(briefe, schule, *o),
              [briefe, schule, o](const QMarginsF &rand) { return elternbriefeSetzen(briefe, schule, *o, rand); },
-             QFileInfo(k_.tabelle.Dateiname).completeBaseName() + QStringLiteral("-Elternbriefe.pdf"));
+             QFileInfo(k_.tabelle.dateiname).completeBaseName() + QStringLiteral("-Elternbriefe.pdf"));
 }
 
 void Halbjahresoeffner::gefaehrdungenZeigen()
 {
-    if (k_.tabelle.Fallanzahl < 1)
+    if (k_.tabelle.fallanzahl < 1)
         return;
     if (!fenster_)
         fenster_ = new Gefaehrdungsfenster(k_, k_.fenster);

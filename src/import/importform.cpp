@@ -175,8 +175,8 @@ void Importfenster::zeigen()
 void Importfenster::aktualisieren()
 {
     setzeListe(importListe_, modell_.importListe);
-    setzeListe(feldlisteNS_, modell_.feldlisteNS);
-    setzeListe(felderBox_, modell_.felderBox);
+    setzeListe(feldlisteNS_, modell_.zuordnung);
+    setzeListe(felderBox_, modell_.zielfelder);
     if (modell_.position >= 0 && modell_.position < feldlisteNS_->count() && feldlisteNS_->currentRow() != modell_.position)
         feldlisteNS_->setCurrentRow(modell_.position);
     filter1P_->setText(modell_.filterName);

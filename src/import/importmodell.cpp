@@ -13,7 +13,7 @@ Importmodell::Importmodell(Falltabelle &tabelle, Falluebergabe &uebergabe, Datei
 {
     trotzdemFortfahren = [this] { return befehle_.trotzdemFortfahren(); };
     zumachen = [this] { befehle_.tabelleSchliessen(); };
-    felderBox = Importtext::zielnamen();
+    zielfelder = Importtext::zielnamen();
 }
 
 void Importmodell::melde(Dialoge::Art art, const QString &text)
@@ -24,12 +24,12 @@ void Importmodell::melde(Dialoge::Art art, const QString &text)
 
 void Importmodell::aktualisieren()
 {
-    felderBox = Importtext::zielnamen(feldNamen ? feldNamen() : QStringList());
+    zielfelder = Importtext::zielnamen(feldNamen ? feldNamen() : QStringList());
 }
 
 bool Importmodell::tabelleFreigeben()
 {
-    if (tabelle_.Fallanzahl > 0
+    if (tabelle_.fallanzahl > 0
         && !(dialoge_ && dialoge_->frage(QStringLiteral("ACHTUNG! Alle Daten werden gelöscht!\rTrotzdem importieren?"),
                                          Dialoge::Art::Warnung)))
         return false;
@@ -66,7 +66,7 @@ void Importmodell::neuimportStarten()
     if (!weg.isEmpty())
         melde(Dialoge::Art::Warnung, weg);
     importListe = Importtext::importListe(Importtext::zerlegen(zeilen[kopf]));
-    feldlisteNS.clear();
+    zuordnung.clear();
     position = -1;
     umordnenMAktiv = true;
     frisch = true;
@@ -98,7 +98,7 @@ void Importmodell::umordnenStarten()
 
 void Importmodell::feldHinzufuegen(int zeile)
 {
-    if (feldlisteNS.size() > 10) {
+    if (zuordnung.size() > 10) {
         melde(Dialoge::Art::Einfach, QStringLiteral("Maximal 9 Felder"));
         return;
     }
@@ -106,13 +106,13 @@ void Importmodell::feldHinzufuegen(int zeile)
         melde(Dialoge::Art::Einfach, erstFeldnamen);
         return;
     }
-    feldlisteNS.append(importListe[zeile]);
+    zuordnung.append(importListe[zeile]);
 }
 
 void Importmodell::feldEntfernen(int zeile)
 {
-    if (zeile >= 0 && zeile < feldlisteNS.size())
-        feldlisteNS.removeAt(zeile);
+    if (zeile >= 0 && zeile < zuordnung.size())
+        zuordnung.removeAt(zeile);
 }
 
 void Importmodell::feldpositionWaehlen(int zeile)
@@ -122,16 +122,16 @@ void Importmodell::feldpositionWaehlen(int zeile)
 
 void Importmodell::feldNachOben()
 {
-    if (position > 0 && position < feldlisteNS.size()) {
-        feldlisteNS.move(position, position - 1);
+    if (position > 0 && position < zuordnung.size()) {
+        zuordnung.move(position, position - 1);
         --position;
     }
 }
 
 void Importmodell::feldNachUnten()
 {
-    if (position >= 0 && position + 1 < feldlisteNS.size()) {
-        feldlisteNS.move(position, position + 1);
+    if (position >= 0 && position + 1 < zuordnung.size()) {
+        zuordnung.move(position, position + 1);
         ++position;
     }
 }
@@ -147,7 +147,7 @@ void Importmodell::filterWaehlen(int zeile)
 
 bool Importmodell::neuimportAusfuehren()
 {
-    if (feldlisteNS.isEmpty()) {
+    if (zuordnung.isEmpty()) {
         melde(Dialoge::Art::Einfach, erstFeldnamen);
         return false;
     }
@@ -162,7 +162,7 @@ bool Importmodell::umordnenAusfuehren()
 bool Importmodell::importieren()
 {
     // Only "Leerfeld" assigned (or nothing, by "Umordnen"): every case would be nameless.
-    const Importtext::Spalten spalten = Importtext::spalten(importListe, feldlisteNS);
+    const Importtext::Spalten spalten = Importtext::spalten(importListe, zuordnung);
     if (!Importtext::nenntFeld(spalten)) {
         melde(Dialoge::Art::Einfach, erstFeldnamen);
         return false;
@@ -173,10 +173,10 @@ bool Importmodell::importieren()
         melde(Dialoge::Art::Fehler, fehler);
         return false;
     }
-    if (frisch && (tabelle_.Fallanzahl > 0 || tabelle_.ungespeichert())) {
+    if (frisch && (tabelle_.fallanzahl > 0 || tabelle_.ungespeichert())) {
         // A first import that finds nothing leaves the open table alone: counted on a scratch table.
         Falltabelle probe;
-        if (Importtext::fuellen(probe, zeilen, spalten, filter, 0, felderBox).anzahl == 0) {
+        if (Importtext::fuellen(probe, zeilen, spalten, filter, 0, zielfelder).anzahl == 0) {
             melde(Dialoge::Art::Information, QStringLiteral("Keinen  Datensatz gefunden!"));
             return false;
         }
@@ -187,11 +187,11 @@ bool Importmodell::importieren()
         zumachen();
     }
     freigegeben_ = false;
-    const int vorher = tabelle_.Fallanzahl;
+    const int vorher = tabelle_.fallanzahl;
     const Importtext::Ergebnis e =
-        Importtext::fuellen(tabelle_, zeilen, spalten, filter, frisch ? 0 : importiert_, felderBox);
+        Importtext::fuellen(tabelle_, zeilen, spalten, filter, frisch ? 0 : importiert_, zielfelder);
     if (e.anzahl == 0) {
-        tabelle_.Fallanzahl = vorher;
+        tabelle_.fallanzahl = vorher;
         melde(Dialoge::Art::Information, QStringLiteral("Keinen  Datensatz gefunden!"));
         return false;
     }

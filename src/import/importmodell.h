@@ -26,8 +26,8 @@ public:
 
     QString pfad;                  // the import file, kept for every later import run
     QStringList importListe;       // ImportListe: the heading's fields and "Leerfeld"
-    QStringList feldlisteNS;       // FeldlisteNS: the assignment, at most 11 entries
-    QStringList felderBox;         // FelderBox: the eleven target slots
+    QStringList zuordnung;       // FeldlisteNS: the assignment, at most 11 entries
+    QStringList zielfelder;         // FelderBox: the eleven target slots
     int position = -1;             // the row last clicked in FeldlisteNS
     Importtext::Filter filter;
     QString filterName;            // Filter1P

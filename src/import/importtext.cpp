@@ -359,7 +359,7 @@ Ergebnis fuellen(Falltabelle &tabelle, const QStringList &zeilen, const Spalten 
                  int behalten, const QStringList &zielnamen)
 {
     Ergebnis e;
-    tabelle.Fallanzahl = 0;
+    tabelle.fallanzahl = 0;
     const qsizetype kopf = kopfIndex(zeilen);
     // The line of the file where record z starts: a quoted field may hold line breaks.
     int zeile = 1;
@@ -394,7 +394,7 @@ Ergebnis fuellen(Falltabelle &tabelle, const QStringList &zeilen, const Spalten 
         for (int k = 1; k <= 7; ++k)
             r.setFeld(k, wert(3 + k, strichFeld));
         r.setBemerkung(1, wert(11, keine));
-        tabelle.Fallanzahl = e.anzahl;
+        tabelle.fallanzahl = e.anzahl;
     }
     e.begrenzt = e.anzahl == MaxZeilen;
     return e;

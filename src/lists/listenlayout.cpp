@@ -80,7 +80,7 @@ void zensurenliste(Tabellensatz &l, Falltabelle &tabelle, bool mitEntscheidung, 
             l.spalten.back().passend = true;
         }
     }
-    for (int i = 1; i <= tabelle.Fallanzahl; ++i) {
+    for (int i = 1; i <= tabelle.fallanzahl; ++i) {
         zeilen.Exportzeile(i, false);
         const Fallsatz &r = tabelle.fall(i);
         QStringList z;
@@ -138,7 +138,7 @@ Tabellensatz listensatz(const Falltabelle &tabelle, int art, const QString &uebe
     l.ueberschrift = ohneUeberschrift ? l.titel : ueberschrift;
     if (ohneUeberschrift)
         l.fuss = QStringLiteral("Datei %1, gedruckt am %2")
-                     .arg(tabelle.Dateiname.isEmpty() ? QStringLiteral("ohne Namen") : tabelle.Dateiname,
+                     .arg(tabelle.dateiname.isEmpty() ? QStringLiteral("ohne Namen") : tabelle.dateiname,
                           QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     l.leerText = QStringLiteral("Keine Schülerin und kein Schüler in dieser Datei.");
     l.zeilenAbstand = 1.4;
@@ -169,7 +169,7 @@ Tabellensatz listensatz(const Falltabelle &tabelle, int art, const QString &uebe
     }
 
     int n = 0;
-    for (int i = 1; i <= tabelle.Fallanzahl; ++i) {
+    for (int i = 1; i <= tabelle.fallanzahl; ++i) {
         const Fallsatz &r = tabelle.fall(i);
         if (art >= NachpruefungA && !nachpruefungMoeglich(r, art))
             continue;

@@ -28,7 +28,7 @@ Mappenoeffner::Mappenoeffner(const Arbeitskontext &kontext, QMenu *datei, QActio
 void Mappenoeffner::mappeErstellen()
 {
     const Falltabelle &t = k_.tabelle;
-    if (t.Fallanzahl < 1 || !alleEntschieden(t, &k_.dialoge))
+    if (t.fallanzahl < 1 || !alleEntschieden(t, &k_.dialoge))
         return;
     // Heading and date as the command line takes them; today and the file's name are offered.
     const auto angaben = k_.dialoge.mappenangaben(
@@ -54,7 +54,7 @@ void Mappenoeffner::mappeErstellen()
         };
     }
     vorschau_->zeigen(mappenlayout(inhalt), [inhalt](const QMarginsF &rand) { return mappenlayout(inhalt, rand); },
-                      QFileInfo(t.Dateiname).completeBaseName() + QStringLiteral("-Konferenzmappe.pdf"));
+                      QFileInfo(t.dateiname).completeBaseName() + QStringLiteral("-Konferenzmappe.pdf"));
 }
 
 } // namespace quenlar

@@ -61,7 +61,7 @@ QString mappenRegeln(int schuljahr)
 
 QString mappenUeberschrift(const Falltabelle &tabelle)
 {
-    return QStringLiteral("Zeugniskonferenz ") + QFileInfo(tabelle.Dateiname).completeBaseName();
+    return QStringLiteral("Zeugniskonferenz ") + QFileInfo(tabelle.dateiname).completeBaseName();
 }
 
 Mappeninhalt mappeninhalt(const Falltabelle &tabelle, const Mappenoptionen &o)

@@ -234,7 +234,7 @@ bool Klassenuebersicht::setze(int i, Zeile z)
 
 void Klassenuebersicht::fallGeaendert(int n)
 {
-    if (tabelle_.Fallanzahl != int(zeilen_.size())) {
+    if (tabelle_.fallanzahl != int(zeilen_.size())) {
         tabelleGeaendert();
         return;
     }
@@ -248,7 +248,7 @@ void Klassenuebersicht::fallGeaendert(int n)
 
 void Klassenuebersicht::tabelleGeaendert()
 {
-    const int neu = qBound(0, tabelle_.Fallanzahl, Falltabelle::Plaetze), alt = int(zeilen_.size());
+    const int neu = qBound(0, tabelle_.fallanzahl, Falltabelle::Plaetze), alt = int(zeilen_.size());
     if (neu < alt) {
         beginRemoveRows({}, neu, alt - 1);
         zeilen_.resize(neu);

@@ -185,7 +185,7 @@ void Uebersichtsfenster::auffrischen(int fall)
 {
     // "… Zeilen kopiert" told of the table as it was; after a change it would mislead.
     hinweis_->clear();
-    if (daten_.Fallanzahl <= 0) {
+    if (daten_.fallanzahl <= 0) {
         close();
         return;
     }

@@ -117,23 +117,23 @@ bool Selbsttest::testdateiLaden(const QString &programmordner)
         return false;
     // Read first: a file that cannot be read leaves the Testdatei loaded before (or none, and
     // "Teststart" stays off).
-    const int vorher = tabelle_.Fallanzahl;
-    tabelle_.Fallanzahl = 0;
+    const int vorher = tabelle_.fallanzahl;
+    tabelle_.fallanzahl = 0;
     QString fehler;
     if (!tabelle_.anhaengen(QFileInfo(pfad).absoluteFilePath(), fehler)) {
-        tabelle_.Fallanzahl = vorher;
+        tabelle_.fallanzahl = vorher;
         dialoge_->meldung(Dialoge::Art::Fehler, fehler);
         return false;
     }
-    // The Testdatei is remembered apart from Dateipfad: "Datei speichern" must never write the
+    // The Testdatei is remembered apart from dateipfad: "Datei speichern" must never write the
     // test's cases over it.
-    tabelle_.Dateiname = QFileInfo(pfad).fileName();
+    tabelle_.dateiname = QFileInfo(pfad).fileName();
     befehle_.testdateiPfad = QFileInfo(pfad).absoluteFilePath();
     if (befehle_.titel)
-        befehle_.titel(tabelle_.Dateiname);
+        befehle_.titel(tabelle_.dateiname);
     befehle_.tabelleFreigeben(true);
     befehle_.moeglich.testdateiDruckbar = true;
-    dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Testdatei mit ") + QString::number(tabelle_.Fallanzahl)
+    dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Testdatei mit ") + QString::number(tabelle_.fallanzahl)
                                                  + QStringLiteral(" Fällen geladen."));
     return true;
 }
@@ -149,7 +149,7 @@ bool Selbsttest::punktGewaehlt() const
 void Selbsttest::testfaelleMarkieren()
 {
     anzahlMoeglich = 0;
-    for (int i = 1; i <= tabelle_.Fallanzahl; ++i) {
+    for (int i = 1; i <= tabelle_.fallanzahl; ++i) {
         Fallsatz &r = tabelle_.fall(i);
         const int k = r.klasse();
         const bool moeglich = k >= 6 && k <= Klasse10B && klasseGewaehlt[k];
@@ -160,7 +160,7 @@ void Selbsttest::testfaelleMarkieren()
 
 void Selbsttest::testStarten()
 {
-    tabelle_.Fallanzahl = 0;
+    tabelle_.fallanzahl = 0;
     anzahlGetestet = 0;
     QString fehler;
     if (befehle_.testdateiPfad.isEmpty() || !tabelle_.anhaengen(befehle_.testdateiPfad, fehler)) {
@@ -190,7 +190,7 @@ void Selbsttest::testStarten()
 
 int Selbsttest::ziehe()
 {
-    std::uniform_int_distribution<int> verteilung(1, tabelle_.Fallanzahl);
+    std::uniform_int_distribution<int> verteilung(1, tabelle_.fallanzahl);
     int k = 0;
     do
         k = verteilung(zufall_);

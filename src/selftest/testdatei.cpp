@@ -175,7 +175,7 @@ QStringList schluessel(const Fallsatz &fall)
 {
     Falltabelle tabelle;
     tabelle.fall(1) = fall;
-    tabelle.Fallanzahl = 1;
+    tabelle.fallanzahl = 1;
     Notenmodell m;
     Falluebergabe uebergabe(m, tabelle);
     m.fallLaden = true;
@@ -222,7 +222,7 @@ QList<Fallsatz> faelle()
             // The chosen pupil, entered once more with the case attached.
             tabelle.fall(1) = Fallsatz();
             tabelle.aktuellerFall = 1;
-            tabelle.Fallanzahl = 1;
+            tabelle.fallanzahl = 1;
             Fallsatz &r = tabelle.fall(1);
             r.setName(namen[(nr * 7) % namen.size()]);
             r.setVorname(vornamen[nr % vornamen.size()]);

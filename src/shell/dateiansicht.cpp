@@ -128,9 +128,9 @@ Schuelerliste *Hauptfenster::listeForm()
     if (!listeForm_) {
         listeForm_ = new Schuelerliste(this);
         connect(listeForm_, &Schuelerliste::geklickt, datei_, &Klassendatei::fallWaehlen);
-        listeForm_->fuellen(befehle().liste, tabelle().Fallanzahl > 0 ? tabelle().aktuellerFall : 0);
+        listeForm_->fuellen(befehle().liste, tabelle().fallanzahl > 0 ? tabelle().aktuellerFall : 0);
         connect(datei_, &Klassendatei::geaendert, listeForm_, [this] {
-            listeForm_->fuellen(befehle().liste, tabelle().Fallanzahl > 0 ? tabelle().aktuellerFall : 0);
+            listeForm_->fuellen(befehle().liste, tabelle().fallanzahl > 0 ? tabelle().aktuellerFall : 0);
             if (!befehle().moeglich.datenBearbeitbar)
                 listeForm_->hide();   // the list goes with the file
         });
@@ -140,7 +140,7 @@ Schuelerliste *Hauptfenster::listeForm()
 
 bool Hauptfenster::fallImTitel() const
 {
-    return aufgebaut_ && !testmodus() && datei_->befehle().moeglich.tabelleBearbeitbar && datei_->tabelle().Fallanzahl > 0;
+    return aufgebaut_ && !testmodus() && datei_->befehle().moeglich.tabelleBearbeitbar && datei_->tabelle().fallanzahl > 0;
 }
 
 QString Hauptfenster::fenstertitel() const
@@ -177,9 +177,9 @@ void Hauptfenster::zeigeDateien()
     datenP_->setVisible(s.datenBearbeitbar);
     datenP_->zeigen(uebergabe().daten(), s.tabelleBearbeitbar);
     // Every other pupil starts with the name in view, wherever the last one was scrolled to.
-    if (tabelle().aktuellerFall != gezeigterFall_ || tabelle().Dateipfad != gezeigteDatei_) {
+    if (tabelle().aktuellerFall != gezeigterFall_ || tabelle().dateipfad != gezeigteDatei_) {
         gezeigterFall_ = tabelle().aktuellerFall;
-        gezeigteDatei_ = tabelle().Dateipfad;
+        gezeigteDatei_ = tabelle().dateipfad;
         datenP_->nachOben();
     }
     if (fallImTitel())
@@ -209,7 +209,7 @@ void Hauptfenster::neueDateiAnlegen()
 void Hauptfenster::neuerFall()
 {
     datei_->ausfuehren([this] {
-        if (tabelle().Fallanzahl < Falltabelle::Plaetze)
+        if (tabelle().fallanzahl < Falltabelle::Plaetze)
             datenP_->nachOben();
         befehle().neuerFall();
     });
@@ -232,7 +232,7 @@ void Hauptfenster::schuelerlisteZeigen()
 
 void Hauptfenster::klassenuebersichtZeigen()
 {
-    if (testmodus() || !befehle().moeglich.tabelleBearbeitbar || tabelle().Fallanzahl < 1)
+    if (testmodus() || !befehle().moeglich.tabelleBearbeitbar || tabelle().fallanzahl < 1)
         return;
     if (!uebersicht_) {
         uebersicht_ = new Uebersichtsfenster(tabelle(), einstellungen(), this);
@@ -271,7 +271,7 @@ void Hauptfenster::startdateiOeffnen(const QString &pfad)
     if (!datei_->oeffnen(QFileInfo(pfad).absoluteFilePath()))
         return;   // the message has been shown; the start screen stays
     entscheidungsmodusStarten();
-    Titel(tabelle().Dateiname);
+    Titel(tabelle().dateiname);
 }
 
 } // namespace quenlar

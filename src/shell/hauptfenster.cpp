@@ -254,12 +254,12 @@ void Hauptfenster::einstellungenLesen()
         const QPoint ort(e.fensterLinks(), e.fensterOben());
         if (QGuiApplication::screenAt(ort))
             move(ort);
-        tabelle().Dateiname = e.dateiname();
+        tabelle().dateiname = e.dateiname();
         setWindowTitle(QStringLiteral("Quenlar"));
         selbsttest_->einstellungenUebernehmen(e);
         einstellungenRepariert();
     } else {
-        tabelle().Dateiname = QStringLiteral("testdatei.hst");
+        tabelle().dateiname = QStringLiteral("testdatei.hst");
     }
 }
 
@@ -352,7 +352,7 @@ void Hauptfenster::flaecheFuerTest(bool test)
     fallP_->setVisible(!test);
     // A file opened before the mode entry (a double click on it) is named at once, also while
     // a first start's colour question is still open.
-    Titel(!test && befehle().moeglich.tabelleBearbeitbar ? tabelle().Dateiname : QString());
+    Titel(!test && befehle().moeglich.tabelleBearbeitbar ? tabelle().dateiname : QString());
     notenpanel_->setNurLesen(test);
     testPanels_->modus(test);
     notenpanel_->zeigen();   // the Rechtsgrundlage: the self-test decides by the rules of 2005
@@ -483,7 +483,7 @@ void Hauptfenster::zustandMerken()
 {
     // The restored place, also while maximised, so the window comes back where it was.
     const QPoint ort = isMaximized() ? normalGeometry().topLeft() - (geometry().topLeft() - pos()) : pos();
-    einst_.merken(ort, isMaximized() ? 2 : isMinimized() ? 1 : 0, tabelle().Dateiname, modell_.schuljahr);
+    einst_.merken(ort, isMaximized() ? 2 : isMinimized() ? 1 : 0, tabelle().dateiname, modell_.schuljahr);
     selbsttest_->einstellungenSichern(einst_.werte());
     QString fehler;
     if (!einst_.schreiben(fehler)) {

@@ -61,7 +61,7 @@ void Hauptfenster::wiederherstellungAnbieten()
         if (!befehle().nurLesen)
             wiederherstellung_->uebernehmen(k);
         entscheidungsmodusStarten();
-        Titel(tabelle().Dateiname);
+        Titel(tabelle().dateiname);
         // One table is open at a time; the other copies wait for the next start.
         return;
     }

@@ -229,7 +229,7 @@ TEST(ExportBefehl, PruefungDateiUndBeschriftung)
         ASSERT_EQ(l.code, 0) << l.fehler.constData();
         Falltabelle t;
         t.fall(1) = entschieden;
-        t.Fallanzahl = 1;
+        t.fallanzahl = 1;
         Textexport x(t, nullptr);
         EXPECT_EQ(leseDatei(aus), nachCp1252(x.Kopfzeile(true) + "\r\n" + x.Exportzeile(1, worte) + "\r\n"));
     }

@@ -32,10 +32,10 @@ struct Befehle : Befehlsstapel {
         Falluebergabe u2(m2, t2);
         fuellen(t2, faelle);
         u2.jedenFallEntscheiden();
-        t2.Dateipfad = dir.filePath(name);
+        t2.dateipfad = dir.filePath(name);
         QString fehler;
-        EXPECT_TRUE(t2.Saven(t2.Fallanzahl, fehler)) << fehler.toStdString();
-        return t2.Dateipfad;
+        EXPECT_TRUE(t2.speichern(t2.fallanzahl, fehler)) << fehler.toStdString();
+        return t2.dateipfad;
     }
     // Opens without the unsaved-changes question, which has its own test.
     void oeffne(const QString &pfad)
@@ -60,9 +60,9 @@ TEST_F(Befehle, OeffnenEntscheidetFallEinsUndFragtBeimSchliessen)
     // Never decided: opening decides case 1 and stores the decision, a change to save.
     const QString pfad = datei("klasse7.hst", klasse({"Abel", "Brandt", "Celik"}));
     oeffne(pfad);
-    EXPECT_EQ(t.Fallanzahl, 3);
+    EXPECT_EQ(t.fallanzahl, 3);
     EXPECT_EQ(t.aktuellerFall, 1);
-    EXPECT_EQ(t.Dateiname, "klasse7.hst");
+    EXPECT_EQ(t.dateiname, "klasse7.hst");
     EXPECT_EQ(titel.last(), "klasse7.hst");
     EXPECT_TRUE(b.moeglich.datenBearbeitbar);
     EXPECT_TRUE(b.moeglich.tabelleBearbeitbar);
@@ -76,7 +76,7 @@ TEST_F(Befehle, OeffnenEntscheidetFallEinsUndFragtBeimSchliessen)
     dialoge.antworten = {false};
     b.dateiSchliessen();
     EXPECT_EQ(dialoge.fragen.last(), "Datei oder Fall noch nicht gespeichert!\r         Trotzdem fortfahren? ");
-    EXPECT_EQ(t.Fallanzahl, 3);
+    EXPECT_EQ(t.fallanzahl, 3);
     // In the test mode nobody is asked.
     b.testmodus = true;
     EXPECT_TRUE(b.trotzdemFortfahren());
@@ -151,8 +151,8 @@ TEST_F(Befehle, FehlgeschlagenesOeffnenBehaeltDieOffeneDatei)
         const int meldungen = int(dialoge.meldungen.size());
         oeffne(schlecht);
         EXPECT_EQ(dialoge.meldungen.size(), meldungen + 1) << schlecht.toStdString();
-        EXPECT_EQ(t.Fallanzahl, 2);
-        EXPECT_EQ(t.Dateiname, "gut.hst");
+        EXPECT_EQ(t.fallanzahl, 2);
+        EXPECT_EQ(t.dateiname, "gut.hst");
         EXPECT_EQ(t.fall(1), eins);
     }
     b.dateiSpeichern();
@@ -173,7 +173,7 @@ TEST_F(Befehle, NeuerFallErbtDieKlasseUndDasLimit)
     oeffne(datei("neu.hst", faelle));
     b.letzterFall();
     b.neuerFall();
-    EXPECT_EQ(t.Fallanzahl, 5);
+    EXPECT_EQ(t.fallanzahl, 5);
     EXPECT_EQ(t.aktuellerFall, 5);
     EXPECT_EQ(t.fall(5).klasse(), 11);
     for (int k : {int(Deutsch), int(Musik), int(Sport)})
@@ -183,10 +183,10 @@ TEST_F(Befehle, NeuerFallErbtDieKlasseUndDasLimit)
     EXPECT_EQ(u.daten().fallnummer, "5[5]");
     EXPECT_EQ(b.liste.size(), 5);
 
-    t.Fallanzahl = 100;
+    t.fallanzahl = 100;
     b.neuerFall();
     EXPECT_EQ(dialoge.meldungen.last(), "Mehr als 100 Datensätze nicht möglich!");
-    EXPECT_EQ(t.Fallanzahl, 100);
+    EXPECT_EQ(t.fallanzahl, 100);
 }
 
 TEST_F(Befehle, LoeschenRuecktNach)
@@ -196,7 +196,7 @@ TEST_F(Befehle, LoeschenRuecktNach)
     dialoge.antworten = {true};
     b.fallLoeschen();
     EXPECT_EQ(dialoge.fragen.last(), "Nr.2 löschen?");
-    EXPECT_EQ(t.Fallanzahl, 4);
+    EXPECT_EQ(t.fallanzahl, 4);
     QStringList namen;
     for (int i = 1; i <= 4; ++i)
         namen.append(t.fall(i).name());
@@ -207,12 +207,12 @@ TEST_F(Befehle, LoeschenRuecktNach)
 
     // "Nein" keeps the case; the last case cannot go.
     b.fallLoeschen();
-    EXPECT_EQ(t.Fallanzahl, 4);
-    t.Fallanzahl = 1;
+    EXPECT_EQ(t.fallanzahl, 4);
+    t.fallanzahl = 1;
     dialoge.antworten = {true};
     b.fallLoeschen();
     EXPECT_EQ(dialoge.meldungen.last(), "Satz lässt sich nicht löschen!");
-    EXPECT_EQ(t.Fallanzahl, 1);
+    EXPECT_EQ(t.fallanzahl, 1);
 }
 
 TEST_F(Befehle, SortiertWieEinTelefonbuch)
@@ -230,7 +230,7 @@ TEST_F(Befehle, SortiertWieEinTelefonbuch)
         oeffne(datei("sort.hst", saetze));
         b.nachNamenSortieren();
         QStringList namen;
-        for (int i = 1; i <= t.Fallanzahl; ++i)
+        for (int i = 1; i <= t.fallanzahl; ++i)
             namen.append(t.fall(i).name());
         EXPECT_EQ(namen, c.erwartet);
         EXPECT_EQ(t.aktuellerFall, 1);
@@ -248,7 +248,7 @@ TEST_F(Befehle, NeueDateiUeberschreibtDieAltenPlaetze)
     oeffne(datei("dreissig.hst", klasse(namen)));
     dialoge.antworten = {true};
     b.neueDateiAnlegen();
-    EXPECT_EQ(t.Fallanzahl, 1);
+    EXPECT_EQ(t.fallanzahl, 1);
     // The old pupils are gone from every slot, not only from the count.
     for (int i = 2; i <= 30; ++i) {
         EXPECT_EQ(t.fall(i).name(), "----------");
@@ -268,7 +268,7 @@ TEST_F(Befehle, NeueDateiUeberschreibtDieAltenPlaetze)
     dialoge.antwortName = dir.filePath("neu.txt");
     b.dateiSpeichernUnter();
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("neu.hst")));
-    EXPECT_EQ(t.Dateiname, "neu.hst");
+    EXPECT_EQ(t.dateiname, "neu.hst");
     EXPECT_TRUE(b.moeglich.speichernMoeglich);
     EXPECT_FALSE(t.ungespeichert());
     dialoge.antwortName = dir.filePath("ohne");
@@ -283,7 +283,7 @@ TEST_F(Befehle, SchliessenSperrtSpeichern)
     const QByteArray alt = leseDatei(pfad);
     dialoge.antworten = {true};
     b.dateiSchliessen();
-    EXPECT_EQ(t.Fallanzahl, 0);
+    EXPECT_EQ(t.fallanzahl, 0);
     EXPECT_FALSE(b.moeglich.tabelleBearbeitbar);
     EXPECT_FALSE(b.moeglich.speichernMoeglich);
     EXPECT_FALSE(b.moeglich.datenBearbeitbar);
@@ -299,7 +299,7 @@ TEST_F(Befehle, FallAnEineAndereDateiAnhaengen)
     // Into a new file, into a file of 7 and while a file is open: the open file stays as it was.
     oeffne(datei("offen.hst", klasse({"Abel", "Brandt"})));
     const Fallsatz offen = t.fall(1);
-    const int offenAnzahl = t.Fallanzahl;
+    const int offenAnzahl = t.fallanzahl;
     const struct { QString name; int vorher; } faelle[] = {{"neu", 0}, {"sieben.hst", 7}};
     datei("sieben.hst", klasse({"1", "2", "3", "4", "5", "6", "7"}));
     for (const auto &c : faelle) {
@@ -310,8 +310,8 @@ TEST_F(Befehle, FallAnEineAndereDateiAnhaengen)
         EXPECT_EQ(dialoge.meldungen.last(),
                   QStringLiteral("Die Falldatei %1 wurde auf \r%2 Fälle erweitert !").arg(QFileInfo(ziel).fileName()).arg(c.vorher + 1));
     }
-    EXPECT_EQ(t.Fallanzahl, offenAnzahl);
-    EXPECT_EQ(t.Dateiname, "offen.hst");
+    EXPECT_EQ(t.fallanzahl, offenAnzahl);
+    EXPECT_EQ(t.dateiname, "offen.hst");
     EXPECT_EQ(t.fall(1).name(), offen.name());
 
     // A full file and an unreadable one are refused and stay whole.
@@ -447,7 +447,7 @@ TEST_F(Befehle, KlasseFuerAlleSchuelerLegtJedenFallNeuAnUndEntscheidetIhn)
         Falluebergabe u2(m2, t2);
         for (int i = 1; i <= 6; ++i)
             t2.fall(i) = t.fall(i);
-        t2.Fallanzahl = 6;
+        t2.fallanzahl = 6;
         for (int i = 1; i <= 6; ++i) {
             SCOPED_TRACE(i);
             const Fallsatz &r = t.fall(i);

@@ -27,7 +27,7 @@ TEST_F(Dateien, OeffnenZeigtFallEinsEntscheidetIhnUndFragtBeimSchliessen)
     const QString p = datei("klasse7.hst", faelle({"Abel", "Brandt", "Celik"}));
     oeffne(p);
 
-    EXPECT_EQ(t().Fallanzahl, 3);
+    EXPECT_EQ(t().fallanzahl, 3);
     EXPECT_EQ(w->windowTitle(), u"Quenlar – klasse7.hst – Nr. 1: Abel, Vorname Abel");
     EXPECT_TRUE(w->datenP()->isVisible());
     EXPECT_EQ(text("NrL"), u"1[3]");
@@ -64,11 +64,11 @@ TEST_F(Dateien, DateiSchliessenFragtUndRaeumtAuf)
     oeffne(datei("klasse.hst", faelle({"Abel", "Brandt"})));
     klick("ListeB");
     aktion("Dateiende")->trigger();   // Nein
-    EXPECT_EQ(t().Fallanzahl, 2);
+    EXPECT_EQ(t().fallanzahl, 2);
     dialoge.antworten = {true};
     aktion("Dateiende")->trigger();
     EXPECT_EQ(dialoge.fragen, (QStringList{frageUngespeichert, frageUngespeichert}));
-    EXPECT_EQ(t().Fallanzahl, 0);
+    EXPECT_EQ(t().fallanzahl, 0);
     EXPECT_FALSE(t().ungespeichert());
     EXPECT_FALSE(w->datenP()->isVisible());
     EXPECT_EQ(w->windowTitle(), u"Quenlar ");
@@ -85,7 +85,7 @@ TEST_F(Dateien, SelbsttestFragtSchliesstDieDateiUndLaesstNichtsZumUeberschreiben
     const QString p = datei("klasse.hst", faelle({"Abel", "Brandt"}));
     oeffne(p);
     aktion("EndeNoten")->trigger();   // Nein: the file stays open behind the start screen
-    EXPECT_EQ(t().Fallanzahl, 2);
+    EXPECT_EQ(t().fallanzahl, 2);
     aktion("EntTest")->trigger();
     EXPECT_FALSE(w->testmodus());
     EXPECT_EQ(dialoge.fragen.size(), 2);
@@ -93,19 +93,19 @@ TEST_F(Dateien, SelbsttestFragtSchliesstDieDateiUndLaesstNichtsZumUeberschreiben
     dialoge.antworten = {true};
     aktion("EntTest")->trigger();
     EXPECT_TRUE(w->testmodus());
-    EXPECT_EQ(t().Fallanzahl, 0);
-    EXPECT_TRUE(t().Dateipfad.isEmpty());
+    EXPECT_EQ(t().fallanzahl, 0);
+    EXPECT_TRUE(t().dateipfad.isEmpty());
     EXPECT_FALSE(w->datenP()->isVisible());
     EXPECT_EQ(finde<QPushButton>("TestfallB")->accessibleName(), u"Fall in eine Datei speichern");
 
     // Whatever the test leaves in the table, back in the decision mode Ctrl+S writes nothing.
-    t().Fallanzahl = 2;
-    t().Dateipfad = p;
+    t().fallanzahl = 2;
+    t().dateipfad = p;
     aktion("EndeTest")->trigger();
     aktion("VersE")->trigger();
     speichernMitStrgS();
     EXPECT_FALSE(aktion("Speichern")->isEnabled());
-    EXPECT_EQ(t().Fallanzahl, 0);
+    EXPECT_EQ(t().fallanzahl, 0);
     EXPECT_EQ(leseDatei(p), alsDatei(faelle({"Abel", "Brandt"})));
 }
 
@@ -145,7 +145,7 @@ TEST_F(Dateien, NeuerFallErbtDieKlasseUndHundertIstDieGrenze)
     klick("obenB");
     ASSERT_EQ(text("JahrgP"), u"Klasse 10B");
     klick("NeuerDateiFall");
-    EXPECT_EQ(t().Fallanzahl, 6);
+    EXPECT_EQ(t().fallanzahl, 6);
     EXPECT_EQ(text("NrL"), u"6[6]");
     EXPECT_EQ(t().fall(6).klasse(), 11);
     EXPECT_EQ(t().fall(6).name(), u"----------");
@@ -158,7 +158,7 @@ TEST_F(Dateien, NeuerFallErbtDieKlasseUndHundertIstDieGrenze)
 
     oeffne(datei("hundert.hst", nummeriert(100)));
     klick("NeuerDateiFall");
-    EXPECT_EQ(t().Fallanzahl, 100);
+    EXPECT_EQ(t().fallanzahl, 100);
     EXPECT_EQ(dialoge.meldungen.last(), u"Mehr als 100 Datensätze nicht möglich!");
 }
 
@@ -169,7 +169,7 @@ TEST_F(Dateien, LoeschenVonFallZweiAusFuenfUndDerLetzteBleibt)
     dialoge.antworten = {false};
     klick("Fallloeschen");
     EXPECT_EQ(dialoge.fragen.last(), u"Nr.2 löschen?");
-    EXPECT_EQ(t().Fallanzahl, 5);
+    EXPECT_EQ(t().fallanzahl, 5);
 
     t().standMerken();
     dialoge.antworten = {true};
@@ -184,7 +184,7 @@ TEST_F(Dateien, LoeschenVonFallZweiAusFuenfUndDerLetzteBleibt)
     dialoge.antworten = {true};
     klick("Fallloeschen");
     EXPECT_EQ(dialoge.meldungen.last(), u"Satz lässt sich nicht löschen!");
-    EXPECT_EQ(t().Fallanzahl, 1);
+    EXPECT_EQ(t().fallanzahl, 1);
 }
 
 TEST_F(Dateien, SortierenNachNamenWieImTelefonbuch)
@@ -216,7 +216,7 @@ TEST_F(Dateien, NeueDateiMitDreissigOffenenFaellen)
     dialoge.antworten = {true};
     aktion("NeueDatei")->trigger();
     EXPECT_EQ(dialoge.fragen.last(), frageUngespeichert);
-    EXPECT_EQ(t().Fallanzahl, 1);
+    EXPECT_EQ(t().fallanzahl, 1);
     // The old pupils are gone from every slot: all hold the new case as it was before class 6.
     for (int i = 2; i <= 30; ++i) {
         ASSERT_EQ(t().fall(i), t().fall(2)) << i;
@@ -262,7 +262,7 @@ TEST_F(Dateien, FallInEineDateiSpeichernNeuSiebenUndBeiOffenerDatei)
     dialoge.namen = {sieben};
     klick("TestfallB");
     EXPECT_EQ(leseDatei(sieben).size(), 9 * Fallsatz::Groesse);
-    EXPECT_EQ(t().Fallanzahl, 2);
+    EXPECT_EQ(t().fallanzahl, 2);
     EXPECT_EQ(t().aktuellerFall, 2);
     EXPECT_EQ(w->windowTitle(), u"Quenlar – offen.hst – Nr. 2: Brandt, Vorname Brandt");
     speichernMitStrgS();
@@ -318,9 +318,9 @@ TEST_F(Dateien, FehlgeschlageneDateibefehleLassenDateienUndTabelleStehen)
         oeffne(s.pfad);
         EXPECT_EQ(dialoge.arten.last(), Dialoge::Art::Fehler);
         EXPECT_TRUE(dialoge.meldungen.last().startsWith(QString::fromUtf16(s.anfang))) << dialoge.meldungen.last().toStdString();
-        EXPECT_EQ(t().Fallanzahl, 2);
+        EXPECT_EQ(t().fallanzahl, 2);
         EXPECT_EQ(t().aktuellerFall, 2);
-        EXPECT_EQ(t().Dateipfad, QFileInfo(gut).absoluteFilePath());
+        EXPECT_EQ(t().dateipfad, QFileInfo(gut).absoluteFilePath());
         EXPECT_EQ(w->windowTitle(), u"Quenlar – gut.hst – Nr. 2: Brandt, Vorname Brandt");
         EXPECT_EQ(datenfeld("NameE"), u"Brandt");
         EXPECT_EQ(leseDatei(s.pfad), vorher);
@@ -541,7 +541,7 @@ TEST_F(Dateien, DatenfelderSchreibenSofortUndHabenTastenUndNamen)
     EXPECT_TRUE(finde<QWidget>("Neu_b")->isVisible());
     EXPECT_TRUE(finde<QWidget>("JahrgP")->isVisible());
     klick("Neu_b");
-    EXPECT_EQ(t().Fallanzahl, 2);
+    EXPECT_EQ(t().fallanzahl, 2);
     klick("B_Sp");
     EXPECT_EQ(p->geometry(), QRect(346, 443, 299, 79));
     EXPECT_EQ(scroll->height(), 51);

@@ -161,7 +161,7 @@ TEST(Export, ZeileNachKlassenregeln)
         t.fall(3) = entschieden(f.klasse);
         t.fall(3).setVersz("alt");
         f.setze(t.fall(3));
-        t.Fallanzahl = 3;
+        t.fallanzahl = 3;
         t.standMerken();
         Textexport x(t, nullptr);
         const QStringList s = spalten(x.Exportzeile(3, f.worte));
@@ -198,7 +198,7 @@ TEST(Export, DateiInWindows1252MitZeilenumbruechenInBemerkungen)
     t.fall(1).setName(QString::fromUtf8("Öztürk"));
     t.fall(1).setBemerkung(1, QString::fromUtf8("Zeile „eins“\r\nZeile 2 – 5 €"));
     t.fall(2) = entschieden(8);
-    t.Fallanzahl = 2;
+    t.fallanzahl = 2;
     ASSERT_TRUE(x.exportieren(pfad, true));
     const QByteArray bytes = leseDatei(pfad);
     const QList<QByteArray> zeilen = bytes.split('\n');
@@ -222,7 +222,7 @@ TEST(Export, BefehlMitPruefungUndFehlermeldung)
     Falltabelle t;
     t.fall(1) = entschieden(9);
     t.fall(2) = importfall("Neu");
-    t.Fallanzahl = 2;
+    t.fallanzahl = 2;
     Textexport x(t, &d);
 
     // Undecided: the warning, no file dialog.
@@ -332,7 +332,7 @@ TEST(Export, TexteMitSemikolonUndAnfuehrungszeichenBleibenInIhrerSpalte)
         r.setNachpruefung(Fallsatz::SpalteQV, texte[(i + 6) % 9]);
         t.fall(i) = r;
     }
-    t.Fallanzahl = 9;
+    t.fallanzahl = 9;
     Textexport x(t, &d, b);
     const QString pfad = dir.filePath("noten.txt");
     ASSERT_TRUE(x.exportieren(pfad, false));

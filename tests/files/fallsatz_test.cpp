@@ -163,27 +163,27 @@ TEST(Falldatei, RundreiseUndBruchstueck)
         Falltabelle t;
         QString fehler;
         if (f.faelle < 0) {
-            t.Fallanzahl = 1;
+            t.fallanzahl = 1;
             EXPECT_FALSE(t.oeffnen(pfad, fehler));
             EXPECT_EQ(fehler, QStringLiteral("Die Datei klasse.hst ist keine Falldatei oder ist unvollständig; sie bleibt "
                                              "unverändert.\r(Ihre Länge von %1 Bytes ist kein Vielfaches der Falllänge "
                                              "von 4670 Bytes.)").arg(f.datei.size()));
-            EXPECT_EQ(t.Fallanzahl, 1);
-            EXPECT_TRUE(t.Dateiname.isEmpty());
+            EXPECT_EQ(t.fallanzahl, 1);
+            EXPECT_TRUE(t.dateiname.isEmpty());
             // Appending reads through the same check.
             EXPECT_FALSE(t.anhaengen(pfad, fehler));
-            EXPECT_EQ(t.Fallanzahl, 1);
+            EXPECT_EQ(t.fallanzahl, 1);
             EXPECT_EQ(leseDatei(pfad), f.datei);
             continue;
         }
         ASSERT_TRUE(t.oeffnen(pfad, fehler)) << fehler.toStdString();
-        EXPECT_EQ(t.Fallanzahl, f.faelle);
+        EXPECT_EQ(t.fallanzahl, f.faelle);
         EXPECT_EQ(t.aktuellerFall, 1);
-        EXPECT_EQ(t.Dateiname, "klasse.hst");
+        EXPECT_EQ(t.dateiname, "klasse.hst");
         for (int i = 1; i <= f.faelle; ++i)
             EXPECT_EQ(t.fall(i), saetze[i - 1]);
         // Saving writes back exactly what was read.
-        ASSERT_TRUE(t.Saven(t.Fallanzahl, fehler));
+        ASSERT_TRUE(t.speichern(t.fallanzahl, fehler));
         EXPECT_EQ(leseDatei(pfad), f.datei);
     }
 }
@@ -246,24 +246,24 @@ TEST(Falldatei, LesenHaengtAnUndZuVieleFaelleWerdenAbgelehnt)
     Falltabelle t;
     QString fehler;
     ASSERT_TRUE(t.oeffnen(hundert, fehler));
-    EXPECT_EQ(t.Fallanzahl, 100);
+    EXPECT_EQ(t.fallanzahl, 100);
     EXPECT_EQ(t.fall(100).name(), "100");
 
     // 101 records: refused as a whole with a message, the open file untouched.
     EXPECT_FALSE(t.oeffnen(zuviel, fehler));
     EXPECT_EQ(fehler, QString::fromUtf8("Die Datei zuviel.hst enthält 101 Fälle.\rEs lassen sich höchstens 100 Fälle öffnen."));
-    EXPECT_EQ(t.Fallanzahl, 100);
-    EXPECT_EQ(t.Dateiname, "hundert.hst");
+    EXPECT_EQ(t.fallanzahl, 100);
+    EXPECT_EQ(t.dateiname, "hundert.hst");
 
     // Appending: 60 behind 60 would overrun the table.
-    t.Fallanzahl = 60;
+    t.fallanzahl = 60;
     t.fall(61).setName("bleibt");
     EXPECT_FALSE(t.anhaengen(sechzig, fehler));
-    EXPECT_EQ(t.Fallanzahl, 60);
+    EXPECT_EQ(t.fallanzahl, 60);
     EXPECT_EQ(t.fall(61).name(), "bleibt");
-    t.Fallanzahl = 40;
+    t.fallanzahl = 40;
     ASSERT_TRUE(t.anhaengen(sechzig, fehler));
-    EXPECT_EQ(t.Fallanzahl, 100);
+    EXPECT_EQ(t.fallanzahl, 100);
     EXPECT_EQ(t.fall(41).name(), "1");
     EXPECT_EQ(t.fall(100).name(), "60");
 }
@@ -284,10 +284,10 @@ TEST(Falldatei, FehlschlagLaesstAllesWieEsWar)
         fehler.clear();
         EXPECT_FALSE(t.oeffnen(kaputt, fehler));
         EXPECT_FALSE(fehler.isEmpty());
-        EXPECT_EQ(t.Fallanzahl, 2);
+        EXPECT_EQ(t.fallanzahl, 2);
         EXPECT_EQ(t.aktuellerFall, 2);
-        EXPECT_EQ(t.Dateiname, "a.hst");
-        EXPECT_EQ(t.Dateipfad, QFileInfo(pfad).absoluteFilePath());
+        EXPECT_EQ(t.dateiname, "a.hst");
+        EXPECT_EQ(t.dateipfad, QFileInfo(pfad).absoluteFilePath());
         EXPECT_EQ(t.fall(2).name(), "Zweiter");
     }
 
@@ -301,9 +301,9 @@ TEST(Falldatei, FehlschlagLaesstAllesWieEsWar)
         Dateigrenze grenze(5000);
         EXPECT_FALSE(t.speichernUnter(ziel, fehler));
         EXPECT_TRUE(fehler.startsWith(QString::fromUtf8("Die Datei b.hst lässt sich nicht speichern:")));
-        EXPECT_EQ(t.Dateiname, "a.hst");
-        t.Dateipfad = ziel;
-        EXPECT_FALSE(t.Saven(t.Fallanzahl, fehler));
+        EXPECT_EQ(t.dateiname, "a.hst");
+        t.dateipfad = ziel;
+        EXPECT_FALSE(t.speichern(t.fallanzahl, fehler));
     }
     EXPECT_EQ(leseDatei(ziel), inhalt);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"a.hst", "b.hst"}));
@@ -312,9 +312,9 @@ TEST(Falldatei, FehlschlagLaesstAllesWieEsWar)
     ASSERT_TRUE(schreibeDatei(dir.filePath("keinordner"), "x"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("ordner.hst"));
     for (const QString &p : {dir.filePath("keinordner/c.hst"), dir.filePath("ordner.hst")}) {
-        t.Dateipfad = p;
+        t.dateipfad = p;
         fehler.clear();
-        EXPECT_FALSE(t.Saven(t.Fallanzahl, fehler)) << p.toStdString();
+        EXPECT_FALSE(t.speichern(t.fallanzahl, fehler)) << p.toStdString();
         EXPECT_TRUE(fehler.contains(QString::fromUtf8("lässt sich nicht speichern"))) << fehler.toStdString();
     }
     EXPECT_EQ(leseDatei(dir.filePath("keinordner")), "x");
@@ -346,7 +346,7 @@ TEST(Falltabelle, AlleEntschieden)
         t.fall(i).setZelle(1, i == 7 ? "x" : "ja");
     }
     t.fall(11).setZelle(1, "x");           // behind the count: not a case
-    t.Fallanzahl = 10;
+    t.fallanzahl = 10;
     EXPECT_FALSE(alleEntschieden(t, &d));
     ASSERT_EQ(d.meldungen.size(), 1);
     EXPECT_EQ(d.arten[0], Dialoge::Art::Warnung);

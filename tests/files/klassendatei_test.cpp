@@ -80,7 +80,7 @@ TEST_F(KlassendateiTest, BefehleMeldenNameUndAenderung)
     EXPECT_EQ(gehoert, (QStringList{QStringLiteral("name:"), QStringLiteral("geaendert")}));
     EXPECT_FALSE(d.befehle().moeglich.tabelleBearbeitbar);
     EXPECT_FALSE(d.befehle().moeglich.datenBearbeitbar);
-    EXPECT_TRUE(d.tabelle().Dateipfad.isEmpty());
+    EXPECT_TRUE(d.tabelle().dateipfad.isEmpty());
 
     // A file that cannot be read announces nothing but the message.
     gehoert.clear();
@@ -120,15 +120,15 @@ TEST_F(KlassendateiTest, AenderungFuerAlleZeigtJedenFallUndSperrtAndereBefehle)
         if (geprueft)
             return;
         geprueft = true;
-        const int vorher = d.tabelle().Fallanzahl;
+        const int vorher = d.tabelle().fallanzahl;
         const QStringList bisher = gehoert;
         d.neuerFall();
         d.fallWaehlen(0);
-        EXPECT_EQ(d.tabelle().Fallanzahl, vorher);
+        EXPECT_EQ(d.tabelle().fallanzahl, vorher);
         EXPECT_EQ(gehoert, bisher);
     });
     dialoge.antworten = {true};
     d.fachFuerAlle(Musik, true);
     EXPECT_TRUE(geprueft);
-    EXPECT_EQ(d.tabelle().Fallanzahl, 3);
+    EXPECT_EQ(d.tabelle().fallanzahl, 3);
 }

@@ -72,22 +72,22 @@ TEST(Robustheit, ErzeugteDateien)
         Falltabelle t;
         QString fehler;
         if (rest) {
-            t.Fallanzahl = 1;
+            t.fallanzahl = 1;
             EXPECT_FALSE(t.oeffnen(pfad, fehler));
             EXPECT_TRUE(fehler.startsWith(u"Die Datei fall.hst ist keine Falldatei oder ist unvollständig")) << fehler.toStdString();
-            EXPECT_EQ(t.Fallanzahl, 1);
+            EXPECT_EQ(t.fallanzahl, 1);
             continue;
         }
         if (kaputt) {
-            t.Fallanzahl = 1;
+            t.fallanzahl = 1;
             EXPECT_FALSE(t.oeffnen(pfad, fehler));
             EXPECT_TRUE(fehler.startsWith(QStringLiteral("Die Datei fall.hst ist keine Falldatei oder ist beschädigt (Fall %1: ").arg(kaputt)))
                 << fehler.toStdString();
-            EXPECT_EQ(t.Fallanzahl, 1);
+            EXPECT_EQ(t.fallanzahl, 1);
             continue;
         }
         ASSERT_TRUE(t.oeffnen(pfad, fehler)) << fehler.toStdString();
-        ASSERT_EQ(t.Fallanzahl, anzahl);
+        ASSERT_EQ(t.fallanzahl, anzahl);
         for (int i = 1; i <= anzahl; ++i)
             ASSERT_EQ(t.fall(i), saetze[i - 1]);
 
@@ -107,11 +107,11 @@ TEST(Robustheit, ErzeugteDateien)
         const QString zeile = x.Exportzeile(std::max(1, anzahl), durchlauf % 2 == 0);
         EXPECT_GE(zeile.count(u';'), 58);
 
-        t.Dateipfad = kopie;
-        ASSERT_TRUE(t.Saven(t.Fallanzahl, fehler));
+        t.dateipfad = kopie;
+        ASSERT_TRUE(t.speichern(t.fallanzahl, fehler));
         Falltabelle wieder;
         ASSERT_TRUE(wieder.oeffnen(kopie, fehler));
-        ASSERT_EQ(wieder.Fallanzahl, anzahl);
+        ASSERT_EQ(wieder.fallanzahl, anzahl);
         for (int i = 1; i <= anzahl; ++i)
             EXPECT_EQ(wieder.fall(i), t.fall(i));
     }
@@ -148,7 +148,7 @@ TEST(Robustheit, EntscheidenIstStabilUndLoeschtKeineNote)
             r.setBytes(b);
             t->fall(i) = r;
         }
-        t->Fallanzahl = anzahl;
+        t->fallanzahl = anzahl;
         Falltabelle vorher = *t;
         entscheiden(*t);
         for (int i = 1; i <= anzahl; ++i)

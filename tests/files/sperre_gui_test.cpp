@@ -140,13 +140,13 @@ TEST_F(Mehrere, DasZweiteProgrammFragtUndNurLesenSchreibtNieDarueber)
     const auto wer = Dateisperre::inhaber(p);
     ASSERT_TRUE(wer.has_value());
     EXPECT_TRUE(d.fragen[0].startsWith(belegtSatz(p, *wer))) << d.fragen[0].toStdString();
-    EXPECT_EQ(zweiter->tabelle().Fallanzahl, 0);
+    EXPECT_EQ(zweiter->tabelle().fallanzahl, 0);
 
     // "Nur lesen": the file is shown, the caption says so, no recovery copy is due.
     Handtakt *zweiterTakt = handtakt(*zweiter);
     d.auswahlAntworten = {0};
     oeffneIn(*zweiter, d, p);
-    EXPECT_EQ(zweiter->tabelle().Fallanzahl, 3);
+    EXPECT_EQ(zweiter->tabelle().fallanzahl, 3);
     EXPECT_TRUE(zweiter->windowTitle().contains(QStringLiteral("schreibgeschützt"))) << zweiter->windowTitle().toStdString();
     zweiter->notenpanel()->feld(Deutsch)->setFocus();
     QTest::keyClick(zweiter->notenpanel()->feld(Deutsch), '1');
@@ -349,7 +349,7 @@ TEST_F(Mehrere, SpaeterFragtBeimNaechstenStartWiederVerwerfenNicht)
         neuStartenMitUhr();
         EXPECT_EQ(dialoge.auswahlKnoepfe.size(), s.gefragt ? 1 : 0);
         EXPECT_EQ(QFile::exists(kopie), s.bleibt);
-        EXPECT_EQ(t().Fallanzahl, 0) << "nothing opened";
+        EXPECT_EQ(t().fallanzahl, 0) << "nothing opened";
     }
     EXPECT_EQ(leseDatei(pfad("klasse.hst")), alsDatei(nummeriert(2)));
 }
@@ -364,7 +364,7 @@ TEST_F(Mehrere, OhneSperreUndOhneKopieWirdTrotzdemGearbeitetUndGespeichert)
     ASSERT_TRUE(schreibeDatei(kopieOrdner, "kein Ordner"));
 
     oeffne(p);
-    ASSERT_EQ(t().Fallanzahl, 2);
+    ASSERT_EQ(t().fallanzahl, 2);
     EXPECT_TRUE(dialoge.auswahlKnoepfe.isEmpty());
     for (const char *note : {"2", "3"}) {
         tippeNote(note);

@@ -179,7 +179,7 @@ struct Kopie : ::testing::Test {
     void SetUp() override
     {
         fuellen(tabelle, {importfall(QStringLiteral("A")), importfall(QStringLiteral("B"))});
-        tabelle.Dateipfad = dir.filePath(QStringLiteral("klasse.hst"));
+        tabelle.dateipfad = dir.filePath(QStringLiteral("klasse.hst"));
         tabelle.standMerken();
         w = std::make_unique<Wiederherstellung>(ordner, tabelle);
         auto t = std::make_unique<Handtakt>();
@@ -208,7 +208,7 @@ TEST_F(Kopie, SpaetestensEineMinuteNachDerAenderungEigeneRechteUndLesbar)
     tabelle.aktuellerFall = 2;
     ASSERT_TRUE(takt->ausloesen());
 
-    const QString pfad = w->kopiePfad(tabelle.Dateipfad);
+    const QString pfad = w->kopiePfad(tabelle.dateipfad);
     EXPECT_EQ(w->geschrieben(), pfad);
     EXPECT_TRUE(QFileInfo(pfad).fileName().startsWith(QStringLiteral("klasse.hst")));
     EXPECT_EQ(QFile::permissions(pfad) & eigentuemerUndAndere, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -216,7 +216,7 @@ TEST_F(Kopie, SpaetestensEineMinuteNachDerAenderungEigeneRechteUndLesbar)
     Wiederherstellungskopie k;
     QString fehler;
     ASSERT_TRUE(Wiederherstellung::lesen(pfad, k, fehler)) << fehler.toStdString();
-    EXPECT_EQ(k.original, tabelle.Dateipfad);
+    EXPECT_EQ(k.original, tabelle.dateipfad);
     EXPECT_EQ(k.aktuellerFall, 2);
     ASSERT_EQ(k.faelle.size(), 2);
     EXPECT_EQ(k.faelle[1], tabelle.fall(2));
@@ -237,7 +237,7 @@ TEST_F(Kopie, KeineKopieOhneDateiNameOderWennNichtErlaubt)
     aendern(1, "1");
     EXPECT_FALSE(takt->laeuft());
     erlaubt = true;
-    tabelle.Dateipfad.clear();
+    tabelle.dateipfad.clear();
     aendern(1, "2");
     EXPECT_FALSE(takt->laeuft());
     EXPECT_FALSE(QDir(ordner).exists());
@@ -249,7 +249,7 @@ TEST_F(Kopie, EineAndereGeoeffneteDateiNimmtDieAlteKopieMit)
     takt->ausloesen();
     const QString alt = w->geschrieben();
     ASSERT_TRUE(QFile::exists(alt));
-    tabelle.Dateipfad = dir.filePath(QStringLiteral("andere.hst"));
+    tabelle.dateipfad = dir.filePath(QStringLiteral("andere.hst"));
     w->geaendert();
     EXPECT_FALSE(QFile::exists(alt));
     EXPECT_TRUE(takt->laeuft());

@@ -179,7 +179,7 @@ TEST_F(Uebergabe, ZehnAKursiveFaecherUndEntscheidungGehenZumAktuellenFall)
 {
     t.fall(1) = importfall("Arbeitsfall");
     t.fall(2) = importfall("Fremd");
-    t.Fallanzahl = 2;
+    t.fallanzahl = 2;
     const Fallsatz fremd = t.fall(2);
     m.klasseWaehlen(Klasse10A);     // decides: handed to case 1
     EXPECT_EQ(t.fall(1).klasse(), 10);
@@ -314,13 +314,13 @@ TEST_F(Uebergabe, MehrereSchuelerInEinemLauf)
 
     // Deciding again changes nothing: what is stored is what is shown.
     QList<QByteArray> einmal;
-    for (int i = 1; i <= t.Fallanzahl; ++i)
+    for (int i = 1; i <= t.fallanzahl; ++i)
         einmal.append(t.fall(i).bytes());
     u.jedenFallEntscheiden();
-    for (int i = 1; i <= t.Fallanzahl; ++i)
+    for (int i = 1; i <= t.fallanzahl; ++i)
         EXPECT_EQ(t.fall(i).bytes(), einmal[i - 1]) << i;
     // No pupil got another's data.
-    for (int i = 1; i <= t.Fallanzahl; ++i)
+    for (int i = 1; i <= t.fallanzahl; ++i)
         EXPECT_EQ(t.fall(i).name(), QString::fromUtf8("Schüler"));
 
     // Within one pupil a class change keeps the Englisch exclusion.

@@ -140,21 +140,21 @@ TEST_F(Verlust, DieFrageHatDreiAntwortenUndSpeichernOhneDateiFragtNachDemNamen)
     // "Nein" (also Escape) goes back: nothing happens.
     dialoge.speicherAntworten = {Dialoge::Antwort::Nein};
     aktion("Dateiende")->trigger();
-    EXPECT_EQ(t().Fallanzahl, 1);
+    EXPECT_EQ(t().fallanzahl, 1);
     EXPECT_EQ(datenfeld("NameE"), u"Neumann");
 
     // "Speichern" without a file asks for a name; cancelling that keeps everything.
     dialoge.speicherAntworten = {Dialoge::Antwort::Speichern};
     aktion("Dateiende")->trigger();
     EXPECT_EQ(dialoge.dateiTitel.last(), u"Datei speichern unter");
-    EXPECT_EQ(t().Fallanzahl, 1);
+    EXPECT_EQ(t().fallanzahl, 1);
     EXPECT_TRUE(t().ungespeichert());
 
     // With a name it saves and then goes on closing.
     dialoge.speicherAntworten = {Dialoge::Antwort::Speichern};
     dialoge.namen = {pfad("neu")};
     aktion("Dateiende")->trigger();
-    EXPECT_EQ(t().Fallanzahl, 0);
+    EXPECT_EQ(t().fallanzahl, 0);
     EXPECT_FALSE(w->datenP()->isVisible());
     QList<Fallsatz> gelesen;
     QString fehler;
@@ -192,7 +192,7 @@ TEST_F(Verlust, LeereDateiBekommtEinenFallDerGespeichertWird)
     const QString p = pfad("leer.hst");
     ASSERT_TRUE(schreibeDatei(p, {}));
     oeffne(p);
-    EXPECT_EQ(t().Fallanzahl, 1);
+    EXPECT_EQ(t().fallanzahl, 1);
     EXPECT_EQ(text("NrL"), u"1[1]");
     EXPECT_TRUE(datenEdit("NameE")->isEnabled());
     EXPECT_TRUE(t().ungespeichert());
@@ -220,7 +220,7 @@ TEST_F(Verlust, AnhaengenAnDieGeoeffneteDateiWirdAbgelehnt)
     EXPECT_EQ(dialoge.arten.last(), Dialoge::Art::Warnung);
     EXPECT_TRUE(dialoge.meldungen.last().startsWith(u"Die Datei offen.hst ist gerade geöffnet.")) << dialoge.meldungen.last().toStdString();
     EXPECT_EQ(leseDatei(p), inhalt);
-    EXPECT_EQ(t().Fallanzahl, 2);
+    EXPECT_EQ(t().fallanzahl, 2);
 
     // Another file is appended to without a replace question.
     const QString andere = datei("andere.hst", faelle({"X"}));
@@ -286,7 +286,7 @@ TEST_F(Verlust, FehlgeschlageneSicherungenLassenDateiUndTabelleGanz)
     EXPECT_TRUE(dialoge.meldungen.last().startsWith(u"Die Datei k.hst lässt sich nicht speichern")) << dialoge.meldungen.last().toStdString();
     EXPECT_TRUE(t().ungespeichert());
     EXPECT_EQ(t().fall(1).name(), u"Neu");
-    EXPECT_EQ(t().Fallanzahl, 2);
+    EXPECT_EQ(t().fallanzahl, 2);
 
     // A target that is a folder.
     QDir(ordner.path()).mkdir("ordner.hst");
@@ -317,7 +317,7 @@ TEST_F(Verlust, FremdeDateiDerRichtigenLaengeWirdAbgelehnt)
     EXPECT_EQ(dialoge.arten.last(), Dialoge::Art::Fehler);
     EXPECT_TRUE(dialoge.meldungen.last().startsWith(u"Die Datei liste.hst ist keine Falldatei oder ist beschädigt (Fall 1: "))
         << dialoge.meldungen.last().toStdString();
-    EXPECT_EQ(t().Fallanzahl, 0);
+    EXPECT_EQ(t().fallanzahl, 0);
     EXPECT_FALSE(w->datenP()->isVisible());
 
     // A cut-off file is refused in a teacher's words, the detail on the second line.

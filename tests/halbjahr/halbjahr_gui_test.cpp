@@ -54,7 +54,7 @@ TEST_F(Halbjahr, ListeMitHakenVergleichUndBriefeInDerVorschau)
     const QByteArray vorher = leseDatei(klasse);
     const auto tabellenbytes = [this] {
         QByteArray b;
-        for (int n = 1; n <= t().Fallanzahl; ++n)
+        for (int n = 1; n <= t().fallanzahl; ++n)
             b += t().fall(n).bytes();
         return b;
     };

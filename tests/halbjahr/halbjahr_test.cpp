@@ -33,7 +33,7 @@ std::unique_ptr<Falltabelle> tabelle(const QList<Fallsatz> &faelle)
 {
     auto t = std::make_unique<Falltabelle>();
     for (const Fallsatz &r : faelle)
-        t->fall(++t->Fallanzahl) = r;
+        t->fall(++t->fallanzahl) = r;
     return t;
 }
 
@@ -71,7 +71,7 @@ std::map<int, bool> gefaehrdetNachZellen(const Falltabelle &t, int schuljahr)
     Falluebergabe uebergabe(modell, *kopie);
     uebergabe.jedenFallEntscheiden();
     std::map<int, bool> nein;
-    for (int n = 1; n <= kopie->Fallanzahl; ++n) {
+    for (int n = 1; n <= kopie->fallanzahl; ++n) {
         const Fallsatz &r = kopie->fall(n);
         nein[n] = (r.klasse() == Klasse10B ? r.zelle(5) : r.zelle(1)) == u"nein";
     }
@@ -90,7 +90,7 @@ TEST(Gefaehrdung, GenauDieFaelleMitNeinInDerEntscheidendenSpalte)
         for (int schuljahr : {1, 2}) {
             const auto erwartet = gefaehrdetNachZellen(*t, schuljahr);
             std::map<int, bool> gefunden;
-            for (int n = 1; n <= t->Fallanzahl; ++n)
+            for (int n = 1; n <= t->fallanzahl; ++n)
                 gefunden[n] = false;
             for (const Gefaehrdung &g : gefaehrdungen(*t, schuljahr))
                 gefunden[g.nr] = true;
@@ -103,7 +103,7 @@ TEST(Gefaehrdung, GenauDieFaelleMitNeinInDerEntscheidendenSpalte)
     for (const Gefaehrdung &g : liste)
         klassen.insert(g.jahrgang);
     EXPECT_EQ(klassen, (std::set<int>{6, 7, 8, 9, 10, 11}));
-    EXPECT_LT(int(liste.size()), eigene->Fallanzahl);
+    EXPECT_LT(int(liste.size()), eigene->fallanzahl);
 }
 
 TEST(Gefaehrdung, ArtUndGezaehlteFaecherMitFuenfOderSechs)
@@ -117,7 +117,7 @@ TEST(Gefaehrdung, ArtUndGezaehlteFaecherMitFuenfOderSechs)
                             mitNoten("Dora", 11, {{Deutsch, "6"}, {Mathematik, "6"}})});
     const QByteArray vorher = [&] {
         QByteArray b;
-        for (int n = 1; n <= t->Fallanzahl; ++n)
+        for (int n = 1; n <= t->fallanzahl; ++n)
             b += t->fall(n).bytes();
         return b;
     }();
@@ -135,7 +135,7 @@ TEST(Gefaehrdung, ArtUndGezaehlteFaecherMitFuenfOderSechs)
     EXPECT_EQ(artText(liste[1].art), "Versetzung und Abschluss");
 
     QByteArray nachher;
-    for (int n = 1; n <= t->Fallanzahl; ++n)
+    for (int n = 1; n <= t->fallanzahl; ++n)
         nachher += t->fall(n).bytes();
     EXPECT_EQ(nachher, vorher);   // undecided cases stay undecided: the open table is untouched
 }

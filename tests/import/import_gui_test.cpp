@@ -175,7 +175,7 @@ TEST_F(ImportFenster, KlasseMitFilterImportierenSpeichernUndOeffnen)
     EXPECT_FALSE(w->findChild<Importfenster *>()->isVisible());
     EXPECT_TRUE(w->datenP()->isVisible());
     EXPECT_EQ(finde<QLineEdit>("NameE")->text(), QStringLiteral("Sch\u00FCler01"));
-    EXPECT_TRUE(w->tabelle().Dateipfad.isEmpty());
+    EXPECT_TRUE(w->tabelle().dateipfad.isEmpty());
     EXPECT_TRUE(w->tabelle().ungespeichert());
 
     const QString ziel = ordner.filePath("klasse9.hst");
@@ -183,11 +183,11 @@ TEST_F(ImportFenster, KlasseMitFilterImportierenSpeichernUndOeffnen)
     ausloesen("SpeichernU");
     ASSERT_FALSE(w->tabelle().ungespeichert()) << dialoge.meldungen.join(" | ").toStdString();
     ausloesen("Dateiende");
-    EXPECT_EQ(w->tabelle().Fallanzahl, 0);
+    EXPECT_EQ(w->tabelle().fallanzahl, 0);
 
     dialoge.namen = {ziel};
     ausloesen("Oeffnen");
-    ASSERT_EQ(w->tabelle().Fallanzahl, 13);
+    ASSERT_EQ(w->tabelle().fallanzahl, 13);
     for (int i = 1; i <= 13; ++i) {
         const Fallsatz &r = w->tabelle().fall(i);
         EXPECT_EQ(r.zelle(1), QStringLiteral("ja")) << i;
@@ -231,7 +231,7 @@ TEST_F(ImportFenster, AbbruchLaesstDieOffeneDateiOffen)
     ASSERT_TRUE(schreibeDatei(klasse, alsDatei(faelle)));
     dialoge.namen = {klasse};
     ausloesen("Oeffnen");
-    ASSERT_EQ(w->tabelle().Fallanzahl, 1);
+    ASSERT_EQ(w->tabelle().fallanzahl, 1);
     const QString titel = w->windowTitle();
 
     // The warning is a question with the title "Warnung"; "Abbruch" then changes nothing.
@@ -246,8 +246,8 @@ TEST_F(ImportFenster, AbbruchLaesstDieOffeneDateiOffen)
     ASSERT_TRUE(form->isVisible());
     klick("ImpEnde");
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(w->tabelle().Fallanzahl, 1);
-    EXPECT_EQ(w->tabelle().Dateipfad, QFileInfo(klasse).absoluteFilePath());
+    EXPECT_EQ(w->tabelle().fallanzahl, 1);
+    EXPECT_EQ(w->tabelle().dateipfad, QFileInfo(klasse).absoluteFilePath());
     EXPECT_EQ(w->windowTitle(), titel);
     EXPECT_EQ(finde<QLineEdit>("NameE")->text(), QStringLiteral("Offen"));
     EXPECT_TRUE(finde<QAction>("Speichern")->isEnabled());
@@ -265,7 +265,7 @@ TEST_F(ImportFenster, ImportierteKlasseMitUmschaltklickAufKlasseNeun)
 {
     // Imported: every pupil in class 6, where the layout switches WPU off, and decided there.
     importiereNamen(5);
-    ASSERT_EQ(w->tabelle().Fallanzahl, 5);
+    ASSERT_EQ(w->tabelle().fallanzahl, 5);
     ASSERT_EQ(w->tabelle().fall(3).status(WPU), 0);
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));

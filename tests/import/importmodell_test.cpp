@@ -74,17 +74,17 @@ TEST_F(Import, FragenVorDemNeuenImport)
     dialoge.antworten = {true, true};
     neuImport(datei("bild.txt", QByteArray("GIF89a\x00\x01", 8)));
     EXPECT_EQ(dialoge.meldungen.last(), QStringLiteral("Die Datei bild.txt ist keine Textdatei und kann nicht gelesen werden."));
-    EXPECT_EQ(t.Fallanzahl, 2);
+    EXPECT_EQ(t.fallanzahl, 2);
     EXPECT_EQ(gezeigt, 0);
 
     // The window is shown over the open table, which stays until the import brings cases.
     dialoge.antworten = {true, true};
     neuImport(liste);
-    EXPECT_EQ(t.Fallanzahl, 2);
+    EXPECT_EQ(t.fallanzahl, 2);
     EXPECT_EQ(t.fall(1).name(), u"Alt1");
     EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(im.importListe, (QStringList{"Name", "Vorname", "WPU", "Klasse", "Leerfeld"}));
-    EXPECT_TRUE(im.feldlisteNS.isEmpty());
+    EXPECT_TRUE(im.zuordnung.isEmpty());
     EXPECT_TRUE(im.importAktiv && im.filterAktiv && im.umordnenMAktiv && im.frisch);
     EXPECT_FALSE(im.umordnenAktiv() || im.filterBearbeitbar);
     EXPECT_EQ(im.filter.spalte, Importtext::LeereSpalte);
@@ -100,7 +100,7 @@ TEST_F(Import, FragenVorDemNeuenImport)
     im.filter.spalte = 31;
     EXPECT_TRUE(im.neuimportAusfuehren());
     EXPECT_EQ(dialoge.fragen.size(), fragen);
-    EXPECT_EQ(t.Fallanzahl, 3);
+    EXPECT_EQ(t.fallanzahl, 3);
     EXPECT_EQ(t.fall(1).name(), u"Schüler1");
 }
 
@@ -112,7 +112,7 @@ TEST_F(Import, AbbruchLaesstDieOffeneDateiUndDerNaechsteImportFragtWieder)
     neuImport(datei("liste.txt", klassenliste(2)));
     ASSERT_EQ(gezeigt, 1);
     im.abgebrochen();
-    EXPECT_EQ(t.Fallanzahl, 1);
+    EXPECT_EQ(t.fallanzahl, 1);
     EXPECT_EQ(t.fall(1).name(), u"Offen");
 
     // "Felder umordnen" shows the window again: importing now asks first, "Nein" keeps the table.
@@ -152,29 +152,29 @@ TEST_F(Import, ZuordnenMitKnoepfen)
     im.feldHinzufuegen(-1);
     EXPECT_EQ(dialoge.meldungen, QStringList{"Erst Feldnamen auswählen!"});
     ordne({"Name", "Vorname", "Klasse", "Name"});
-    EXPECT_EQ(im.feldlisteNS, (QStringList{"Name", "Vorname", "Klasse", "Name"}));
+    EXPECT_EQ(im.zuordnung, (QStringList{"Name", "Vorname", "Klasse", "Name"}));
     im.feldEntfernen(-1);
     im.feldEntfernen(3);
-    EXPECT_EQ(im.feldlisteNS, (QStringList{"Name", "Vorname", "Klasse"}));
+    EXPECT_EQ(im.zuordnung, (QStringList{"Name", "Vorname", "Klasse"}));
 
     im.feldpositionWaehlen(2);
     im.feldNachOben();
     im.feldNachOben();
     im.feldNachOben();   // at the top: stays
-    EXPECT_EQ(im.feldlisteNS, (QStringList{"Klasse", "Name", "Vorname"}));
+    EXPECT_EQ(im.zuordnung, (QStringList{"Klasse", "Name", "Vorname"}));
     EXPECT_EQ(im.position, 0);
     im.feldNachUnten();
-    EXPECT_EQ(im.feldlisteNS, (QStringList{"Name", "Klasse", "Vorname"}));
+    EXPECT_EQ(im.zuordnung, (QStringList{"Name", "Klasse", "Vorname"}));
     im.feldpositionWaehlen(2);
     im.feldNachUnten();   // at the bottom: stays
     EXPECT_EQ(im.position, 2);
 
     for (int i = 0; i < 8; ++i)
         im.feldHinzufuegen(0);
-    EXPECT_EQ(im.feldlisteNS.size(), 11);
+    EXPECT_EQ(im.zuordnung.size(), 11);
     dialoge.meldungen.clear();
     im.feldHinzufuegen(0);
-    EXPECT_EQ(im.feldlisteNS.size(), 11);
+    EXPECT_EQ(im.zuordnung.size(), 11);
     EXPECT_EQ(dialoge.meldungen, QStringList{"Maximal 9 Felder"});
 
     im.filterWaehlen(-1);
@@ -190,14 +190,14 @@ TEST_F(Import, ImportEntscheidetJedenFall)
     neuImport(datei("liste.txt", klassenliste(25)));
     im.neuimportAusfuehren();
     EXPECT_EQ(dialoge.meldungen, QStringList{"Erst Feldnamen auswählen!"});
-    EXPECT_EQ(t.Fallanzahl, 0);
+    EXPECT_EQ(t.fallanzahl, 0);
 
     ordne({"Name", "Vorname", "WPU", "Klasse"});
     filter("Klasse", "9");
     dialoge.meldungen.clear();
     im.neuimportAusfuehren();
     EXPECT_EQ(dialoge.meldungen, QStringList{"13 Datensätze erfolgreich importiert! "});
-    ASSERT_EQ(t.Fallanzahl, 13);
+    ASSERT_EQ(t.fallanzahl, 13);
     for (int i = 1; i <= 13; ++i) {
         EXPECT_EQ(t.fall(i).zelle(1), QStringLiteral("ja")) << i;   // grade 4 everywhere: promoted
         EXPECT_EQ(t.fall(i).feld(1), QStringLiteral("9a")) << i;
@@ -207,7 +207,7 @@ TEST_F(Import, ImportEntscheidetJedenFall)
     EXPECT_EQ(u.daten().nachname, QStringLiteral("Sch\u00FCler1"));
     EXPECT_TRUE(t.ungespeichert());
     EXPECT_TRUE(b.moeglich.tabelleBearbeitbar && b.moeglich.datenBearbeitbar);
-    EXPECT_TRUE(t.Dateipfad.isEmpty());   // "Datei speichern" asks for a name
+    EXPECT_TRUE(t.dateipfad.isEmpty());   // "Datei speichern" asks for a name
     EXPECT_EQ(b.liste.size(), 13);
     EXPECT_FALSE(im.importAktiv || im.filterAktiv || im.frisch);
     EXPECT_TRUE(im.umordnenAktiv());
@@ -222,7 +222,7 @@ TEST_F(Import, UmordnenBehaeltNotenUndEntscheidetNeu)
     neuImport(datei("liste.txt", klassenliste(4)));
     ordne({"Name", "Vorname"});
     im.neuimportAusfuehren();
-    ASSERT_EQ(t.Fallanzahl, 4);
+    ASSERT_EQ(t.fallanzahl, 4);
 
     // The teacher gives pupil 2 three fives and a note in remark 2.
     b.zeigeFall(2, true);
@@ -256,7 +256,7 @@ TEST_F(Import, KeinDatensatzLaesstAllesStehen)
     filter("Klasse", "7");
     im.neuimportAusfuehren();
     EXPECT_EQ(dialoge.meldungen, QStringList{"Keinen  Datensatz gefunden!"});
-    EXPECT_EQ(t.Fallanzahl, 0);
+    EXPECT_EQ(t.fallanzahl, 0);
     EXPECT_TRUE(im.importAktiv && im.frisch);
     EXPECT_FALSE(b.moeglich.tabelleBearbeitbar);
 }
@@ -268,7 +268,7 @@ TEST_F(Import, ZuordnungOhneFeldImportiertNichts)
     ordne({"Leerfeld", "Leerfeld"});
     im.neuimportAusfuehren();
     EXPECT_EQ(dialoge.meldungen, QStringList{"Erst Feldnamen auswählen!"});
-    EXPECT_EQ(t.Fallanzahl, 0);
+    EXPECT_EQ(t.fallanzahl, 0);
     EXPECT_TRUE(im.importAktiv && im.frisch);
 
     // "Umordnen" after an import, with the assignment emptied: the imported class stays.
@@ -276,12 +276,12 @@ TEST_F(Import, ZuordnungOhneFeldImportiertNichts)
     im.feldEntfernen(0);
     ordne({"Name"});
     im.neuimportAusfuehren();
-    ASSERT_EQ(t.Fallanzahl, 3);
+    ASSERT_EQ(t.fallanzahl, 3);
     im.feldEntfernen(0);
     dialoge.meldungen.clear();
     im.umordnenAusfuehren();
     EXPECT_EQ(dialoge.meldungen, QStringList{"Erst Feldnamen auswählen!"});
-    EXPECT_EQ(t.Fallanzahl, 3);
+    EXPECT_EQ(t.fallanzahl, 3);
     EXPECT_EQ(t.fall(1).name(), QStringLiteral("Sch\u00FCler1"));
 }
 
@@ -297,7 +297,7 @@ TEST_F(Import, ImportNachGeoeffneterDateiFragtErneut)
     EXPECT_EQ(dialoge.fragen.size(), 1);
     dialoge.antworten = {true, true};
     im.neuimportAusfuehren();
-    EXPECT_EQ(t.Fallanzahl, 2);
+    EXPECT_EQ(t.fallanzahl, 2);
     EXPECT_EQ(t.fall(1).name(), QStringLiteral("Sch\u00FCler1"));
 }
 
@@ -307,11 +307,11 @@ TEST_F(Import, LesefehlerBeimImportLaesstTabelle)
     neuImport(pfad);
     ordne({"Name"});
     im.neuimportAusfuehren();
-    ASSERT_EQ(t.Fallanzahl, 2);
+    ASSERT_EQ(t.fallanzahl, 2);
     ASSERT_TRUE(QFile::remove(pfad));
     im.umordnenAusfuehren();
     EXPECT_TRUE(dialoge.meldungen.last().startsWith(QStringLiteral("Die Datei liste.txt lässt sich nicht öffnen:")));
-    EXPECT_EQ(t.Fallanzahl, 2);
+    EXPECT_EQ(t.fallanzahl, 2);
 }
 
 struct Verknuepfen : ::testing::Test {

@@ -176,7 +176,7 @@ TEST_F(Fuellen, NeuerFallUndLeereZiele)
                           {"Nachname", "Rufname", "Kurs", "Leerfeld", "Klasse", "", "", "", "", "", "Hinweis"});
     ASSERT_EQ(e.anzahl, 1);
     EXPECT_FALSE(e.begrenzt);
-    EXPECT_EQ(t.Fallanzahl, 1);
+    EXPECT_EQ(t.fallanzahl, 1);
     const Fallsatz &r = t.fall(1);
     EXPECT_EQ(r.klasse(), 6);
     for (int k = 1; k <= 19; ++k) {
@@ -227,7 +227,7 @@ TEST_F(Fuellen, HundertFaelleUndFilter)
     auto e = fuelle(z, {"Nachname"}, I::Filter{3, QStringLiteral("9"), false});
     EXPECT_EQ(e.anzahl, 100);
     EXPECT_TRUE(e.begrenzt);
-    EXPECT_EQ(t.Fallanzahl, 100);
+    EXPECT_EQ(t.fallanzahl, 100);
     EXPECT_EQ(t.fall(12).name(), QStringLiteral("N12"));
     EXPECT_EQ(t.fall(13).name(), QStringLiteral("N14"));   // 10a is left out
     EXPECT_EQ(I::erfolgsMeldung(e),
@@ -283,7 +283,7 @@ TEST(Rueckweg, ExportKommtUnveraendertZurueck)
             r.setFeld(k, QStringLiteral("Feld %1; ").arg(k) + QString(70, QChar(u'a' + k)));
         r.setBemerkung(1, QStringLiteral("Zeile 1\r\n\"Zeile\" 2;\r\n"));
     }
-    t.Fallanzahl = 3;
+    t.fallanzahl = 3;
     Textexport x(t, nullptr);
     QString text = x.Kopfzeile(true) + QStringLiteral("\r\n");
     for (int i = 1; i <= 3; ++i)

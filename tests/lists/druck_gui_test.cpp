@@ -239,7 +239,7 @@ TEST_F(Druck, DruckenImPanelDrucktOhneVorschau)
     EXPECT_EQ(pdf->title(), QString::fromUtf8("Quenlar – Nachprüfungen Versetzung A"));
     // The list names the children with a Nachprüfung A as the table holds them (case 1 was decided anew).
     const QString text = pdfTexte().join(u'\n');
-    for (int i = 1; i <= w->tabelle().Fallanzahl; ++i) {
+    for (int i = 1; i <= w->tabelle().fallanzahl; ++i) {
         const Fallsatz &r = w->tabelle().fall(i);
         EXPECT_EQ(text.contains(r.name() + ", " + r.vorname()), r.zelle(2) == u"ja") << i;
     }

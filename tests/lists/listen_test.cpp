@@ -38,7 +38,7 @@ std::unique_ptr<Falltabelle> tabelle(const QList<Fallsatz> &faelle)
 QByteArray bytes(const Falltabelle &t)
 {
     QByteArray b;
-    for (int i = 1; i <= t.Fallanzahl; ++i)
+    for (int i = 1; i <= t.fallanzahl; ++i)
         b += t.fall(i).bytes();
     return b;
 }
@@ -143,7 +143,7 @@ TEST(Listen, NamenUndFaecherWerdenUmbrochenNieGekuerzt)
 TEST(Listen, OhneUeberschriftNenntDerFussDieDateiUndDenTag)
 {
     auto t = tabelle(konferenzklasse(2));
-    t->Dateiname = QStringLiteral("7b.hst");
+    t->dateiname = QStringLiteral("7b.hst");
     const Seitenlayout l = listenlayout(*t, NamenOhne, "  ");
     const Gelesen g = pruefeDokument(l);
     EXPECT_EQ(l.kopf, listenname(NamenOhne));

@@ -30,7 +30,7 @@ TEST_F(Mappe, VorschauBlaettertUndSpeichertPdfOhneDieDateiZuAendern)
     const QString klasse = pfad(QStringLiteral("9b.hst"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(QUENLAR_TESTDATEI), klasse));
     oeffne(klasse);
-    ASSERT_EQ(t().Dateiname, u"9b.hst");
+    ASSERT_EQ(t().dateiname, u"9b.hst");
     ASSERT_TRUE(mappe()->isEnabled());
     ASSERT_FALSE(t().ungespeichert());
     mappe()->trigger();

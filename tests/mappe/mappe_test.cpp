@@ -61,7 +61,7 @@ TEST(Konferenzmappe, JederTeilSagtDieEineEntscheidungUnterDemSchuljahrDesDeckbla
 {
     const Falltabelle t = testdatei();
     QList<Fallsatz> vorher;
-    for (int i = 1; i <= t.Fallanzahl; ++i)
+    for (int i = 1; i <= t.fallanzahl; ++i)
         vorher << t.fall(i);
     for (int jahr : {1, 2, 5, 22}) {
         SCOPED_TRACE(jahr);
@@ -93,12 +93,12 @@ TEST(Konferenzmappe, JederTeilSagtDieEineEntscheidungUnterDemSchuljahrDesDeckbla
     }
     Mappenoptionen alle;
     alle.alle = true;
-    EXPECT_EQ(int(mappeninhalt(t, alle).abschnitte.size()), t.Fallanzahl);
+    EXPECT_EQ(int(mappeninhalt(t, alle).abschnitte.size()), t.fallanzahl);
     EXPECT_EQ(mappeninhalt(t, alle).ueberschrift, u"Zeugniskonferenz testdatei");
 
     // Making a Mappe never changes the open table.
     QList<Fallsatz> nachher;
-    for (int i = 1; i <= t.Fallanzahl; ++i)
+    for (int i = 1; i <= t.fallanzahl; ++i)
         nachher << t.fall(i);
     EXPECT_EQ(alsDatei(nachher), alsDatei(vorher));
 }
@@ -211,7 +211,7 @@ TEST(Konferenzmappe, KommandozeileSchreibtPdfNurFuerDenBesitzer)
     ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext fehlt (poppler-utils)";
     const QString inhalt = pdfSeitentexte(pdf).join(u'\f');
     const Falltabelle t = testdatei();
-    for (int i = 1; i <= t.Fallanzahl; ++i)
+    for (int i = 1; i <= t.fallanzahl; ++i)
         EXPECT_TRUE(inhalt.contains(t.fall(i).name())) << t.fall(i).name().toStdString();
     EXPECT_TRUE(inhalt.contains(QStringLiteral("17.06.2026")));
 

@@ -45,7 +45,7 @@ QList<Fallsatz> entschiedeneKlasse(int n)
         r.setName(QStringLiteral("Kind%1").arg(i, 2, 10, QChar(u'0')));
         r.setVorname(QStringLiteral("Vorname"));
     }
-    t.Fallanzahl = n;
+    t.fallanzahl = n;
     uebergabe.jedenFallEntscheiden();
     QList<Fallsatz> l;
     for (int i = 1; i <= n; ++i)
@@ -58,7 +58,7 @@ struct Uebersicht : Dateien {
     {
         Dateien::SetUp();
         oeffne(datei(QStringLiteral("klasse7b.hst"), entschiedeneKlasse(30)));
-        ASSERT_EQ(t().Fallanzahl, 30);
+        ASSERT_EQ(t().fallanzahl, 30);
     }
     Uebersichtsfenster *ueberMenue()
     {

@@ -42,7 +42,7 @@ void fuellen(Falltabelle &t, const QList<Fallsatz> &faelle)
 {
     for (int i = 0; i < faelle.size(); ++i)
         t.fall(i + 1) = faelle[i];
-    t.Fallanzahl = int(faelle.size());
+    t.fallanzahl = int(faelle.size());
 }
 
 QString zelle(const QAbstractItemModel &m, int zeile, int spalte, int rolle = Qt::DisplayRole)
@@ -291,14 +291,14 @@ TEST(Klassenuebersicht, EinGeaenderterFallAendertNurSeineZeileUndDieZaehlung)
 
     // A new case at the end, then the first case deleted: the rows follow the table.
     t.fall(4) = fall("d", 10);
-    t.Fallanzahl = 4;
+    t.fallanzahl = 4;
     m.fallGeaendert(4);
     EXPECT_EQ(spalte(m, K::Name), QStringList({"a", "b", "c", "d"}));
     EXPECT_EQ(m.zusammenfassung(),
               u"4 Schüler: 2 versetzt, 1 mit Abschluss, 0 mit Nachprüfung, 1 nicht versetzt, 0 ohne Abschluss, 0 offen");
     for (int i = 1; i < 4; ++i)
         t.fall(i) = t.fall(i + 1);
-    t.Fallanzahl = 3;
+    t.fallanzahl = 3;
     QSignalSpy entfernt(&m, &K::rowsRemoved);
     m.tabelleGeaendert();
     EXPECT_EQ(entfernt.count(), 1);

@@ -119,7 +119,7 @@ TEST_F(Lauf, TeststartVerweigertMitDreiMeldungen)
     st.setGewaehlt(1, true);
     st.testStarten();
     EXPECT_EQ(dialoge.meldungen.last(), u"Erst eine Falldatei laden");
-    EXPECT_EQ(tabelle.Fallanzahl, 0);
+    EXPECT_EQ(tabelle.fallanzahl, 0);
 }
 
 TEST_F(Lauf, NurGewaehlteKlassenWerdenJeEinmalGezogen)
@@ -349,11 +349,11 @@ TEST_F(Lauf, TestdateiLadenMerktSieSichGetrenntVomSpeicherpfad)
     dialoge.namen = {pfad};
     ASSERT_TRUE(st.testdateiLaden(QStringLiteral("/programm")));
     EXPECT_EQ(dialoge.meldungen.last(), u"Testdatei mit 7 Fällen geladen.");
-    EXPECT_EQ(tabelle.Fallanzahl, 7);
-    EXPECT_EQ(tabelle.Dateiname, u"sieben.hst");
+    EXPECT_EQ(tabelle.fallanzahl, 7);
+    EXPECT_EQ(tabelle.dateiname, u"sieben.hst");
     EXPECT_TRUE(st.testdateiGeladen());
     // "Datei speichern" has no target of its own: it asks for a name instead of writing the file.
-    EXPECT_TRUE(tabelle.Dateipfad.isEmpty());
+    EXPECT_TRUE(tabelle.dateipfad.isEmpty());
     const QByteArray vorher = inhalt(pfad);
     tabelle.fall(1).setName(QStringLiteral("Geändert"));
     dialoge.namen = {QString()};

@@ -24,7 +24,7 @@ namespace quenlar::test {
 inline Fallsatz fall(Jahrgang klasse, const std::map<int, char> &noten = {}, bool mE = false, bool eE = false)
 {
     Falltabelle t;
-    t.Fallanzahl = 1;
+    t.fallanzahl = 1;
     Notenmodell m;
     Falluebergabe u(m, t);
     m.fallLaden = true;

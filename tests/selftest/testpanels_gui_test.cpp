@@ -305,13 +305,13 @@ TEST_F(Test, GeoeffneteKlassendateiDientAlsTestdateiOhneUeberschriebenZuWerden)
     entscheidungsmodus();
     dialoge.namen = {pfad};
     aktion("Oeffnen")->trigger();
-    ASSERT_EQ(w->tabelle().Fallanzahl, 3);
+    ASSERT_EQ(w->tabelle().fallanzahl, 3);
 
     dialoge.antworten = {true};   // should opening have changed case 1: "Trotzdem fortfahren?"
     aktion("EntTest")->trigger();
     dialoge.antworten.clear();
     ASSERT_TRUE(w->testmodus());
-    EXPECT_EQ(w->tabelle().Fallanzahl, 0);
+    EXPECT_EQ(w->tabelle().fallanzahl, 0);
     ASSERT_TRUE(finde<QPushButton>("Teststart")->isEnabled());
     klick("versACheck");
     klick("xjahr8");
@@ -351,7 +351,7 @@ TEST_F(Test, GeoeffneteKlassendateiDientAlsTestdateiOhneUeberschriebenZuWerden)
     Falltabelle gelesen;
     QString fehler;
     ASSERT_TRUE(gelesen.anhaengen(pfad, fehler));
-    EXPECT_EQ(gelesen.Fallanzahl, 3);
+    EXPECT_EQ(gelesen.fallanzahl, 3);
     EXPECT_EQ(gelesen.fall(1).name(), u"Neumann");
     EXPECT_EQ(gelesen.fall(3).bytes(), klasse[2].bytes());
 }

@@ -478,7 +478,7 @@ TEST_F(Start, KlassendateiOeffnetImEntscheidungsmodus)
     EXPECT_FALSE(finde<QWidget>("StartPanel")->isVisible());
     EXPECT_TRUE(w->dateiMenue()->menuAction()->isVisible());
     EXPECT_EQ(w->windowTitle(), u"Quenlar – 9a.hst – Nr. 1: Adam, Vorname Adam");
-    EXPECT_EQ(w->tabelle().Fallanzahl, 2);
+    EXPECT_EQ(w->tabelle().fallanzahl, 2);
     EXPECT_EQ(w->modell().jahrgang, 9);   // case 1, not the fresh start's class 6
     EXPECT_EQ(w->tabelle().fall(1).klasse(), 9);
     EXPECT_TRUE(w->datenP()->isVisible());
@@ -517,7 +517,7 @@ TEST_F(Start, SchlechteDateiLaesstDenStartbildschirmMitMeldung)
         dialoge.meldungen.clear();
         mitDatei(p);
         EXPECT_TRUE(finde<QWidget>("StartPanel")->isVisible());
-        EXPECT_EQ(w->tabelle().Fallanzahl, 0);
+        EXPECT_EQ(w->tabelle().fallanzahl, 0);
         ASSERT_EQ(dialoge.meldungen.size(), 1);
         EXPECT_TRUE(dialoge.meldungen[0].startsWith(QStringLiteral("Die Datei ") + QFileInfo(p).fileName()));
         w.reset();

@@ -38,7 +38,7 @@ struct Ablage : Fenster {
         Fenster::SetUp();
         w->startdateiOeffnen(beispiel());
         QApplication::processEvents();
-        ASSERT_GT(w->tabelle().Fallanzahl, 0);
+        ASSERT_GT(w->tabelle().fallanzahl, 0);
     }
 
     // A copy of the sample class of the test's own: the program locks the file it opens, and

@@ -199,7 +199,7 @@ TEST_F(Haupt, EinstellungenWerdenAmEndeGeschriebenUndBeimNaechstenStartGelesen)
     EXPECT_FALSE(QFile::exists(einstellungsPfad()));
     w->move(200, 120);
     aktion("N2007")->trigger();
-    w->tabelle().Dateiname = QStringLiteral("eine_sehr_lange_falldatei_1234567890.hst");
+    w->tabelle().dateiname = QStringLiteral("eine_sehr_lange_falldatei_1234567890.hst");
     w->farbenZeigen();
     dialoge.farbAntwort = QColor(10, 20, 30);
     w->farbfeldWaehlen(1);
@@ -225,7 +225,7 @@ TEST_F(Haupt, EinstellungenWerdenAmEndeGeschriebenUndBeimNaechstenStartGelesen)
     EXPECT_EQ(w->pos(), aufSchirm({200, 120}));
     EXPECT_EQ(w->einstellungen().fensterLinks(), 200);   // as read, whatever the screen allows
     EXPECT_EQ(w->einstellungen().fensterOben(), 120);
-    EXPECT_EQ(w->tabelle().Dateiname, u"eine_sehr_lange_falldatei_1234");
+    EXPECT_EQ(w->tabelle().dateiname, u"eine_sehr_lange_falldatei_1234");
     EXPECT_TRUE(aktion("N2007")->isChecked());
     EXPECT_EQ(text("SchJahr_3L"), u" Schuljahr 2007/2008");
     EXPECT_EQ(w->modell().schuljahr, 3);
@@ -243,7 +243,7 @@ TEST_F(Haupt, FehlendeOderKurzeDateiGibtDieVorgaben)
         SCOPED_TRACE(inhalt.size());
         EXPECT_TRUE(w->erststart());
         EXPECT_EQ(w->pos(), aufSchirm({173, 285}));
-        EXPECT_EQ(w->tabelle().Dateiname, u"testdatei.hst");
+        EXPECT_EQ(w->tabelle().dateiname, u"testdatei.hst");
         EXPECT_TRUE(finde<QAction>(QStringLiteral("N%1").arg(heutigesJahr()).toLatin1().constData())->isChecked());
         const auto &e = w->einstellungen();
         EXPECT_EQ(e.farbwert(Einstellungen::Gruppe1), 101103);

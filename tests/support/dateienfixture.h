@@ -64,7 +64,7 @@ struct Dateien : Fenster {
     QStringList namenDerTabelle() const
     {
         QStringList n;
-        for (int i = 1; i <= t().Fallanzahl; ++i)
+        for (int i = 1; i <= t().fallanzahl; ++i)
             n << t().fall(i).name();
         return n;
     }

@@ -58,7 +58,7 @@ inline void fuellen(Falltabelle &t, const QList<Fallsatz> &saetze)
 {
     for (int i = 1; i <= saetze.size(); ++i)
         t.fall(i) = saetze[i - 1];
-    t.Fallanzahl = int(saetze.size());
+    t.fallanzahl = int(saetze.size());
 }
 
 inline QByteArray alsDatei(const QList<Fallsatz> &faelle)
