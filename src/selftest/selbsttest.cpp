@@ -46,14 +46,14 @@ void Selbsttest::setGewaehlt(int j, bool an)
     if (gewaehlt[j] == an)
         return;
     gewaehlt[j] = an;
-    // Only the first two boxes of a group carry the cascade.
+    // Only the first two items of a group carry the cascade.
     if (j % 3 != 0)
-        TestCheck_Anpassen(j - (j - 1) % 3);
+        folgepunkteAnbieten(j - (j - 1) % 3);
 }
 
-void Selbsttest::TestCheck_Anpassen(int first)
+void Selbsttest::folgepunkteAnbieten(int erster)
 {
-    for (int oben = first; oben <= first + 1; ++oben) {
+    for (int oben = erster; oben <= erster + 1; ++oben) {
         const int unten = oben + 1;
         if (gewaehlt[oben]) {
             angeboten[unten] = true;
@@ -73,7 +73,7 @@ void Selbsttest::alleKlassenWaehlen(bool an)
 
 void Selbsttest::einstellungenMerken()
 {
-    TesteinstellungenSpeichern = true;
+    einstellungenGemerkt = true;
     if (dialoge_)
         dialoge_->meldung(Dialoge::Art::Einfach, QStringLiteral("Einstellungen werden abgespeichert."));
 }
@@ -88,7 +88,7 @@ void Selbsttest::einstellungenUebernehmen(const Einstellungen &e)
 
 void Selbsttest::einstellungenSichern(Einstellungen &e) const
 {
-    if (!TesteinstellungenSpeichern)
+    if (!einstellungenGemerkt)
         return;
     for (int j = 1; j <= Punkte; ++j)
         e.setTestWahl(j - 1, gewaehlt[j]);
@@ -101,7 +101,7 @@ QString Selbsttest::testdatei() const
     return befehle_.testdateiPfad;
 }
 
-bool Selbsttest::teststartAktiv() const
+bool Selbsttest::testdateiGeladen() const
 {
     return !befehle_.testdateiPfad.isEmpty();
 }
@@ -110,7 +110,7 @@ bool Selbsttest::testdateiLaden(const QString &programmordner)
 {
     if (!dialoge_)
         return false;
-    const QString ordner = teststartAktiv() ? QFileInfo(befehle_.testdateiPfad).absolutePath() : programmordner;
+    const QString ordner = testdateiGeladen() ? QFileInfo(befehle_.testdateiPfad).absolutePath() : programmordner;
     const QString pfad = dialoge_->dateiOeffnen(QStringLiteral("Testdatei laden"), QStringLiteral("Falldateien (*.hst)"),
                                                 ordner);
     if (pfad.isEmpty())
@@ -138,7 +138,7 @@ bool Selbsttest::testdateiLaden(const QString &programmordner)
     return true;
 }
 
-bool Selbsttest::TestGewaehlt() const
+bool Selbsttest::punktGewaehlt() const
 {
     for (int j = 1; j <= Punkte; ++j)
         if (gewaehlt[j])
@@ -146,36 +146,36 @@ bool Selbsttest::TestGewaehlt() const
     return false;
 }
 
-void Selbsttest::Testfaelle_markieren()
+void Selbsttest::testfaelleMarkieren()
 {
-    AnzahlMoeglich = 0;
+    anzahlMoeglich = 0;
     for (int i = 1; i <= tabelle_.fallanzahl; ++i) {
         Fallsatz &r = tabelle_.fall(i);
         const int k = r.klasse();
         const bool moeglich = k >= 6 && k <= Klasse10B && klasseGewaehlt[k];
         r.setTestmarke(moeglich ? 1 : 0);
-        AnzahlMoeglich += moeglich ? 1 : 0;
+        anzahlMoeglich += moeglich ? 1 : 0;
     }
 }
 
 void Selbsttest::testStarten()
 {
     tabelle_.fallanzahl = 0;
-    AnzahlGetestet = 0;
+    anzahlGetestet = 0;
     QString fehler;
     if (befehle_.testdateiPfad.isEmpty() || !tabelle_.anhaengen(befehle_.testdateiPfad, fehler)) {
         if (dialoge_)
             dialoge_->meldung(Dialoge::Art::Warnung, QStringLiteral("Erst eine Falldatei laden"));
         return;
     }
-    if (!TestGewaehlt()) {
+    if (!punktGewaehlt()) {
         if (dialoge_)
             dialoge_->meldung(Dialoge::Art::Warnung, QStringLiteral("Worauf wollen Sie denn testen ?"));
         return;
     }
-    AnzahlRichtig = 0;
-    Testfaelle_markieren();
-    if (AnzahlMoeglich == 0) {
+    anzahlRichtig = 0;
+    testfaelleMarkieren();
+    if (anzahlMoeglich == 0) {
         if (dialoge_)
             dialoge_->meldung(Dialoge::Art::Fehler, QStringLiteral("Es gibt keinen Testfall !"));
         return;
@@ -184,10 +184,7 @@ void Selbsttest::testStarten()
                                  : std::uint32_t(QDateTime::currentMSecsSinceEpoch() & 0xFFFFFFFF));
     laeuft = true;
     loesungGezeigt = false;
-    neuerFallSichtbar = true;
-    neuerFallAktiv = false;
-    loesungAktiv = false;
-    berichtAktiv = true;
+    alleBeurteilt = false;
     neuerTestfall();
 }
 
@@ -205,24 +202,29 @@ void Selbsttest::neuerTestfall()
 {
     for (auto &spalte : marke)
         spalte.fill(false);
-    if (AnzahlGetestet >= AnzahlMoeglich)
+    if (anzahlGetestet >= anzahlMoeglich)
         return;
-    AnzahlGetestet += 1;
+    anzahlGetestet += 1;
     const int k = ziehe();
     tabelle_.fall(k).setTestmarke(0);
 
     // The case is shown without being handed anywhere; aktuellerFall stays as it is.
     modell_.fallLaden = true;
     uebergabe_.fallZeigen(k);
-    fallNr = QString::number(AnzahlGetestet) + QStringLiteral(" von ") + QString::number(AnzahlMoeglich);
+    fortschritt = QString::number(anzahlGetestet) + QStringLiteral(" von ") + QString::number(anzahlMoeglich);
     const auto kurz = jahrgangKurztext(modell_.aktuelleKlasse);
-    testKlasse = QString::fromLatin1(kurz.data(), qsizetype(kurz.size()));
-    neuerFallAktiv = false;
-    loesungAktiv = false;
-    entscheidBAktiv = true;
-    nrEcht = k;
-    for (int j = 1; j <= Punkte; ++j)
-        TestReset(j);
+    fallKlasse = QString::fromLatin1(kurz.data(), qsizetype(kurz.size()));
+    naechsterFallMoeglich = false;
+    fallstand = Fallstand::Offen;
+    dateiNr = k;
+    // Every chosen item is asked afresh: unanswered, unjudged.
+    for (int j = 1; j <= Punkte; ++j) {
+        if (!istFachpunkt(j))
+            antwort[j] = Antwort::Keine;
+        urteil[j] = Urteil::Offen;
+        gefragt[j] = gewaehlt[j];
+    }
+    fallGezogen = true;
     modell_.entscheide();
     modell_.fallLaden = false;
 
@@ -230,9 +232,8 @@ void Selbsttest::neuerTestfall()
     auto &listen = modell_.ergebnis.listen;
     auto zurueckziehen = [&](int von, int bis) {
         for (int j = von; j <= bis; ++j) {
-            gruppeSichtbar[j] = false;
+            gefragt[j] = false;
             if (istFachpunkt(j)) {
-                comboSichtbar[j] = false;
                 listen[2 * (j / 3 - 1)].clear();
                 listen[2 * (j / 3 - 1) + 1].clear();
             }
@@ -247,18 +248,7 @@ void Selbsttest::neuerTestfall()
         zurueckziehen(4, 9);
 }
 
-void Selbsttest::TestReset(int j)
-{
-    if (istFachpunkt(j))
-        comboSichtbar[j] = gewaehlt[j];
-    else
-        antwort[j] = Antwort::Keine;
-    urteil[j] = Urteil::Offen;
-    gruppeSichtbar[j] = gewaehlt[j];
-    labelsSilber = true;
-}
-
-void Selbsttest::NPFach_wechseln(int k, int eintrag)
+void Selbsttest::fachWaehlen(int k, int eintrag)
 {
     if (k < 1 || k > 3 || eintrag < 0 || eintrag > FachAnzahl)
         return;
@@ -281,19 +271,17 @@ void Selbsttest::fachmarkenLoeschen(int slot)
 
 void Selbsttest::antwortenBewerten()
 {
-    entscheidBAktiv = false;
-    if (AnzahlGetestet < AnzahlMoeglich)
-        neuerFallAktiv = true;
-    loesungAktiv = true;
-    berichtAktiv = true;
+    fallstand = Fallstand::Beurteilt;
+    if (anzahlGetestet < anzahlMoeglich)
+        naechsterFallMoeglich = true;
     bool alleRichtig = true;
     for (int j = 1; j <= Punkte; ++j)
-        if (gruppeSichtbar[j] && !Gruppe_pruefen(j))
+        if (gefragt[j] && !punktBeurteilen(j))
             alleRichtig = false;
     if (alleRichtig)
-        AnzahlRichtig += 1;
-    if (AnzahlGetestet == AnzahlMoeglich)
-        neuerFallSichtbar = false;
+        anzahlRichtig += 1;
+    if (anzahlGetestet == anzahlMoeglich)
+        alleBeurteilt = true;
 }
 
 bool Selbsttest::loesungJa(int j) const
@@ -301,11 +289,11 @@ bool Selbsttest::loesungJa(int j) const
     return ergebnisJa(modell_.ergebnis, j);
 }
 
-bool Selbsttest::Gruppe_pruefen(int j)
+bool Selbsttest::punktBeurteilen(int j)
 {
     bool ok = false;
     if (istFachpunkt(j)) {
-        ok = Faecher_pruefen(j);
+        ok = faecherRichtig(j);
     } else {
         const bool ja = loesungJa(j);
         ok = (ja && antwort[j] == Antwort::Ja) || (!ja && antwort[j] == Antwort::Nein);
@@ -314,7 +302,7 @@ bool Selbsttest::Gruppe_pruefen(int j)
     return ok;
 }
 
-bool Selbsttest::Faecher_pruefen(int j) const
+bool Selbsttest::faecherRichtig(int j) const
 {
     const auto [oben, unten] = listenVon(modell_.ergebnis, j);
     const int n = oben.size() + unten.size();
@@ -353,9 +341,9 @@ QString Selbsttest::berichtText() const
         return QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>").arg(text).arg(zahl);
     };
     return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">")
-        + zeile(QStringLiteral("Anzahl der möglichen Fälle:"), AnzahlMoeglich)
-        + zeile(QStringLiteral("Anzahl der getesteten Fälle:"), AnzahlGetestet)
-        + zeile(QStringLiteral("Anzahl der richtig entschiedenen Fälle:"), AnzahlRichtig) + QStringLiteral("</table>");
+        + zeile(QStringLiteral("Anzahl der möglichen Fälle:"), anzahlMoeglich)
+        + zeile(QStringLiteral("Anzahl der getesteten Fälle:"), anzahlGetestet)
+        + zeile(QStringLiteral("Anzahl der richtig entschiedenen Fälle:"), anzahlRichtig) + QStringLiteral("</table>");
 }
 
 void Selbsttest::berichtZeigen()
@@ -368,7 +356,7 @@ void Selbsttest::testAbschliessen()
 {
     laeuft = false;
     loesungGezeigt = false;
-    labelsSilber = false;
+    fallGezogen = false;
 }
 
 void Selbsttest::modus(bool test)

@@ -150,27 +150,27 @@ TestPanels::TestPanels(Selbsttest &test, QWidget *flaeche, Notenpanel *noten, Er
     : QObject(flaeche), test_(test), flaeche_(flaeche), noten_(noten), ergebnis_(ergebnis),
       programmordner_(programmordner)
 {
-    testBildP_ = neuesPanel(flaeche, "TestBildP", QRect(50, 75, 285, 249), QStringLiteral("Entscheiden Sie selbst"));
-    auto *bild = new Zierbild(Zierbild::Motiv::Start, testBildP_);
+    bildtafel_ = neuesPanel(flaeche, "TestBildP", QRect(50, 75, 285, 249), QStringLiteral("Entscheiden Sie selbst"));
+    auto *bild = new Zierbild(Zierbild::Motiv::Start, bildtafel_);
     bild->setObjectName(QStringLiteral("Testbild"));
     bild->setGeometry(2, 2, 281, 245);
-    auto *testKopf = neuesLabel(testBildP_, "TestbildKopf", QStringLiteral("Entscheiden Sie selbst !"), QRect(10, 10, 265, 24), 16,
+    auto *testKopf = neuesLabel(bildtafel_, "TestbildKopf", QStringLiteral("Entscheiden Sie selbst !"), QRect(10, 10, 265, 24), 16,
                            true, QColor(192, 192, 192));
     testKopf->setAlignment(Qt::AlignCenter);
     QPalette p = testKopf->palette();
     p.setColor(QPalette::WindowText, QColor(90, 90, 90));
     testKopf->setPalette(p);
-    testBildP_->hide();
+    bildtafel_->hide();
 
     baueEinstellungen(programmordner);
     baueAntworten();
     baueMarken();
 
     connect(ergebnis_->zurueckT(), &QPushButton::clicked, this, &TestPanels::loesungVerbergen);
-    begruendungT_ = knopf(ergebnis_, "BegruendungT", QStringLiteral("Begründung"), QRect(216, 24, 96, 22));
-    begruendungT_->setAccessibleName(QStringLiteral("Begründung der Lösung"));
-    begruendungT_->hide();
-    connect(begruendungT_, &QPushButton::clicked, this, &TestPanels::begruendungZeigen);
+    begruendungKnopf_ = knopf(ergebnis_, "BegruendungT", QStringLiteral("Begründung"), QRect(216, 24, 96, 22));
+    begruendungKnopf_->setAccessibleName(QStringLiteral("Begründung der Lösung"));
+    begruendungKnopf_->hide();
+    connect(begruendungKnopf_, &QPushButton::clicked, this, &TestPanels::begruendungZeigen);
     connect(noten_, &Notenpanel::labelLosgelassen, this,
             [this](int slot, Qt::KeyboardModifiers, Qt::MouseButtons) {
                 if (aktiv_ && test_.laeuft)
@@ -239,13 +239,13 @@ void TestPanels::baueAntworten()
     antworten_ = neuesPanel(testeinstellungen_, "Antworten", QRect(2, 30, 317, 416), QStringLiteral("Antworten"), true);
 
     neuesLabel(antworten_, "KlasseL", QStringLiteral("Klasse "), QRect(8, 6, 50, 20), 12, true);
-    testKlasse_ = neuesLabel(antworten_, "TestKlasse", QStringLiteral("TK"), QRect(58, 6, 40, 20), 12, true);
+    fallKlasse_ = neuesLabel(antworten_, "TestKlasse", QStringLiteral("TK"), QRect(58, 6, 40, 20), 12, true);
     neuesLabel(antworten_, "FallNrL", QStringLiteral("Fall Nr.:"), QRect(104, 6, 60, 20), 12, true);
-    fallNr_ = neuesLabel(antworten_, "FallNr", QStringLiteral("0"), QRect(166, 6, 76, 20), 12, true);
+    fortschritt_ = neuesLabel(antworten_, "FallNr", QStringLiteral("0"), QRect(166, 6, 76, 20), 12, true);
     // Where the drawn case stands in the Testdatei, said in words: a bare red number read as a score.
-    nrEcht_ = neuesLabel(antworten_, "Nr_echt", QString(), QRect(242, 6, 70, 20), 10, false, QColor(64, 64, 64));
-    nrEcht_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    nrEcht_->setToolTip(QStringLiteral("Nummer dieses Falls in der Testdatei"));
+    dateiNr_ = neuesLabel(antworten_, "Nr_echt", QString(), QRect(242, 6, 70, 20), 10, false, QColor(64, 64, 64));
+    dateiNr_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    dateiNr_->setToolTip(QStringLiteral("Nummer dieses Falls in der Testdatei"));
 
     for (int j = 1; j <= Selbsttest::Punkte; ++j) {
         const Punktzeile &z = punktzeilen[j];
@@ -289,7 +289,7 @@ void TestPanels::baueAntworten()
             c->installEventFilter(this);
             const int k = j / 3;
             connect(c, &QComboBox::activated, this,
-                    [this, k](int eintrag) { fuehreAus([&] { test_.NPFach_wechseln(k, eintrag); }); });
+                    [this, k](int eintrag) { fuehreAus([&] { test_.fachWaehlen(k, eintrag); }); });
             combos_[j] = c;
         } else {
             auto radio = [&](const QString &text, int oben, Antwort a) {
@@ -309,9 +309,9 @@ void TestPanels::baueAntworten()
         }
     }
 
-    entscheidB_ = knopf(antworten_, "EntscheidB", QStringLiteral("Entscheidung"), QRect(8, 250, 140, 30));
-    setSchrift(entscheidB_, 13, true);
-    connect(entscheidB_, &QPushButton::clicked, this, &TestPanels::antwortenBewerten);
+    bewerten_ = knopf(antworten_, "EntscheidB", QStringLiteral("Entscheidung"), QRect(8, 250, 140, 30));
+    setSchrift(bewerten_, 13, true);
+    connect(bewerten_, &QPushButton::clicked, this, &TestPanels::antwortenBewerten);
     loesung_ = knopf(antworten_, "Loesung", QStringLiteral("Lösung"), QRect(168, 250, 140, 30));
     connect(loesung_, &QPushButton::clicked, this, &TestPanels::loesungZeigen);
     // "Test beendet !" lies beneath "Neuer Fall" and shows once that is hidden after the last case.
@@ -404,20 +404,20 @@ void TestPanels::zeigen()
         klassen_[k]->setChecked(t.klasseGewaehlt[k]);
     }
     alleKlassen_->setChecked(t.alleKlassen);
-    teststart_->setEnabled(t.teststartAktiv());
+    teststart_->setEnabled(t.testdateiGeladen());
 
     antworten_->setVisible(t.laeuft);
-    testKlasse_->setText(t.testKlasse);
-    fallNr_->setText(t.fallNr);
-    nrEcht_->setText(t.nrEcht > 0 ? QStringLiteral("Datei-Nr. %1").arg(t.nrEcht) : QString());
-    nrEcht_->setAccessibleName(t.nrEcht > 0 ? QStringLiteral("Nummer in der Testdatei: %1").arg(t.nrEcht) : QString());
+    fallKlasse_->setText(t.fallKlasse);
+    fortschritt_->setText(t.fortschritt);
+    dateiNr_->setText(t.dateiNr > 0 ? QStringLiteral("Datei-Nr. %1").arg(t.dateiNr) : QString());
+    dateiNr_->setAccessibleName(t.dateiNr > 0 ? QStringLiteral("Nummer in der Testdatei: %1").arg(t.dateiNr) : QString());
     for (int j = 1; j <= Selbsttest::Punkte; ++j) {
-        gruppen_[j]->setVisible(t.gruppeSichtbar[j]);
+        gruppen_[j]->setVisible(t.gefragt[j]);
         status_[j]->setFarbe(statusFarbe(t.urteil[j]));
         status_[j]->setAccessibleName(QStringLiteral("Ergebnis ") + QString::fromUtf8(punktzeilen[j].zugang)
                                       + QStringLiteral(": ") + statusText(t.urteil[j]));
         if (Selbsttest::istFachpunkt(j)) {
-            combos_[j]->setVisible(t.comboSichtbar[j]);
+            combos_[j]->setVisible(t.gefragt[j]);
         } else {
             const QSignalBlocker b1(ja_[j]), b2(nein_[j]);
             // Both may be unchecked: exclusivity would keep one.
@@ -432,27 +432,30 @@ void TestPanels::zeigen()
     for (int k = 1; k <= 3; ++k)
         for (int slot = 1; slot <= FachAnzahl; ++slot)
             marken_[k][slot]->setVisible(t.marke[k][slot]);
-    entscheidB_->setEnabled(t.entscheidBAktiv);
-    neuerFall_->setVisible(t.neuerFallSichtbar);
-    neuerFall_->setEnabled(t.neuerFallAktiv);
-    testBeendet_->setVisible(!t.neuerFallSichtbar);
-    loesung_->setEnabled(t.loesungAktiv);
-    bericht_->setEnabled(t.berichtAktiv);
+    // "Entscheidung" judges the drawn case once; "Lösung" shows what it was judged against; the
+    // report is there from the first case on.
+    bewerten_->setEnabled(t.fallstand == Selbsttest::Fallstand::Offen);
+    neuerFall_->setVisible(!t.alleBeurteilt);
+    neuerFall_->setEnabled(t.naechsterFallMoeglich);
+    testBeendet_->setVisible(t.alleBeurteilt);
+    loesung_->setEnabled(t.fallstand == Selbsttest::Fallstand::Beurteilt);
+    bericht_->setEnabled(t.fallstand != Selbsttest::Fallstand::KeinFall);
 
     for (int slot = 1; slot <= FachAnzahl; ++slot) {
         QLabel *l = noten_->label(slot);
         QPalette p = l->palette();
         p.setColor(QPalette::Window, silber);
         l->setPalette(p);
-        l->setAutoFillBackground(aktiv_ && t.labelsSilber);
+        // Silver while a drawn case is shown: a click on a label takes its markers away.
+        l->setAutoFillBackground(aktiv_ && t.fallGezogen);
     }
 
     // The engine's answer to the drawn case is hidden, not only covered, until the teacher has
     // judged: a screen reader reads out what is covered.
-    ergebnis_->setVisible(!aktiv_ || (t.laeuft && !t.entscheidBAktiv));
+    ergebnis_->setVisible(!aktiv_ || (t.laeuft && t.fallstand != Selbsttest::Fallstand::Offen));
     if (!aktiv_)
         return;
-    testBildP_->setVisible(!t.laeuft);
+    bildtafel_->setVisible(!t.laeuft);
     noten_->panel2()->setVisible(t.laeuft);
     if (testdateiMenue_) {
         QAction *datei = testdateiMenue_->menuAction();
@@ -469,9 +472,9 @@ void TestPanels::zeigen()
         zurueck->setGeometry(4, 1, 96, 20);
         zurueck->show();
         zurueck->raise();
-        begruendungT_->setGeometry(ergebnis_->width() - 100, 1, 96, 20);
-        begruendungT_->show();
-        begruendungT_->raise();
+        begruendungKnopf_->setGeometry(ergebnis_->width() - 100, 1, 96, 20);
+        begruendungKnopf_->show();
+        begruendungKnopf_->raise();
     }
 }
 
@@ -485,7 +488,7 @@ void TestPanels::neuerFallGezeigt()
     // Every drawn case starts with "Fach wählen" in the three combos.
     for (int j : {3, 6, 9})
         combos_[j]->setCurrentIndex(-1);
-    entscheidB_->setFocus(Qt::OtherFocusReason);
+    bewerten_->setFocus(Qt::OtherFocusReason);
 }
 
 void TestPanels::testStarten()
@@ -522,19 +525,19 @@ void TestPanels::loesungVerbergen()
         return;
     fuehreAus([&] { test_.loesungVerbergen(); });
     ergebnis_->zurueckT()->hide();
-    begruendungT_->hide();
+    begruendungKnopf_->hide();
     // The explanation belongs to this case's solution only.
-    if (begruendung_)
-        begruendung_->close();
+    if (begruendungFenster_)
+        begruendungFenster_->close();
     loesung_->setFocus(Qt::OtherFocusReason);
     emit loesungGeschlossen();
 }
 
 void TestPanels::begruendungZeigen()
 {
-    if (begruendung_)
-        begruendung_->close();
-    begruendung_ = zeigeBegruendung(test_.modell().notensatz(), flaeche_->window());
+    if (begruendungFenster_)
+        begruendungFenster_->close();
+    begruendungFenster_ = zeigeBegruendung(test_.modell().notensatz(), flaeche_->window());
 }
 
 void TestPanels::berichtZeigen()

@@ -1,7 +1,8 @@
 #pragma once
-// The windows of the self-test: the settings panel TestP_1 with the answer panel TestP_2, the
-// picture panel TestBildP, the status dots, and the subject markers beside the grade fields. The
-// widgets show a Selbsttest; every handler calls it and then shows the new state.
+// The windows of the self-test: the settings panel with the answer panel over it, the picture
+// panel beside them, the status dots, and the subject markers beside the grade fields. The widgets
+// show a Selbsttest and derive from its state which of them are shown and which can be used;
+// every handler calls it and then shows the new state.
 
 #include "selftest/selbsttest.h"
 
@@ -46,20 +47,20 @@ QString dateiGesperrt();
 class TestPanels : public QObject {
     Q_OBJECT
 public:
-    // Builds TestBildP and TestP_1 on `flaeche` and the markers in the grade entry.
+    // Builds the picture panel and the settings panel on `flaeche` and the markers in the grade entry.
     TestPanels(Selbsttest &test, QWidget *flaeche, Notenpanel *noten, Ergebnisbereich *ergebnis,
                const QString &programmordner);
 
     QFrame *testeinstellungen() const { return testeinstellungen_; }
-    QFrame *testBildP() const { return testBildP_; }
+    QFrame *bildtafel() const { return bildtafel_; }
     // The menu "Datei" of the test mode: switched off while a test runs.
-    void setMenue(QMenu *datei2) { testdateiMenue_ = datei2; }
+    void setMenue(QMenu *menue) { testdateiMenue_ = menue; }
 
     // Entering (true) or leaving the test mode.
     void modus(bool test);
     void zeigen();
 
-    // Handlers, named as the window's events.
+    // What the teacher does in the panels.
     void testdateiLaden();
     void testStarten();
     void neuerTestfall();
@@ -81,7 +82,7 @@ signals:
     // "Test beenden".
     void testBeenden();
     // The engine's solution of the drawn case is shown in the decision panel, and hidden again
-    // by "Zurück"; "Begründung" beneath ZurueckT explains it meanwhile.
+    // by "Zurück"; "Begründung" beside it explains it meanwhile.
     void loesungAngezeigt();
     void loesungGeschlossen();
 
@@ -104,7 +105,7 @@ private:
     QMenu *testdateiMenue_ = nullptr;
     bool aktiv_ = false;
 
-    QFrame *testBildP_ = nullptr;
+    QFrame *bildtafel_ = nullptr;
     QFrame *testeinstellungen_ = nullptr;
     QFrame *antworten_ = nullptr;
     std::array<QCheckBox *, Selbsttest::Punkte + 1> checks_{};
@@ -116,12 +117,12 @@ private:
     std::array<QRadioButton *, Selbsttest::Punkte + 1> ja_{}, nein_{};
     std::array<QComboBox *, Selbsttest::Punkte + 1> combos_{};
     std::array<std::array<Punkt *, FachAnzahl + 1>, 4> marken_{};
-    QLabel *testKlasse_ = nullptr, *fallNr_ = nullptr, *nrEcht_ = nullptr;
-    QPushButton *entscheidB_ = nullptr, *neuerFall_ = nullptr, *testBeendet_ = nullptr, *loesung_ = nullptr,
+    QLabel *fallKlasse_ = nullptr, *fortschritt_ = nullptr, *dateiNr_ = nullptr;
+    QPushButton *bewerten_ = nullptr, *neuerFall_ = nullptr, *testBeendet_ = nullptr, *loesung_ = nullptr,
                 *bericht_ = nullptr;
     // In the decision panel while the solution is shown, with the window it opens.
-    QPushButton *begruendungT_ = nullptr;
-    QPointer<QWidget> begruendung_;
+    QPushButton *begruendungKnopf_ = nullptr;
+    QPointer<QWidget> begruendungFenster_;
 };
 
 } // namespace quenlar

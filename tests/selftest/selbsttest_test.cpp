@@ -112,6 +112,7 @@ TEST_F(Lauf, TeststartVerweigertMitDreiMeldungen)
         EXPECT_EQ(dialoge.meldungen, QStringList{QString::fromUtf8(f.meldung)});
         EXPECT_EQ(dialoge.arten, QList<Dialoge::Art>{f.art});
         EXPECT_FALSE(t.laeuft);
+        EXPECT_EQ(t.fallstand, Selbsttest::Fallstand::KeinFall);
     }
     // A Testdatei that cannot be read (its path is a folder) is the first refusal, with no cases.
     befehle.testdateiPfad = ordner.path();
@@ -129,24 +130,25 @@ TEST_F(Lauf, NurGewaehlteKlassenWerdenJeEinmalGezogen)
     testdatei(f, {1}, {9});
     st.testStarten();
     ASSERT_TRUE(st.laeuft);
-    EXPECT_EQ(st.AnzahlMoeglich, 3);
+    EXPECT_EQ(st.anzahlMoeglich, 3);
     std::set<int> gezogen;
     for (int i = 1; i <= 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(st.fallNr, QStringLiteral("%1 von 3").arg(i));
-        EXPECT_EQ(st.testKlasse, u"9");
-        gezogen.insert(st.nrEcht);
-        EXPECT_TRUE(st.neuerFallSichtbar);
+        EXPECT_EQ(st.fortschritt, QStringLiteral("%1 von 3").arg(i));
+        EXPECT_EQ(st.fallKlasse, u"9");
+        gezogen.insert(st.dateiNr);
+        EXPECT_EQ(st.fallstand, Selbsttest::Fallstand::Offen);
+        EXPECT_FALSE(st.alleBeurteilt);
         st.antwortenBewerten();
-        EXPECT_EQ(st.neuerFallAktiv, i < 3);
+        EXPECT_EQ(st.naechsterFallMoeglich, i < 3);
         if (i < 3)
             st.neuerTestfall();
     }
     EXPECT_EQ(gezogen, (std::set<int>{2, 3, 5}));
-    EXPECT_FALSE(st.neuerFallSichtbar);   // "Test beendet !" shows
+    EXPECT_TRUE(st.alleBeurteilt);   // "Test beendet !" shows
     // Drawing more does nothing.
     st.neuerTestfall();
-    EXPECT_EQ(st.AnzahlGetestet, 3);
+    EXPECT_EQ(st.anzahlGetestet, 3);
 }
 
 TEST_F(Lauf, ZiehenIstGleichverteilt)
@@ -159,7 +161,7 @@ TEST_F(Lauf, ZiehenIstGleichverteilt)
     for (std::uint32_t s = 1; s <= 400; ++s) {
         st.festerStartwert = s;
         st.testStarten();
-        ersterFall[st.nrEcht] += 1;
+        ersterFall[st.dateiNr] += 1;
     }
     ASSERT_EQ(ersterFall.size(), 4u);
     for (const auto &[nr, n] : ersterFall)
@@ -178,9 +180,8 @@ TEST_F(Lauf, EntscheidungspunkteWerdenAlleGefaerbt)
     st.antwortenBewerten();
     EXPECT_EQ(st.urteil[1], Urteil::Richtig);
     EXPECT_EQ(st.urteil[2], Urteil::Falsch);
-    EXPECT_EQ(st.AnzahlRichtig, 0);
-    EXPECT_TRUE(st.loesungAktiv && st.berichtAktiv);
-    EXPECT_FALSE(st.entscheidBAktiv);
+    EXPECT_EQ(st.anzahlRichtig, 0);
+    EXPECT_EQ(st.fallstand, Selbsttest::Fallstand::Beurteilt);
 }
 
 TEST_F(Lauf, OhneAntwortIstFalschOhneSichtbarenPunktRichtig)
@@ -188,19 +189,19 @@ TEST_F(Lauf, OhneAntwortIstFalschOhneSichtbarenPunktRichtig)
     testdatei({fall(7), fall(7)}, {1, 7});
     st.testStarten();
     // Items 7..9 do not apply to class 7 and are withdrawn.
-    EXPECT_TRUE(st.gruppeSichtbar[1]);
-    EXPECT_FALSE(st.gruppeSichtbar[7]);
+    EXPECT_TRUE(st.gefragt[1]);
+    EXPECT_FALSE(st.gefragt[7]);
     st.antwortenBewerten();
     EXPECT_EQ(st.urteil[1], Urteil::Falsch);
-    EXPECT_EQ(st.AnzahlRichtig, 0);
+    EXPECT_EQ(st.anzahlRichtig, 0);
 
     // Only the QV item chosen: nothing to answer, the case counts as right.
     st.setGewaehlt(1, false);
     st.neuerTestfall();
     for (int j = 1; j <= 9; ++j)
-        EXPECT_FALSE(st.gruppeSichtbar[j]) << j;
+        EXPECT_FALSE(st.gefragt[j]) << j;
     st.antwortenBewerten();
-    EXPECT_EQ(st.AnzahlRichtig, 1);
+    EXPECT_EQ(st.anzahlRichtig, 1);
 }
 
 TEST_F(Lauf, FaecherpunktVergleichtMarkenMitDenListen)
@@ -227,15 +228,15 @@ TEST_F(Lauf, FaecherpunktVergleichtMarkenMitDenListen)
     for (const Fall &f : faelle) {
         SCOPED_TRACE(testing::Message() << "case " << f.nr << ", " << f.marken.size() << " marks");
         st.testStarten();
-        while (st.nrEcht != f.nr)
+        while (st.dateiNr != f.nr)
             st.neuerTestfall();
         for (int slot : f.marken)
-            st.NPFach_wechseln(1, slot);
-        EXPECT_EQ(st.Faecher_pruefen(3), f.richtig);
+            st.fachWaehlen(1, slot);
+        EXPECT_EQ(st.faecherRichtig(3), f.richtig);
     }
     // The lists the table relies on.
     st.testStarten();
-    while (st.nrEcht != 2)
+    while (st.dateiNr != 2)
         st.neuerTestfall();
     const auto &e = modell.ergebnis;
     std::vector<std::string> a = e.listen[0].texte(), b = e.listen[1].texte();
@@ -265,21 +266,21 @@ TEST_F(Lauf, KeinFachLeertNurDieEigenenMarken)
     testdatei({fall(9)}, {1, 2, 3});
     st.testStarten();
     for (int k = 1; k <= 3; ++k)
-        st.NPFach_wechseln(k, Deutsch);
-    st.NPFach_wechseln(2, Physik);
-    st.NPFach_wechseln(2, 0);
+        st.fachWaehlen(k, Deutsch);
+    st.fachWaehlen(2, Physik);
+    st.fachWaehlen(2, 0);
     EXPECT_TRUE(st.marke[1][Deutsch]);
     EXPECT_TRUE(st.marke[3][Deutsch]);
     EXPECT_FALSE(st.marke[2][Deutsch] || st.marke[2][Physik]);
     // A second pick takes the marker away again; a subject of another class level is not offered.
-    st.NPFach_wechseln(1, Deutsch);
+    st.fachWaehlen(1, Deutsch);
     EXPECT_FALSE(st.marke[1][Deutsch]);
     ASSERT_FALSE(modell.fach[Arbeitslehre].inDerKlasse);
-    st.NPFach_wechseln(1, Arbeitslehre);
+    st.fachWaehlen(1, Arbeitslehre);
     EXPECT_FALSE(st.marke[1][Arbeitslehre]);
     // A click on the subject's label takes all three of its markers away.
-    st.NPFach_wechseln(1, Physik);
-    st.NPFach_wechseln(3, Physik);
+    st.fachWaehlen(1, Physik);
+    st.fachWaehlen(3, Physik);
     st.fachmarkenLoeschen(Physik);
     for (int k = 1; k <= 3; ++k)
         EXPECT_FALSE(st.marke[k][Physik]) << k;
@@ -303,17 +304,18 @@ TEST_F(Lauf, BerichtUndNeuerStartSetzenDieZaehlerZurueck)
     st.antwortenBewerten();
     st.neuerTestfall();
     st.antwortenBewerten();
-    EXPECT_EQ(st.AnzahlRichtig, 2);
+    EXPECT_EQ(st.anzahlRichtig, 2);
+    EXPECT_TRUE(st.fallGezogen);
     st.testAbschliessen();
-    EXPECT_FALSE(st.laeuft);
-    EXPECT_EQ(st.AnzahlRichtig, 2);   // kept until the next start
+    EXPECT_FALSE(st.laeuft || st.fallGezogen);
+    EXPECT_EQ(st.anzahlRichtig, 2);   // kept until the next start
 
     // The next start reads the file again: it has grown meanwhile.
     schreibe(ordner, QStringLiteral("test.hst"), {fall(7), fall(7), fall(7)});
     st.testStarten();
-    EXPECT_EQ(st.AnzahlMoeglich, 3);
-    EXPECT_EQ(st.AnzahlGetestet, 1);
-    EXPECT_EQ(st.AnzahlRichtig, 0);
+    EXPECT_EQ(st.anzahlMoeglich, 3);
+    EXPECT_EQ(st.anzahlGetestet, 1);
+    EXPECT_EQ(st.anzahlRichtig, 0);
     Q_UNUSED(pfad);
 }
 
@@ -349,7 +351,7 @@ TEST_F(Lauf, TestdateiLadenMerktSieSichGetrenntVomSpeicherpfad)
     EXPECT_EQ(dialoge.meldungen.last(), u"Testdatei mit 7 Fällen geladen.");
     EXPECT_EQ(tabelle.fallanzahl, 7);
     EXPECT_EQ(tabelle.dateiname, u"sieben.hst");
-    EXPECT_TRUE(st.teststartAktiv());
+    EXPECT_TRUE(st.testdateiGeladen());
     // "Datei speichern" has no target of its own: it asks for a name instead of writing the file.
     EXPECT_TRUE(tabelle.dateipfad.isEmpty());
     const QByteArray vorher = inhalt(pfad);

@@ -79,11 +79,11 @@ struct Durchlauf : ::testing::Test, Testaufbau {
         while (true) {
             antworte();
             st.antwortenBewerten();
-            if (!st.neuerFallAktiv)
+            if (!st.naechsterFallMoeglich)
                 break;
             st.neuerTestfall();
         }
-        EXPECT_EQ(st.AnzahlGetestet, st.AnzahlMoeglich);
+        EXPECT_EQ(st.anzahlGetestet, st.anzahlMoeglich);
     }
 };
 
@@ -91,7 +91,7 @@ TEST_F(Durchlauf, DieLoesungDerEngineIstImmerRichtig)
 {
     allesBeantworten([this] {
         for (int j = 1; j <= Selbsttest::Punkte; ++j) {
-            if (!st.gruppeSichtbar[j])
+            if (!st.gefragt[j])
                 continue;
             if (!Selbsttest::istFachpunkt(j)) {
                 st.setAntwort(j, st.loesungJa(j) ? Antwort::Ja : Antwort::Nein);
@@ -100,11 +100,11 @@ TEST_F(Durchlauf, DieLoesungDerEngineIstImmerRichtig)
             const int erste = 2 * (j / 3 - 1);
             for (int l : {erste, erste + 1})
                 for (int i = 0; i < modell.ergebnis.listen[l].size(); ++i)
-                    st.NPFach_wechseln(j / 3, modell.ergebnis.listen[l][i].slot);
+                    st.fachWaehlen(j / 3, modell.ergebnis.listen[l][i].slot);
         }
     });
-    EXPECT_EQ(st.AnzahlMoeglich, gelieferteFaelle().size());
-    EXPECT_EQ(st.AnzahlRichtig, st.AnzahlMoeglich);
+    EXPECT_EQ(st.anzahlMoeglich, gelieferteFaelle().size());
+    EXPECT_EQ(st.anzahlRichtig, st.anzahlMoeglich);
 }
 
 TEST_F(Durchlauf, UeberallJaIstGenauBeiDenJaFaellenRichtig)
@@ -130,8 +130,8 @@ TEST_F(Durchlauf, UeberallJaIstGenauBeiDenJaFaellenRichtig)
         for (int j : {1, 4, 7})
             st.setAntwort(j, Antwort::Ja);
     });
-    EXPECT_EQ(st.AnzahlRichtig, erwartet);
-    EXPECT_LT(st.AnzahlRichtig, st.AnzahlMoeglich);
+    EXPECT_EQ(st.anzahlRichtig, erwartet);
+    EXPECT_LT(st.anzahlRichtig, st.anzahlMoeglich);
 }
 
 } // namespace

@@ -150,6 +150,9 @@ TEST_F(Test, KlassenfilterZiehtJedenFallEinmalBisTestBeendet)
         EXPECT_NE(finde<QLabel>("Nr_echt")->palette().color(QPalette::WindowText), QColor(Qt::red));
         EXPECT_EQ(finde<QLabel>("Nr_echt")->toolTip(), u"Nummer dieses Falls in der Testdatei");
         EXPECT_FALSE(finde<QPushButton>("NeuerFall")->isEnabled());
+        EXPECT_FALSE(finde<QPushButton>("Loesung")->isEnabled());
+        // The subject labels are silver while a drawn case is shown.
+        EXPECT_TRUE(label(Deutsch)->autoFillBackground());
         klick("versAGroup_ja");
         klick("EntscheidB");
         if (i < 3)
@@ -160,6 +163,7 @@ TEST_F(Test, KlassenfilterZiehtJedenFallEinmalBisTestBeendet)
     EXPECT_FALSE(sichtbar("NeuerFall"));
     EXPECT_TRUE(sichtbar("TestBeendet"));
     klick("TestBeendet");
+    EXPECT_FALSE(label(Deutsch)->autoFillBackground());
     EXPECT_FALSE(sichtbar("Antworten"));
     EXPECT_TRUE(sichtbar("TestBildP"));
     EXPECT_FALSE(w->notenpanel()->panel2()->isVisible());
@@ -248,6 +252,9 @@ TEST_F(Test, AntwortenPunkteMarkenUndLoesung)
     klick(e.versA ? "versAGroup_nein" : "versAGroup_ja");   // wrong on purpose
     klick(e.NPRa ? "NPAGroup_ja" : "NPAGroup_nein");
     klick("EntscheidB");
+    // Judged once only; the report and the solution are open.
+    EXPECT_FALSE(finde<QPushButton>("EntscheidB")->isEnabled());
+    EXPECT_TRUE(finde<QPushButton>("Bericht")->isEnabled());
     EXPECT_EQ(punkt(1)->farbe(), farbeAusWert(255));
     EXPECT_EQ(punkt(2)->farbe(), farbeAusWert(32768));
     EXPECT_EQ(punkt(1)->accessibleName(), u"Ergebnis Versetzung A: falsch");
@@ -309,7 +316,7 @@ TEST_F(Test, GeoeffneteKlassendateiDientAlsTestdateiOhneUeberschriebenZuWerden)
     klick("versACheck");
     klick("xjahr8");
     klick("Teststart");
-    EXPECT_EQ(w->selbsttest().AnzahlMoeglich, 2);
+    EXPECT_EQ(w->selbsttest().anzahlMoeglich, 2);
     EXPECT_EQ(text("TestKlasse"), u"8");
     // A school year change during the test hands nothing to the Testdatei's cases.
     const QByteArray fall1 = w->tabelle().fall(1).bytes();
@@ -370,7 +377,7 @@ TEST_F(Test, TeststartErstNachEinerGelesenenTestdatei)
     klick("versACheck");
     klick("xjahr7");
     klick("Teststart");
-    EXPECT_EQ(w->selbsttest().AnzahlMoeglich, 2);
+    EXPECT_EQ(w->selbsttest().anzahlMoeglich, 2);
 }
 
 TEST_F(Test, GeschlosseneFachlisteSetztKeineMarkenUndDieLoesungBleibtVerborgen)
