@@ -143,6 +143,15 @@ void Dateibefehle::zeigeFall(int n, bool entscheiden)
     modell_.fallLaden = false;
 }
 
+void Dateibefehle::schuljahrWechseln(int index)
+{
+    modell_.fallLaden = true;
+    modell_.schuljahrWaehlen(index);
+    modell_.fallLaden = false;
+    if (tabelle_.fallanzahl > 0 && !testmodus)
+        zeigeFall(tabelle_.aktuellerFall, true);
+}
+
 void Dateibefehle::schuelerdatenLeeren()
 {
     auto &d = uebergabe_.daten();

@@ -117,6 +117,9 @@ public:
 
     // Shows case n with FallLaden on: the record is not overwritten by what showing sets off.
     void zeigeFall(int n, bool entscheiden);
+    // Another school year: its rules decide the shown case as it is stored. The entry is laid out
+    // afresh for the new rules, which must not reach the case: it is shown again from its record.
+    void schuljahrWechseln(int index);
 
 private:
     void zuordnen(int n);

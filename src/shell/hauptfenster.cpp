@@ -395,7 +395,7 @@ void Hauptfenster::schuljahrWaehlen(int index)
     schJahrL_->setText(QStringLiteral(" Schuljahr ") + schuljahrText(index));
     regelnL_->setText(regelwerkText(regelwerkImSchuljahr(index)));
     einstellungen().setSchuljahr(index);
-    modell_.schuljahrWaehlen(index);
+    befehle().schuljahrWechseln(index);
     zeigeModell();
 }
 

@@ -516,3 +516,28 @@ TEST_F(Befehle, ListenzeilenSindRechtsbuendig)
     EXPECT_TRUE(b.liste[6].startsWith("  7  N, "));
     EXPECT_TRUE(b.liste[41].startsWith(" 42  N, "));
 }
+
+// Another school year decides the shown case under its rules and loses nothing of it: the
+// entry's fresh layout (courses G, every subject taken, no native-language grade) stays out of
+// the case, and the case is shown as stored.
+TEST_F(Befehle, SchuljahrwechselLaesstDenGezeigtenFallWieGespeichert)
+{
+    QList<Fallsatz> faelle = jedeKlasse();
+    faelle[3].setNote(Fallsatz::MutterNote, QStringLiteral("2"));
+    const QString pfad = entschiedeneDatei("sj.hst", faelle);
+    oeffne(pfad);
+    for (int i = 0; i < 3; ++i)
+        b.naechsterFall();
+    const int n = t.aktuellerFall;
+    ASSERT_EQ(t.fall(n).klasse(), 9);
+    const QByteArray vorher = t.fall(n).bytes();
+    for (int schuljahr : {ersteSchuljahrApo2026, 1}) {
+        SCOPED_TRACE(schuljahr);
+        b.schuljahrWechseln(schuljahr);
+        EXPECT_EQ(t.fall(n).bytes(), vorher);
+        EXPECT_EQ(m.kursM, Kurs::E);
+        EXPECT_TRUE(m.fach[Kunst].abgewaehlt());
+        EXPECT_EQ(m.mutter, u"2");
+        EXPECT_EQ(m.regelwerk(), regelwerkImSchuljahr(schuljahr));
+    }
+}
