@@ -116,9 +116,9 @@ Ergebnisbereich::Ergebnisbereich(Notenmodell &modell, QWidget *eltern)
         l->setAlignment(Qt::AlignCenter);
         return l;
     };
-    labelA_ = ueberschrift("LabelA", QStringLiteral("Versetzung  in die"), 0);
-    labelB_ = ueberschrift("LabelB", QStringLiteral("Versetzung  in die"), 1);
-    labelQV_ = ueberschrift("LabelQV", QStringLiteral("Qualifikation        für"), 2);
+    kopfA_ = ueberschrift("LabelA", QStringLiteral("Versetzung  in die"), 0);
+    kopfB_ = ueberschrift("LabelB", QStringLiteral("Versetzung  in die"), 1);
+    kopfQV_ = ueberschrift("LabelQV", QStringLiteral("Qualifikation        für"), 2);
 
     const std::array<const char *, 3> panelNamen{"PanelA", "PanelB", "PanelQV"};
     const std::array<const char *, 3> klassenNamen{"KlA", "KlB", "KlQV"};
@@ -160,50 +160,50 @@ Ergebnisbereich::Ergebnisbereich(Notenmodell &modell, QWidget *eltern)
         }
     }
 
-    labelErw_ = neuesLabel(this, "LabelErw", QStringLiteral("ACHTUNG !!  Kein Erweite\u00ADrungskurs ein\u00ADgetragen!"),
+    erweiterungskursFehlt_ = neuesLabel(this, "LabelErw", QStringLiteral("ACHTUNG !!  Kein Erweite\u00ADrungskurs ein\u00ADgetragen!"),
                            QRect(spaltenX[2], spaltenOben, spaltenBreite, 80), 13, true, Qt::red);
-    labelErw_->setWordWrap(true);
-    labelErw_->setAlignment(Qt::AlignCenter);
-    label10a_ = neuesLabel(this, "Typ10APruefen",
+    erweiterungskursFehlt_->setWordWrap(true);
+    erweiterungskursFehlt_->setAlignment(Qt::AlignCenter);
+    typ10APruefen_ = neuesLabel(this, "Typ10APruefen",
                            QStringLiteral("Überprüfen Sie bitte die Entschei\u00ADdung für Klasse 10 Typ A !"),
                            QRect(spaltenX[0], spaltenOben, spaltenBreite, 100), 13, true, Qt::red);
-    label10a_->setWordWrap(true);
-    label10a_->setAlignment(Qt::AlignCenter);
+    typ10APruefen_->setWordWrap(true);
+    typ10APruefen_->setAlignment(Qt::AlignCenter);
     // Read out without the soft hyphens that break the long words in the narrow column.
-    for (QLabel *l : {labelErw_, label10a_})
+    for (QLabel *l : {erweiterungskursFehlt_, typ10APruefen_})
         l->setAccessibleName(l->text().remove(QChar::SoftHyphen).simplified());
 
     // "Prüfen auf": the lower part of the QV column's place, class 9 only.
-    mutterP_ = neuesPanel(this, "MutterP", QRect(spaltenX[2], 142, spaltenBreite, 74), QStringLiteral("Prüfen auf"));
-    neuesLabel(mutterP_, "PruefenAufKopf", QStringLiteral("Prüfen auf"), QRect(6, 3, 90, 16), 12, true);
-    hs10a_ = new QRadioButton(QStringLiteral("Vers. 10A"), mutterP_);
-    hs10a_->setObjectName(QStringLiteral("HS10aRB"));
-    hs10a_->setAccessibleName(QStringLiteral("Prüfen auf Versetzung in Klasse 10A"));
-    hs10a_->setGeometry(6, 22, 92, 22);
-    hs9_ = new QRadioButton(QStringLiteral("HSA  9"), mutterP_);
-    hs9_->setObjectName(QStringLiteral("HS9RB"));
-    hs9_->setAccessibleName(QStringLiteral("Prüfen auf Hauptschulabschluss nach Klasse 9"));
-    hs9_->setGeometry(6, 46, 92, 22);
+    pruefenAuf_ = neuesPanel(this, "MutterP", QRect(spaltenX[2], 142, spaltenBreite, 74), QStringLiteral("Prüfen auf"));
+    neuesLabel(pruefenAuf_, "PruefenAufKopf", QStringLiteral("Prüfen auf"), QRect(6, 3, 90, 16), 12, true);
+    versetzung10A_ = new QRadioButton(QStringLiteral("Vers. 10A"), pruefenAuf_);
+    versetzung10A_->setObjectName(QStringLiteral("HS10aRB"));
+    versetzung10A_->setAccessibleName(QStringLiteral("Prüfen auf Versetzung in Klasse 10A"));
+    versetzung10A_->setGeometry(6, 22, 92, 22);
+    abschluss9_ = new QRadioButton(QStringLiteral("HSA  9"), pruefenAuf_);
+    abschluss9_->setObjectName(QStringLiteral("HS9RB"));
+    abschluss9_->setAccessibleName(QStringLiteral("Prüfen auf Hauptschulabschluss nach Klasse 9"));
+    abschluss9_->setGeometry(6, 46, 92, 22);
     auto *gruppe = new QButtonGroup(this);
-    gruppe->addButton(hs10a_);
-    gruppe->addButton(hs9_);
-    connect(hs10a_, &QRadioButton::toggled, this, [this](bool an) {
+    gruppe->addButton(versetzung10A_);
+    gruppe->addButton(abschluss9_);
+    connect(versetzung10A_, &QRadioButton::toggled, this, [this](bool an) {
         if (an) {
             modell_.pruefenAuf(Pruefziel::Versetzung10A);
             emit geaendert();
         }
     });
-    connect(hs9_, &QRadioButton::toggled, this, [this](bool an) {
+    connect(abschluss9_, &QRadioButton::toggled, this, [this](bool an) {
         if (an) {
             modell_.pruefenAuf(Pruefziel::Abschluss9);
             emit geaendert();
         }
     });
 
-    zurueckT_ = new QPushButton(QStringLiteral("Zurück"), this);
-    zurueckT_->setObjectName(QStringLiteral("ZurueckT"));
-    zurueckT_->setGeometry(250, 2, 66, 20);
-    zurueckT_->hide();
+    zurueckKnopf_ = new QPushButton(QStringLiteral("Zurück"), this);
+    zurueckKnopf_->setObjectName(QStringLiteral("ZurueckT"));
+    zurueckKnopf_->setGeometry(250, 2, 66, 20);
+    zurueckKnopf_->hide();
     zeigen();
 }
 
@@ -268,7 +268,7 @@ void Ergebnisbereich::zeigen()
     const Entscheidung &e = m.ergebnis;
 
     const Ergebnisauslage auslage = ergebnisauslage(m);
-    const std::array<QLabel *, 3> kopf{labelA_, labelB_, labelQV_};
+    const std::array<QLabel *, 3> kopf{kopfA_, kopfB_, kopfQV_};
     for (int s = 0; s < 3; ++s) {
         const Spaltenkopf &k = auslage.spalte[s];
         kopf[s]->setText(k.kopf);
@@ -278,13 +278,13 @@ void Ergebnisbereich::zeigen()
     }
     // Today's long names take a smaller type where the designed one would not hold them.
     const bool heute = m.regelwerk() == Regelwerk::apo2026;
-    for (QLabel *l : {labelA_, labelB_, labelQV_, spalten_[0].klasse, spalten_[1].klasse, spalten_[2].klasse})
+    for (QLabel *l : {kopfA_, kopfB_, kopfQV_, spalten_[0].klasse, spalten_[1].klasse, spalten_[2].klasse})
         if (heute)
             schriftEinpassen(l, 12);
         else
             setSchrift(l, 12, true);
-    hs9_->setText(auslage.pruefenAufAbschluss);
-    hs9_->setAccessibleName(auslage.pruefenAufAbschlussName);
+    abschluss9_->setText(auslage.pruefenAufAbschluss);
+    abschluss9_->setAccessibleName(auslage.pruefenAufAbschlussName);
     spalten_[0].nprLabel->setEnabled(auslage.nachpruefungA);
     spalten_[0].npr->setVisible(auslage.nachpruefungA);
     listen_[0]->setVisible(auslage.nachpruefungA);
@@ -323,16 +323,16 @@ void Ergebnisbereich::zeigen()
         l->setAccessibleDescription(ganz);
     }
 
-    labelErw_->setVisible(e.labelErw);
-    label10a_->setVisible(e.label10a);
-    mutterP_->setVisible(m.pruefzielWaehlbar());
-    const QSignalBlocker b1(hs10a_), b2(hs9_);
-    (m.pruefziel == Pruefziel::Abschluss9 ? hs9_ : hs10a_)->setChecked(true);
+    erweiterungskursFehlt_->setVisible(e.labelErw);
+    typ10APruefen_->setVisible(e.label10a);
+    pruefenAuf_->setVisible(m.pruefzielWaehlbar());
+    const QSignalBlocker b1(versetzung10A_), b2(abschluss9_);
+    (m.pruefziel == Pruefziel::Abschluss9 ? abschluss9_ : versetzung10A_)->setChecked(true);
 }
 
 QString Ergebnisbereich::spaltenTitel(int spalte) const
 {
-    const std::array<QLabel *, 3> kopf{labelA_, labelB_, labelQV_};
+    const std::array<QLabel *, 3> kopf{kopfA_, kopfB_, kopfQV_};
     return (kopf[spalte]->text() + u' ' + spalten_[spalte].klasse->text()).simplified();
 }
 

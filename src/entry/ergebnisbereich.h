@@ -48,7 +48,7 @@ public:
     // Outcome colours and the two list colours.
     void faerben(const QColor &ja, const QColor &nein, const QColor &gruppe1, const QColor &gruppe2);
     QListWidget *liste(int i) const { return listen_[i]; }
-    QPushButton *zurueckT() const { return zurueckT_; }
+    QPushButton *zurueckKnopf() const { return zurueckKnopf_; }
     // Heading and class of a column as one line, "Abschluss nach Klasse 9".
     QString spaltenTitel(int spalte) const;
     // Adds the entries of list `nur`, or of every shown non-empty list when `nur` is -1, to `m`.
@@ -72,16 +72,16 @@ private:
 
     Notenmodell &modell_;
     std::array<Spalte, 3> spalten_;
-    QLabel *labelA_ = nullptr, *labelB_ = nullptr, *labelQV_ = nullptr;
+    QLabel *kopfA_ = nullptr, *kopfB_ = nullptr, *kopfQV_ = nullptr;
     std::array<QListWidget *, 6> listen_{};
-    QLabel *labelErw_ = nullptr, *label10a_ = nullptr;
-    QFrame *mutterP_ = nullptr;
-    QRadioButton *hs10a_ = nullptr, *hs9_ = nullptr;
-    QPushButton *zurueckT_ = nullptr;
+    QLabel *erweiterungskursFehlt_ = nullptr, *typ10APruefen_ = nullptr;
+    QFrame *pruefenAuf_ = nullptr;
+    QRadioButton *versetzung10A_ = nullptr, *abschluss9_ = nullptr;
+    QPushButton *zurueckKnopf_ = nullptr;
     QColor ja_ = Qt::darkGreen, nein_ = Qt::red;
 };
 
-// The group box "Klasse" with the six class buttons Jahr6..Jahr11 (Tags 106..111).
+// The group box "Klasse" with the six class buttons, classes 6 to 10 Typ B.
 class Klassenwahl : public QGroupBox {
     Q_OBJECT
 public:

@@ -115,7 +115,7 @@ public:
     // anew, so a change for all pupils keeps the teacher's own subject states for it too.
     void vorKlassenwahl();
 
-    // Shows case n with FallLaden on: the record is not overwritten by what showing sets off.
+    // Shows case n with fallLaden on: the record is not overwritten by what showing sets off.
     void zeigeFall(int n, bool entscheiden);
     // Another school year: its rules decide the shown case as it is stored. The entry is laid out
     // afresh for the new rules, which must not reach the case: it is shown again from its record.

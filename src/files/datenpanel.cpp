@@ -107,10 +107,10 @@ DatenPanel::DatenPanel(QWidget *eltern)
     setHintergrund(this, QColor(192, 192, 192));
 
     nr_ = neuesLabel(this, "NR", QStringLiteral("Nr."), QRect(4, 4, 22, 18), 13, true);
-    nrL_ = neuesLabel(this, "NrL", QStringLiteral("0"), QRect(25, 4, 48, 18), 13, true);
-    nrL_->setAccessibleName(QStringLiteral("Fallnummer"));
+    fallnummer_ = neuesLabel(this, "NrL", QStringLiteral("0"), QRect(25, 4, 48, 18), 13, true);
+    fallnummer_->setAccessibleName(QStringLiteral("Fallnummer"));
     nr_->hide();
-    nrL_->hide();
+    fallnummer_->hide();
     nav_[0] = bildKnopf(this, "anfangB", Bild::Anfang, QStringLiteral("Erster Fall"), QRect(3, 25, 17, 22));
     nav_[1] = bildKnopf(this, "obenB", Bild::Oben, QStringLiteral("Voriger Fall"), QRect(20, 25, 17, 22));
     nav_[2] = bildKnopf(this, "untenB", Bild::Unten, QStringLiteral("Nächster Fall"), QRect(37, 25, 17, 22));
@@ -119,23 +119,23 @@ DatenPanel::DatenPanel(QWidget *eltern)
         nav_[i]->setEnabled(false);
         connect(nav_[i], &QToolButton::clicked, this, [this, i] { emit navigiert(i); });
     }
-    listeB_ = new QPushButton(QStringLiteral("Liste"), this);
-    listeB_->setObjectName(QStringLiteral("ListeB"));
-    listeB_->setGeometry(3, 50, 33, 22);
-    setSchrift(listeB_, 11);
-    connect(listeB_, &QPushButton::clicked, this, &DatenPanel::listeGeklickt);
-    uebersichtB_ = bildKnopf(this, "UebersichtB", Bild::Tabelle, QStringLiteral("Klassenübersicht"), QRect(36, 50, 17, 22));
-    connect(uebersichtB_, &QToolButton::clicked, this, &DatenPanel::uebersichtGeklickt);
+    listeKnopf_ = new QPushButton(QStringLiteral("Liste"), this);
+    listeKnopf_->setObjectName(QStringLiteral("ListeB"));
+    listeKnopf_->setGeometry(3, 50, 33, 22);
+    setSchrift(listeKnopf_, 11);
+    connect(listeKnopf_, &QPushButton::clicked, this, &DatenPanel::listeGeklickt);
+    uebersichtKnopf_ = bildKnopf(this, "UebersichtB", Bild::Tabelle, QStringLiteral("Klassenübersicht"), QRect(36, 50, 17, 22));
+    connect(uebersichtKnopf_, &QToolButton::clicked, this, &DatenPanel::uebersichtGeklickt);
     bSp_ = bildKnopf(this, "B_Sp", Bild::Vergroessern, QStringLiteral("Datenfeld vergrößern/verkleinern"),
                      QRect(53, 50, 19, 22));
     connect(bSp_, &QToolButton::clicked, this, &DatenPanel::groesseGeklickt);
-    jahrgP_ = neuesLabel(this, "JahrgP", QStringLiteral("Jahrg 6"), QRect(3, 79, 69, 22), 12, true);
-    jahrgP_->setFrameShape(QFrame::Panel);
-    jahrgP_->setFrameShadow(QFrame::Raised);
-    jahrgP_->setAlignment(Qt::AlignCenter);
-    jahrgP_->setAccessibleName(QStringLiteral("Klasse des Falls"));
-    neuB_ = umbruchKnopf(this, "Neu_b", QStringLiteral("Neuer Fall"), QRect(3, 257, 69, 36));
-    connect(neuB_, &QPushButton::clicked, this, &DatenPanel::neuGeklickt);
+    klassentext_ = neuesLabel(this, "JahrgP", QStringLiteral("Jahrg 6"), QRect(3, 79, 69, 22), 12, true);
+    klassentext_->setFrameShape(QFrame::Panel);
+    klassentext_->setFrameShadow(QFrame::Raised);
+    klassentext_->setAlignment(Qt::AlignCenter);
+    klassentext_->setAccessibleName(QStringLiteral("Klasse des Falls"));
+    neuKnopf_ = umbruchKnopf(this, "Neu_b", QStringLiteral("Neuer Fall"), QRect(3, 257, 69, 36));
+    connect(neuKnopf_, &QPushButton::clicked, this, &DatenPanel::neuGeklickt);
 
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("Datenbereich"));
@@ -191,12 +191,12 @@ DatenPanel::DatenPanel(QWidget *eltern)
         felder_[i] = f;
     }
     // Beneath the rows, outside their scrolling: the remarks are one click away in either size.
-    bBem_ = new QPushButton(QStringLiteral("Bemerkungen"), this);
-    bBem_->setObjectName(QStringLiteral("BBem"));
-    bBem_->setAccessibleName(QStringLiteral("Bemerkungen"));
-    setSchrift(bBem_, 11);
-    bBem_->setEnabled(false);
-    connect(bBem_, &QPushButton::clicked, this, &DatenPanel::bemerkungenGeklickt);
+    bemerkungenKnopf_ = new QPushButton(QStringLiteral("Bemerkungen"), this);
+    bemerkungenKnopf_->setObjectName(QStringLiteral("BBem"));
+    bemerkungenKnopf_->setAccessibleName(QStringLiteral("Bemerkungen"));
+    setSchrift(bemerkungenKnopf_, 11);
+    bemerkungenKnopf_->setEnabled(false);
+    connect(bemerkungenKnopf_, &QPushButton::clicked, this, &DatenPanel::bemerkungenGeklickt);
     innen->setFixedSize(NamenBreite + FeldBreite, Zeilen * Zeilenhoehe);
     scroll_->setWidget(innen);
     scroll_->setFocusPolicy(Qt::NoFocus);   // its fields are the stops, each with its name
@@ -232,15 +232,15 @@ void DatenPanel::zeigen(const Schuelerdaten &d, bool dateiButtons)
     setText(felder_[2], d.wpuText);
     for (int k = 0; k < Fallsatz::Felder; ++k)
         setText(felder_[3 + k], d.freieFelder[k]);
-    nrL_->setText(d.fallnummer.isEmpty() ? QStringLiteral("0") : d.fallnummer);
-    nrL_->setAccessibleName(QStringLiteral("Fall ") + nrL_->text());
-    jahrgP_->setText(d.klassentext.isEmpty() ? QStringLiteral("Jahrg 6") : d.klassentext);
+    fallnummer_->setText(d.fallnummer.isEmpty() ? QStringLiteral("0") : d.fallnummer);
+    fallnummer_->setAccessibleName(QStringLiteral("Fall ") + fallnummer_->text());
+    klassentext_->setText(d.klassentext.isEmpty() ? QStringLiteral("Jahrg 6") : d.klassentext);
     nr_->setVisible(dateiButtons);
-    nrL_->setVisible(dateiButtons);
+    fallnummer_->setVisible(dateiButtons);
     for (auto *k : nav_)
         k->setEnabled(dateiButtons);
-    uebersichtB_->setEnabled(dateiButtons);
-    bBem_->setEnabled(dateiButtons);
+    uebersichtKnopf_->setEnabled(dateiButtons);
+    bemerkungenKnopf_->setEnabled(dateiButtons);
 }
 
 void DatenPanel::setGross(bool gross)
@@ -249,10 +249,10 @@ void DatenPanel::setGross(bool gross)
     // Small: a strip at the bottom of the class box; large: over the class box and the lists.
     setGeometry(346, gross ? 215 : 443, 299, gross ? 301 : 79);
     scroll_->setGeometry(73, 0, 224, gross ? 271 : 51);
-    bBem_->setGeometry(73 + NamenBreite, gross ? 274 : 54, FeldBreite, 22);
+    bemerkungenKnopf_->setGeometry(73 + NamenBreite, gross ? 274 : 54, FeldBreite, 22);
     bSp_->setIcon(zeichne(gross ? Bild::Verkleinern : Bild::Vergroessern));
-    jahrgP_->setVisible(gross);
-    neuB_->setVisible(gross);
+    klassentext_->setVisible(gross);
+    neuKnopf_->setVisible(gross);
     if (gross)
         raise();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The pupil data panel DatenP: case number, class level, the navigation buttons, the pupil list
+// The pupil data panel: case number, class level, the navigation buttons, the pupil list
 // button, the size button and the rows of caption and data fields in ScrollBox1. It shows the
 // Schuelerdaten of the current case; user edits are reported as signals, never the panel's own
 // updates.
@@ -46,11 +46,11 @@ public:
     QToolButton *obenB() const { return nav_[1]; }
     QToolButton *untenB() const { return nav_[2]; }
     QToolButton *endeB() const { return nav_[3]; }
-    QPushButton *listeB() const { return listeB_; }
-    QToolButton *uebersichtB() const { return uebersichtB_; }
-    QPushButton *neuB() const { return neuB_; }
+    QPushButton *listeB() const { return listeKnopf_; }
+    QToolButton *uebersichtB() const { return uebersichtKnopf_; }
+    QPushButton *neuB() const { return neuKnopf_; }
     QToolButton *bSp() const { return bSp_; }
-    QPushButton *bBem() const { return bBem_; }
+    QPushButton *bBem() const { return bemerkungenKnopf_; }
     QScrollArea *scrollBox() const { return scroll_; }
     bool gross() const { return gross_; }
 
@@ -80,10 +80,10 @@ private:
     std::array<Datenfeld *, Zeilen> felder_{};
     std::array<QLineEdit *, Zeilen> namen_{};
     std::array<QToolButton *, 4> nav_{};
-    QLabel *nr_ = nullptr, *nrL_ = nullptr, *jahrgP_ = nullptr;
-    QPushButton *listeB_ = nullptr, *neuB_ = nullptr, *bBem_ = nullptr;
+    QLabel *nr_ = nullptr, *fallnummer_ = nullptr, *klassentext_ = nullptr;
+    QPushButton *listeKnopf_ = nullptr, *neuKnopf_ = nullptr, *bemerkungenKnopf_ = nullptr;
     QToolButton *bSp_ = nullptr;
-    QToolButton *uebersichtB_ = nullptr;
+    QToolButton *uebersichtKnopf_ = nullptr;
     QScrollArea *scroll_ = nullptr;
     bool gross_ = false;
 };

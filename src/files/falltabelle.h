@@ -3,7 +3,7 @@
 // number of cases, the current case and the names of the file they belong to.
 //
 // The file commands of the window build on these operations:
-//   open        -> oeffnen(pfad)            (then show case 1 with FallLaden on and decide)
+//   open        -> oeffnen(pfad)            (then show case 1 with fallLaden on and decide)
 //   save        -> speichern(fallanzahl)        to dateipfad
 //   save as     -> speichernUnter(pfad)
 //   close       -> fallanzahl = 0, aktuellerFall = 1 (the slots keep their bytes)

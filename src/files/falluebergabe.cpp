@@ -93,7 +93,7 @@ void Falluebergabe::fallZeigen(int n)
 {
     n = qBound(1, n, Falltabelle::Plaetze);
     modell_.typ10AVergessen();
-    // A copy: a caller that left FallLaden off gets decisions handed into slot n midway, and the
+    // A copy: a caller that left fallLaden off gets decisions handed into slot n midway, and the
     // case must still be shown as it was stored.
     const Fallsatz r = tabelle_.fall(n);
     // A damaged class number has no class button; the case is shown in class 6 instead.

@@ -1,7 +1,7 @@
 #pragma once
 // The transfer between the current case record and the grade entry: zumNotensatz copies what the
 // entry panel and the result area show into a record, fallZeigen shows a record. The entry model
-// calls zumNotensatz through FallAnbindung at the end of every decision unless FallLaden is on.
+// calls zumNotensatz through FallAnbindung at the end of every decision unless fallLaden is on.
 
 #include "entry/notenmodell.h"
 #include "files/falltabelle.h"
@@ -38,11 +38,11 @@ public:
     // The same into a record outside the table (the append command's new case).
     void zumNotensatz(Fallsatz &r);
     // Shows record n in the entry panel and the pupil data. Runs the decisions that changing the
-    // class or a course runs; callers switch FallLaden on around it when record n may differ
+    // class or a course runs; callers switch fallLaden on around it when record n may differ
     // from what the panel shows.
     void fallZeigen(int n);
     // Decides every case of the table on its own grade set, as the import does: each case becomes
-    // current, is shown with FallLaden on and then decided, which hands the result to it.
+    // current, is shown with fallLaden on and then decided, which hands the result to it.
     // aktuellerFall is left at the last case. `danach`, when given, sees each case n right after its
     // decision, while the model still shows it.
     void jedenFallEntscheiden(const std::function<void(int n)> &danach = {});

@@ -102,10 +102,10 @@ Gefaehrdungsfenster::Gefaehrdungsfenster(const Arbeitskontext &kontext, QWidget 
     setObjectName(QStringLiteral("Gefaehrdungsfenster"));
     setWindowTitle(QStringLiteral("Gefährdete Versetzungen und Abschlüsse"));
 
-    vergleichL_ = new QLineEdit(this);
-    vergleichL_->setObjectName(QStringLiteral("Vergleichsdatei"));
-    vergleichL_->setReadOnly(true);
-    vergleichL_->setPlaceholderText(QStringLiteral("keine: jedes Fach mit 5 oder 6 wird genannt"));
+    vergleichsdatei_ = new QLineEdit(this);
+    vergleichsdatei_->setObjectName(QStringLiteral("Vergleichsdatei"));
+    vergleichsdatei_->setReadOnly(true);
+    vergleichsdatei_->setPlaceholderText(QStringLiteral("keine: jedes Fach mit 5 oder 6 wird genannt"));
     auto *waehlen = knopf("VergleichWaehlen", QStringLiteral("&Vergleichsdatei …"), this);
     waehlen->setToolTip(QStringLiteral("Die Noten des letzten Zeugnisses: die Briefe nennen dann nur die Fächer, "
                                        "die seither auf 5 oder 6 gefallen sind."));
@@ -144,7 +144,7 @@ Gefaehrdungsfenster::Gefaehrdungsfenster(const Arbeitskontext &kontext, QWidget 
 
     auto *form = new QFormLayout;
     auto *vergleich = new QHBoxLayout;
-    vergleich->addWidget(vergleichL_, 1);
+    vergleich->addWidget(vergleichsdatei_, 1);
     vergleich->addWidget(waehlen);
     vergleich->addWidget(ohne);
     form->addRow(QStringLiteral("Vergleich mit:"), vergleich);
@@ -185,7 +185,7 @@ bool Gefaehrdungsfenster::vergleichSetzen(const QString &pfad)
     if (pfad.isEmpty()) {
         vergleich_.reset();
         vergleichPfad_.clear();
-        vergleichL_->clear();
+        vergleichsdatei_->clear();
         aktualisieren();
         return true;
     }
@@ -197,7 +197,7 @@ bool Gefaehrdungsfenster::vergleichSetzen(const QString &pfad)
     }
     vergleich_ = std::move(neu);
     vergleichPfad_ = pfad;
-    vergleichL_->setText(QDir::toNativeSeparators(pfad));
+    vergleichsdatei_->setText(QDir::toNativeSeparators(pfad));
     aktualisieren();
     return true;
 }

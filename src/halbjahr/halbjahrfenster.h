@@ -73,7 +73,7 @@ private:
     Gefaehrdungsmodell modell_;
     std::unique_ptr<Falltabelle> vergleich_;
     QString vergleichPfad_;
-    QLineEdit *vergleichL_, *datum_;
+    QLineEdit *vergleichsdatei_, *datum_;
     QCheckBox *verweildauer_, *schulform_;
     QTableView *tabelle_;
     QLabel *status_;

@@ -30,10 +30,10 @@ Importanbindung::Importanbindung(const Arbeitskontext &kontext, QMenu *extras)
     QAction *neu = importM->addAction(QStringLiteral("&Neu importieren"));
     neu->setObjectName(QStringLiteral("NeuimportM"));
     connect(neu, &QAction::triggered, this, &Importanbindung::neuimportStarten);
-    umordnenM_ = importM->addAction(QStringLiteral("Felder &umordnen"));
-    umordnenM_->setObjectName(QStringLiteral("UmordnenM"));
-    umordnenM_->setEnabled(false);
-    connect(umordnenM_, &QAction::triggered, this, &Importanbindung::umordnenStarten);
+    umordnenAktion_ = importM->addAction(QStringLiteral("Felder &umordnen"));
+    umordnenAktion_->setObjectName(QStringLiteral("UmordnenM"));
+    umordnenAktion_->setEnabled(false);
+    connect(umordnenAktion_, &QAction::triggered, this, &Importanbindung::umordnenStarten);
     QAction *verk = extras->addAction(QStringLiteral("&Verknüpfen von Dateien"));
     verk->setObjectName(QStringLiteral("Verkuepf"));
     connect(verk, &QAction::triggered, this, &Importanbindung::verknuepfungOeffnen);
@@ -56,7 +56,7 @@ void Importanbindung::zeigeHaupt()
 void Importanbindung::neuimportStarten()
 {
     modell_.neuimportStarten();
-    umordnenM_->setEnabled(modell_.kopfGelesen);
+    umordnenAktion_->setEnabled(modell_.kopfGelesen);
     zeigeHaupt();
 }
 

@@ -41,7 +41,7 @@ private:
     Arbeitskontext k_;
     Importmodell modell_;
     Verknuepfmodell verknuepfung_;
-    QAction *umordnenM_ = nullptr;
+    QAction *umordnenAktion_ = nullptr;
     Importfenster *importForm_ = nullptr;
     Verknuepfungsfenster *verknuepfForm_ = nullptr;
 };

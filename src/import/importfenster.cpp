@@ -86,14 +86,14 @@ Importfenster::Importfenster(Importmodell &modell, QWidget *eltern)
     importListe_ = kind<QListWidget>("ImportListe");
     feldlisteNS_ = kind<QListWidget>("FeldlisteNS");
     felderBox_ = kind<QListWidget>("FelderBox");
-    filter1P_ = kind<QPushButton>("Filter1P");
-    filter1E_ = kind<QLineEdit>("Filter1E");
-    enthRB_ = kind<QRadioButton>("enthRB");
-    gleichRB_ = kind<QRadioButton>("gleichRB");
-    importB_ = kind<QPushButton>("ImportB");
-    umordnenB_ = kind<QPushButton>("UmordnenB");
-    filterP_ = kind<QWidget>("FilterP");
-    filter1L_ = kind<QWidget>("Filter1L");
+    filterspalte_ = kind<QPushButton>("Filter1P");
+    filtertext_ = kind<QLineEdit>("Filter1E");
+    enthaelt_ = kind<QRadioButton>("enthRB");
+    gleich_ = kind<QRadioButton>("gleichRB");
+    importKnopf_ = kind<QPushButton>("ImportB");
+    umordnenKnopf_ = kind<QPushButton>("UmordnenB");
+    filtertafel_ = kind<QWidget>("FilterP");
+    filtertextLabel_ = kind<QWidget>("Filter1L");
     statusBar1_ = kind<QLabel>("ImportStatus");
 
     felderBox_->setFocusPolicy(Qt::NoFocus);
@@ -105,8 +105,8 @@ Importfenster::Importfenster(Importmodell &modell, QWidget *eltern)
     QPalette p = felderBox_->palette();
     p.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     felderBox_->setPalette(p);
-    filter1P_->setToolTip(QStringLiteral("Markiertes Feld der Importliste als Filterspalte übernehmen"));
-    enthRB_->setChecked(true);
+    filterspalte_->setToolTip(QStringLiteral("Markiertes Feld der Importliste als Filterspalte übernehmen"));
+    enthaelt_->setChecked(true);
 
     auto *hinzuB = kind<QPushButton>("hinzuB");
     connect(hinzuB, &QPushButton::clicked, this, [this] { befehl([this] { modell_.feldHinzufuegen(gewaehlt(importListe_)); }); });
@@ -123,18 +123,18 @@ Importfenster::Importfenster(Importmodell &modell, QWidget *eltern)
     });
     connect(kind<QPushButton>("auf"), &QPushButton::clicked, this, [this] { befehl([this] { modell_.feldNachOben(); }); });
     connect(kind<QPushButton>("ab"), &QPushButton::clicked, this, [this] { befehl([this] { modell_.feldNachUnten(); }); });
-    connect(filter1P_, &QPushButton::clicked, this,
+    connect(filterspalte_, &QPushButton::clicked, this,
             [this] { befehl([this] { modell_.filterWaehlen(gewaehlt(importListe_)); }); });
-    connect(filter1E_, &QLineEdit::textEdited, this, [this](const QString &t) { modell_.filter.text = t; });
-    connect(gleichRB_, &QRadioButton::toggled, this, [this](bool an) { modell_.filter.gleich = an; });
+    connect(filtertext_, &QLineEdit::textEdited, this, [this](const QString &t) { modell_.filter.text = t; });
+    connect(gleich_, &QRadioButton::toggled, this, [this](bool an) { modell_.filter.gleich = an; });
     // After an import the window's work is done: it closes, and the teacher sees the class.
-    connect(importB_, &QPushButton::clicked, this, [this] {
+    connect(importKnopf_, &QPushButton::clicked, this, [this] {
         bool fertig = false;
         befehl([&] { fertig = modell_.neuimportAusfuehren(); }, true);
         if (fertig)
             close();
     });
-    connect(umordnenB_, &QPushButton::clicked, this, [this] {
+    connect(umordnenKnopf_, &QPushButton::clicked, this, [this] {
         bool fertig = false;
         befehl([&] { fertig = modell_.umordnenAusfuehren(); }, true);
         if (fertig)
@@ -179,17 +179,17 @@ void Importfenster::aktualisieren()
     setzeListe(felderBox_, modell_.zielfelder);
     if (modell_.position >= 0 && modell_.position < feldlisteNS_->count() && feldlisteNS_->currentRow() != modell_.position)
         feldlisteNS_->setCurrentRow(modell_.position);
-    filter1P_->setText(modell_.filterName);
-    filter1P_->setAccessibleName(QStringLiteral("Filterspalte: ")
+    filterspalte_->setText(modell_.filterName);
+    filterspalte_->setAccessibleName(QStringLiteral("Filterspalte: ")
                                  + (modell_.filterName.isEmpty() ? QStringLiteral("keine") : modell_.filterName));
-    if (filter1E_->text() != modell_.filter.text)
-        filter1E_->setText(modell_.filter.text);
-    filter1E_->setReadOnly(!modell_.filterBearbeitbar);
-    (modell_.filter.gleich ? gleichRB_ : enthRB_)->setChecked(true);
-    filterP_->setEnabled(modell_.importBereit);
-    filter1L_->setEnabled(modell_.importBereit);
-    importB_->setEnabled(modell_.importBereit);
-    umordnenB_->setEnabled(modell_.umordnenAktiv());
+    if (filtertext_->text() != modell_.filter.text)
+        filtertext_->setText(modell_.filter.text);
+    filtertext_->setReadOnly(!modell_.filterBearbeitbar);
+    (modell_.filter.gleich ? gleich_ : enthaelt_)->setChecked(true);
+    filtertafel_->setEnabled(modell_.importBereit);
+    filtertextLabel_->setEnabled(modell_.importBereit);
+    importKnopf_->setEnabled(modell_.importBereit);
+    umordnenKnopf_->setEnabled(modell_.umordnenAktiv());
     statusBar1_->setText(QStringLiteral(" ") + QDir::toNativeSeparators(modell_.pfad));
 }
 

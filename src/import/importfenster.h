@@ -48,10 +48,10 @@ private:
 
     Importmodell &modell_;
     QListWidget *importListe_, *feldlisteNS_, *felderBox_;
-    QPushButton *filter1P_, *importB_, *umordnenB_;
-    QLineEdit *filter1E_;
-    QRadioButton *enthRB_, *gleichRB_;
-    QWidget *filterP_, *filter1L_;
+    QPushButton *filterspalte_, *importKnopf_, *umordnenKnopf_;
+    QLineEdit *filtertext_;
+    QRadioButton *enthaelt_, *gleich_;
+    QWidget *filtertafel_, *filtertextLabel_;
     QLabel *statusBar1_;
 };
 

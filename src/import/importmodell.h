@@ -42,7 +42,7 @@ public:
 
     void neuimportStarten();
     void umordnenStarten();
-    // `zeile` is the selected row of ImportListe or FeldlisteNS, -1 when none is selected.
+    // `zeile` is the selected row of the heading's fields or of the assignment, -1 when none is selected.
     void feldHinzufuegen(int zeile);
     void feldEntfernen(int zeile);
     void feldpositionWaehlen(int zeile);
@@ -56,7 +56,7 @@ public:
     // goes with it, and the next import asks again.
     void abgebrochen();
 
-    // Rebuilds FelderBox from the current captions.
+    // Rebuilds the target slots from the current captions.
     void aktualisieren();
 
 private:

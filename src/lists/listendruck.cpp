@@ -59,14 +59,14 @@ DruckPanel::DruckPanel(QWidget *parent) : QFrame(parent)
     fett.setPointSize(10);
     fett.setBold(true);
     w[0]->setFont(fett);
-    ueberE_ = static_cast<QLineEdit *>(w[1]);
-    ueberE_->setAccessibleName(QStringLiteral("Überschrift"));
-    static_cast<QLabel *>(w[0])->setBuddy(ueberE_);
+    ueberschrift_ = static_cast<QLineEdit *>(w[1]);
+    ueberschrift_->setAccessibleName(QStringLiteral("Überschrift"));
+    static_cast<QLabel *>(w[0])->setBuddy(ueberschrift_);
     connect(static_cast<QPushButton *>(w[2]), &QPushButton::clicked, this, &DruckPanel::drucken);
     connect(static_cast<QPushButton *>(w[3]), &QPushButton::clicked, this, &DruckPanel::vorschauZeigen);
     connect(static_cast<QPushButton *>(w[4]), &QPushButton::clicked, this, &QWidget::hide);
     // Return previews, the safe choice; Escape is "Abbruch".
-    connect(ueberE_, &QLineEdit::returnPressed, this, &DruckPanel::vorschauZeigen);
+    connect(ueberschrift_, &QLineEdit::returnPressed, this, &DruckPanel::vorschauZeigen);
     auto *abbruch = new QAction(this);
     abbruch->setShortcut(Qt::Key_Escape);
     abbruch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -77,10 +77,10 @@ DruckPanel::DruckPanel(QWidget *parent) : QFrame(parent)
 
 Listendruck::Listendruck(Falltabelle &tabelle, Dialoge *dialoge, QWidget *flaeche, QWidget *fenster)
     : QObject(fenster), drucker(&QtDialoge::drucker()), schnelldruck_(tabelle, dialoge), dialoge_(dialoge),
-      druckP_(new DruckPanel(flaeche)), preview_(new Vorschaufenster(dialoge, fenster))
+      druckpanel_(new DruckPanel(flaeche)), preview_(new Vorschaufenster(dialoge, fenster))
 {
-    connect(druckP_, &DruckPanel::drucken, this, &Listendruck::drucken);
-    connect(druckP_, &DruckPanel::vorschauZeigen, this, &Listendruck::vorschauZeigen);
+    connect(druckpanel_, &DruckPanel::drucken, this, &Listendruck::drucken);
+    connect(druckpanel_, &DruckPanel::vorschauZeigen, this, &Listendruck::vorschauZeigen);
     preview_->druckerFrage = [this]() -> QPagedPaintDevice * {
         if (drucker != &QtDialoge::drucker())
             return drucker;
@@ -139,23 +139,23 @@ void Listendruck::listeWaehlen(int art)
 {
     if (!schnelldruck_.bandliste(art))
         return;
-    druckP_->show();
-    druckP_->raise();
-    druckP_->UeberE()->setFocus();
-    druckP_->UeberE()->selectAll();
+    druckpanel_->show();
+    druckpanel_->raise();
+    druckpanel_->UeberE()->setFocus();
+    druckpanel_->UeberE()->selectAll();
 }
 
 void Listendruck::drucken()
 {
-    schnelldruck_.ueberschrift = druckP_->UeberE()->text();
-    druckP_->hide();
+    schnelldruck_.ueberschrift = druckpanel_->UeberE()->text();
+    druckpanel_->hide();
     drucke(schnelldruck_.seiten(drucker));
 }
 
 void Listendruck::vorschauZeigen()
 {
-    schnelldruck_.ueberschrift = druckP_->UeberE()->text();
-    druckP_->hide();
+    schnelldruck_.ueberschrift = druckpanel_->UeberE()->text();
+    druckpanel_->hide();
     // Laid out for the printer's sheet, so that the preview breaks where the printer will; the
     // preview lays it out anew for the printer its "Drucken …" chooses.
     const int art = schnelldruck_.art;

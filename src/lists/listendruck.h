@@ -22,14 +22,14 @@ class DruckPanel : public QFrame {
     Q_OBJECT
 public:
     explicit DruckPanel(QWidget *parent);
-    QLineEdit *UeberE() const { return ueberE_; }
+    QLineEdit *UeberE() const { return ueberschrift_; }
 
 signals:
     void drucken();
     void vorschauZeigen();
 
 private:
-    QLineEdit *ueberE_;
+    QLineEdit *ueberschrift_;
 };
 
 class Listendruck : public QObject {
@@ -48,7 +48,7 @@ public:
     std::function<QString()> dialogordner;
 
     Schnelldruck &schnelldruck() { return schnelldruck_; }
-    DruckPanel *druckP() const { return druckP_; }
+    DruckPanel *druckP() const { return druckpanel_; }
     Vorschaufenster *previewForm() const { return preview_; }
 
     void testlisteMitEntscheidung();
@@ -63,7 +63,7 @@ private:
 
     Schnelldruck schnelldruck_;
     Dialoge *dialoge_;
-    DruckPanel *druckP_;
+    DruckPanel *druckpanel_;
     Vorschaufenster *preview_;
 };
 

@@ -61,10 +61,10 @@ Vorschaufenster::Vorschaufenster(Dialoge *dialoge, QWidget *parent) : QDialog(pa
     auto *pdf = knopf("PdfB", QStringLiteral("&PDF speichern …"));
     zurueck_ = knopf("ZurueckB", QStringLiteral("<"));
     vor_ = knopf("VorB", QStringLiteral(">"));
-    seiteL_ = new QLabel(this);
-    seiteL_->setObjectName(QStringLiteral("SeiteL"));
-    seiteL_->setAlignment(Qt::AlignCenter);
-    seiteL_->setMinimumWidth(110);
+    seitenanzeige_ = new QLabel(this);
+    seitenanzeige_->setObjectName(QStringLiteral("SeiteL"));
+    seitenanzeige_->setAlignment(Qt::AlignCenter);
+    seitenanzeige_->setMinimumWidth(110);
     auto *drucken = knopf("VorschauDruckenB", QStringLiteral("&Drucken …"));
     auto *abbruch = knopf("VorschauAbbruchB", QStringLiteral("Abbruch"));
     zurueck_->setAccessibleName(QStringLiteral("Vorige Seite"));
@@ -93,7 +93,7 @@ Vorschaufenster::Vorschaufenster(Dialoge *dialoge, QWidget *parent) : QDialog(pa
     knoepfe->addWidget(pdf);
     knoepfe->addStretch();
     knoepfe->addWidget(zurueck_);
-    knoepfe->addWidget(seiteL_);
+    knoepfe->addWidget(seitenanzeige_);
     knoepfe->addWidget(vor_);
     knoepfe->addStretch();
     knoepfe->addWidget(drucken);
@@ -122,7 +122,7 @@ void Vorschaufenster::zeigen(Seitenlayout seiten, Neusatz neusatz, const QString
 void Vorschaufenster::seiteZeigen(int seite)
 {
     const int anzahl = preview_->anzahl();
-    seiteL_->setText(QStringLiteral("Seite %1 von %2").arg(seite).arg(qMax(anzahl, 1)));
+    seitenanzeige_->setText(QStringLiteral("Seite %1 von %2").arg(seite).arg(qMax(anzahl, 1)));
     zurueck_->setEnabled(seite > 1);
     vor_->setEnabled(seite < anzahl);
 }

@@ -60,7 +60,7 @@ private:
     Neusatz neusatz_;
     QString pdfName_;
     QPushButton *zurueck_, *vor_;
-    QLabel *seiteL_;
+    QLabel *seitenanzeige_;
 };
 
 } // namespace quenlar

@@ -85,7 +85,7 @@ struct Wuerfel {
     }
 };
 
-// Enters the pupil into the model, with FallLaden on until the last decision, which the model
+// Enters the pupil into the model, with fallLaden on until the last decision, which the model
 // hands to the current case when a transfer is attached.
 void eingeben(Notenmodell &m, const Eingabe &e)
 {

@@ -166,7 +166,7 @@ TestPanels::TestPanels(Selbsttest &test, QWidget *flaeche, Notenpanel *noten, Er
     baueAntworten();
     baueMarken();
 
-    connect(ergebnis_->zurueckT(), &QPushButton::clicked, this, &TestPanels::loesungVerbergen);
+    connect(ergebnis_->zurueckKnopf(), &QPushButton::clicked, this, &TestPanels::loesungVerbergen);
     begruendungKnopf_ = knopf(ergebnis_, "BegruendungT", QStringLiteral("Begründung"), QRect(216, 24, 96, 22));
     begruendungKnopf_->setAccessibleName(QStringLiteral("Begründung der Lösung"));
     begruendungKnopf_->hide();
@@ -468,7 +468,7 @@ void TestPanels::zeigen()
     if (t.loesungGezeigt) {
         // Both in the heading row, left and right of "Entscheidung": lower down they would cover
         // the heading of the column the case does not use, and in class 9 its warnings.
-        QPushButton *zurueck = ergebnis_->zurueckT();
+        QPushButton *zurueck = ergebnis_->zurueckKnopf();
         zurueck->setGeometry(4, 1, 96, 20);
         zurueck->show();
         zurueck->raise();
@@ -515,7 +515,7 @@ void TestPanels::antwortenBewerten()
 void TestPanels::loesungZeigen()
 {
     fuehreAus([&] { test_.loesungZeigen(); });
-    ergebnis_->zurueckT()->setFocus(Qt::OtherFocusReason);
+    ergebnis_->zurueckKnopf()->setFocus(Qt::OtherFocusReason);
     emit loesungAngezeigt();
 }
 
@@ -524,7 +524,7 @@ void TestPanels::loesungVerbergen()
     if (!aktiv_)
         return;
     fuehreAus([&] { test_.loesungVerbergen(); });
-    ergebnis_->zurueckT()->hide();
+    ergebnis_->zurueckKnopf()->hide();
     begruendungKnopf_->hide();
     // The explanation belongs to this case's solution only.
     if (begruendungFenster_)

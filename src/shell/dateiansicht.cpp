@@ -33,7 +33,7 @@ void Hauptfenster::verbindeDatei()
     connect(datei_, &Klassendatei::zwischenstand, this, [this] {
         fuerAlle_->zwischendurch([this] {
             zeigeAenderung();
-            aktivP_->raise();
+            umschalthinweis_->raise();
             repaint();
         });
     });
@@ -58,19 +58,19 @@ void Hauptfenster::zeigeAenderung()
 void Hauptfenster::baueFallP()
 {
     // Low enough that the small pupil data panel below it covers none of its buttons.
-    fallP_ = neuesPanel(klasseUndFaelle_, "FallP", QRect(184, 5, 131, 128), QStringLiteral("Fälle"), true);
+    falltafel_ = neuesPanel(klasseUndFaelle_, "FallP", QRect(184, 5, 131, 128), QStringLiteral("Fälle"), true);
     auto knopf = [this](const char *name, const QString &text, int y, bool aktiv) {
-        auto *b = umbruchKnopf(fallP_, name, text, QRect(4, y, 123, 29));
+        auto *b = umbruchKnopf(falltafel_, name, text, QRect(4, y, 123, 29));
         b->setEnabled(aktiv);
         return b;
     };
     // The case buttons come with the pupil files. Long captions break onto two lines.
     neuerDateiFall_ = knopf("NeuerDateiFall", QStringLiteral("Neuer Fall für aktuelle Datei"), 3, false);
     fallloeschen_ = knopf("Fallloeschen", QStringLiteral("Aktuellen Fall in Datei löschen"), 34, false);
-    testfallB_ = knopf("TestfallB", QStringLiteral("Fall in eine andere Datei speichern"), 65, true);
+    fallInAndereDatei_ = knopf("TestfallB", QStringLiteral("Fall in eine andere Datei speichern"), 65, true);
     connect(neuerDateiFall_, &QPushButton::clicked, this, &Hauptfenster::neuerFall);
     connect(fallloeschen_, &QPushButton::clicked, datei_, &Klassendatei::fallLoeschen);
-    connect(testfallB_, &QPushButton::clicked, datei_, &Klassendatei::fallInAndereDatei);
+    connect(fallInAndereDatei_, &QPushButton::clicked, datei_, &Klassendatei::fallInAndereDatei);
     notenende_ = knopf("Notenende", QStringLiteral("Noteneingabe beenden"), 96, true);
     notenende_->setFocusPolicy(Qt::ClickFocus);
     tasteFuer(notenende_, Qt::ALT | Qt::Key_T);
@@ -79,14 +79,14 @@ void Hauptfenster::baueFallP()
 
 void Hauptfenster::baueDatenP()
 {
-    datenP_ = new DatenPanel(flaeche_);
-    datenP_->hide();
-    connect(datenP_, &DatenPanel::navigiert, datei_, [this](int k) {
+    datenpanel_ = new DatenPanel(flaeche_);
+    datenpanel_->hide();
+    connect(datenpanel_, &DatenPanel::navigiert, datei_, [this](int k) {
         constexpr Klassendatei::Richtung richtung[] = {Klassendatei::Richtung::Anfang, Klassendatei::Richtung::Zurueck,
                                                        Klassendatei::Richtung::Vor, Klassendatei::Richtung::Ende};
         datei_->blaettern(richtung[qBound(0, k, 3)]);
     });
-    connect(datenP_, &DatenPanel::bearbeitet, datei_, &Klassendatei::datenBearbeitet);
+    connect(datenpanel_, &DatenPanel::bearbeitet, datei_, &Klassendatei::datenBearbeitet);
     // The next pupil from any grade field, without leaving it: the same subject for the next pupil.
     const struct {
         const char *knopf;
@@ -94,22 +94,22 @@ void Hauptfenster::baueDatenP()
         const char *name;
     } blaettern[] = {{"obenB", Qt::CTRL | Qt::Key_PageUp, "Strg+Bild auf"}, {"untenB", Qt::CTRL | Qt::Key_PageDown, "Strg+Bild ab"}};
     for (const auto &b : blaettern) {
-        auto *knopf = datenP_->findChild<QAbstractButton *>(QString::fromLatin1(b.knopf));
+        auto *knopf = datenpanel_->findChild<QAbstractButton *>(QString::fromLatin1(b.knopf));
         tasteFuer(knopf, b.taste);
         knopf->setToolTip(knopf->toolTip() + QStringLiteral(" (") + QString::fromUtf8(b.name) + u')');
     }
-    connect(datenP_, &DatenPanel::umbenannt, this, &Hauptfenster::setFeldName);
-    connect(datenP_, &DatenPanel::listeGeklickt, this, &Hauptfenster::schuelerlisteZeigen);
-    connect(datenP_, &DatenPanel::uebersichtGeklickt, this, &Hauptfenster::klassenuebersichtZeigen);
-    connect(datenP_, &DatenPanel::neuGeklickt, this, &Hauptfenster::neuerFall);
-    connect(datenP_, &DatenPanel::groesseGeklickt, this, &Hauptfenster::datenfeldGroesseWechseln);
+    connect(datenpanel_, &DatenPanel::umbenannt, this, &Hauptfenster::setFeldName);
+    connect(datenpanel_, &DatenPanel::listeGeklickt, this, &Hauptfenster::schuelerlisteZeigen);
+    connect(datenpanel_, &DatenPanel::uebersichtGeklickt, this, &Hauptfenster::klassenuebersichtZeigen);
+    connect(datenpanel_, &DatenPanel::neuGeklickt, this, &Hauptfenster::neuerFall);
+    connect(datenpanel_, &DatenPanel::groesseGeklickt, this, &Hauptfenster::datenfeldGroesseWechseln);
 
     // Names and free fields go into the class file, which keeps Windows-1252.
-    for (QLineEdit *e : datenP_->findChildren<QLineEdit *>())
+    for (QLineEdit *e : datenpanel_->findChildren<QLineEdit *>())
         zeichenWachen(e, dialoge_);
     bemerkungen_ = new Bemerkungen(*kontext_);
     connect(datei_, &Klassendatei::geaendert, bemerkungen_, &Bemerkungen::zeigen);
-    connect(datenP_, &DatenPanel::bemerkungenGeklickt, bemerkungen_, &Bemerkungen::bemerkungenUmschalten);
+    connect(datenpanel_, &DatenPanel::bemerkungenGeklickt, bemerkungen_, &Bemerkungen::bemerkungenUmschalten);
     connect(bemerkungen_, &Bemerkungen::geaendert, datei_, &Klassendatei::bemerkungBearbeitet);
 
     connect(notenpanel_, &Notenpanel::labelLosgelassen, this, &Hauptfenster::fachFuerAlleUmschalten);
@@ -174,24 +174,24 @@ QString Hauptfenster::fenstertitel() const
 void Hauptfenster::zeigeDateien()
 {
     const Dateimoeglichkeiten &s = befehle().moeglich;
-    datenP_->setVisible(s.datenBearbeitbar);
-    datenP_->zeigen(uebergabe().daten(), s.tabelleBearbeitbar);
+    datenpanel_->setVisible(s.datenBearbeitbar);
+    datenpanel_->zeigen(uebergabe().daten(), s.tabelleBearbeitbar);
     // Every other pupil starts with the name in view, wherever the last one was scrolled to.
     if (tabelle().aktuellerFall != gezeigterFall_ || tabelle().dateipfad != gezeigteDatei_) {
         gezeigterFall_ = tabelle().aktuellerFall;
         gezeigteDatei_ = tabelle().dateipfad;
-        datenP_->nachOben();
+        datenpanel_->nachOben();
     }
     if (fallImTitel())
         setWindowTitle(fenstertitel());
-    datenP_->neuB()->setEnabled(s.tabelleBearbeitbar);
+    datenpanel_->neuB()->setEnabled(s.tabelleBearbeitbar);
     neuerDateiFall_->setEnabled(s.tabelleBearbeitbar);
     fallloeschen_->setEnabled(s.tabelleBearbeitbar);
-    setKnopftext(testfallB_, s.fallInAndereDatei ? QStringLiteral("Fall in eine andere Datei speichern")
+    setKnopftext(fallInAndereDatei_, s.fallInAndereDatei ? QStringLiteral("Fall in eine andere Datei speichern")
                                                  : QStringLiteral("Fall in eine Datei speichern"));
     speichern_->setEnabled(s.speichernMoeglich);
-    for (QAction *a : {speichernU_, dateiende_, sortieren_->menuAction(), exportV_->menuAction(),
-                       aktivierenM_->menuAction(), dsDruck_->menuAction(), mappe_->aktion(), halbjahr_->aktion()})
+    for (QAction *a : {speichernU_, dateiende_, sortieren_->menuAction(), exportMenue_->menuAction(),
+                       aktivierenMenue_->menuAction(), dsDruck_->menuAction(), mappe_->aktion(), halbjahr_->aktion()})
         a->setEnabled(s.tabelleBearbeitbar);
     testDruck_->menuAction()->setEnabled(s.testdateiDruckbar);
     klassenuebersicht_->setEnabled(s.tabelleBearbeitbar);
@@ -202,7 +202,7 @@ void Hauptfenster::neueDateiAnlegen()
 {
     datei_->ausfuehren([this] {
         befehle().neueDateiAnlegen();
-        datenP_->nachOben();
+        datenpanel_->nachOben();
     });
 }
 
@@ -210,7 +210,7 @@ void Hauptfenster::neuerFall()
 {
     datei_->ausfuehren([this] {
         if (tabelle().fallanzahl < Falltabelle::Plaetze)
-            datenP_->nachOben();
+            datenpanel_->nachOben();
         befehle().neuerFall();
     });
 }
@@ -218,7 +218,7 @@ void Hauptfenster::neuerFall()
 void Hauptfenster::datenfeldGroesseWechseln()
 {
     datei_->ausfuehren([this] {
-        datenP_->setGross(!datenP_->gross());
+        datenpanel_->setGross(!datenpanel_->gross());
         befehle().zeigeFall(tabelle().aktuellerFall, false);
     });
 }

@@ -41,12 +41,12 @@ constexpr std::array<Einstellungen::Farbe, 5> farbFelder{Einstellungen::Gruppe1,
 
 void Hauptfenster::baueFarbP(QWidget *flaeche)
 {
-    farbP_ = neuesPanel(flaeche, "FarbP", QRect(193, 87, 225, 229), QStringLiteral("Farbeinstellung"), true);
-    setHintergrund(farbP_, Qt::white);
-    auto *bild = new Zierbild(Zierbild::Motiv::Start, farbP_);
+    farbtafel_ = neuesPanel(flaeche, "FarbP", QRect(193, 87, 225, 229), QStringLiteral("Farbeinstellung"), true);
+    setHintergrund(farbtafel_, Qt::white);
+    auto *bild = new Zierbild(Zierbild::Motiv::Start, farbtafel_);
     bild->setObjectName(QStringLiteral("Farbbild"));
     bild->setGeometry(4, 4, 217, 54);
-    auto *gruppe = new QGroupBox(QStringLiteral("Farbeinstellung"), farbP_);
+    auto *gruppe = new QGroupBox(QStringLiteral("Farbeinstellung"), farbtafel_);
     gruppe->setObjectName(QStringLiteral("Felder"));
     gruppe->setGeometry(8, 60, 209, 130);
     setHintergrund(gruppe, farbeAusWert(12582911));
@@ -61,21 +61,21 @@ void Hauptfenster::baueFarbP(QWidget *flaeche)
         felder_->addButton(r, i);
     }
     connect(felder_, &QButtonGroup::idClicked, this, &Hauptfenster::farbfeldWaehlen);
-    auto *schliessen = new QPushButton(QStringLiteral("Schließen"), farbP_);
+    auto *schliessen = new QPushButton(QStringLiteral("Schließen"), farbtafel_);
     schliessen->setObjectName(QStringLiteral("FarbenSchliessen"));
     schliessen->setGeometry(70, 195, 85, 28);
-    connect(schliessen, &QPushButton::clicked, farbP_, &QWidget::hide);
-    farbP_->hide();
+    connect(schliessen, &QPushButton::clicked, farbtafel_, &QWidget::hide);
+    farbtafel_->hide();
 }
 
 void Hauptfenster::baueHinweisP(QWidget *flaeche)
 {
-    hinweisP_ = neuesPanel(flaeche, "HinweisP", QRect(155, 72, 345, 249), QStringLiteral("Wichtiger Hinweis"));
-    hinweisP_->setCursor(Qt::PointingHandCursor);
-    auto *kopf = neuesLabel(hinweisP_, "HinweisKopf", QStringLiteral("Wichtiger Hinweis"), QRect(0, 6, 345, 24), 16, true,
+    hinweistafel_ = neuesPanel(flaeche, "HinweisP", QRect(155, 72, 345, 249), QStringLiteral("Wichtiger Hinweis"));
+    hinweistafel_->setCursor(Qt::PointingHandCursor);
+    auto *kopf = neuesLabel(hinweistafel_, "HinweisKopf", QStringLiteral("Wichtiger Hinweis"), QRect(0, 6, 345, 24), 16, true,
                             Qt::red);
     kopf->setAlignment(Qt::AlignCenter);
-    hinweisText_ = new QPlainTextEdit(hinweisP_);
+    hinweisText_ = new QPlainTextEdit(hinweistafel_);
     hinweisText_->setObjectName(QStringLiteral("HinweisText"));
     hinweisText_->setAccessibleName(QStringLiteral("Wichtiger Hinweis"));
     hinweisText_->setGeometry(6, 34, 333, 209);
@@ -94,8 +94,8 @@ void Hauptfenster::baueHinweisP(QWidget *flaeche)
     hinweisText_->viewport()->setCursor(Qt::PointingHandCursor);
     hinweisText_->viewport()->installEventFilter(this);
     hinweisText_->installEventFilter(this);
-    hinweisP_->installEventFilter(this);
-    hinweisP_->hide();
+    hinweistafel_->installEventFilter(this);
+    hinweistafel_->hide();
 }
 
 void Hauptfenster::farbenAnwenden()
@@ -115,8 +115,8 @@ void Hauptfenster::farbenAnwenden()
 
 void Hauptfenster::farbenZeigen()
 {
-    farbP_->show();
-    farbP_->raise();
+    farbtafel_->show();
+    farbtafel_->raise();
 }
 
 void Hauptfenster::farbfeldWaehlen(int index)
@@ -146,8 +146,8 @@ void Hauptfenster::erlaeuterungenUmschalten()
 void Hauptfenster::hinweisZeigen()
 {
     aufbauen();
-    hinweisP_->show();
-    hinweisP_->raise();
+    hinweistafel_->show();
+    hinweistafel_->raise();
     // Escape, Enter and Space close it as a click does; the focus then goes back where it was.
     vorHinweis_ = QApplication::focusWidget();
     hinweisText_->setFocus(Qt::OtherFocusReason);

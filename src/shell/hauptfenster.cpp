@@ -88,7 +88,7 @@ QList<QRect> Hauptfenster::freizuhalten() const
     // window.
     QList<QRect> frei;
     const QRect fenster(mapToGlobal(QPoint(0, 0)), size());
-    for (const QWidget *w : std::initializer_list<const QWidget *>{notenpanel_, ergebnis_, datenP_, testeinstellungen_})
+    for (const QWidget *w : std::initializer_list<const QWidget *>{notenpanel_, ergebnis_, datenpanel_, testeinstellungen_})
         if (w && w->isVisible()) {
             const QRect r = QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) & fenster;
             if (!r.isEmpty())
@@ -135,10 +135,10 @@ void Hauptfenster::fensterAufbauen()
     schuljahrAnzeige_->setObjectName(QStringLiteral("SchuljahrAnzeige"));
     schuljahrAnzeige_->setAccessibleName(QStringLiteral("Schuljahr"));
     schuljahrAnzeige_->setGeometry(696, 270, 84, 39);
-    schJahrL_ = neuesLabel(schuljahrAnzeige_, "SchJahr_3L", QStringLiteral(" Schuljahr 2005/2006"), QRect(4, 2, 76, 35),
+    schuljahrText_ = neuesLabel(schuljahrAnzeige_, "SchJahr_3L", QStringLiteral(" Schuljahr 2005/2006"), QRect(4, 2, 76, 35),
                            12, true, Qt::red);
-    schJahrL_->setWordWrap(true);
-    schJahrL_->setAlignment(Qt::AlignCenter);
+    schuljahrText_->setWordWrap(true);
+    schuljahrText_->setAlignment(Qt::AlignCenter);
     baueStartmenues();
 
     selbsttest_ = std::make_unique<Selbsttest>(modell_, tabelle(), uebergabe(), befehle(), dialoge_);
@@ -170,10 +170,10 @@ void Hauptfenster::aufbauen()
     rand_->raise();
     schuljahrAnzeige_->raise();
 
-    aktivP_ = neuesPanel(flaeche_, "AktivP", QRect(240, 157, 300, 32), QStringLiteral("Fach aktiviert oder deaktiviert"));
-    aktivL_ = neuesLabel(aktivP_, "AktivL", QString(), QRect(4, 4, 292, 24), 13, true);
-    aktivL_->setAlignment(Qt::AlignCenter);
-    aktivP_->hide();
+    umschalthinweis_ = neuesPanel(flaeche_, "AktivP", QRect(240, 157, 300, 32), QStringLiteral("Fach aktiviert oder deaktiviert"));
+    umschalttext_ = neuesLabel(umschalthinweis_, "AktivL", QString(), QRect(4, 4, 292, 24), 13, true);
+    umschalttext_->setAlignment(Qt::AlignCenter);
+    umschalthinweis_->hide();
 
     baueTestPanels(flaeche_);
     baueFarbP(flaeche_);
@@ -243,7 +243,7 @@ Hilfefenster *Hauptfenster::hilfe()
 
 QFrame *Hauptfenster::datenP() const
 {
-    return datenP_;
+    return datenpanel_;
 }
 
 void Hauptfenster::einstellungenLesen()
@@ -280,7 +280,7 @@ void Hauptfenster::einstellungenRepariert()
 void Hauptfenster::einstellungenUebertragen()
 {
     testPanels_->zeigen();
-    datenP_->setFeldnamen(einst_.datenfeldNamen());
+    datenpanel_->setFeldnamen(einst_.datenfeldNamen());
 }
 
 void Hauptfenster::zeigen()
@@ -321,9 +321,9 @@ void Hauptfenster::zeigeModell()
                                                    qsizetype(modell_.ergebnis.Fallanzeige.size()));
     fallanzeige_->setText(schluessel);
     fallanzeige_->setAccessibleName(QStringLiteral("Regel: ") + schluessel);
-    aktivP_->setVisible(befehle().alleLaeuft);
-    aktivL_->setText(modell_.umschaltmeldung);
-    setTextfarbe(aktivL_, modell_.umschaltmeldungAus ? QColor(Qt::red) : QColor(Qt::blue));
+    umschalthinweis_->setVisible(befehle().alleLaeuft);
+    umschalttext_->setText(modell_.umschaltmeldung);
+    setTextfarbe(umschalttext_, modell_.umschaltmeldungAus ? QColor(Qt::red) : QColor(Qt::blue));
     if (begruendung_)
         begruendung_->aktualisieren();
     emit tabelleGeaendert(tabelle().aktuellerFall);
@@ -339,17 +339,17 @@ void Hauptfenster::flaecheFuerTest(bool test)
 {
     const bool ausDemTest = testmodus() && !test;
     startbildschirmZeigen(false);
-    ergebnis_->zurueckT()->setVisible(test);
-    testBildP_->setVisible(test);
+    ergebnis_->zurueckKnopf()->setVisible(test);
+    bildtafel_->setVisible(test);
     datei_->setTestmodus(test);
     modell_.zurBeurteilung = test;
     notenpanel_->normieren()->setVisible(!test);
     notenpanel_->panel2()->setVisible(!test);
     notenende_->setVisible(!test);
     klassen_->setEnabled(!test);
-    testL_->setVisible(test);
+    testSchriftzug_->setVisible(test);
     extrasMenue_->menuAction()->setVisible(!test);
-    fallP_->setVisible(!test);
+    falltafel_->setVisible(!test);
     // A file opened before the mode entry (a double click on it) is named at once, also while
     // a first start's colour question is still open.
     dateititelSetzen(!test && befehle().moeglich.tabelleBearbeitbar ? tabelle().dateiname : QString());
@@ -368,7 +368,7 @@ void Hauptfenster::entscheidungsmodusStarten()
 {
     aufbauen();
     arbeitsmodusZeigen(false);
-    if (!farbP_->isVisible())
+    if (!farbtafel_->isVisible())
         notenpanel_->feld(Deutsch)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -392,8 +392,8 @@ void Hauptfenster::schuljahrWaehlen(int index)
     if (index < 1 || index >= int(schuljahre_.size()))
         index = 1;
     schuljahre_[index]->setChecked(true);
-    schJahrL_->setText(QStringLiteral(" Schuljahr ") + schuljahrText(index));
-    regelnL_->setText(regelwerkText(regelwerkImSchuljahr(index)));
+    schuljahrText_->setText(QStringLiteral(" Schuljahr ") + schuljahrText(index));
+    regelwerkText_->setText(regelwerkText(regelwerkImSchuljahr(index)));
     einstellungen().setSchuljahr(index);
     befehle().schuljahrWechseln(index);
     zeigeModell();
@@ -443,9 +443,9 @@ bool Hauptfenster::eventFilter(QObject *o, QEvent *e)
         const int k = static_cast<QKeyEvent *>(e)->key();
         return k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
     };
-    if ((e->type() == QEvent::MouseButtonPress && (o == hinweisP_ || o == hinweisText_->viewport()))
+    if ((e->type() == QEvent::MouseButtonPress && (o == hinweistafel_ || o == hinweisText_->viewport()))
         || (e->type() == QEvent::KeyPress && o == hinweisText_ && schliessendeTaste())) {
-        hinweisP_->hide();
+        hinweistafel_->hide();
         if (vorHinweis_ && vorHinweis_->isVisible())
             vorHinweis_->setFocus(Qt::OtherFocusReason);
         return true;

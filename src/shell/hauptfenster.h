@@ -79,14 +79,14 @@ public:
     Falltabelle &tabelle() { return datei_->tabelle(); }
     Falluebergabe &uebergabe() { return datei_->uebergabe(); }
     Dateibefehle &befehle() { return datei_->befehle(); }
-    DatenPanel *datenPanel() const { return datenP_; }
+    DatenPanel *datenPanel() const { return datenpanel_; }
     Schuelerliste *listeForm();
     Bemerkungen *bemerkungen() const { return bemerkungen_; }
     Listendruck *listendruck() const { return listendruck_; }
     Mappenoeffner *mappe() const { return mappe_; }
     Halbjahresoeffner *halbjahr() const { return halbjahr_; }
     QFrame *datenP() const;
-    QFrame *fallP() const { return fallP_; }
+    QFrame *fallP() const { return falltafel_; }
     QMenu *dateiMenue() const { return dateiMenue_; }
     QFrame *testeinstellungen() const { return testeinstellungen_; }
     Selbsttest &selbsttest() { return *selbsttest_; }
@@ -214,11 +214,11 @@ private:
     Ergebnisbereich *ergebnis_ = nullptr;
     Klassenwahl *klassen_ = nullptr;
     QLabel *fallanzeige_ = nullptr;
-    QLabel *testL_ = nullptr;
+    QLabel *testSchriftzug_ = nullptr;
     QFrame *startPanel_ = nullptr;
     QFrame *klasseUndFaelle_ = nullptr;
-    QFrame *fallP_ = nullptr;
-    DatenPanel *datenP_ = nullptr;
+    QFrame *falltafel_ = nullptr;
+    DatenPanel *datenpanel_ = nullptr;
     Schuelerliste *listeForm_ = nullptr;
     Uebersichtsfenster *uebersicht_ = nullptr;
     QAction *klassenuebersicht_ = nullptr;
@@ -228,28 +228,28 @@ private:
     Mappenoeffner *mappe_ = nullptr;
     Halbjahresoeffner *halbjahr_ = nullptr;
     QMenu *dsDruck_ = nullptr, *testDruck_ = nullptr;
-    QPushButton *neuerDateiFall_ = nullptr, *fallloeschen_ = nullptr, *testfallB_ = nullptr;
+    QPushButton *neuerDateiFall_ = nullptr, *fallloeschen_ = nullptr, *fallInAndereDatei_ = nullptr;
     QPushButton *notenende_ = nullptr;
     std::unique_ptr<Selbsttest> selbsttest_;
     TestPanels *testPanels_ = nullptr;
     QFrame *testeinstellungen_ = nullptr;
-    QFrame *testBildP_ = nullptr;
-    QFrame *farbP_ = nullptr;
+    QFrame *bildtafel_ = nullptr;
+    QFrame *farbtafel_ = nullptr;
     QButtonGroup *felder_ = nullptr;
-    QFrame *hinweisP_ = nullptr;
+    QFrame *hinweistafel_ = nullptr;
     QPlainTextEdit *hinweisText_ = nullptr;
-    QFrame *aktivP_ = nullptr;
-    QLabel *aktivL_ = nullptr;
-    QLabel *schJahrL_ = nullptr;
-    QLabel *regelnL_ = nullptr;     // the start screen's rules
+    QFrame *umschalthinweis_ = nullptr;
+    QLabel *umschalttext_ = nullptr;
+    QLabel *schuljahrText_ = nullptr;
+    QLabel *regelwerkText_ = nullptr;     // the start screen's rules
     QWidget *rand_ = nullptr, *schuljahrAnzeige_ = nullptr;
     QPointer<QWidget> vorHinweis_;   // had the focus before the notice was shown
 
-    QMenu *startMenue_ = nullptr, *dateiMenue_ = nullptr, *testdateiMenue_ = nullptr, *einstellungenM_ = nullptr,
-          *extrasMenue_ = nullptr, *schuljahrMenue_ = nullptr, *hilfeM_ = nullptr;
+    QMenu *startMenue_ = nullptr, *dateiMenue_ = nullptr, *testdateiMenue_ = nullptr, *einstellungenMenue_ = nullptr,
+          *extrasMenue_ = nullptr, *schuljahrMenue_ = nullptr, *hilfeMenue_ = nullptr;
     QAction *hinweis_ = nullptr, *erlau_ = nullptr;
     QAction *speichern_ = nullptr, *speichernU_ = nullptr, *dateiende_ = nullptr;
-    QMenu *sortieren_ = nullptr, *exportV_ = nullptr, *aktivierenM_ = nullptr;
+    QMenu *sortieren_ = nullptr, *exportMenue_ = nullptr, *aktivierenMenue_ = nullptr;
     // Index 1 (2005/2006) to the year after today's; index 0 unused.
     std::vector<QAction *> schuljahre_;
 

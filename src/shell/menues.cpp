@@ -181,9 +181,9 @@ void Hauptfenster::baueStartmenues()
         connect(a, &QAction::triggered, this, [this, i] { schuljahrWaehlen(i); });
     }
 
-    hilfeM_ = leiste->addMenu(QStringLiteral("Hi&lfe"));
-    hilfeM_->setObjectName(QStringLiteral("Hilfe"));
-    fuellen(hilfeM_, this,
+    hilfeMenue_ = leiste->addMenu(QStringLiteral("Hi&lfe"));
+    hilfeMenue_->setObjectName(QStringLiteral("Hilfe"));
+    fuellen(hilfeMenue_, this,
             {eintrag("HilfeInhalt", QStringLiteral("Inhalt"), [this] { hilfeZeigen(); }),
              eintrag("HilfeInfo", QStringLiteral("Info"), [this] { informationZeigen(); })});
 }
@@ -237,16 +237,16 @@ void Hauptfenster::baueArbeitsmenues()
                                      [d, i] { d->fachFuerAlleAusMenue(i); }));
     Menuezeile erlaeuterung = eintrag("Erlau", QStringLiteral("Erläuterung"), [this] { erlaeuterungenUmschalten(); }, nullptr, &erlau_);
     erlaeuterung.haken = true;
-    einstellungenM_ = arbeitsmenue("Einstellungen", QStringLiteral("&Einstellungen"));
-    fuellen(einstellungenM_, this,
+    einstellungenMenue_ = arbeitsmenue("Einstellungen", QStringLiteral("&Einstellungen"));
+    fuellen(einstellungenMenue_, this,
             {erlaeuterung, eintrag("Farben", QStringLiteral("Farben"), [this] { farbenZeigen(); }),
-             untermenue("aktivieren", QStringLiteral("Fach aktivieren/deaktivieren alle Schüler"), &aktivierenM_,
+             untermenue("aktivieren", QStringLiteral("Fach aktivieren/deaktivieren alle Schüler"), &aktivierenMenue_,
                         std::move(aktivieren))});
-    halbjahr_ = new Halbjahresoeffner(*kontext_, dateiMenue_, nachDruck, einstellungenM_);
+    halbjahr_ = new Halbjahresoeffner(*kontext_, dateiMenue_, nachDruck, einstellungenMenue_);
 
     extrasMenue_ = arbeitsmenue("ExtrasMenue", QStringLiteral("E&xtras"));
     fuellen(extrasMenue_, this,
-            {untermenue("ExportV", QStringLiteral("Export als Textdatei"), &exportV_,
+            {untermenue("ExportV", QStringLiteral("Export als Textdatei"), &exportMenue_,
                         {eintrag("NotenAlsText", QStringLiteral("Noten als Text"), [this] { exportAlsText(); }),
                          eintrag("NotenAlsZiffern", QStringLiteral("Noten als Ziffern"), [this] { exportAlsZiffern(); })}),
              eintrag("KlassenuebersichtOeffnen", QStringLiteral("&Klassenübersicht"), [this] { klassenuebersichtZeigen(); },
@@ -263,7 +263,7 @@ void Hauptfenster::menueFuerTest(bool test)
 {
     testdateiMenue_->menuAction()->setVisible(test);
     dateiMenue_->menuAction()->setVisible(!test);
-    einstellungenM_->menuAction()->setVisible(!test);
+    einstellungenMenue_->menuAction()->setVisible(!test);
 }
 
 void Hauptfenster::arbeitsmodusZeigen(bool test)

@@ -34,8 +34,8 @@ void Hauptfenster::baueBanner(QWidget *flaeche)
     auto *titel = neuesLabel(banner, "Schulform", QStringLiteral("Hauptschule"), QRect(150, 33, 240, 37), 32, true,
                              QColor(0, 0, 128));
     titel->setAccessibleName(QStringLiteral("Versetzung Hauptschule in Nordrhein-Westfalen"));
-    testL_ = neuesLabel(banner, "TestL", QStringLiteral("Test"), QRect(466, -4, 145, 74), 64, false, QColor(128, 0, 0));
-    testL_->hide();
+    testSchriftzug_ = neuesLabel(banner, "TestL", QStringLiteral("Test"), QRect(466, -4, 145, 74), 64, false, QColor(128, 0, 0));
+    testSchriftzug_->hide();
     fallanzeige_ = neuesLabel(banner, "Fallanzeige", QStringLiteral("fall"), QRect(560, 50, 50, 16), 10);
     fallanzeige_->hide();
 }
@@ -67,8 +67,8 @@ void Hauptfenster::baueStartPanel(QWidget *flaeche)
     f.setItalic(true);
     leitsatz->setFont(f);
     // Which rules decide; the school year sets the text.
-    regelnL_ = neuesLabel(startPanel_, "StartRegeln", QString(), QRect(32, 230, 330, 40), 13, true, QColor(0, 0, 128));
-    regelnL_->setWordWrap(true);
+    regelwerkText_ = neuesLabel(startPanel_, "StartRegeln", QString(), QRect(32, 230, 330, 40), 13, true, QColor(0, 0, 128));
+    regelwerkText_->setWordWrap(true);
 
     auto wahl = [this](const char *label, const QString &text, const char *spot, const QRect &ort, void (Hauptfenster::*was)()) {
         // The caption may be wider than its hot spot; both share the centre.
@@ -98,12 +98,12 @@ void Hauptfenster::startbildschirmZeigen(bool zeigen)
     // What the start screen covers takes no keys: no grade typed blind, no class changed unseen.
     notenpanel_->setEnabled(!zeigen);
     klassen_->setEnabled(!zeigen && !testmodus());
-    fallP_->setEnabled(!zeigen);
+    falltafel_->setEnabled(!zeigen);
     if (zeigen)
         startPanel_->setFocus(Qt::OtherFocusReason);
     dateiMenue_->menuAction()->setVisible(false);
     testdateiMenue_->menuAction()->setVisible(false);
-    einstellungenM_->menuAction()->setVisible(false);
+    einstellungenMenue_->menuAction()->setVisible(false);
     startMenue_->menuAction()->setVisible(zeigen);
 }
 

@@ -13,7 +13,7 @@ void Hauptfenster::baueTestPanels(QWidget *flaeche)
 {
     testPanels_ = new TestPanels(*selbsttest_, flaeche, notenpanel_, ergebnis_, programmordner_);
     testeinstellungen_ = testPanels_->testeinstellungen();
-    testBildP_ = testPanels_->bildtafel();
+    bildtafel_ = testPanels_->bildtafel();
     // The self-test loads its Testdatei into the class file and steps through its cases.
     connect(testPanels_, &TestPanels::geaendert, datei_, &Klassendatei::meldeGeaendert);
     // The greyed "Datei" says why in the status line for as long as the case is on screen.

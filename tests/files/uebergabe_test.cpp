@@ -1,5 +1,5 @@
 // Transfer between case records and the grade entry model: what zumNotensatz stores, what
-// fallZeigen shows, FallLaden, and several pupils decided in one run.
+// fallZeigen shows, fallLaden, and several pupils decided in one run.
 
 #include "support/hilfe.h"
 
@@ -198,7 +198,7 @@ TEST_F(Uebergabe, ZehnAKursiveFaecherUndEntscheidungGehenZumAktuellenFall)
     EXPECT_EQ(m.umschaltmeldung, QString::fromUtf8("Biologie für Arbeitsfall aktiviert"));
     EXPECT_EQ(t.fall(2), fremd);
 
-    // FallLaden keeps the decision from the case.
+    // fallLaden keeps the decision from the case.
     t.fall(1).setZelle(1, "x");
     m.fallLaden = true;
     m.entscheide();
