@@ -330,8 +330,9 @@ TEST(Gefaehrdungsliste, ZeilenGanzMitNamenUndFaechern)
         const Gelesen g = pruefeDokument(l);
         EXPECT_EQ(l.kopf, "Gefährdete Versetzungen und Abschlüsse");
         EXPECT_TRUE(l.fuss.contains(QStringLiteral("10b.hst")));
-        if (anzahl == 0)
+        if (anzahl == 0) {
             EXPECT_GT(seiteMit(g, QStringLiteral("niemand gefährdet")), 0);
+        }
         for (int i = 0; i < anzahl; ++i) {
             EXPECT_EQ(buchstaben(g.zellen.at({i, 1})), buchstaben(liste[size_t(i)].name + ", " + liste[size_t(i)].vorname));
             EXPECT_EQ(buchstaben(g.zellen.at({i, 4})), buchstaben(faecherText(liste[size_t(i)].defizite)));

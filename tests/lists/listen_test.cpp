@@ -350,8 +350,9 @@ TEST_F(Kommandozeile, DiePdfHatDieSeitenDesFenstersMitJedemKindUndJedemFach)
             EXPECT_TRUE(seiten[n].contains("Konferenz 7b"));
             // Column headings on every page of rows; the legend may have a page of its own.
             const auto &el = layout.seiten[size_t(n)].elemente;
-            if (std::any_of(el.begin(), el.end(), [](const Seitenelement &e) { return e.rolle == Seitenelement::Zelle; }))
+            if (std::any_of(el.begin(), el.end(), [](const Seitenelement &e) { return e.rolle == Seitenelement::Zelle; })) {
                 EXPECT_TRUE(seiten[n].contains(satz.spalten.back().titel.split(u' ').first()));
+            }
         }
         const QString alles = seiten.join(u'\n');
         if (liste.art >= ZensurenMit)
@@ -360,9 +361,10 @@ TEST_F(Kommandozeile, DiePdfHatDieSeitenDesFenstersMitJedemKindUndJedemFach)
         for (const QStringList &zeile : satz.zeilen) {
             for (const QString &wort : QString(zeile[2]).replace(u'-', u' ').split(u' ', Qt::SkipEmptyParts))
                 EXPECT_TRUE(alles.contains(wort)) << wort.toStdString();
-            if (liste.art >= NachpruefungA)
+            if (liste.art >= NachpruefungA) {
                 for (const QString &fach : zeile[3].split(", "))
                     EXPECT_TRUE(alles.contains(fach)) << fach.toStdString();
+            }
         }
     }
 }

@@ -55,8 +55,9 @@ inline Seitenzeilen pruefeSeiten(const Seitenlayout &l, const Tabellensatz &s)
         for (const Tabellenspalte &sp : s.spalten)
             titel << buchstaben(sp.titel);
         // The legend may have a page of its own.
-        if (!koepfe.isEmpty() || n + 1 < l.anzahl())
+        if (!koepfe.isEmpty() || n + 1 < l.anzahl()) {
             EXPECT_EQ(koepfe, titel) << "Seite " << n + 1;
+        }
     }
     EXPECT_EQ(leerGezeigt, s.zeilen.empty());
     for (int z = 0; z < int(s.zeilen.size()); ++z)

@@ -177,8 +177,9 @@ TEST(Konferenzmappe, SeitenGeprueftUndLangeAbschnitteNennenIhrenSchueler)
             ++beschluss;
         }
         ASSERT_LE(beschluss, l.anzahl());
-        if (a.nr == 2)
+        if (a.nr == 2) {
             EXPECT_GT(beschluss, anfang);
+        }
     }
     for (const auto &seite : l.seiten) {
         const Seitenelement *letzter = nullptr;
@@ -186,9 +187,10 @@ TEST(Konferenzmappe, SeitenGeprueftUndLangeAbschnitteNennenIhrenSchueler)
             if (e.art == Seitenelement::Text && e.rolle == Seitenelement::Inhalt
                 && (!letzter || e.rect.top() > letzter->rect.top()))
                 letzter = &e;
-        if (letzter)
+        if (letzter) {
             for (const char *titel : {"Bemerkung 1", "Bemerkung 2", "Bemerkung 3", "Begründung", "Was fehlt?"})
                 EXPECT_NE(letzter->text, QString::fromUtf8(titel));
+        }
     }
 }
 

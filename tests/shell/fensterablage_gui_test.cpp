@@ -46,8 +46,9 @@ struct Ablage : Fenster {
     QString beispiel() const
     {
         const QString kopie = ordner.filePath(QStringLiteral("klasse7-beispiel.hst"));
-        if (!QFile::exists(kopie))
+        if (!QFile::exists(kopie)) {
             EXPECT_TRUE(QFile::copy(QStringLiteral(QUENLAR_DATEN "/beispiele/klasse7-beispiel.hst"), kopie));
+        }
         return kopie;
     }
 
