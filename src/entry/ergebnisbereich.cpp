@@ -13,6 +13,8 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace quenlar {
 
 namespace {
@@ -411,7 +413,6 @@ Klassenwahl::Klassenwahl(Notenmodell &modell, QWidget *eltern)
         const Jahrgang j = 6 + i;
         r->setObjectName(QStringLiteral("Jahr%1").arg(j));
         r->setAccessibleName(zugang[i]);
-        r->setProperty("Tag", 100 + j);
         setSchrift(r, 11);
         r->setGeometry(i < 4 ? 6 : 88, i < 4 ? 22 + 23 * i : 45 + 23 * (i - 4), i < 4 ? 82 : 80, 21);
         r->installEventFilter(this);
@@ -447,12 +448,15 @@ void Klassenwahl::zeigen()
     }
 }
 
-void klassenknoepfeOhneTabstopp(QWidget *fenster)
+void Klassenwahl::ausDerTabfolge()
 {
-    const auto alle = fenster->findChildren<QWidget *>();
-    for (QWidget *w : alle)
-        if (w->property("Tag").toInt() > 100)
-            w->setFocusPolicy(Qt::ClickFocus);
+    for (QRadioButton *r : knoepfe_)
+        r->setFocusPolicy(Qt::ClickFocus);
+}
+
+bool Klassenwahl::istKnopf(const QObject *o) const
+{
+    return std::find(knoepfe_.begin(), knoepfe_.end(), o) != knoepfe_.end();
 }
 
 } // namespace quenlar

@@ -89,6 +89,10 @@ public:
 
     void zeigen();
     QRadioButton *knopf(Jahrgang j) const { return knoepfe_[j - 6]; }
+    bool istKnopf(const QObject *o) const;
+    // The class buttons are no tab stops (Alt+6 … Alt+B reach them). Qt makes a clicked radio
+    // button a tab stop again, so the window calls this after every change.
+    void ausDerTabfolge();
 
 signals:
     void geaendert();
@@ -103,7 +107,5 @@ private:
     std::array<QRadioButton *, 6> knoepfe_{};
 };
 
-// Takes every control whose Tag is above 100 (the class buttons) out of the tab order.
-void klassenknoepfeOhneTabstopp(QWidget *fenster);
 
 } // namespace quenlar

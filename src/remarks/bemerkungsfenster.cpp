@@ -35,7 +35,6 @@ void setBasis(QWidget *w, const QColor &farbe)
 Bemerkungsmemo::Bemerkungsmemo(int nummer, QWidget *eltern)
     : QPlainTextEdit(eltern), nummer_(nummer)
 {
-    setProperty("Tag", nummer);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the next control, as everywhere else in the program.
     setTabChangesFocus(true);
@@ -185,7 +184,6 @@ Bemerkungsfenster::Bemerkungsfenster(Dialoge *dialoge, QWidget *eltern)
         case Art::Knopf: {
             auto *b = new QPushButton(fuerSeite(s.text, k), seite);
             const bool strich = QByteArray(s.name).startsWith("Strich");
-            b->setProperty("Tag", k);
             b->setAccessibleName(strich ? QStringLiteral("Trennstrich in Bemerkung %1 einfügen").arg(k)
                                         : QStringLiteral("Bemerkungsfenster schließen"));
             if (strich)

@@ -50,7 +50,7 @@ void Hauptfenster::setPause(int ms)
 
 void Hauptfenster::zeigeAenderung()
 {
-    klassenknoepfeOhneTabstopp(this);
+    klassen_->ausDerTabfolge();
     zeigeModell();
     zeigeDateien();
 }

@@ -195,7 +195,7 @@ void Hauptfenster::aufbauen()
     connect(notenpanel_, &Notenpanel::hinweis, this, [this](const QString &t) { statusBar()->showMessage(t, 6000); });
     connect(ergebnis_, &Ergebnisbereich::geaendert, this, &Hauptfenster::zeigeModell);
     connect(klassen_, &Klassenwahl::geaendert, this, [this] {
-        klassenknoepfeOhneTabstopp(this);
+        klassen_->ausDerTabfolge();
         zeigeModell();
     });
 
@@ -209,7 +209,7 @@ void Hauptfenster::aufbauen()
     tabelle().aktuellerFall = 1;
     klassen_->knopf(6)->setChecked(true);
     modell_.klasseWaehlen(6);
-    klassenknoepfeOhneTabstopp(this);
+    klassen_->ausDerTabfolge();
     zeigeModell();
     tabelle().standMerken();
     // An activation that came before the build has its focus now.
@@ -435,8 +435,7 @@ void Hauptfenster::changeEvent(QEvent *e)
 
 bool Hauptfenster::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() == QEvent::MouseButtonPress && klassen_ && o->parent() == klassen_
-        && o->property("Tag").toInt() > 100)
+    if (e->type() == QEvent::MouseButtonPress && klassen_ && klassen_->istKnopf(o))
         datei_->klasseGedrueckt();
     // A click anywhere on the notice closes it.
     const auto schliessendeTaste = [e] {
