@@ -224,7 +224,7 @@ Ergebnisauslage ergebnisauslage(const Notenmodell &m)
     case 7: spalteA.kasten = QStringLiteral("Klasse 8"); break;
     case 8: spalteA.kasten = QStringLiteral("Klasse 9"); break;
     case 9:
-        if (m.abschluss)
+        if (m.abschluss())
             spalteA = {abschlussNach, QStringLiteral("Klasse 9"), true, true};
         else if (!m.pruefzielGewaehlt)
             spalteA.kopf = QStringLiteral("Versetzung   in die");
@@ -241,7 +241,7 @@ Ergebnisauslage ergebnisauslage(const Notenmodell &m)
     // last word in the box.
     const Regelwerk r = m.regelwerk();
     for (Spalte s : {Spalte::A, Spalte::B, Spalte::QV}) {
-        const auto name = abschlussname(r, j, s, m.abschluss);
+        const auto name = abschlussname(r, j, s, m.abschluss());
         if (name.empty())
             continue;
         const QString ganz = qtext(name);

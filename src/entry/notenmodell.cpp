@@ -75,7 +75,7 @@ Notensatz Notenmodell::notensatz() const
     ns.kursM = kursM;
     ns.kursE = kursE;
     ns.mutter = mutter.toStdString();
-    ns.abschluss = abschluss;
+    ns.abschluss = abschluss();
     ns.schuljahr = schuljahr;
     ns.regeln = regelwerk();
     for (int k = 1; k <= FachAnzahl; ++k) {
@@ -125,7 +125,6 @@ void Notenmodell::klasseAuslegen(Jahrgang j)
         fach[Naturwissenschaften].note = (*merk)[1];
     }
     jahrgang = j;
-    abschluss = j == Klasse10A;
     // Every class starts by checking for promotion into class 10 Typ A.
     pruefziel = Pruefziel::Versetzung10A;
     auslegen();
@@ -216,7 +215,6 @@ void Notenmodell::pruefenAuf(Pruefziel z)
 {
     pruefziel = z;
     pruefzielGewaehlt = true;
-    abschluss = z == Pruefziel::Abschluss9;
     entscheide();
 }
 

@@ -97,7 +97,6 @@ public:
 
     Jahrgang jahrgang = 6;          // the class laid out
     Jahrgang aktuelleKlasse = 6;    // the class the hand-over stores with the case
-    bool abschluss = false;         // deciding on a certificate (class 10 Typ A; class 9 checked for it)
     Pruefziel pruefziel = Pruefziel::Versetzung10A;
     // "Prüfen auf" was chosen since the class was laid out (the result area words it apart).
     bool pruefzielGewaehlt = false;
@@ -108,6 +107,8 @@ public:
     bool kurseWaehlbar() const { return jahrgang >= 7 && jahrgang <= 9; }
     bool mutterGefragt() const { return jahrgang >= 9; }
     bool pruefzielWaehlbar() const { return jahrgang == 9; }
+    // Column A decides a certificate: in class 10 Typ A, or when checked for the one after class 9.
+    bool abschluss() const { return jahrgang == Klasse10A || pruefziel == Pruefziel::Abschluss9; }
 
     Entscheidung ergebnis;
 

@@ -317,7 +317,7 @@ TEST_F(Eingabe, KurseUndPruefenAufEntscheidenNeu)
     waehle("HS9RB");
     w->schuljahrWaehlen(2);
     EXPECT_TRUE(finde<QRadioButton>("HS9RB")->isChecked());
-    EXPECT_TRUE(w->modell().abschluss);
+    EXPECT_TRUE(w->modell().abschluss());
     EXPECT_EQ(text("LabelA"), u" Abschluss    nach");
     EXPECT_EQ(text("KlA"), u"Klasse 9");
     waehle("HS10aRB");

@@ -71,7 +71,7 @@ TEST_F(Modell, KlassenwechselLegtFaecherKurseUndHerkunftsspracheAn)
         EXPECT_EQ(m.fach[Biologie].imLernbereich, c.j == 10);
         EXPECT_TRUE(m.fach[Biologie].noteGefragt);
         EXPECT_EQ(m.pruefzielWaehlbar(), c.j == 9);
-        EXPECT_EQ(m.abschluss, c.j == 10);
+        EXPECT_EQ(m.abschluss(), c.j == 10);
         EXPECT_EQ(m.aktuelleKlasse, c.j);
     }
 }
@@ -123,17 +123,17 @@ TEST_F(Modell, PruefenAufSchaltetSpalteAUm)
     noten({{Deutsch, "5"}, {Religion, "5"}, {Englisch, "5"}});
     m.mutter = QStringLiteral("1");
     m.pruefenAuf(Pruefziel::Abschluss9);
-    EXPECT_TRUE(m.abschluss);
+    EXPECT_TRUE(m.abschluss());
     EXPECT_TRUE(m.ergebnis.versA);   // Englisch exempted
     m.pruefenAuf(Pruefziel::Versetzung10A);
-    EXPECT_FALSE(m.abschluss);
+    EXPECT_FALSE(m.abschluss());
     EXPECT_FALSE(m.ergebnis.versA);
     EXPECT_TRUE(m.ergebnis.NPRa);
 
     m.pruefenAuf(Pruefziel::Abschluss9);
     m.klasseWaehlen(8);
     m.klasseWaehlen(9);
-    EXPECT_FALSE(m.abschluss);
+    EXPECT_FALSE(m.abschluss());
     EXPECT_EQ(m.pruefziel, Pruefziel::Versetzung10A);   // the buttons show the mode the class change set
 }
 
