@@ -186,7 +186,7 @@ Notenpanel::Notenpanel(Notenmodell &modell, QWidget *eltern)
                               feldHinweis);
     auto *panel7 = neuesPanel(this, "EnglischPanel", QRect(5, 145, 283, 56), QStringLiteral("Englisch"));
     neuesLabel(this, "Gruppe2Kopf", QStringLiteral("Fächergruppe 2"), QRect(10, 204, 200, 17), 12, true);
-    panel2_ = neuesPanel(this, "Gruppe2", QRect(5, 222, 283, 176), QStringLiteral("Fächergruppe 2"), false,
+    faechergruppe2_ = neuesPanel(this, "Gruppe2", QRect(5, 222, 283, 176), QStringLiteral("Fächergruppe 2"), false,
                          feldHinweis);
 
     auto feldUndLabel = [this](int slot, QWidget *eltern, int x, int y, int labelBreite) {
@@ -205,9 +205,9 @@ Notenpanel::Notenpanel(Notenmodell &modell, QWidget *eltern)
         feldUndLabel(k, panel1, 8, 5 + (k - 1) * zeile, 120);
     feldUndLabel(Englisch, panel7, 8, 5, 120);
     for (int k = Religion; k <= WPU; ++k)
-        feldUndLabel(k, panel2_, 6, 6 + (k - Religion) * zeile, 98);
+        feldUndLabel(k, faechergruppe2_, 6, 6 + (k - Religion) * zeile, 98);
     for (int k = Technik; k <= Sport; ++k)
-        feldUndLabel(k, panel2_, 148, 6 + (k - Technik) * zeile, 98);
+        feldUndLabel(k, faechergruppe2_, 148, 6 + (k - Technik) * zeile, 98);
 
     auto kursKnopf = [](QWidget *eltern, const char *name, const QString &beschriftung, const QString &zugang,
                         int x, int y) {

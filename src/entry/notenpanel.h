@@ -67,7 +67,7 @@ public:
     Notenfeld *feld(int slot) const { return felder_[slot]; }
     QLabel *label(int slot) const { return labels_[slot]; }
     QLineEdit *mutterUnt() const { return mutterUnt_; }
-    QFrame *panel2() const { return panel2_; }
+    QFrame *faechergruppe2() const { return faechergruppe2_; }
     QPushButton *normieren() const { return normieren_; }
 
     // Shows the model's state in the controls.
@@ -121,7 +121,7 @@ private:
     QLabel *mutter_ = nullptr;
     QLineEdit *mutterUnt_ = nullptr;
     QPushButton *normieren_ = nullptr;
-    QFrame *panel2_ = nullptr;
+    QFrame *faechergruppe2_ = nullptr;
     QLabel *regelwerk_ = nullptr, *fassung_ = nullptr;   // "Rechtsgrundlage"
 
     // A field that must get the focus back; other fields' exits wait until it has it.

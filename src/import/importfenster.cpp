@@ -84,8 +84,8 @@ Importfenster::Importfenster(Importmodell &modell, QWidget *eltern)
     baueImportfenster(this, "ImportForm", QStringLiteral("Importieren"), QSize(378, 350), "ImportP", tabelle);
 
     importListe_ = kind<QListWidget>("ImportListe");
-    feldlisteNS_ = kind<QListWidget>("FeldlisteNS");
-    felderBox_ = kind<QListWidget>("FelderBox");
+    zuordnung_ = kind<QListWidget>("FeldlisteNS");
+    zielfelder_ = kind<QListWidget>("FelderBox");
     filterspalte_ = kind<QPushButton>("Filter1P");
     filtertext_ = kind<QLineEdit>("Filter1E");
     enthaelt_ = kind<QRadioButton>("enthRB");
@@ -94,17 +94,17 @@ Importfenster::Importfenster(Importmodell &modell, QWidget *eltern)
     umordnenKnopf_ = kind<QPushButton>("UmordnenB");
     filtertafel_ = kind<QWidget>("FilterP");
     filtertextLabel_ = kind<QWidget>("Filter1L");
-    statusBar1_ = kind<QLabel>("ImportStatus");
+    dateiStatus_ = kind<QLabel>("ImportStatus");
 
-    felderBox_->setFocusPolicy(Qt::NoFocus);
-    felderBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    zielfelder_->setFocusPolicy(Qt::NoFocus);
+    zielfelder_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Row j of the assignment stands beside target j: the lists share one face, the main window's
     // size of type.
-    for (QListWidget *l : {importListe_, feldlisteNS_, felderBox_})
+    for (QListWidget *l : {importListe_, zuordnung_, zielfelder_})
         setSchrift(l, 11);
-    QPalette p = felderBox_->palette();
+    QPalette p = zielfelder_->palette();
     p.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-    felderBox_->setPalette(p);
+    zielfelder_->setPalette(p);
     filterspalte_->setToolTip(QStringLiteral("Markiertes Feld der Importliste als Filterspalte übernehmen"));
     enthaelt_->setChecked(true);
 
@@ -114,10 +114,10 @@ Importfenster::Importfenster(Importmodell &modell, QWidget *eltern)
     connect(importListe_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *i) { befehl([this, i] { modell_.feldHinzufuegen(importListe_->row(i)); }); });
     connect(kind<QPushButton>("wegB"), &QPushButton::clicked, this,
-            [this] { befehl([this] { modell_.feldEntfernen(gewaehlt(feldlisteNS_)); }); });
-    connect(feldlisteNS_, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem *i) { befehl([this, i] { modell_.feldEntfernen(feldlisteNS_->row(i)); }); });
-    connect(feldlisteNS_, &QListWidget::currentRowChanged, this, [this](int zeile) {
+            [this] { befehl([this] { modell_.feldEntfernen(gewaehlt(zuordnung_)); }); });
+    connect(zuordnung_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *i) { befehl([this, i] { modell_.feldEntfernen(zuordnung_->row(i)); }); });
+    connect(zuordnung_, &QListWidget::currentRowChanged, this, [this](int zeile) {
         if (zeile >= 0)
             modell_.feldpositionWaehlen(zeile);
     });
@@ -175,10 +175,10 @@ void Importfenster::zeigen()
 void Importfenster::aktualisieren()
 {
     setzeListe(importListe_, modell_.importListe);
-    setzeListe(feldlisteNS_, modell_.zuordnung);
-    setzeListe(felderBox_, modell_.zielfelder);
-    if (modell_.position >= 0 && modell_.position < feldlisteNS_->count() && feldlisteNS_->currentRow() != modell_.position)
-        feldlisteNS_->setCurrentRow(modell_.position);
+    setzeListe(zuordnung_, modell_.zuordnung);
+    setzeListe(zielfelder_, modell_.zielfelder);
+    if (modell_.position >= 0 && modell_.position < zuordnung_->count() && zuordnung_->currentRow() != modell_.position)
+        zuordnung_->setCurrentRow(modell_.position);
     filterspalte_->setText(modell_.filterName);
     filterspalte_->setAccessibleName(QStringLiteral("Filterspalte: ")
                                  + (modell_.filterName.isEmpty() ? QStringLiteral("keine") : modell_.filterName));
@@ -190,7 +190,7 @@ void Importfenster::aktualisieren()
     filtertextLabel_->setEnabled(modell_.importBereit);
     importKnopf_->setEnabled(modell_.importBereit);
     umordnenKnopf_->setEnabled(modell_.umordnenAktiv());
-    statusBar1_->setText(QStringLiteral(" ") + QDir::toNativeSeparators(modell_.pfad));
+    dateiStatus_->setText(QStringLiteral(" ") + QDir::toNativeSeparators(modell_.pfad));
 }
 
 } // namespace quenlar

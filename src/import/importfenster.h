@@ -47,12 +47,12 @@ private:
     template <class F> void befehl(F &&f, bool tabelle = false);
 
     Importmodell &modell_;
-    QListWidget *importListe_, *feldlisteNS_, *felderBox_;
+    QListWidget *importListe_, *zuordnung_, *zielfelder_;
     QPushButton *filterspalte_, *importKnopf_, *umordnenKnopf_;
     QLineEdit *filtertext_;
     QRadioButton *enthaelt_, *gleich_;
     QWidget *filtertafel_, *filtertextLabel_;
-    QLabel *statusBar1_;
+    QLabel *dateiStatus_;
 };
 
 } // namespace quenlar

@@ -34,8 +34,8 @@ Verknuepfungsfenster::Verknuepfungsfenster(Verknuepfmodell &modell, QWidget *elt
 {
     // The given outer size of 373 x 250 less the window frame.
     baueImportfenster(this, "VerknuepfForm", QStringLiteral("Verknüpfen"), QSize(357, 216), "VerbundP", tabelle);
-    statusBar3_ = findChild<QLabel *>(QStringLiteral("ErsteDateiStatus"));
-    statusBar2_ = findChild<QLabel *>(QStringLiteral("ZweiteDateiStatus"));
+    ersteDateiStatus_ = findChild<QLabel *>(QStringLiteral("ErsteDateiStatus"));
+    zweiteDateiStatus_ = findChild<QLabel *>(QStringLiteral("ZweiteDateiStatus"));
 
     const auto knopf = [this](const char *name, auto f) {
         auto *k = findChild<QPushButton *>(QString::fromLatin1(name));
@@ -61,8 +61,8 @@ void Verknuepfungsfenster::zeigen()
 
 void Verknuepfungsfenster::aktualisieren()
 {
-    statusBar3_->setText(QDir::toNativeSeparators(modell_.datei[0].status));
-    statusBar2_->setText(QDir::toNativeSeparators(modell_.datei[1].status));
+    ersteDateiStatus_->setText(QDir::toNativeSeparators(modell_.datei[0].status));
+    zweiteDateiStatus_->setText(QDir::toNativeSeparators(modell_.datei[1].status));
 }
 
 } // namespace quenlar

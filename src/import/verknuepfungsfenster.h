@@ -24,7 +24,7 @@ public:
 
 private:
     Verknuepfmodell &modell_;
-    QLabel *statusBar3_, *statusBar2_;
+    QLabel *ersteDateiStatus_, *zweiteDateiStatus_;
 };
 
 } // namespace quenlar

@@ -456,7 +456,7 @@ void TestPanels::zeigen()
     if (!aktiv_)
         return;
     bildtafel_->setVisible(!t.laeuft);
-    noten_->panel2()->setVisible(t.laeuft);
+    noten_->faechergruppe2()->setVisible(t.laeuft);
     if (testdateiMenue_) {
         QAction *datei = testdateiMenue_->menuAction();
         datei->setEnabled(!t.laeuft);

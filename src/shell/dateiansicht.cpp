@@ -119,7 +119,7 @@ void Hauptfenster::baueDatenP()
     connect(klassen_, &Klassenwahl::losgelassen, datei_,
             [this](Jahrgang j, Qt::KeyboardModifiers mods) { datei_->klasseFuerAlle(j, mods == Qt::ShiftModifier); },
             Qt::QueuedConnection);
-    fuerAlle_->setVerdeckt(notenpanel_->panel2(), {ergebnis_->liste(0), ergebnis_->liste(1), ergebnis_->liste(2),
+    fuerAlle_->setVerdeckt(notenpanel_->faechergruppe2(), {ergebnis_->liste(0), ergebnis_->liste(1), ergebnis_->liste(2),
                                                    ergebnis_->liste(3), ergebnis_->liste(4), ergebnis_->liste(5)});
 }
 

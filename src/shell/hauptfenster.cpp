@@ -344,7 +344,7 @@ void Hauptfenster::flaecheFuerTest(bool test)
     datei_->setTestmodus(test);
     modell_.zurBeurteilung = test;
     notenpanel_->normieren()->setVisible(!test);
-    notenpanel_->panel2()->setVisible(!test);
+    notenpanel_->faechergruppe2()->setVisible(!test);
     notenende_->setVisible(!test);
     klassen_->setEnabled(!test);
     testSchriftzug_->setVisible(test);

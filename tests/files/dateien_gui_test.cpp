@@ -381,7 +381,7 @@ TEST_F(Dateien, FachUndKlasseFuerAlleZwanzigSchueler)
         auto *aktivL = finde<QLabel>("AktivL");
         EXPECT_TRUE(aktivL->text().startsWith(u"Musik für Kind")) << aktivL->text().toStdString();
         EXPECT_EQ(aktivL->palette().color(QPalette::WindowText), QColor(Qt::red));   // deactivated: red
-        EXPECT_FALSE(w->notenpanel()->panel2()->isVisible());
+        EXPECT_FALSE(w->notenpanel()->faechergruppe2()->isVisible());
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(w->ergebnisbereich()->liste(i)->height(), 0);
         EXPECT_TRUE(w->befehle().alleLaeuft);
@@ -402,7 +402,7 @@ TEST_F(Dateien, FachUndKlasseFuerAlleZwanzigSchueler)
     EXPECT_EQ(text("NrL"), u"3[20]");
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(feld(Deutsch)->text(), deutschVorher);
-    EXPECT_TRUE(w->notenpanel()->panel2()->isVisible());
+    EXPECT_TRUE(w->notenpanel()->faechergruppe2()->isVisible());
     EXPECT_FALSE(finde<QWidget>("AktivP")->isVisible());
     EXPECT_EQ(w->ergebnisbereich()->liste(0)->height(), hoehe);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

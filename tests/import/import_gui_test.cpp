@@ -279,7 +279,7 @@ TEST_F(ImportFenster, ImportierteKlasseMitUmschaltklickAufKlasseNeun)
         geprueft = true;
         EXPECT_TRUE(finde<QWidget>("AktivP")->isVisible());
         EXPECT_TRUE(text("AktivL").startsWith(u"Klasse 9 für Sch")) << text("AktivL").toStdString();
-        EXPECT_FALSE(w->notenpanel()->panel2()->isVisible());
+        EXPECT_FALSE(w->notenpanel()->faechergruppe2()->isVisible());
         EXPECT_TRUE(w->befehle().alleLaeuft);
     });
     dialoge.antworten = {true};
@@ -289,7 +289,7 @@ TEST_F(ImportFenster, ImportierteKlasseMitUmschaltklickAufKlasseNeun)
     EXPECT_TRUE(geprueft);
     EXPECT_EQ(dialoge.fragen, QStringList{QStringLiteral("Alle Datensätze auf Klasse 9 setzen?")});
     EXPECT_FALSE(finde<QWidget>("AktivP")->isVisible());
-    EXPECT_TRUE(w->notenpanel()->panel2()->isVisible());
+    EXPECT_TRUE(w->notenpanel()->faechergruppe2()->isVisible());
     EXPECT_EQ(w->tabelle().aktuellerFall, 2);
     EXPECT_EQ(text("NrL"), u"2[5]");
 

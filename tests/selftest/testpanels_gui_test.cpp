@@ -131,7 +131,7 @@ TEST_F(Test, KlassenfilterZiehtJedenFallEinmalBisTestBeendet)
     klick("Teststart");
     ASSERT_TRUE(sichtbar("Antworten"));
     EXPECT_FALSE(sichtbar("TestBildP"));
-    EXPECT_TRUE(w->notenpanel()->panel2()->isVisible());
+    EXPECT_TRUE(w->notenpanel()->faechergruppe2()->isVisible());
     // The greyed "Datei" says why, on the menu and in the status line.
     QAction *datei = finde<QMenu>("TestdateiMenue")->menuAction();
     EXPECT_FALSE(datei->isEnabled());
@@ -166,7 +166,7 @@ TEST_F(Test, KlassenfilterZiehtJedenFallEinmalBisTestBeendet)
     EXPECT_FALSE(label(Deutsch)->autoFillBackground());
     EXPECT_FALSE(sichtbar("Antworten"));
     EXPECT_TRUE(sichtbar("TestBildP"));
-    EXPECT_FALSE(w->notenpanel()->panel2()->isVisible());
+    EXPECT_FALSE(w->notenpanel()->faechergruppe2()->isVisible());
     EXPECT_TRUE(datei->isEnabled());
     EXPECT_NE(datei->toolTip(), dateiGesperrt());
     EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
