@@ -66,7 +66,6 @@ public:
 
     Notenfeld *feld(int slot) const { return felder_[slot]; }
     QLabel *label(int slot) const { return labels_[slot]; }
-    QLineEdit *mutterUnt() const { return mutterUnt_; }
     QFrame *faechergruppe2() const { return faechergruppe2_; }
     QPushButton *normieren() const { return normieren_; }
 

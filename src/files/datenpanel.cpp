@@ -126,9 +126,9 @@ DatenPanel::DatenPanel(QWidget *eltern)
     connect(listeKnopf_, &QPushButton::clicked, this, &DatenPanel::listeGeklickt);
     uebersichtKnopf_ = bildKnopf(this, "UebersichtB", Bild::Tabelle, QStringLiteral("Klassenübersicht"), QRect(36, 50, 17, 22));
     connect(uebersichtKnopf_, &QToolButton::clicked, this, &DatenPanel::uebersichtGeklickt);
-    bSp_ = bildKnopf(this, "B_Sp", Bild::Vergroessern, QStringLiteral("Datenfeld vergrößern/verkleinern"),
+    groesseKnopf_ = bildKnopf(this, "B_Sp", Bild::Vergroessern, QStringLiteral("Datenfeld vergrößern/verkleinern"),
                      QRect(53, 50, 19, 22));
-    connect(bSp_, &QToolButton::clicked, this, &DatenPanel::groesseGeklickt);
+    connect(groesseKnopf_, &QToolButton::clicked, this, &DatenPanel::groesseGeklickt);
     klassentext_ = neuesLabel(this, "JahrgP", QStringLiteral("Jahrg 6"), QRect(3, 79, 69, 22), 12, true);
     klassentext_->setFrameShape(QFrame::Panel);
     klassentext_->setFrameShadow(QFrame::Raised);
@@ -250,7 +250,7 @@ void DatenPanel::setGross(bool gross)
     setGeometry(346, gross ? 215 : 443, 299, gross ? 301 : 79);
     scroll_->setGeometry(73, 0, 224, gross ? 271 : 51);
     bemerkungenKnopf_->setGeometry(73 + NamenBreite, gross ? 274 : 54, FeldBreite, 22);
-    bSp_->setIcon(zeichne(gross ? Bild::Verkleinern : Bild::Vergroessern));
+    groesseKnopf_->setIcon(zeichne(gross ? Bild::Verkleinern : Bild::Vergroessern));
     klassentext_->setVisible(gross);
     neuKnopf_->setVisible(gross);
     if (gross)

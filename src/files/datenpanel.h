@@ -42,16 +42,12 @@ public:
     // Row i (0..14): its data field and its caption field.
     Datenfeld *feld(int i) const { return felder_[i]; }
     QLineEdit *beschriftung(int i) const { return namen_[i]; }
-    QToolButton *anfangB() const { return nav_[0]; }
-    QToolButton *obenB() const { return nav_[1]; }
-    QToolButton *untenB() const { return nav_[2]; }
-    QToolButton *endeB() const { return nav_[3]; }
-    QPushButton *listeB() const { return listeKnopf_; }
-    QToolButton *uebersichtB() const { return uebersichtKnopf_; }
-    QPushButton *neuB() const { return neuKnopf_; }
-    QToolButton *bSp() const { return bSp_; }
-    QPushButton *bBem() const { return bemerkungenKnopf_; }
-    QScrollArea *scrollBox() const { return scroll_; }
+    QToolButton *ersterFallKnopf() const { return nav_[0]; }
+    QToolButton *vorherigerFallKnopf() const { return nav_[1]; }
+    QToolButton *naechsterFallKnopf() const { return nav_[2]; }
+    QToolButton *letzterFallKnopf() const { return nav_[3]; }
+    QPushButton *neuKnopf() const { return neuKnopf_; }
+    QPushButton *bemerkungenKnopf() const { return bemerkungenKnopf_; }
     bool gross() const { return gross_; }
 
     // The captions of free fields 1..12 (Feld1N..Feld12N).
@@ -67,7 +63,7 @@ signals:
     void bearbeitet(int zeile, const QString &text);
     // Feld1N..Feld7N (n = 1..7) renamed by the user.
     void umbenannt(int n, const QString &text);
-    void navigiert(int knopf);   // 0 anfangB, 1 obenB, 2 untenB, 3 endeB
+    void navigiert(int knopf);   // 0 ersterFallKnopf, 1 vorherigerFallKnopf, 2 naechsterFallKnopf, 3 letzterFallKnopf
     void listeGeklickt();
     void uebersichtGeklickt();
     void neuGeklickt();
@@ -82,7 +78,7 @@ private:
     std::array<QToolButton *, 4> nav_{};
     QLabel *nr_ = nullptr, *fallnummer_ = nullptr, *klassentext_ = nullptr;
     QPushButton *listeKnopf_ = nullptr, *neuKnopf_ = nullptr, *bemerkungenKnopf_ = nullptr;
-    QToolButton *bSp_ = nullptr;
+    QToolButton *groesseKnopf_ = nullptr;
     QToolButton *uebersichtKnopf_ = nullptr;
     QScrollArea *scroll_ = nullptr;
     bool gross_ = false;

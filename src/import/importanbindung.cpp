@@ -41,11 +41,11 @@ Importanbindung::Importanbindung(const Arbeitskontext &kontext, QMenu *extras)
 
 Importfenster *Importanbindung::form()
 {
-    if (!importForm_) {
-        importForm_ = new Importfenster(modell_, k_.fenster);
-        connect(importForm_, &Importfenster::geaendert, this, &Importanbindung::zeigeHaupt);
+    if (!importfenster_) {
+        importfenster_ = new Importfenster(modell_, k_.fenster);
+        connect(importfenster_, &Importfenster::geaendert, this, &Importanbindung::zeigeHaupt);
     }
-    return importForm_;
+    return importfenster_;
 }
 
 void Importanbindung::zeigeHaupt()
@@ -67,9 +67,9 @@ void Importanbindung::umordnenStarten()
 
 void Importanbindung::verknuepfungOeffnen()
 {
-    if (!verknuepfForm_)
-        verknuepfForm_ = new Verknuepfungsfenster(verknuepfung_, k_.fenster);
-    verknuepfForm_->zeigen();
+    if (!verknuepfungsfenster_)
+        verknuepfungsfenster_ = new Verknuepfungsfenster(verknuepfung_, k_.fenster);
+    verknuepfungsfenster_->zeigen();
 }
 
 } // namespace quenlar

@@ -25,9 +25,6 @@ public:
 
     Importmodell &modell() { return modell_; }
     Verknuepfmodell &verknuepfung() { return verknuepfung_; }
-    // Null until first opened.
-    Importfenster *importForm() const { return importForm_; }
-    Verknuepfungsfenster *verknuepfForm() const { return verknuepfForm_; }
 
     void neuimportStarten();
     void umordnenStarten();
@@ -42,8 +39,8 @@ private:
     Importmodell modell_;
     Verknuepfmodell verknuepfung_;
     QAction *umordnenAktion_ = nullptr;
-    Importfenster *importForm_ = nullptr;
-    Verknuepfungsfenster *verknuepfForm_ = nullptr;
+    Importfenster *importfenster_ = nullptr;
+    Verknuepfungsfenster *verknuepfungsfenster_ = nullptr;
 };
 
 } // namespace quenlar

@@ -1,6 +1,6 @@
 #pragma once
 // The quick prints in the window: the menu items of "Datei Schnelldruck" and "Schnelldruck
-// Testdatei", the heading panel druckP and the preview window. The main window only creates this
+// Testdatei", the heading panel druckpanel and the preview window. The main window only creates this
 // and hands it the two menus.
 
 #include "lists/schnelldruck.h"
@@ -48,8 +48,8 @@ public:
     std::function<QString()> dialogordner;
 
     Schnelldruck &schnelldruck() { return schnelldruck_; }
-    DruckPanel *druckP() const { return druckpanel_; }
-    Vorschaufenster *previewForm() const { return preview_; }
+    DruckPanel *druckpanel() const { return druckpanel_; }
+    Vorschaufenster *vorschau() const { return preview_; }
 
     void testlisteMitEntscheidung();
     void testlisteOhneEntscheidung();

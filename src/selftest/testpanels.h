@@ -74,7 +74,6 @@ public:
     Punkt *statuspunkt(int j) const { return status_[j]; }
     Punkt *fachmarke(int k, int slot) const { return marken_[k][slot]; }
     QComboBox *combo(int j) const { return combos_[j]; }
-    QRadioButton *antwortKnopf(int j, bool ja) const { return ja ? ja_[j] : nein_[j]; }
 
 signals:
     // The grade entry or the result area changed: the window shows the model everywhere.

@@ -184,7 +184,7 @@ void Hauptfenster::zeigeDateien()
     }
     if (fallImTitel())
         setWindowTitle(fenstertitel());
-    datenpanel_->neuB()->setEnabled(s.tabelleBearbeitbar);
+    datenpanel_->neuKnopf()->setEnabled(s.tabelleBearbeitbar);
     neuerDateiFall_->setEnabled(s.tabelleBearbeitbar);
     fallloeschen_->setEnabled(s.tabelleBearbeitbar);
     setKnopftext(fallInAndereDatei_, s.fallInAndereDatei ? QStringLiteral("Fall in eine andere Datei speichern")

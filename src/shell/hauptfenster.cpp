@@ -241,7 +241,7 @@ Hilfefenster *Hauptfenster::hilfe()
     return hilfe_;
 }
 
-QFrame *Hauptfenster::datenP() const
+QFrame *Hauptfenster::datenpanel() const
 {
     return datenpanel_;
 }

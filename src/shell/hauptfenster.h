@@ -85,8 +85,7 @@ public:
     Listendruck *listendruck() const { return listendruck_; }
     Mappenoeffner *mappe() const { return mappe_; }
     Halbjahresoeffner *halbjahr() const { return halbjahr_; }
-    QFrame *datenP() const;
-    QFrame *fallP() const { return falltafel_; }
+    QFrame *datenpanel() const;
     QMenu *dateiMenue() const { return dateiMenue_; }
     QFrame *testeinstellungen() const { return testeinstellungen_; }
     Selbsttest &selbsttest() { return *selbsttest_; }

@@ -21,7 +21,7 @@ using namespace quenlar::test;
 
 TEST_F(Dateien, OeffnenZeigtFallEinsEntscheidetIhnUndFragtBeimSchliessen)
 {
-    EXPECT_FALSE(w->datenP()->isVisible());
+    EXPECT_FALSE(w->datenpanel()->isVisible());
     // The form's own caption, until the first file command sets it.
     EXPECT_EQ(finde<QPushButton>("TestfallB")->accessibleName(), u"Fall in eine andere Datei speichern");
     const QString p = datei("klasse7.hst", faelle({"Abel", "Brandt", "Celik"}));
@@ -29,7 +29,7 @@ TEST_F(Dateien, OeffnenZeigtFallEinsEntscheidetIhnUndFragtBeimSchliessen)
 
     EXPECT_EQ(t().fallanzahl, 3);
     EXPECT_EQ(w->windowTitle(), u"Quenlar – klasse7.hst – Nr. 1: Abel, Vorname Abel");
-    EXPECT_TRUE(w->datenP()->isVisible());
+    EXPECT_TRUE(w->datenpanel()->isVisible());
     EXPECT_EQ(text("NrL"), u"1[3]");
     EXPECT_TRUE(finde<QWidget>("NR")->isVisible());
     EXPECT_EQ(datenfeld("NameE"), u"Abel");
@@ -70,7 +70,7 @@ TEST_F(Dateien, DateiSchliessenFragtUndRaeumtAuf)
     EXPECT_EQ(dialoge.fragen, (QStringList{frageUngespeichert, frageUngespeichert}));
     EXPECT_EQ(t().fallanzahl, 0);
     EXPECT_FALSE(t().ungespeichert());
-    EXPECT_FALSE(w->datenP()->isVisible());
+    EXPECT_FALSE(w->datenpanel()->isVisible());
     EXPECT_EQ(w->windowTitle(), u"Quenlar ");
     EXPECT_EQ(w->listeForm()->listen()->count(), 0);
     EXPECT_EQ(finde<QPushButton>("TestfallB")->accessibleName(), u"Fall in eine Datei speichern");
@@ -95,7 +95,7 @@ TEST_F(Dateien, SelbsttestFragtSchliesstDieDateiUndLaesstNichtsZumUeberschreiben
     EXPECT_TRUE(w->testmodus());
     EXPECT_EQ(t().fallanzahl, 0);
     EXPECT_TRUE(t().dateipfad.isEmpty());
-    EXPECT_FALSE(w->datenP()->isVisible());
+    EXPECT_FALSE(w->datenpanel()->isVisible());
     EXPECT_EQ(finde<QPushButton>("TestfallB")->accessibleName(), u"Fall in eine Datei speichern");
 
     // Whatever the test leaves in the table, back in the decision mode Ctrl+S writes nothing.
@@ -475,7 +475,7 @@ TEST_F(Dateien, ExportVerweigertUnentschiedeneFaelleUndTraegtDieBeschriftungen)
 TEST_F(Dateien, DatenfelderSchreibenSofortUndHabenTastenUndNamen)
 {
     aktion("NeueDatei")->trigger();
-    ASSERT_TRUE(w->datenP()->isVisible());
+    ASSERT_TRUE(w->datenpanel()->isVisible());
 
     const struct {
         const char *feld;
@@ -533,7 +533,7 @@ TEST_F(Dateien, DatenfelderSchreibenSofortUndHabenTastenUndNamen)
     }
 
     // The size button: large over the class box, small again.
-    auto *p = w->datenP();
+    auto *p = w->datenpanel();
     auto *scroll = finde<QScrollArea>("Datenbereich");
     klick("B_Sp");
     EXPECT_EQ(p->geometry(), QRect(346, 215, 299, 301));

@@ -155,7 +155,7 @@ TEST_F(Verlust, DieFrageHatDreiAntwortenUndSpeichernOhneDateiFragtNachDemNamen)
     dialoge.namen = {pfad("neu")};
     aktion("Dateiende")->trigger();
     EXPECT_EQ(t().fallanzahl, 0);
-    EXPECT_FALSE(w->datenP()->isVisible());
+    EXPECT_FALSE(w->datenpanel()->isVisible());
     QList<Fallsatz> gelesen;
     QString fehler;
     ASSERT_TRUE(Falldatei::lesen(pfad("neu.hst"), 100, gelesen, fehler));
@@ -318,7 +318,7 @@ TEST_F(Verlust, FremdeDateiDerRichtigenLaengeWirdAbgelehnt)
     EXPECT_TRUE(dialoge.meldungen.last().startsWith(u"Die Datei liste.hst ist keine Falldatei oder ist beschädigt (Fall 1: "))
         << dialoge.meldungen.last().toStdString();
     EXPECT_EQ(t().fallanzahl, 0);
-    EXPECT_FALSE(w->datenP()->isVisible());
+    EXPECT_FALSE(w->datenpanel()->isVisible());
 
     // A cut-off file is refused in a teacher's words, the detail on the second line.
     ASSERT_TRUE(schreibeDatei(p, alsDatei(faelle({"A"})) + "Rest"));

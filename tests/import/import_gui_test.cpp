@@ -173,7 +173,7 @@ TEST_F(ImportFenster, KlasseMitFilterImportierenSpeichernUndOeffnen)
     EXPECT_FALSE(finde<QWidget>("FilterP")->isEnabled());
     // Its work done, the window closes itself; the import stays.
     EXPECT_FALSE(w->findChild<Importfenster *>()->isVisible());
-    EXPECT_TRUE(w->datenP()->isVisible());
+    EXPECT_TRUE(w->datenpanel()->isVisible());
     EXPECT_EQ(finde<QLineEdit>("NameE")->text(), QStringLiteral("Sch\u00FCler01"));
     EXPECT_TRUE(w->tabelle().dateipfad.isEmpty());
     EXPECT_TRUE(w->tabelle().ungespeichert());

@@ -66,7 +66,7 @@ struct Druck : Fenster {
             l << entschieden(QStringLiteral("Kind%1").arg(i), 7, i % 2 ? "ja" : "nein");
         return l;
     }
-    Vorschaufenster *vorschau() const { return w->listendruck()->previewForm(); }
+    Vorschaufenster *vorschau() const { return w->listendruck()->vorschau(); }
     // The preview's buttons by name.
     QPushButton *knopf(const char *name) const
     {
@@ -120,7 +120,7 @@ TEST_F(Druck, UnentschiedenZeigtDieWarnungUndKeinPanel)
 {
     entscheidungsmodus();
     oeffne({entschieden("A", 7), importfall("Offen", 7)});
-    auto *panel = w->listendruck()->druckP();
+    auto *panel = w->listendruck()->druckpanel();
     ausloesen("NP_normal");
     EXPECT_FALSE(panel->isVisible());
     ASSERT_EQ(dialoge.meldungen.size(), 1);
@@ -140,7 +140,7 @@ TEST_F(Druck, VorschauMitZoomSeitenDruckUndPdf)
     entscheidungsmodus();
     oeffne(klasse(60));
     ausloesen("mitEntscheidung2");
-    auto *panel = w->listendruck()->druckP();
+    auto *panel = w->listendruck()->druckpanel();
     ASSERT_TRUE(panel->isVisible());
     QTRY_COMPARE(fokusName(), "UeberE");
     tippe("Klasse 7b");
@@ -224,7 +224,7 @@ TEST_F(Druck, VorschauMitZoomSeitenDruckUndPdf)
     EXPECT_FALSE(vorschau()->isVisible());
     // The heading stays for the next list.
     ausloesen("NP_normal");
-    EXPECT_EQ(w->listendruck()->druckP()->UeberE()->text(), "Klasse 7b");
+    EXPECT_EQ(w->listendruck()->druckpanel()->UeberE()->text(), "Klasse 7b");
 }
 
 TEST_F(Druck, DruckenImPanelDrucktOhneVorschau)
@@ -233,7 +233,7 @@ TEST_F(Druck, DruckenImPanelDrucktOhneVorschau)
     oeffne(klasse(3));
     ausloesen("NP_normal");
     klick(finde<QPushButton>("DruckB"));
-    EXPECT_FALSE(w->listendruck()->druckP()->isVisible());
+    EXPECT_FALSE(w->listendruck()->druckpanel()->isVisible());
     EXPECT_FALSE(vorschau()->isVisible());
     EXPECT_EQ(pdfSeiten(), 1);
     EXPECT_EQ(pdf->title(), QString::fromUtf8("Quenlar – Nachprüfungen Versetzung A"));

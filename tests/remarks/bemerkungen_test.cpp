@@ -101,12 +101,12 @@ TEST_F(Bem, FensterEntstehtErstBeimOeffnenUndZeigtDenAktuellenFall)
     // Made when first needed, not at program start.
     EXPECT_EQ(bem().bemPFWennDa(), nullptr);
     EXPECT_EQ(bem().bemAuswahlWennDa(), nullptr);
-    auto *bBem = w->datenPanel()->bBem();
-    EXPECT_EQ(bBem->text(), u"Bemerkungen");
-    EXPECT_FALSE(bBem->isEnabled());
+    auto *bemerkungenKnopf = w->datenPanel()->bemerkungenKnopf();
+    EXPECT_EQ(bemerkungenKnopf->text(), u"Bemerkungen");
+    EXPECT_FALSE(bemerkungenKnopf->isEnabled());
 
     oeffneDrei();
-    klick(bBem);
+    klick(bemerkungenKnopf);
     ASSERT_NE(bem().bemPFWennDa(), nullptr);
     EXPECT_TRUE(pf()->isVisible());
     EXPECT_EQ(pf()->windowTitle(), u" Bemerkungen:  Abel, Vorname Abel");
@@ -114,7 +114,7 @@ TEST_F(Bem, FensterEntstehtErstBeimOeffnenUndZeigtDenAktuellenFall)
 
     // Showing the next case shows its remark with its line break and changes nothing.
     const QByteArray vorher = alsDatei({t().fall(1), t().fall(2), t().fall(3)});
-    klick(w->datenPanel()->untenB());
+    klick(w->datenPanel()->naechsterFallKnopf());
     EXPECT_EQ(pf()->windowTitle(), u" Bemerkungen:  Brandt, Vorname Brandt");
     EXPECT_EQ(memo(1)->toPlainText(), u"Zeile eins\nZeile zwei");
     EXPECT_EQ(memo(1)->document()->blockCount(), 2);
@@ -124,14 +124,14 @@ TEST_F(Bem, FensterEntstehtErstBeimOeffnenUndZeigtDenAktuellenFall)
     // "Schließen" hides the window; its memos still follow the case.
     klick(pf()->findChild<QPushButton *>("Schliessen2"));
     EXPECT_FALSE(pf()->isVisible());
-    klick(w->datenPanel()->anfangB());
+    klick(w->datenPanel()->ersterFallKnopf());
     EXPECT_EQ(memo(1)->toPlainText(), u"keine");
 }
 
 TEST_F(Bem, TippenSchreibtMitCrLfInDenFallUndFragtVorDemSchliessen)
 {
     oeffneDrei();
-    klick(w->datenPanel()->bBem());
+    klick(w->datenPanel()->bemerkungenKnopf());
     memo(1)->selectAll();
     QTest::keyClicks(memo(1), "gut");
     QTest::keyClick(memo(1), Qt::Key_Return);
@@ -143,7 +143,7 @@ TEST_F(Bem, TippenSchreibtMitCrLfInDenFallUndFragtVorDemSchliessen)
 
     // Read back from the file: the line break is there again.
     speichern();
-    klick(w->datenPanel()->untenB());
+    klick(w->datenPanel()->naechsterFallKnopf());
     dialoge.namen.push_back(pfad("klasse.hst"));
     ausloesen(w.get(), "Oeffnen");
     EXPECT_EQ(memo(1)->toPlainText(), u"gut\nmitgearbeitet");
@@ -476,7 +476,7 @@ TEST_F(Bem, ExtrasOrdnenDieDreiFensterUndSchliessenSie)
     EXPECT_FALSE(auswahl()->isVisible());
 
     // Escape closes a tool window too.
-    klick(w->datenPanel()->bBem());
+    klick(w->datenPanel()->bemerkungenKnopf());
     pf()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(pf()));
     QTest::keyClick(memo(1), Qt::Key_Escape);
@@ -527,7 +527,7 @@ TEST_F(Bem, UngespeicherteVorlagenFragenVorDemEndeUndDemSchliessen)
 TEST_F(Bem, BemerkungsfensterSchliessenSichFuerDenSelbsttestUndKommenWieder)
 {
     oeffneDrei();
-    klick(w->datenPanel()->bBem());
+    klick(w->datenPanel()->bemerkungenKnopf());
     ausloesen(w.get(), "VorlagenfensterOeffnen");
     ASSERT_TRUE(pf()->isVisible());
     ASSERT_TRUE(auswahl()->isVisible());
@@ -569,7 +569,7 @@ TEST_F(Bem, BuchstabenOhnePlatzInDerDateiStehenSofortAlsFragezeichen)
     EXPECT_EQ(nichtSpeicherbar(QStringLiteral("Yılmaz, Şahin, Łukasz, Yılmaz")), QStringLiteral("ıŞŁ"));
 
     oeffneDrei();
-    klick(w->datenPanel()->bBem());
+    klick(w->datenPanel()->bemerkungenKnopf());
     memo(1)->selectAll();
     dialoge.meldungen.clear();
     QTest::keyClicks(memo(1), QStringLiteral("Ay"));
@@ -621,16 +621,16 @@ TEST_F(Bem, BuchstabenOhnePlatzInDerDateiStehenSofortAlsFragezeichen)
 TEST_F(Bem, BemerkungenKnopfOhneBlaetternErreichbar)
 {
     oeffneDrei();
-    auto *bBem = w->datenPanel()->bBem();
+    auto *bemerkungenKnopf = w->datenPanel()->bemerkungenKnopf();
     for (bool gross : {false, true}) {
         SCOPED_TRACE(gross);
         if (w->datenPanel()->gross() != gross)
             klick(w->findChild<QToolButton *>("B_Sp"));
         // Whole inside the panel and not in the scrolled rows: seen and clicked as it stands.
-        EXPECT_TRUE(w->datenPanel()->rect().contains(bBem->geometry()));
-        EXPECT_EQ(bBem->parentWidget(), w->datenPanel());
-        EXPECT_EQ(bBem->visibleRegion().boundingRect(), bBem->rect());
-        klick(bBem);
+        EXPECT_TRUE(w->datenPanel()->rect().contains(bemerkungenKnopf->geometry()));
+        EXPECT_EQ(bemerkungenKnopf->parentWidget(), w->datenPanel());
+        EXPECT_EQ(bemerkungenKnopf->visibleRegion().boundingRect(), bemerkungenKnopf->rect());
+        klick(bemerkungenKnopf);
         EXPECT_TRUE(pf()->isVisible());
         pf()->hide();
     }

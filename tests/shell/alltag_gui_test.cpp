@@ -203,10 +203,10 @@ TEST_F(Alltag, FensternameFolgtDemTitelUndDerDatenbereichHatKeinenNamenlosenHalt
     dialoge.antworten.push_back(true);
     finde<QAction>("NeueDatei")->trigger();
     QApplication::processEvents();
-    ASSERT_TRUE(w->datenP()->isVisible());
+    ASSERT_TRUE(w->datenpanel()->isVisible());
     EXPECT_FALSE(w->findChild<QScrollArea *>("Datenbereich")->focusPolicy() & Qt::TabFocus);
-    for (QWidget *x : w->datenP()->findChildren<QWidget *>()) {
-        if (x->isVisibleTo(w->datenP()) && (x->focusPolicy() & Qt::TabFocus)) {
+    for (QWidget *x : w->datenpanel()->findChildren<QWidget *>()) {
+        if (x->isVisibleTo(w->datenpanel()) && (x->focusPolicy() & Qt::TabFocus)) {
             EXPECT_FALSE(QAccessible::queryAccessibleInterface(x)->text(QAccessible::Name).isEmpty())
                 << x->objectName().toStdString();
         }
@@ -481,7 +481,7 @@ TEST_F(Start, KlassendateiOeffnetImEntscheidungsmodus)
     EXPECT_EQ(w->tabelle().fallanzahl, 2);
     EXPECT_EQ(w->modell().jahrgang, 9);   // case 1, not the fresh start's class 6
     EXPECT_EQ(w->tabelle().fall(1).klasse(), 9);
-    EXPECT_TRUE(w->datenP()->isVisible());
+    EXPECT_TRUE(w->datenpanel()->isVisible());
     EXPECT_TRUE(dialoge.meldungen.isEmpty());
 }
 

@@ -64,7 +64,7 @@ struct Ablage : Fenster {
         const std::string name = x->objectName().toStdString();
         EXPECT_TRUE(schirm().contains(r)) << name;
         for (const QWidget *teil : std::initializer_list<const QWidget *>{w->menuBar(), w->notenpanel(),
-                                    w->ergebnisbereich(), w->datenP()}) {
+                                    w->ergebnisbereich(), w->datenpanel()}) {
             EXPECT_FALSE(r.intersects(global(teil))) << name << " über " << teil->objectName().toStdString();
         }
     }
