@@ -218,23 +218,22 @@ Ergebnisauslage ergebnisauslage(const Notenmodell &m)
     Ergebnisauslage a;
     auto &[spalteA, spalteB, spalteQV] = a.spalte;
 
-    spalteA = {versetzung, QStringLiteral("Klasse 10A"), j != Klasse10B, j != Klasse10B};
+    spalteA = {versetzung, QStringLiteral("Klasse 10A"), j != Klasse10B};
     switch (j) {
     case 6: spalteA.kasten = QStringLiteral("Klasse 7"); break;
     case 7: spalteA.kasten = QStringLiteral("Klasse 8"); break;
     case 8: spalteA.kasten = QStringLiteral("Klasse 9"); break;
     case 9:
         if (m.abschluss())
-            spalteA = {abschlussNach, QStringLiteral("Klasse 9"), true, true};
+            spalteA = {abschlussNach, QStringLiteral("Klasse 9"), true};
         else if (!m.pruefzielGewaehlt)
             spalteA.kopf = QStringLiteral("Versetzung   in die");
         break;
     case Klasse10A: spalteA.kopf = abschlussNach; break;
     default: break;
     }
-    const bool spalteBDa = j == 9 || j == Klasse10B;
-    spalteB = {j == Klasse10B ? abschlussNach : versetzung, QStringLiteral("Klasse 10  B"), spalteBDa, spalteBDa};
-    spalteQV = {QStringLiteral("Qualifikation        für"), QStringLiteral("Klasse 11"), j == Klasse10B, j == Klasse10B};
+    spalteB = {j == Klasse10B ? abschlussNach : versetzung, QStringLiteral("Klasse 10  B"), j == 9 || j == Klasse10B};
+    spalteQV = {QStringLiteral("Qualifikation        für"), QStringLiteral("Klasse 11"), j == Klasse10B};
     a.nachpruefungA = j != 6;
 
     // Today's names run on from the heading into the box below it, as the old words did: the
@@ -274,9 +273,9 @@ void Ergebnisbereich::zeigen()
     for (int s = 0; s < 3; ++s) {
         const Spaltenkopf &k = auslage.spalte[s];
         kopf[s]->setText(k.kopf);
-        kopf[s]->setEnabled(k.aktiv);
+        kopf[s]->setEnabled(k.entschieden);
         spalten_[s].klasse->setText(k.kasten);
-        spalten_[s].panel->setVisible(k.sichtbar);
+        spalten_[s].panel->setVisible(k.entschieden);
     }
     // Today's long names take a smaller type where the designed one would not hold them.
     const bool heute = m.regelwerk() == Regelwerk::apo2026;

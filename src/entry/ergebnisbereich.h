@@ -23,10 +23,11 @@ namespace quenlar {
 QString fachZeilen(const QString &text, const QFontMetrics &fm, int breite);
 
 // One column of the result area: its heading, the word in the box below it (the class or the
-// last word of the certificate's name), whether its heading is live and its panel shown.
+// last word of the certificate's name), and whether the class decides it (heading live, panel
+// shown).
 struct Spaltenkopf {
     QString kopf, kasten;
-    bool aktiv = false, sichtbar = false;
+    bool entschieden = false;
 };
 
 // How the result area lays out for the entry's class, choice and rules: the columns A, B and QV,
